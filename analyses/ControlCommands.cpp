@@ -1,0 +1,57 @@
+#include "analyses/ControlCommands.h"
+
+#include "analyses/Periods.h"
+#include "app/App.h"
+#include "app/ScreenWindow.h"
+
+namespace morvane {
+namespace {
+
+// The menu choices: the skipping table recomputes through its internal
+// command, every other screen repaints.
+void RefreshAfterMenu(App& app) {
+    if (app.state.ScreenState == 9) app.SendInternal(11117);
+    else app.ScreenInUse().InvalidateDrawingArea();
+}
+
+}  // namespace
+
+void RefreshScreen(App& app) {
+    switch (app.state.ScreenState) {
+    case 6: app.SendInternal(11116); break;
+    case 9: app.SendInternal(11117); break;
+    default: app.ScreenInUse().InvalidateDrawingArea(); break;
+    }
+}
+
+void BonusIncluded(App& app, ScreenWindow&, int) {
+    app.state.BonusMode = 8;
+    RefreshScreen(app);
+}
+
+void BonusExcluded(App& app, ScreenWindow&, int) {
+    app.state.BonusMode = 7;
+    RefreshScreen(app);
+}
+
+void NumberDown(App& app, ScreenWindow&, int) {
+    app.state.TestedNumber = morvane::NumberDown(app.state.TestedNumber);
+    RefreshScreen(app);
+}
+
+void NumberUp(App& app, ScreenWindow&, int) {
+    app.state.TestedNumber = morvane::NumberUp(app.state.TestedNumber);
+    RefreshScreen(app);
+}
+
+void ChooseTestedNumber(App& app, ScreenWindow&, int command) {
+    app.state.TestedNumber = command - 600;
+    RefreshAfterMenu(app);
+}
+
+void ChoosePeriod(App& app, ScreenWindow&, int command) {
+    app.state.PeriodChoice = command - 100;
+    RefreshAfterMenu(app);
+}
+
+}  // namespace morvane

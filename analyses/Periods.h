@@ -1,0 +1,15 @@
+#pragma once
+#include <array>
+
+namespace morvane {
+
+// Rows of the working table that each period covers: period p runs from
+// PeriodFirstRow[p] to row 104. Entry 6 lies one past the last row.
+inline constexpr std::array<int, 7> PeriodFirstRow{0, 1, 53, 79, 92, 99, 105};
+inline constexpr std::array<int, 6> PeriodLength{0, 104, 52, 26, 13, 6};
+inline constexpr std::array<int, 6> PeriodHalfLength{0, 52, 26, 13, 6, 3};
+
+inline int NumberDown(int n) { return n <= 1 ? 47 : n - 1; }
+inline int NumberUp(int n) { return n >= 47 ? 1 : n + 1; }
+
+}  // namespace morvane

@@ -1,0 +1,57 @@
+#include "app/App.h"
+
+#include "app/CommandTable.h"
+#include "app/MainMenuWindow.h"
+#include "app/ScreenWindow.h"
+
+namespace morvane {
+namespace {
+
+void Dispatch(App& app, ScreenWindow& window, Source source, int code) {
+    for (const CommandEntry& e : CommandTable()) {
+        if (e.source == source && code >= e.first && code <= e.last) {
+            e.handler(app, window, code);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+App::App(SharedState& s, DialogHost& d) : state(s), dialogs(d) {
+    auto main = std::make_unique<MainMenuWindow>(*this);
+    mainMenu_ = main.get();
+    frame_.Push(main.release());
+}
+
+App::~App() = default;
+
+ScreenWindow& App::ScreenInUse() { return *frame_.Top(); }
+
+void App::Click(ScreenWindow& holder, int id) {
+    if (holder.HandleOwnId(id)) return;
+    Dispatch(*this, holder, Source::Id, id);
+}
+
+void App::MenuCommand(int command) {
+    ScreenWindow& screen = ScreenInUse();
+    if (!screen.MenuItemEnabled(command)) return;
+    Dispatch(*this, screen, Source::Command, command);
+}
+
+void App::SendInternal(int command) { ScreenInUse().InternalCommand(command); }
+
+void App::Mouse(ScreenWindow& window, MouseButton button, int x, int y) {
+    if (&window != &ScreenInUse()) return;
+    if (button == MouseButton::Left) window.LeftButtonDown(x, y);
+    else window.RightButtonDown(x, y);
+}
+
+void App::Open(std::unique_ptr<ScreenWindow> screen) { frame_.Push(screen.release()); }
+
+void App::Close(ScreenWindow& screen) {
+    frame_.Remove(&screen);
+    screen.deleteLater();
+}
+
+}  // namespace morvane

@@ -1,0 +1,24 @@
+#pragma once
+#include "app/ScreenWindow.h"
+
+namespace morvane {
+
+// The screen each main menu button opens.
+struct MainMenuScreen {
+    int id;
+    int state;
+    const char* caption;
+};
+const MainMenuScreen* MainMenuScreenForId(int id);
+
+// Screen state 0: the title picture, ten screen buttons and "Exit Program".
+class MainMenuWindow : public ScreenWindow {
+public:
+    explicit MainMenuWindow(App& app);
+    void Paint(DeviceContext& dc) override;
+
+private:
+    QImage titlePicture_;
+};
+
+}  // namespace morvane

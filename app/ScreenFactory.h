@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace morvane {
+
+class App;
+class ScreenWindow;
+
+// Constructs the screen of `screenState` with its caption; nullptr for a
+// screen the program does not have.
+std::unique_ptr<ScreenWindow> MakeScreen(App& app, int screenState, std::string caption);
+
+}  // namespace morvane

@@ -1,0 +1,102 @@
+#include "app/ShellCommands.h"
+
+#include <array>
+
+#include "app/App.h"
+#include "app/MainMenuWindow.h"
+#include "app/ScreenFactory.h"
+#include "app/ScreenWindow.h"
+#include "resources/DialogResource.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::array<int, 11> kMainMenuItems{12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+constexpr std::array<int, 8> kNavigationItems{301, 302, 303, 304, 401, 402, 403, 404};
+
+void EnableItems(ScreenWindow& window, std::span<const int> items, bool enabled) {
+    for (int item : items) window.EnableMenuItem(item, enabled);
+}
+
+// The sub-screen each date-selection screen opens, with the help item it greys.
+struct SubScreen {
+    int owner, state, helpItem;
+    bool greysNavigation;
+    const char* caption;
+};
+constexpr std::array<SubScreen, 3> kSubScreens{{
+    {5, 11, 1131, true, "Frequency Chart"},
+    {7, 13, 1151, false, "Enter New Data"},
+    {8, 12, 1161, true, "Trend Graph"},
+}};
+
+}  // namespace
+
+void GreyMainMenuItems(App& app) { EnableItems(app.MainMenu(), kMainMenuItems, false); }
+void EnableMainMenuItems(App& app) { EnableItems(app.MainMenu(), kMainMenuItems, true); }
+
+void OpenScreenFromMainMenu(App& app, ScreenWindow&, int id) {
+    if (app.state.ScreenState != 0) return;
+    const MainMenuScreen* entry = MainMenuScreenForId(id);
+    if (!entry) return;
+    const int before = app.state.ScreenState;
+    GreyMainMenuItems(app);
+    auto screen = MakeScreen(app, entry->state, entry->caption);
+    if (!screen) {  // a screen this build does not have: the button does nothing
+        EnableMainMenuItems(app);
+        app.state.ScreenState = before;
+        return;
+    }
+    app.Open(std::move(screen));
+}
+
+void ExitProgram(App& app, ScreenWindow&, int) {
+    if (app.state.ScreenState == 0) app.Frame().close();
+}
+
+void ShowAbout(App& app, ScreenWindow& window, int) { app.dialogs.RunModal(AboutDialog(), &window); }
+
+void ShowHelp(App& app, ScreenWindow& window, int command) {
+    if (const DialogResource* dialog = FindHelpDialog(HelpDialogForCommand(command)))
+        app.dialogs.RunModal(*dialog, &window);
+}
+
+void ExitToMainMenu(App& app, ScreenWindow& window, int) {
+    if (app.state.ScreenState >= 11) return;
+    EnableMainMenuItems(app);
+    app.state.ScreenState = 0;
+    app.Close(window);
+}
+
+void ExitSubScreen(App& app, ScreenWindow& window, int) {
+    ScreenWindow* owner = nullptr;
+    const auto& stack = app.Frame().Stack();
+    for (std::size_t i = 1; i < stack.size(); ++i)
+        if (stack[i] == &window) owner = stack[i - 1];
+    if (!owner) return;
+    EnableItems(*owner, kNavigationItems, true);
+    for (const SubScreen& s : kSubScreens) {
+        if (s.state != app.state.ScreenState) continue;
+        app.state.ScreenState = s.owner;
+        owner->EnableMenuItem(s.helpItem, true);
+    }
+    app.Close(window);
+}
+
+void OpenSubScreen(App& app, ScreenWindow& window, int) {
+    if (app.state.ScreenState >= 11) return;
+    for (const SubScreen& s : kSubScreens) {
+        if (s.owner != app.state.ScreenState) continue;
+        auto screen = MakeScreen(app, s.state, s.caption);
+        if (!screen) {  // not in this build
+            app.state.ScreenState = s.owner;
+            return;
+        }
+        window.EnableMenuItem(s.helpItem, false);
+        if (s.greysNavigation) EnableItems(window, kNavigationItems, false);
+        app.Open(std::move(screen));
+        return;
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include "app/App.h"
+#include "app/DialogHost.h"
+#include "app/SharedState.h"
+#include "app/SingleInstance.h"
+#include "app/StartUp.h"
+
+int main(int argc, char** argv) {
+    morvane::SingleInstance instance(morvane::DefaultLockPath());
+    if (!instance.IsFirst()) return 0;
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    QApplication::setOrganizationName(QStringLiteral("Morvane"));
+
+    morvane::ModalDialogHost dialogs;
+    morvane::SharedState state;
+    morvane::PrepareSharedState(state);
+    morvane::App app(state, dialogs);
+    app.Frame().move(0, 0);
+    app.Frame().show();
+    application.exec();
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace morvane {
+
+// One draw: positions 1..7 are the regular numbers in ascending order,
+// position 8 the bonus number. All zeros stands for a draw not yet entered.
+struct Draw {
+    std::array<std::uint8_t, 8> values{};
+
+    std::uint8_t operator[](int position) const { return values[position - 1]; }
+    std::uint8_t& operator[](int position) { return values[position - 1]; }
+    bool operator==(const Draw&) const = default;
+};
+
+inline constexpr int kNumbers = 47;        // numbers are 1..47
+inline constexpr int kRingSize = 104;      // draws in the ring and the working table
+inline constexpr int kBlankRow = 105;      // the working table's row for the next draw
+inline constexpr int kMaxTotalDraws = 4679;  // the calendar holds up to draw 4679
+
+}  // namespace morvane

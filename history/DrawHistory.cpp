@@ -1,0 +1,63 @@
+#include "history/DrawHistory.h"
+
+#include <stdexcept>
+
+#include "history/InitialHistoryCsv.h"
+#include "history/DrawCsv.h"
+
+namespace morvane {
+
+void DrawHistory::BuildWorkingTable() {
+    RingHead = DrawRing[0][0];
+    RingWraps = DrawRing[0][1];
+    TotalDraws = RingWraps * kRingSize + RingHead;
+    int slot = RingHead;
+    for (int row = 1; row <= kRingSize; ++row) {
+        if (++slot > kRingSize) slot = 1;
+        RecentDraws[row].values = DrawRing[slot];
+    }
+}
+
+DrawHistory HistoryFromArchive(std::vector<Draw> archive) {
+    const int total = static_cast<int>(archive.size());
+    if (total < kRingSize || total > kMaxTotalDraws)
+        throw std::invalid_argument("history size out of range");
+    DrawHistory h;
+    // The head is the slot of the newest draw: ((total - 1) mod 104) + 1.
+    const int head = (total - 1) % kRingSize + 1;
+    h.DrawRing[0][0] = static_cast<std::uint8_t>(head);
+    h.DrawRing[0][1] = static_cast<std::uint8_t>((total - head) / kRingSize);
+    for (int i = total - kRingSize; i < total; ++i)
+        h.DrawRing[i % kRingSize + 1] = archive[i].values;
+    h.DrawArchive = std::move(archive);
+    h.BuildWorkingTable();
+    h.ClearBlankRow();
+    return h;
+}
+
+std::string ValidateArchive(const std::vector<Draw>& archive) {
+    const auto total = archive.size();
+    if (total < static_cast<std::size_t>(kRingSize))
+        return "it holds fewer than 104 draws";
+    if (total > static_cast<std::size_t>(kMaxTotalDraws))
+        return "it holds more than 4679 draws";
+    for (std::size_t i = 0; i < total; ++i) {
+        const Draw& d = archive[i];
+        const std::string where = "draw " + std::to_string(i);
+        for (int p = 1; p <= 8; ++p)
+            if (d[p] < 1 || d[p] > kNumbers) return where + " has a number outside 1..47";
+        for (int p = 2; p <= 7; ++p)
+            if (d[p] <= d[p - 1]) return where + " has regular numbers not strictly ascending";
+        for (int p = 1; p <= 7; ++p)
+            if (d[p] == d[8]) return where + " has its bonus number among the regular numbers";
+    }
+    return {};
+}
+
+DrawHistory InitialHistory() {
+    auto parsed = ParseDrawCsv(kInitialHistoryCsv);
+    if (!parsed.error.empty()) throw std::logic_error("built-in history: " + parsed.error);
+    return HistoryFromArchive(std::move(parsed.draws));
+}
+
+}  // namespace morvane

@@ -1,0 +1,23 @@
+// The About box of the main menu window.
+#include "resources/DialogResource.h"
+
+namespace morvane {
+
+const DialogResource& AboutDialog() {
+    // Id 103 names the desktops this build runs on.
+    static const DialogResource about = {
+        "ABOUT",
+        "About ",
+        89, 14, 141, 145,
+        {
+            {ControlKind::CentredText, 102, "Morvane", 7, 15, 127, 9},
+            {ControlKind::Icon, -1, nullptr, 62, 40, 16, 16},
+            {ControlKind::CentredText, 103, "for Linux and other Qt 6 desktops", 20, 64, 100, 10},
+            {ControlKind::BlackFrame, -1, nullptr, 5, 8, 131, 106},
+            {ControlKind::PushButton, 1, "OK", 50, 121, 40, 18},
+        },
+    };
+    return about;
+}
+
+}  // namespace morvane

@@ -1,0 +1,23 @@
+#pragma once
+// Menu bars as data. A popup named "Help" stands at the right of its bar.
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+struct MenuItem {
+    const char* text;
+    int command;                  // 0 for a popup
+    std::vector<MenuItem> items;  // a popup's items
+};
+
+struct MenuResource {
+    const char* name;
+    std::vector<MenuItem> popups;
+};
+
+// The menu with this resource name ("menum", "menu0".."menu9", "menu_1".."menu_3");
+// nullptr when there is none.
+const MenuResource* FindMenu(std::string_view name);
+
+}  // namespace morvane

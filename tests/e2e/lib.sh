@@ -1,0 +1,72 @@
+# Shared steps of the end-to-end tests: a private X server, the real program,
+# clicks in client-area pixels and real screenshots.
+set -euo pipefail
+
+MORVANE=${1:?path to morvane}
+WORK=$(mktemp -d)
+export XDG_RUNTIME_DIR=$WORK/runtime XDG_DATA_HOME=$WORK/data
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+XVFB_PID= APP_PID=
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_x() {
+  for n in $(seq 90 140); do
+    [ -e /tmp/.X$n-lock ] && continue
+    Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=:$n
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    kill $XVFB_PID 2>/dev/null || true
+  done
+  fail "no X server started"
+}
+
+# Starts the program and waits for its 640-pixel-wide window.
+start_app() {
+  "$MORVANE" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  for _ in $(seq 100); do
+    WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    if [ -n "$WINDOW" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+      if [ "$WIDTH" = 640 ]; then
+        MENU_HEIGHT=$((HEIGHT - 440)); ORIGIN_X=$X; ORIGIN_Y=$Y
+        sleep 0.3
+        return 0
+      fi
+    fi
+    sleep 0.1
+  done
+  fail "window '$1' did not appear"
+}
+
+# Clicks at client-area coordinates of the screen (below the menu bar).
+click() {
+  xdotool mousemove $((ORIGIN_X + $1)) $((ORIGIN_Y + MENU_HEIGHT + $2)) click "${3:-1}"
+  sleep "${4:-0.4}"
+}
+
+# Screenshot of the whole display; then pixel X Y prints the client-area pixel as RRGGBB.
+screenshot() { import -window root "$WORK/shot.png"; SHOT=$WORK/shot.png; }
+pixel() {
+  convert "$SHOT" -format '%[hex:p{'$((ORIGIN_X + $1))','$((ORIGIN_Y + MENU_HEIGHT + $2))'}]' info: | cut -c1-6 | tr A-F a-f
+}
+expect_pixel() {
+  local got; got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3${4:+ ($4)}"
+}
+window_title() { xdotool getwindowname "$WINDOW"; }
+wait_exit() {
+  for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID"; return $?; }; sleep 0.1; done
+  fail "the program did not end"
+}

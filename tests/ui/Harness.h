@@ -1,0 +1,74 @@
+#pragma once
+// A fresh program for each test: shared state with the built-in history, the
+// main frame, and a dialog host that builds each dialog and records it
+// instead of waiting for the user.
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/ResourceDialog.h"
+#include "app/ScreenWindow.h"
+#include "app/SharedState.h"
+#include "app/StartUp.h"
+#include "resources/DialogResource.h"
+
+namespace morvane::testing {
+
+class RecordingDialogs : public DialogHost {
+public:
+    void RunModal(const DialogResource& dialog, QWidget* owner) override {
+        ResourceDialog box(dialog, owner);
+        shown.push_back(dialog.name);
+    }
+    void Message(QWidget*, const std::string& title, const std::string& text) override {
+        messages.push_back(title + ": " + text);
+    }
+    std::vector<std::string> shown;
+    std::vector<std::string> messages;
+};
+
+struct Harness {
+    SharedState state;
+    RecordingDialogs dialogs;
+    std::unique_ptr<App> app;
+
+    Harness() {
+        PrepareSharedState(state);
+        app = std::make_unique<App>(state, dialogs);
+    }
+
+    ScreenWindow& Top() { return app->ScreenInUse(); }
+    // Clicks a button of the screen in use (or of `holder`) and lets closed
+    // screens go.
+    void Click(int id) { Click(Top(), id); }
+    void Click(ScreenWindow& holder, int id) {
+        app->Click(holder, id);
+        Settle();
+    }
+    void Menu(int command) {
+        app->MenuCommand(command);
+        Settle();
+    }
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Paints whatever is invalid on the screen in use and returns it.
+    ScreenWindow& Painted() {
+        Top().FlushPaint();
+        return Top();
+    }
+};
+
+// The texts of a log that equal `text`.
+inline std::vector<TextRecord> TextsEqual(const std::vector<TextRecord>& log, const std::string& text) {
+    std::vector<TextRecord> found;
+    for (const TextRecord& r : log)
+        if (r.text == text) found.push_back(r);
+    return found;
+}
+
+inline Rgb PixelAt(const ScreenWindow& w, int x, int y) { return w.Surface().pixel(x, y) & 0xFFFFFFu; }
+
+}  // namespace morvane::testing
