@@ -1,0 +1,84 @@
+// Thousands of random button clicks, menu commands and mouse clicks through
+// the command table, on whatever screens the program opens. After each step
+// the screen state must name the screen shown and every selection must be in
+// its range.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Harness.h"
+#include "app/MainFrame.h"
+#include "app/MainMenuWindow.h"
+
+namespace morvane {
+namespace {
+
+using testing::Harness;
+
+void CheckInvariants(Harness& h, int step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const auto& stack = h.app->Frame().Stack();
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(h.state.ScreenState, stack.back()->ScreenNumber());
+    EXPECT_EQ(stack.front()->ScreenNumber(), 0);
+    EXPECT_TRUE(h.state.BonusMode == 7 || h.state.BonusMode == 8);
+    EXPECT_GE(h.state.PeriodChoice, 1);
+    EXPECT_LE(h.state.PeriodChoice, 6);
+    EXPECT_GE(h.state.TestedNumber, 1);
+    EXPECT_LE(h.state.TestedNumber, 47);
+    const int s = h.state.ScreenState;
+    if (s == 5 || s == 8 || s == 11 || s == 12) {
+        EXPECT_GE(h.state.SelectedDraw, 0);
+        EXPECT_LT(h.state.SelectedDraw, h.state.SelectionLimit);
+    }
+    if (s == 7 || s == 13) {
+        EXPECT_GE(h.state.EntryRow, 1);
+        EXPECT_LE(h.state.EntryRow, 105);
+        EXPECT_EQ(h.state.SelectedDraw, h.state.EntryTotal - 105 + h.state.EntryRow);
+    }
+    // Menus of the main window are greyed exactly while a screen is open.
+    EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(12), s == 0);
+}
+
+TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
+    Harness h;
+    std::mt19937 rng(20261221);
+    auto pick = [&rng](auto n) { return std::uniform_int_distribution<decltype(n)>(0, n - 1)(rng); };
+    std::array<int, 12> opened{};
+    for (int step = 0; step < 6000; ++step) {
+        const auto& stack = h.app->Frame().Stack();
+        ScreenWindow& top = *stack.back();
+        switch (pick(10)) {
+        case 0: case 1: case 2: case 3: {  // a button of the screen in use
+            const auto ids = top.ButtonIds();
+            if (!ids.empty()) h.Click(top, ids[pick(ids.size())]);
+            break;
+        }
+        case 4: {  // a button of a covered window: it must change nothing visible
+            ScreenWindow& covered = *stack[pick(stack.size())];
+            const auto ids = covered.ButtonIds();
+            if (!ids.empty()) h.Click(covered, ids[pick(ids.size())]);
+            break;
+        }
+        case 5: case 6: {  // a menu command of the screen in use
+            const auto commands = top.MenuCommands();
+            if (!commands.empty()) h.Menu(commands[pick(commands.size())]);
+            break;
+        }
+        default: {  // a mouse click anywhere in the client area
+            const auto button = pick(4) == 0 ? MouseButton::Right : MouseButton::Left;
+            h.app->Mouse(top, button, pick(ScreenWindow::kWidth), pick(ScreenWindow::kHeight));
+            break;
+        }
+        }
+        h.Top().FlushPaint();
+        CheckInvariants(h, step);
+        if (::testing::Test::HasFailure()) return;
+        ++opened[std::min<std::size_t>(h.app->Frame().Stack().size(), 11)];
+    }
+    // The walk really left the main menu.
+    EXPECT_GT(opened[2], 0);
+}
+
+}  // namespace
+}  // namespace morvane
