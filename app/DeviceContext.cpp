@@ -1,6 +1,7 @@
 #include "app/DeviceContext.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/SystemFont.h"
@@ -69,8 +70,14 @@ void DeviceContext::LineTo(int x, int y) {
 }
 
 void DeviceContext::FillSpan(int left, int top, int right, int bottom, Rgb c) {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) Plot(x, y, c);
+    const QRect box(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    for (const QRect& clip : clipRects_) {
+        const QRect r = box & clip;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+            std::fill(line + r.left(), line + r.right() + 1, 0xFF000000u | c);
+        }
+    }
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
@@ -93,7 +100,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
     if (log_) log_->push_back({shown, x, y, textColour_, background_});
     if (shown.empty()) return;
     const QFont& font = SystemFont();
-    const QFontMetrics fm(font);
+    static const QFontMetrics fm(font);
     const QString s = QString::fromLatin1(shown.data(), static_cast<int>(shown.size()));
     QPainter p(&surface_);
     p.setClipRegion(clip_);

@@ -24,7 +24,7 @@ ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* owner)
     setObjectName(QString::fromLatin1(resource.name));
     setWindowTitle(QString::fromLatin1(resource.caption));
     setModal(true);
-    setFont(SystemFont());
+    setFont(DialogFont());
     setFixedSize(resource.cx * kDialogUnitPixels, resource.cy * kDialogUnitPixels);
     if (owner) move(owner->mapToGlobal(QPoint(resource.x, resource.y) * kDialogUnitPixels));
     for (const DialogControl& c : resource.controls) {

@@ -5,16 +5,27 @@
 
 namespace morvane {
 
+namespace {
+
+QFont DejaVuSans(bool bold, int pixelSize) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+        f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setBold(bold);
+    f.setPixelSize(pixelSize);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+}  // namespace
+
 const QFont& SystemFont() {
-    static const QFont font = [] {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
-            f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        f.setBold(true);
-        f.setPixelSize(12);
-        f.setStyleStrategy(QFont::NoAntialias);
-        return f;
-    }();
+    static const QFont font = DejaVuSans(true, 12);
+    return font;
+}
+
+const QFont& DialogFont() {
+    static const QFont font = DejaVuSans(false, 11);
     return font;
 }
 

@@ -12,7 +12,7 @@ const DialogResource& AboutDialog() {
         {
             {ControlKind::CentredText, 102, "Morvane", 7, 15, 127, 9},
             {ControlKind::Icon, -1, nullptr, 62, 40, 16, 16},
-            {ControlKind::CentredText, 103, "for Linux and other Qt 6 desktops", 20, 64, 100, 10},
+            {ControlKind::CentredText, 103, "for Linux, Qt 6 and Up", 20, 64, 100, 10},
             {ControlKind::BlackFrame, -1, nullptr, 5, 8, 131, 106},
             {ControlKind::PushButton, 1, "OK", 50, 121, 40, 18},
         },

@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "app/ResourceDialog.h"
+#include "app/FormatNumber.h"
 #include "app/ScreenWindow.h"
 #include "app/SharedState.h"
 #include "app/StartUp.h"

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "app/MainMenuWindow.h"
+
+namespace morvane {
+namespace {
+
+using testing::Harness;
+using testing::PixelAt;
+
+constexpr int kMainMenuItems[] = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+
+void ExpectMainMenuItems(Harness& h, bool enabled) {
+    for (int item : kMainMenuItems) EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(item), enabled) << item;
+}
+
+TEST(StartUp, SharedStateStartsAtItsFirstValues) {
+    Harness h;
+    EXPECT_EQ(h.state.ScreenState, 0);
+    EXPECT_EQ(h.state.BonusMode, 8);
+    EXPECT_EQ(h.state.TestedNumber, 1);
+    EXPECT_EQ(h.state.history.RecentDraws[105], Draw{});
+    EXPECT_EQ(h.state.history.RecentDraws[104], h.state.history.DrawArchive[142]);
+    EXPECT_EQ(h.Top().Caption(), "Morvane");
+    ExpectMainMenuItems(h, true);
+}
+
+TEST(ScreenFramework, OpeningAScreenGreysTheMainMenuAndExitRestoresIt) {
+    Harness h;
+    h.state.PeriodChoice = 4;
+    h.Click(1000);
+    EXPECT_EQ(h.state.ScreenState, 1);
+    EXPECT_EQ(h.Top().Caption(), "Frequency Analyzer");
+    EXPECT_EQ(h.state.PeriodChoice, 1);
+    EXPECT_EQ(h.app->Frame().Stack().size(), 2u);
+    ExpectMainMenuItems(h, false);
+
+    // The main menu is covered: its buttons, "Exit Program" and its greyed items do nothing.
+    ScreenWindow& main = h.app->MainMenu();
+    for (int id : {1000, 1001, 1005, 1009, 1010}) h.Click(main, id);
+    EXPECT_EQ(h.state.ScreenState, 1);
+    EXPECT_EQ(h.app->Frame().Stack().size(), 2u);
+
+    h.Click(1013);
+    EXPECT_EQ(h.state.ScreenState, 0);
+    EXPECT_EQ(h.app->Frame().Stack().size(), 1u);
+    ExpectMainMenuItems(h, true);
+    h.Click(1000);  // and the buttons work again
+    EXPECT_EQ(h.state.ScreenState, 1);
+}
+
+TEST(ScreenFramework, ExitOfASubScreenOwnerIsIgnoredWhileTheSubScreenIsOpen) {
+    Harness h;
+    h.Click(1000);
+    h.state.ScreenState = 11;  // as while a sub-screen covers a date selection
+    h.Click(1013);
+    EXPECT_EQ(h.state.ScreenState, 11);
+    EXPECT_EQ(h.app->Frame().Stack().size(), 2u);
+}
+
+TEST(HelpDialogs, EveryHelpCommandOpensItsDialogAndChangesNothing) {
+    Harness h;
+    const std::pair<int, const char*> mainMenuHelp[] = {
+        {109, "DIALOG_1"}, {110, "DIALOG_2"}, {111, "DIALOG_3"}, {112, "DIALOG_4"}, {113, "DIALOG_5"},
+        {114, "DIALOG_6"}, {115, "DIALOG_7"}, {116, "DIALOG_8"}, {117, "DIALOG_9"}, {118, "DIALOG_0"},
+    };
+    for (const auto& [command, dialog] : mainMenuHelp) {
+        h.Menu(command);
+        ASSERT_FALSE(h.dialogs.shown.empty());
+        EXPECT_EQ(h.dialogs.shown.back(), dialog);
+    }
+    h.Menu(12);
+    EXPECT_EQ(h.dialogs.shown.back(), "ABOUT");
+    EXPECT_EQ(h.state.ScreenState, 0);
+
+    h.Click(1012);  // nothing on the main menu takes 1012: the mode stays
+    h.Click(1000);
+    h.Click(1012);
+    const SharedState before = h.state;
+    h.dialogs.shown.clear();
+    h.Menu(109);
+    h.Menu(110);  // not on this screen's menu: never reaches it
+    EXPECT_EQ(h.dialogs.shown, std::vector<std::string>{"DIALOG_1"});
+    EXPECT_EQ(h.state.ScreenState, before.ScreenState);
+    EXPECT_EQ(h.state.BonusMode, 7);
+    EXPECT_EQ(h.state.PeriodChoice, before.PeriodChoice);
+    EXPECT_EQ(h.state.TestedNumber, before.TestedNumber);
+}
+
+TEST(HelpDialogs, AboutBoxCaptionEndsWithABlank) {
+    EXPECT_STREQ(AboutDialog().caption, "About ");
+    ResourceDialog box(AboutDialog(), nullptr);
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("About "));
+    EXPECT_EQ(box.size(), QSize(141 * kDialogUnitPixels, 145 * kDialogUnitPixels));
+}
+
+TEST(Invalidation, RepaintsOnlyTheDrawingArea) {
+    Harness h;
+    h.Click(1000);
+    ScreenWindow& screen = h.Painted();
+    constexpr Rgb kMark = 0x123456;
+    const QPoint outside[] = {{2, 200}, {637, 200}, {300, 2}, {300, 394}, {10, 420}, {639, 439}};
+    const QPoint inside[] = {{3, 3}, {636, 393}, {300, 200}};
+    {
+        ScreenWindow::ClientDC dc(screen);
+        const Pen old = dc->SelectPen({PenStyle::Solid, 1, kMark});
+        for (QPoint p : outside) { dc->MoveTo(p.x(), p.y()); dc->LineTo(p.x() + 1, p.y()); }
+        for (QPoint p : inside) { dc->MoveTo(p.x(), p.y()); dc->LineTo(p.x() + 1, p.y()); }
+        dc->SelectPen(old);
+    }
+    h.Click(1012);  // bonus excluded: invalidates and repaints
+    screen.FlushPaint();
+    for (QPoint p : outside) EXPECT_EQ(PixelAt(screen, p.x(), p.y()), kMark) << p.x() << "," << p.y();
+    for (QPoint p : inside) EXPECT_NE(PixelAt(screen, p.x(), p.y()), kMark) << p.x() << "," << p.y();
+}
+
+}  // namespace
+}  // namespace morvane
