@@ -2,16 +2,17 @@
 
 namespace morvane {
 
-CountScale ScaleForCounts(const std::array<int, 48>& count, double span) {
+CountScale ScaleForCounts(const std::array<int, 48>& count, double span, int skip) {
     CountScale s;
     s.highest = 1;
     s.lowest = 32000;
     for (int n = 1; n <= kNumbers; ++n) {
+        if (n == skip) continue;
         if (count[n] > s.highest) s.highest = count[n];
         if (count[n] < s.lowest) s.lowest = count[n];
     }
-    // The counts of a period add up to draws x positions, never a multiple of
-    // 47, so highest - lowest is never 0 here; guard it all the same.
+    // All counts equal (possible once a number is left out): no spread to
+    // divide by.
     const int spread = s.highest - s.lowest;
     s.scale = spread > 0 ? static_cast<int>(span / spread) : static_cast<int>(span);
     if (s.scale == 0) s.scale = 1;

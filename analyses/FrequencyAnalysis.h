@@ -14,8 +14,10 @@ struct CountScale {
     int labelStep = 1;  // every labelStep-th value carries a number
 };
 
-// The scale of counts 1..47 (index 0 unused) over `span` pixels.
-CountScale ScaleForCounts(const std::array<int, 48>& count, double span);
+// The scale of counts 1..47 (index 0 unused) over `span` pixels, leaving
+// out the number `skip` (0 leaves out none). When every count is the same
+// the scale is the whole span, so all bars stand at the axis.
+CountScale ScaleForCounts(const std::array<int, 48>& count, double span, int skip = 0);
 
 struct ScaleMark {
     int y;      // height above the axis in pixels

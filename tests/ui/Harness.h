@@ -70,6 +70,13 @@ inline std::vector<TextRecord> TextsEqual(const std::vector<TextRecord>& log, co
     return found;
 }
 
+// The last text written at (x, y), or null.
+inline const TextRecord* LastTextAt(const std::vector<TextRecord>& log, int x, int y) {
+    for (auto it = log.rbegin(); it != log.rend(); ++it)
+        if (it->x == x && it->y == y) return &*it;
+    return nullptr;
+}
+
 inline Rgb PixelAt(const ScreenWindow& w, int x, int y) { return w.Surface().pixel(x, y) & 0xFFFFFFu; }
 
 }  // namespace morvane::testing

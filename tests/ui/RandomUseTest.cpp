@@ -7,6 +7,9 @@
 #include <random>
 
 #include "Harness.h"
+#include "analyses/ConjunctionAnalyzerScreen.h"
+#include "analyses/PatternGrid.h"
+#include "app/FormatNumber.h"
 #include "app/MainFrame.h"
 #include "app/MainMenuWindow.h"
 
@@ -38,6 +41,27 @@ void CheckInvariants(Harness& h, int step) {
     }
     // Menus of the main window are greyed exactly while a screen is open.
     EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(12), s == 0);
+
+    // A screen that shows the tested number shows the current one whenever it
+    // has drawn since the last step.
+    ScreenWindow& top = h.Top();
+    if (s == 3) {
+        const int pick = static_cast<ConjunctionAnalyzerScreen&>(top).PickX();
+        EXPECT_TRUE(pick >= 650 || (pick >= 55 && pick <= 618)) << pick;
+    }
+    const struct {
+        int state, x, y;
+        std::string text;
+    } shown[] = {{2, 610, 3, FormatNumber(h.state.TestedNumber, 2)},
+                 {3, 480, 5, FormatNumber(h.state.TestedNumber, 2)},
+                 {6, 604, 5, IndicatedNumberText(h.state.TestedNumber)}};
+    for (const auto& f : shown) {
+        if (f.state != s) continue;
+        if (const TextRecord* t = testing::LastTextAt(top.TextLog(), f.x, f.y)) {
+            EXPECT_EQ(t->text, f.text);
+        }
+    }
+    top.TextLog().clear();
 }
 
 TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
@@ -45,6 +69,7 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
     std::mt19937 rng(20261221);
     auto pick = [&rng](auto n) { return std::uniform_int_distribution<decltype(n)>(0, n - 1)(rng); };
     std::array<int, 12> opened{};
+    std::array<int, 14> visited{};
     for (int step = 0; step < 6000; ++step) {
         const auto& stack = h.app->Frame().Stack();
         ScreenWindow& top = *stack.back();
@@ -75,9 +100,11 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
         CheckInvariants(h, step);
         if (::testing::Test::HasFailure()) return;
         ++opened[std::min<std::size_t>(h.app->Frame().Stack().size(), 11)];
+        ++visited[h.state.ScreenState];
     }
     // The walk really left the main menu.
     EXPECT_GT(opened[2], 0);
+    for (int screen : {1, 2, 3, 4, 6}) EXPECT_GT(visited[screen], 0) << screen;
 }
 
 }  // namespace

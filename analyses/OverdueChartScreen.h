@@ -1,0 +1,13 @@
+#pragma once
+#include "app/ScreenWindow.h"
+
+namespace morvane {
+
+// Screen 4: every number rated from 0 ("HOT") to 10 ("COLD") as bars.
+class OverdueChartScreen : public ScreenWindow {
+public:
+    OverdueChartScreen(App& app, std::string caption);
+    void Paint(DeviceContext& dc) override;
+};
+
+}  // namespace morvane

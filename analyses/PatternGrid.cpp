@@ -1,0 +1,18 @@
+#include "analyses/PatternGrid.h"
+
+#include "app/FormatNumber.h"
+
+namespace morvane {
+
+int PatternRowAt(int y) { return y >= 24 && y <= 352 ? (y - 24) / 7 + 1 : 0; }
+
+std::string IndicatedNumberText(int number) {
+    return number < 10 ? " " + std::to_string(number) + " " : FormatNumber(number, 2) + " ";
+}
+
+MarkKind PatternMarkKind(int position, int value, int bonusMode, int indicated) {
+    if (position > bonusMode) return MarkKind::Erased;
+    return value == indicated ? MarkKind::Indicated : MarkKind::Other;
+}
+
+}  // namespace morvane

@@ -1,0 +1,8 @@
+#include "BenchProgram.h"
+
+namespace {
+
+void OverdueChartFullPaint(benchmark::State& st) { morvane::bench::FullPaint(st, 1003); }
+BENCHMARK(OverdueChartFullPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// Small working tables for the analyses: every row a filler draw unless a
+// test puts other numbers in.
+#include <array>
+#include <initializer_list>
+
+#include "history/DrawHistory.h"
+
+namespace morvane::testing {
+
+using Rows = std::array<Draw, kBlankRow + 1>;
+
+inline Draw MakeDraw(std::initializer_list<int> numbers) {
+    Draw d;
+    int p = 1;
+    for (int n : numbers) d[p++] = static_cast<std::uint8_t>(n);
+    return d;
+}
+
+// Rows 1..104 hold 2..8 with bonus 9, so 1 and 10..47 are never drawn.
+inline Rows FillerRows() {
+    Rows rows{};
+    for (int r = 1; r <= kRingSize; ++r) rows[r] = MakeDraw({2, 3, 4, 5, 6, 7, 8, 9});
+    return rows;
+}
+
+// Rows 1..104 empty (all positions 0): no number is drawn.
+inline Rows EmptyRows() { return Rows{}; }
+
+// Number 1 drawn in rows 1..23, every other number exactly three times
+// beside it in positions 2..7; the bonuses are left to the bonus mode.
+inline Rows EqualConjunctionCounts() {
+    Rows rows = FillerRows();
+    for (int d = 0; d < 23; ++d) {
+        Draw& draw = rows[1 + d];
+        draw[1] = 1;
+        for (int k = 0; k < 7; ++k) draw[2 + k] = static_cast<std::uint8_t>(2 + (6 * d + k) % 46);
+    }
+    return rows;
+}
+
+// Every number appears 8, 4, 2, 1 and 1 times in the five stretches of the
+// overdue rating (positions left 0 elsewhere), so all 47 scores are equal.
+inline Rows EqualOverdueScores() {
+    Rows rows = EmptyRows();
+    const int firstRow[] = {1, 53, 79, 92, 99, 105};
+    const int times[] = {8, 4, 2, 1, 1};
+    for (int k = 0; k < 5; ++k) {
+        int slot = 0;
+        for (int n = 0; n < 47 * times[k]; ++n, ++slot)
+            rows[firstRow[k] + slot / 8][1 + slot % 8] = static_cast<std::uint8_t>(1 + n % 47);
+    }
+    return rows;
+}
+
+}  // namespace morvane::testing

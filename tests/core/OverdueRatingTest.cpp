@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DrawRows.h"
+#include "analyses/OverdueRating.h"
+
+namespace morvane {
+namespace {
+
+using testing::EmptyRows;
+using testing::Rows;
+
+TEST(Overdue, OneAppearanceLowersTheScoreByWeightOverDivisor) {
+    const struct {
+        int row;
+        double drop;
+    } cases[] = {{1, 1.0 / 52}, {52, 1.0 / 52}, {53, 2.0 / 26}, {78, 2.0 / 26}, {79, 3.0 / 13},
+                 {91, 3.0 / 13}, {92, 4.0 / 6},  {98, 4.0 / 6},  {99, 5.0 / 3},  {104, 5.0 / 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        Rows rows = EmptyRows();
+        rows[c.row][1] = 10;
+        const OverdueResult r = ComputeOverdue(rows, 8);
+        EXPECT_NEAR(r.score[11] - r.score[10], c.drop, 1e-12);
+        EXPECT_DOUBLE_EQ(r.score[11], r.score[47]);
+    }
+}
+
+TEST(Overdue, ShippedHistoryPutsTheHottestAtZero) {
+    const DrawHistory h = InitialHistory();
+    for (int mode : {8, 7}) {
+        SCOPED_TRACE(mode);
+        const OverdueResult r = ComputeOverdue(h.RecentDraws, mode);
+        const auto first = r.score.begin() + 1, last = r.score.end();
+        EXPECT_EQ(*std::min_element(first, last), 0.0);
+        EXPECT_DOUBLE_EQ(*std::max_element(first, last), r.range);
+        EXPECT_EQ(r.pixelFactor, static_cast<int>(331.0 / r.range));
+        int tallest = 0;
+        for (int n = 1; n <= kNumbers; ++n) {
+            EXPECT_EQ(r.height[n] % 4, 0) << n;
+            EXPECT_GE(r.height[n], 0) << n;
+            if (r.score[n] == 0.0) {
+                EXPECT_EQ(r.height[n], 0) << n;
+            }
+            tallest = std::max(tallest, r.height[n]);
+        }
+        EXPECT_LE(tallest, 328);
+        EXPECT_GT(tallest, 300);  // the coldest number comes near 10
+    }
+}
+
+TEST(Overdue, BonusPositionCountsOnlyWithTheBonus) {
+    Rows rows = EmptyRows();
+    rows[104][8] = 10;
+    EXPECT_LT(ComputeOverdue(rows, 8).score[10], ComputeOverdue(rows, 8).score[11]);
+    EXPECT_DOUBLE_EQ(ComputeOverdue(rows, 7).score[10], ComputeOverdue(rows, 7).score[11]);
+}
+
+TEST(Overdue, EqualScoresDrawEveryBarAtZero) {
+    const OverdueResult r = ComputeOverdue(testing::EqualOverdueScores(), 8);
+    EXPECT_EQ(r.range, 0.0);
+    EXPECT_GE(r.pixelFactor, 1);
+    EXPECT_LE(r.pixelFactor, 331);
+    for (int n = 1; n <= kNumbers; ++n) {
+        EXPECT_EQ(r.score[n], 0.0) << n;
+        EXPECT_EQ(r.height[n], 0) << n;
+    }
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "../core/DrawRows.h"
+#include "Harness.h"
+#include "analyses/ConjunctionAnalyzerScreen.h"
+#include "app/FormatNumber.h"
+#include "app/MainMenuWindow.h"
+
+namespace morvane {
+namespace {
+
+using testing::Harness;
+using testing::LastTextAt;
+using testing::MakeDraw;
+using testing::PixelAt;
+
+std::string TextAt(ScreenWindow& w, int x, int y) {
+    const TextRecord* t = LastTextAt(w.TextLog(), x, y);
+    return t ? t->text : "<none>";
+}
+
+ScreenWindow& Open(Harness& h) {
+    h.Click(h.app->MainMenu(), 1002);
+    EXPECT_EQ(h.state.ScreenState, 3);
+    return h.Painted();
+}
+
+int MagentaPixels(const ScreenWindow& w) {
+    int n = 0;
+    for (int y = 20; y < 356; ++y)
+        for (int x = 41; x < 630; ++x) n += PixelAt(w, x, y) == colour::Magenta;
+    return n;
+}
+
+int BarX(int n) { return 12 * n + 49; }
+
+TEST(ConjunctionScreen, ClickBands) {
+    const struct {
+        int x, y, picked;  // 0: the click changes nothing
+    } cases[] = {{55, 200, 1}, {66, 200, 1}, {607, 200, 47}, {618, 200, 47},
+                 {54, 200, 0}, {619, 200, 0}, {300, 30, 0},  {300, 393, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        Harness h;
+        h.state.TestedNumber = 20;
+        ScreenWindow& w = Open(h);
+        const QImage before = w.Surface();
+        h.app->Mouse(w, MouseButton::Left, c.x, c.y);
+        h.Painted();
+        EXPECT_EQ(h.state.TestedNumber, c.picked ? c.picked : 20);
+        if (c.picked) {
+            EXPECT_EQ(TextAt(w, 480, 5), FormatNumber(c.picked, 2));
+            EXPECT_EQ(LastTextAt(w.TextLog(), 12 * c.picked + 45, 376)->colour, colour::Yellow);
+        } else {
+            EXPECT_TRUE(w.Surface() == before);
+            EXPECT_GE(static_cast<ConjunctionAnalyzerScreen&>(w).PickX(), 650);
+        }
+    }
+}
+
+TEST(ConjunctionScreen, PickedNumberHoldsUntilAClickOutside) {
+    Harness h;
+    ScreenWindow& w = Open(h);
+    h.app->Mouse(w, MouseButton::Left, 168, 300);  // band of 10: x 163..174
+    h.Painted();
+    EXPECT_EQ(h.state.TestedNumber, 10);
+    h.state.TestedNumber = 30;
+    h.Menu(102);
+    h.Painted();
+    EXPECT_EQ(h.state.TestedNumber, 10);
+    EXPECT_EQ(TextAt(w, 230, 5), "Past Year - 52 Draws");
+
+    h.app->Mouse(w, MouseButton::Left, 20, 300);
+    h.state.TestedNumber = 30;
+    h.Click(1012);
+    h.Painted();
+    EXPECT_EQ(h.state.TestedNumber, 30);
+    EXPECT_EQ(TextAt(w, 160, 5), "Excluded");
+}
+
+TEST(ConjunctionScreen, TestedNumberLabelIsYellowAndItsBarLeftOut) {
+    Harness h;
+    h.state.TestedNumber = 12;
+    ScreenWindow& w = Open(h);
+    for (int n = 1; n <= kNumbers; ++n) {
+        const TextRecord* label = LastTextAt(w.TextLog(), 12 * n + 45, 376);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->colour, n == 12 ? colour::Yellow : colour::Maroon) << n;
+        EXPECT_EQ(PixelAt(w, BarX(n), 355), n == 12 ? colour::LightGrey : colour::Navy) << n;
+    }
+}
+
+TEST(ConjunctionScreen, TestedNumberNeverDrawn) {
+    Harness h;
+    h.state.history.RecentDraws = testing::FillerRows();
+    ScreenWindow& w = Open(h);
+    EXPECT_EQ(TextAt(w, 558, 5), "  0");
+    EXPECT_EQ(TextAt(w, 590, 5), "Times");
+    EXPECT_EQ(TextAt(w, 8, 348), "  0");
+    EXPECT_EQ(TextAt(w, 8, 30), "  1");  // the one mark, at y 317
+    EXPECT_EQ(PixelAt(w, 38, 38), colour::Purple);
+    EXPECT_EQ(MagentaPixels(w), 0);
+    for (int n = 2; n <= kNumbers; ++n) EXPECT_EQ(PixelAt(w, BarX(n), 352), colour::LightGrey) << n;
+}
+
+TEST(ConjunctionScreen, TestedNumberDrawnOnce) {
+    Harness h;
+    h.state.history.RecentDraws = testing::FillerRows();
+    h.state.history.RecentDraws[80] = MakeDraw({1, 11, 12, 13, 14, 15, 16, 17});
+    h.state.BonusMode = 7;
+    ScreenWindow& w = Open(h);
+    EXPECT_EQ(TextAt(w, 558, 5), "  1");
+    EXPECT_EQ(TextAt(w, 590, 5), "Time");
+    for (int n = 2; n <= kNumbers; ++n) {
+        const bool with = n >= 11 && n <= 16;
+        EXPECT_EQ(PixelAt(w, BarX(n), 39), with ? colour::Navy : colour::LightGrey) << n;
+        EXPECT_EQ(PixelAt(w, BarX(n), 352), with ? colour::Navy : colour::LightGrey) << n;
+    }
+    EXPECT_GT(MagentaPixels(w), 0);
+}
+
+TEST(ConjunctionScreen, EqualCountsDrawEveryBarAtZero) {
+    Harness h;
+    h.state.history.RecentDraws = testing::EqualConjunctionCounts();
+    h.state.BonusMode = 7;
+    ScreenWindow& w = Open(h);
+    EXPECT_EQ(TextAt(w, 558, 5), " 23");
+    EXPECT_EQ(TextAt(w, 8, 348), "  3");
+    EXPECT_EQ(TextAt(w, 8, 30), "  4");
+    EXPECT_EQ(MagentaPixels(w), 0);
+    for (int n = 2; n <= kNumbers; ++n) {
+        EXPECT_EQ(PixelAt(w, BarX(n), 355), colour::Navy) << n;
+        EXPECT_EQ(PixelAt(w, BarX(n), 352), colour::LightGrey) << n;
+    }
+}
+
+}  // namespace
+}  // namespace morvane
