@@ -1,12 +1,18 @@
 #include "app/ScreenFactory.h"
 
 #include "analyses/FrequencyAnalyzerScreen.h"
+#include "history/ChartDateScreen.h"
+#include "history/EntryDateScreen.h"
+#include "history/GraphDateScreen.h"
 
 namespace morvane {
 
 std::unique_ptr<ScreenWindow> MakeScreen(App& app, int screenState, std::string caption) {
     switch (screenState) {
     case 1: return std::make_unique<FrequencyAnalyzerScreen>(app, std::move(caption));
+    case 5: return std::make_unique<ChartDateScreen>(app, std::move(caption));
+    case 7: return std::make_unique<EntryDateScreen>(app, std::move(caption));
+    case 8: return std::make_unique<GraphDateScreen>(app, std::move(caption));
     default: return nullptr;
     }
 }
