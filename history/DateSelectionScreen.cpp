@@ -6,6 +6,17 @@
 #include "history/DateTexts.h"
 
 namespace morvane {
+namespace {
+
+// A text with one blank on each side.
+std::string Padded(const std::string& text) {
+    std::string padded(1, ' ');
+    padded += text;
+    padded += ' ';
+    return padded;
+}
+
+}  // namespace
 
 DateSelectionScreen::DateSelectionScreen(App& app, int screenState, std::string caption,
                                          std::string_view menuName,
@@ -65,15 +76,15 @@ void DateSelectionScreen::ShowSelectedDraw() {
             FrameBox(dc, 40 * c - 15, 36 * r + 55, 40 * c + 14, 36 * r + 80, 3,
                      selected ? colour::Red : colour::LightGrey);
             const std::string& cell = page.cells[r - 1][c - 1];
-            dc.TextOut(40 * c - 12, 36 * r + 60, cell == "  " ? "     " : " " + cell + " ");
+            dc.TextOut(40 * c - 12, 36 * r + 60, cell == "  " ? "     " : Padded(cell));
         }
     }
 
     const Draw numbers = SelectedNumbers();
     dc.SetTextColor(colour::Blue);
-    for (int j = 1; j <= 7; ++j) dc.TextOut(38 * j + 289, 168, " " + FormatNumber(numbers[j], 2) + " ");
+    for (int j = 1; j <= 7; ++j) dc.TextOut(38 * j + 289, 168, Padded(FormatNumber(numbers[j], 2)));
     dc.SetTextColor(colour::Yellow);
-    dc.TextOut(595, 168, " " + FormatNumber(numbers[8], 2) + " ");
+    dc.TextOut(595, 168, Padded(FormatNumber(numbers[8], 2)));
 }
 
 }  // namespace morvane
