@@ -68,7 +68,9 @@ void SkippingHabitScreen::ShowTable() {
     dc.SetTextColor(colour::Purple);
     for (int r = 0; r <= 9; ++r) {
         for (int c = 0; c <= 9; ++c) {
-            FillBox(dc, 40 * c + 147, 30 * r + 73, 40 * c + 172, 30 * r + 83, 1, colour::LightGrey);
+            // Erase the whole inside of the cell: the font's digits reach
+            // beyond a box fitted to the digit height alone.
+            FillBox(dc, 40 * c + 141, 30 * r + 65, 40 * c + 177, 30 * r + 91, 1, colour::LightGrey);
             const int count = counts[10 * r + c];
             if (count > 0) dc.TextOut(40 * c + 147, 30 * r + 70, FormatNumber(count, 3), 3);
         }

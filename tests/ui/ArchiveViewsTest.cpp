@@ -20,6 +20,22 @@ std::vector<TextRecord> TextsAt(ScreenWindow& w, int x, int y) {
     return found;
 }
 
+// The shipped draws with 47 replaced by a number the draw lacks.
+std::vector<Draw> ArchiveWithout47() {
+    std::vector<Draw> archive = InitialHistory().DrawArchive;
+    for (Draw& d : archive) {
+        for (int p = 1; p <= 8; ++p) {
+            if (d[p] != 47) continue;
+            for (std::uint8_t n = 1; n < 47; ++n)
+                if (std::find(d.values.begin(), d.values.end(), n) == d.values.end()) {
+                    d[p] = n;
+                    break;
+                }
+        }
+    }
+    return archive;
+}
+
 TEST(SkippingHabitScreen, ControlsRedrawTheTableAtOnce) {
     Harness h;
     h.state.PeriodChoice = 6;
@@ -43,19 +59,8 @@ TEST(SkippingHabitScreen, ControlsRedrawTheTableAtOnce) {
 
 TEST(SkippingHabitScreen, ANumberNeverDrawnFillsOnlyTheLastCell) {
     // Every draw leaves out 47: one running skip of all 143 draws.
-    std::vector<Draw> archive = InitialHistory().DrawArchive;
-    for (Draw& d : archive) {
-        for (int p = 1; p <= 8; ++p) {
-            if (d[p] != 47) continue;
-            for (std::uint8_t n = 1; n < 47; ++n)
-                if (std::find(d.values.begin(), d.values.end(), n) == d.values.end()) {
-                    d[p] = n;
-                    break;
-                }
-        }
-    }
     Harness h;
-    h.state.history.DrawArchive = archive;  // the table reads only the archive
+    h.state.history.DrawArchive = ArchiveWithout47();  // the table reads only the archive
     h.state.TestedNumber = 47;
     h.Click(1008);
     ScreenWindow& w = h.Painted();
@@ -68,6 +73,37 @@ TEST(SkippingHabitScreen, ANumberNeverDrawnFillsOnlyTheLastCell) {
                 EXPECT_EQ(t.text, "  1");
             }
     EXPECT_EQ(counts, 1);
+}
+
+// True when no pixel inside cell (row, column) has `c`.
+bool CellFreeOf(const ScreenWindow& w, int row, int column, Rgb c) {
+    for (int y = 30 * row + 65; y < 30 * row + 91; ++y)
+        for (int x = 40 * column + 141; x < 40 * column + 177; ++x)
+            if (PixelAt(w, x, y) == c) return false;
+    return true;
+}
+
+TEST(SkippingHabitScreen, ACountThatDropsToZeroLeavesNoRemnant) {
+    Harness h;
+    h.Click(1008);
+    ScreenWindow& w = h.Painted();
+    std::vector<std::pair<int, int>> filled;
+    for (int r = 0; r <= 9; ++r)
+        for (int c = 0; c <= 9; ++c)
+            if (!CellFreeOf(w, r, c, colour::Purple)) filled.emplace_back(r, c);
+    ASSERT_FALSE(filled.empty());
+    // Switch to a number never drawn: only the last cell keeps a count.
+    h.state.history.DrawArchive = ArchiveWithout47();
+    h.Menu(647);
+    for (auto [r, c] : filled) {
+        if (10 * r + c == 99) continue;
+        EXPECT_TRUE(CellFreeOf(w, r, c, colour::Purple)) << r << "," << c;
+    }
+    EXPECT_FALSE(CellFreeOf(w, 9, 9, colour::Purple));
+    // The grid lines around the cells are untouched.
+    EXPECT_EQ(PixelAt(w, 179, 100), colour::Blue);
+    EXPECT_EQ(PixelAt(w, 300, 93), colour::Blue);
+    EXPECT_EQ(PixelAt(w, 538, 200), colour::Red);
 }
 
 TEST(FrequencyChartScreen, ChartsTheDrawsUpToTheSelection) {
