@@ -4,6 +4,7 @@
 
 #include "analyses/ControlCommands.h"
 #include "app/ShellCommands.h"
+#include "history/NavigationCommands.h"
 
 namespace morvane {
 
@@ -15,6 +16,8 @@ std::span<const CommandEntry> CommandTable() {
         CommandEntry{Source::Command, 1131, 1132, ShowHelp},
         CommandEntry{Source::Command, 1151, 1152, ShowHelp},
         CommandEntry{Source::Command, 1161, 1162, ShowHelp},
+        CommandEntry{Source::Command, 301, 304, NavigateDraws},
+        CommandEntry{Source::Command, 401, 404, NavigateDraws},
         CommandEntry{Source::Command, 601, 647, ChooseTestedNumber},
         CommandEntry{Source::Id, 1000, 1009, OpenScreenFromMainMenu},
         CommandEntry{Source::Id, 1010, 1010, ExitProgram},
@@ -25,6 +28,7 @@ std::span<const CommandEntry> CommandTable() {
         CommandEntry{Source::Id, 1016, 1016, NumberUp},
         CommandEntry{Source::Id, 1017, 1017, ExitSubScreen},
         CommandEntry{Source::Id, 1020, 1020, OpenSubScreen},
+        CommandEntry{Source::Id, 1021, 1026, NavigateDraws},
     };
     return entries;
 }

@@ -5,6 +5,12 @@
 #include "analyses/OverdueChartScreen.h"
 #include "analyses/PatternsScreen.h"
 #include "analyses/RegressionAnalyzerScreen.h"
+#include "analyses/FrequencyChartScreen.h"
+#include "analyses/SkippingHabitScreen.h"
+#include "analyses/TrendGraphScreen.h"
+#include "history/ChartDateScreen.h"
+#include "history/EntryDateScreen.h"
+#include "history/GraphDateScreen.h"
 
 namespace morvane {
 
@@ -15,6 +21,12 @@ std::unique_ptr<ScreenWindow> MakeScreen(App& app, int screenState, std::string 
     case 3: return std::make_unique<ConjunctionAnalyzerScreen>(app, std::move(caption));
     case 4: return std::make_unique<OverdueChartScreen>(app, std::move(caption));
     case 6: return std::make_unique<PatternsScreen>(app, std::move(caption));
+    case 5: return std::make_unique<ChartDateScreen>(app, std::move(caption));
+    case 7: return std::make_unique<EntryDateScreen>(app, std::move(caption));
+    case 8: return std::make_unique<GraphDateScreen>(app, std::move(caption));
+    case 9: return std::make_unique<SkippingHabitScreen>(app, std::move(caption));
+    case 11: return std::make_unique<FrequencyChartScreen>(app, std::move(caption));
+    case 12: return std::make_unique<TrendGraphScreen>(app, std::move(caption));
     default: return nullptr;
     }
 }

@@ -12,13 +12,14 @@
 #include "app/FormatNumber.h"
 #include "app/MainFrame.h"
 #include "app/MainMenuWindow.h"
+#include "history/DateTexts.h"
 
 namespace morvane {
 namespace {
 
 using testing::Harness;
 
-void CheckInvariants(Harness& h, int step) {
+void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     SCOPED_TRACE("step " + std::to_string(step));
     const auto& stack = h.app->Frame().Stack();
     ASSERT_FALSE(stack.empty());
@@ -33,6 +34,18 @@ void CheckInvariants(Harness& h, int step) {
     if (s == 5 || s == 8 || s == 11 || s == 12) {
         EXPECT_GE(h.state.SelectedDraw, 0);
         EXPECT_LT(h.state.SelectedDraw, h.state.SelectionLimit);
+    }
+    if (s == 5 || s == 8) {
+        EXPECT_EQ(h.state.SelectionLimit, h.state.history.TotalDraws);
+    }
+    // The date texts always describe the selected draw, and a sub-screen
+    // sees the selection its date screen had.
+    if (s == 5 || s == 7 || s == 8 || s >= 11) {
+        EXPECT_EQ(h.state.DateText, DateText(DrawDate(h.state.SelectedDraw)));
+        EXPECT_EQ(h.state.DateCountText, DateCountText(h.state.DateText, h.state.SelectedDraw));
+    }
+    if (s >= 11) {
+        EXPECT_EQ(h.state.SelectedDraw, selectionUnderSubScreen);
     }
     if (s == 7 || s == 13) {
         EXPECT_GE(h.state.EntryRow, 1);
@@ -70,6 +83,7 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
     auto pick = [&rng](auto n) { return std::uniform_int_distribution<decltype(n)>(0, n - 1)(rng); };
     std::array<int, 12> opened{};
     std::array<int, 14> visited{};
+    int selectionUnderSubScreen = -1;
     for (int step = 0; step < 6000; ++step) {
         const auto& stack = h.app->Frame().Stack();
         ScreenWindow& top = *stack.back();
@@ -97,14 +111,15 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
         }
         }
         h.Top().FlushPaint();
-        CheckInvariants(h, step);
+        if (h.state.ScreenState < 11) selectionUnderSubScreen = h.state.SelectedDraw;
+        CheckInvariants(h, step, selectionUnderSubScreen);
+        ++visited[h.state.ScreenState];
         if (::testing::Test::HasFailure()) return;
         ++opened[std::min<std::size_t>(h.app->Frame().Stack().size(), 11)];
-        ++visited[h.state.ScreenState];
     }
     // The walk really left the main menu.
     EXPECT_GT(opened[2], 0);
-    for (int screen : {1, 2, 3, 4, 6}) EXPECT_GT(visited[screen], 0) << screen;
+    for (int screen : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}) EXPECT_GT(visited[screen], 0) << "screen " << screen;
 }
 
 }  // namespace

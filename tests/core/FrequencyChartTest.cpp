@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "DrawFixtures.h"
+#include "analyses/FrequencyChart.h"
+#include "history/DrawHistory.h"
+
+namespace morvane {
+namespace {
+
+TEST(FrequencyChart, OnlyTheFirstDraw) {
+    const DrawHistory h = InitialHistory();
+    for (int bonusMode : {7, 8}) {
+        SCOPED_TRACE("bonus mode " + std::to_string(bonusMode));
+        const FrequencyChartResult r = ComputeFrequencyChart(h.DrawArchive, 0, bonusMode);
+        EXPECT_EQ(r.highest, 1);
+        EXPECT_EQ(r.lowest, 0);
+        EXPECT_DOUBLE_EQ(r.scale, 331.0);
+        EXPECT_EQ(r.labelStep, 1);
+        ASSERT_EQ(r.ticks.size(), 1u);
+        EXPECT_EQ(r.ticks[0].level, 331);
+        EXPECT_EQ(r.ticks[0].value, 1);
+        EXPECT_TRUE(r.ticks[0].labelled);
+        int tall = 0;
+        for (int n = 1; n <= kNumbers; ++n) {
+            bool drawn = false;
+            for (int p = 1; p <= bonusMode; ++p) drawn |= h.DrawArchive[0][p] == n;
+            EXPECT_EQ(r.bars[n].x, 12 * n + 49);
+            EXPECT_EQ(r.bars[n].top, drawn ? 24 : 356) << n;
+            EXPECT_EQ(r.bars[n].guide, drawn) << n;
+            tall += drawn;
+        }
+        EXPECT_EQ(tall, bonusMode);
+    }
+}
+
+TEST(FrequencyChart, TheWholeShippedHistory) {
+    struct Case { int bonusMode, lowest, highest, labelStep; };
+    const DrawHistory h = InitialHistory();
+    for (const Case c : {Case{8, 13, 35, 2}, Case{7, 11, 31, 1}}) {
+        SCOPED_TRACE("bonus mode " + std::to_string(c.bonusMode));
+        const FrequencyChartResult r = ComputeFrequencyChart(h.DrawArchive, 142, c.bonusMode);
+        EXPECT_EQ(r.lowest, c.lowest);
+        EXPECT_EQ(r.highest, c.highest);
+        EXPECT_DOUBLE_EQ(r.scale, 331.0 / (c.highest - c.lowest));
+        EXPECT_EQ(r.labelStep, c.labelStep);
+
+        // One tick per unit above the lowest count, the last one at the top.
+        ASSERT_EQ(static_cast<int>(r.ticks.size()), c.highest - c.lowest);
+        double acc = 0;
+        for (std::size_t k = 0; k < r.ticks.size(); ++k) {
+            acc += r.scale;
+            EXPECT_EQ(r.ticks[k].value, c.lowest + 1 + static_cast<int>(k));
+            EXPECT_EQ(r.ticks[k].level, static_cast<int>(acc));
+            EXPECT_EQ(r.ticks[k].labelled, r.ticks[k].value % c.labelStep == 0);
+        }
+        EXPECT_EQ(r.ticks.back().value, c.highest);
+        EXPECT_GE(r.ticks.back().level, 330);
+
+        int top = 0, stubs = 0;
+        for (int n = 1; n <= kNumbers; ++n) {
+            top += r.bars[n].top == 24;
+            if (r.count[n] == c.lowest) {
+                ++stubs;
+                EXPECT_EQ(r.bars[n].top, 356);
+                EXPECT_FALSE(r.bars[n].guide);
+            }
+        }
+        EXPECT_GE(top, 1);
+        EXPECT_GE(stubs, 1);
+    }
+}
+
+TEST(FrequencyChart, EveryCountEqualGivesStubsAndNoTicks) {
+    const std::vector<Draw> archive = testing::CyclicArchive(141);  // three full rounds
+    for (int bonusMode : {7, 8}) {
+        SCOPED_TRACE("bonus mode " + std::to_string(bonusMode));
+        const FrequencyChartResult r = ComputeFrequencyChart(archive, 140, bonusMode);
+        EXPECT_EQ(r.lowest, 3 * bonusMode);
+        EXPECT_EQ(r.highest, r.lowest);
+        EXPECT_TRUE(r.ticks.empty());
+        for (int n = 1; n <= kNumbers; ++n) {
+            EXPECT_EQ(r.bars[n].top, 356);
+            EXPECT_FALSE(r.bars[n].guide);
+        }
+    }
+}
+
+TEST(FrequencyChart, AWideSpreadKeepsTheSmallestScale) {
+    // Number 1 in every draw, others rarely: a spread of over 3310.
+    std::vector<Draw> archive;
+    for (int i = 0; i < 4000; ++i) {
+        auto n = [i](int k) { return (i * 6 + k) % 46 + 2; };
+        archive.push_back(testing::MakeDraw({1, n(0), n(1), n(2), n(3), n(4), n(5)}, 47));
+    }
+    const FrequencyChartResult r = ComputeFrequencyChart(archive, 3999, 8);
+    EXPECT_DOUBLE_EQ(r.scale, 0.1);
+    EXPECT_EQ(r.labelStep, 161);
+    ASSERT_FALSE(r.ticks.empty());
+    EXPECT_LT(r.ticks.back().level, 335);
+    for (const ChartTick& t : r.ticks) EXPECT_EQ(t.labelled, t.value % 161 == 0);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "DrawFixtures.h"
+#include "analyses/TrendGraph.h"
+#include "history/DateTexts.h"
+#include "history/DrawHistory.h"
+
+namespace morvane {
+namespace {
+
+TEST(TrendGraph, OneDrawWithAndWithoutAHit) {
+    const DrawHistory h = InitialHistory();  // draw 142: 8 9 16 20 30 39 43, bonus 42
+    struct Case { int tested, bonusMode, y; };
+    const Case cases[] = {{8, 8, 215}, {8, 7, 214}, {1, 8, 221}, {1, 7, 221}, {42, 8, 215}, {42, 7, 221}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("number " + std::to_string(c.tested) + " bonus mode " + std::to_string(c.bonusMode));
+        const TrendResult r = ComputeTrend(h.DrawArchive, 142, c.tested, c.bonusMode);
+        EXPECT_EQ(r.span, 1);
+        EXPECT_EQ(r.countText, "1 Draw");
+        EXPECT_EQ(r.toDateText, "Friday  February 28, 1997");
+        ASSERT_EQ(r.points.size(), 1u);
+        EXPECT_EQ(r.points[0].x, 8);
+        EXPECT_EQ(r.points[0].y, c.y);
+    }
+}
+
+TEST(TrendGraph, FromDayOneOverTheShippedHistory) {
+    const DrawHistory h = InitialHistory();
+    const TrendResult r = ComputeTrend(h.DrawArchive, 0, 5, 8);
+    EXPECT_EQ(r.countText, "143  Draws");
+    EXPECT_EQ(r.endDraw, 142);
+    ASSERT_EQ(r.points.size(), 143u);
+    EXPECT_EQ(r.points.front().x, 8);
+    EXPECT_EQ(r.points.back().x, 150);
+    int hits = 0;
+    for (const Draw& d : h.DrawArchive)
+        for (int p = 1; p <= 8; ++p) hits += d[p] == 5;
+    EXPECT_NEAR(r.points.back().y, 220 + 143 - 47.0 / 8 * hits, 1.0);
+}
+
+TEST(TrendGraph, ANumberNeverDrawnSinksOnePixelADraw) {
+    std::vector<Draw> archive(150, testing::MakeDraw({1, 2, 3, 4, 5, 6, 7}, 8));
+    const TrendResult r = ComputeTrend(archive, 10, 47, 8);
+    ASSERT_EQ(r.points.size(), 140u);
+    for (std::size_t k = 0; k < r.points.size(); ++k) EXPECT_EQ(r.points[k].y, 221 + static_cast<int>(k));
+}
+
+TEST(TrendGraph, AtMost600DrawsFromTheStart) {
+    const std::vector<Draw> archive = testing::CyclicArchive(4679);
+    using namespace std::chrono;
+    auto dateOf = [](int draw) {
+        const year_month_day d{sys_days{1994y / June / 10d} + days{7 * draw}};
+        const CalendarDate c{int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))};
+        return "Friday  " + std::string(MonthNames[c.month]) + " " + DayText(c.day) + ", " +
+               std::to_string(c.year);
+    };
+    struct Case { int start, span, end; const char* count; };
+    const Case cases[] = {
+        {0, 4679, 599, "600  Draws"},
+        {4078, 601, 4677, "600  Draws"},
+        {4079, 600, 4678, "600  Draws"},
+        {4080, 599, 4678, "599  Draws"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("start " + std::to_string(c.start));
+        const TrendResult r = ComputeTrend(archive, c.start, 1, 8);
+        EXPECT_EQ(r.span, c.span);
+        EXPECT_EQ(r.endDraw, c.end);
+        EXPECT_EQ(r.countText, c.count);
+        EXPECT_EQ(r.toDateText, dateOf(c.end));
+        EXPECT_EQ(static_cast<int>(r.points.size()), c.end - c.start + 1);
+        EXPECT_LE(r.points.back().x, 607);
+    }
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "history/NavigationCommands.h"
+
+namespace morvane {
+namespace {
+
+using testing::Harness;
+using testing::PixelAt;
+using testing::TextsEqual;
+
+// The left edge of the frame of calendar cell (row, column), both 1-based.
+Rgb CellFrame(const ScreenWindow& w, int row, int column) {
+    return PixelAt(w, 40 * column - 15, 36 * row + 68);
+}
+
+bool Logged(ScreenWindow& w, const std::string& text, int x, int y) {
+    for (const TextRecord& r : TextsEqual(w.TextLog(), text))
+        if (r.x == x && r.y == y) return true;
+    return false;
+}
+
+TEST(DateSelection, OpeningEachScreenResetsTheSelection) {
+    struct Case { int button, state, selected; const char* dateText; int row, column; };
+    const Case cases[] = {
+        {1004, 5, 142, "Friday February 28, 1997", 5, 6},
+        {1006, 7, 142, "Friday February 28, 1997", 5, 6},
+        {1007, 8, 0, "Friday June 10, 1994", 2, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(c.button));
+        Harness h;
+        h.state.SelectedDraw = 77;  // left from an earlier visit
+        h.Click(c.button);
+        ScreenWindow& w = h.Painted();
+        EXPECT_EQ(h.state.ScreenState, c.state);
+        EXPECT_EQ(h.state.SelectedDraw, c.selected);
+        EXPECT_EQ(h.state.DateText, c.dateText);
+        EXPECT_EQ(CellFrame(w, c.row, c.column), colour::Red);
+        EXPECT_EQ(CellFrame(w, c.row, c.column - 1), colour::LightGrey);
+    }
+}
+
+TEST(DateSelection, PanelShowsTheDrawAndItsNumbers) {
+    Harness h;
+    h.Click(1004);
+    ScreenWindow& w = h.Painted();
+    // Draw 142: 8 9 16 20 30 39 43, bonus 42.
+    const char* numbers[] = {"  8 ", "  9 ", " 16 ", " 20 ", " 30 ", " 39 ", " 43 "};
+    for (int j = 1; j <= 7; ++j) {
+        ASSERT_TRUE(Logged(w, numbers[j - 1], 38 * j + 289, 168)) << j;
+        EXPECT_EQ(TextsEqual(w.TextLog(), numbers[j - 1]).back().colour, colour::Blue);
+    }
+    ASSERT_TRUE(Logged(w, " 42 ", 595, 168));
+    EXPECT_EQ(TextsEqual(w.TextLog(), " 42 ").back().colour, colour::Yellow);
+    EXPECT_TRUE(Logged(w, "             Friday February 28, 1997             ", 320, 96));
+    EXPECT_TRUE(Logged(w, "        February  1997        ", 82, 24));
+    EXPECT_TRUE(Logged(w, "Select End-Date for the Chart using Calendar", 330, 276));
+    EXPECT_EQ(h.state.DateCountText, "Friday February 28, 1997      (143 Draws)");
+}
+
+TEST(DateSelection, EntryScreenStepsToTheBlankNextDraw) {
+    Harness h;
+    h.Click(1006);
+    h.Painted();
+    h.Click(1022);  // "1 Draw Ahead": row 105
+    ScreenWindow& w = h.Top();
+    EXPECT_EQ(h.state.EntryRow, 105);
+    EXPECT_EQ(h.state.SelectedDraw, 143);
+    EXPECT_EQ(h.state.DateText, "Friday March  7, 1997");
+    for (int j = 1; j <= 7; ++j) EXPECT_TRUE(Logged(w, "  0 ", 38 * j + 289, 168)) << j;
+    EXPECT_TRUE(Logged(w, "  0 ", 595, 168));
+    EXPECT_EQ(CellFrame(w, 2, 6), colour::Red);
+    EXPECT_EQ(CellFrame(w, 5, 6), colour::LightGrey);  // the earlier frame was erased
+    h.Click(1022);  // already at the end
+    EXPECT_EQ(h.state.EntryRow, 105);
+    EXPECT_EQ(h.Top().Button(1025), nullptr);
+}
+
+TEST(DateSelection, NavigationRedrawsAtOnceAlsoAtAnEnd) {
+    Harness h;
+    h.Click(1007);
+    h.Painted();
+    const std::size_t before = TextsEqual(h.Top().TextLog(), "               Friday June 10, 1994               ").size();
+    h.Click(1021);  // "1 Draw Back" at draw 0
+    EXPECT_EQ(h.state.SelectedDraw, 0);
+    EXPECT_EQ(TextsEqual(h.Top().TextLog(), "               Friday June 10, 1994               ").size(),
+              before + 1);
+    h.Menu(404);  // Go Forward 1000 Draws
+    EXPECT_EQ(h.state.SelectedDraw, 142);
+    EXPECT_EQ(CellFrame(h.Top(), 5, 6), colour::Red);
+    EXPECT_EQ(CellFrame(h.Top(), 2, 6), colour::LightGrey);
+    h.Menu(301);  // Go Back 100 Draws
+    EXPECT_EQ(h.state.SelectedDraw, 42);
+    EXPECT_EQ(h.state.DateCountText.substr(29), " (43 Draws)");
+}
+
+TEST(DateSelection, SubScreenFreezesTheSelectionAndItsExitRestoresIt) {
+    for (int button : {1004, 1007}) {
+        SCOPED_TRACE("button " + std::to_string(button));
+        Harness h;
+        h.Click(button);
+        h.Painted();
+        h.Click(1024);  // "8 Draws Ahead"
+        const int selected = h.state.SelectedDraw;
+        ScreenWindow& dateScreen = h.Top();
+        h.Click(1020);
+        ASSERT_GE(h.state.ScreenState, 11);
+        h.Painted();
+        const QImage surface = dateScreen.Surface().copy();
+        const std::size_t texts = dateScreen.TextLog().size();
+        for (int id : {1021, 1022, 1023, 1024, 1025, 1026}) h.Click(dateScreen, id);
+        // The menu items are greyed; the handler itself ignores them too.
+        for (int command : {301, 302, 303, 304, 401, 402, 403, 404}) NavigateDraws(*h.app, dateScreen, command);
+        EXPECT_EQ(h.state.SelectedDraw, selected);
+        EXPECT_EQ(dateScreen.TextLog().size(), texts);
+        EXPECT_EQ(dateScreen.Surface(), surface);
+        EXPECT_FALSE(dateScreen.MenuItemEnabled(301));
+        h.Click(1017);
+        EXPECT_EQ(&h.Top(), &dateScreen);
+        EXPECT_EQ(h.state.SelectedDraw, selected);
+        EXPECT_TRUE(dateScreen.MenuItemEnabled(301));
+        h.Click(1021);
+        EXPECT_EQ(h.state.SelectedDraw, selected - 1);
+    }
+}
+
+TEST(DateSelection, EntryButtonWithoutAnEntryScreenChangesNothing) {
+    Harness h;
+    h.Click(1006);
+    ScreenWindow& w = h.Top();
+    h.Click(1020);
+    if (h.state.ScreenState == 13) GTEST_SKIP() << "the entry screen is built";
+    EXPECT_EQ(h.state.ScreenState, 7);
+    EXPECT_EQ(&h.Top(), &w);
+    EXPECT_TRUE(w.MenuItemEnabled(1151));
+}
+
+}  // namespace
+}  // namespace morvane
