@@ -5,6 +5,7 @@
 #include "analyses/ControlCommands.h"
 #include "analyses/RandomCommands.h"
 #include "app/ShellCommands.h"
+#include "history/NavigationCommands.h"
 
 namespace morvane {
 
@@ -16,6 +17,8 @@ std::span<const CommandEntry> CommandTable() {
         CommandEntry{Source::Command, 1131, 1132, ShowHelp},
         CommandEntry{Source::Command, 1151, 1152, ShowHelp},
         CommandEntry{Source::Command, 1161, 1162, ShowHelp},
+        CommandEntry{Source::Command, 301, 304, NavigateDraws},
+        CommandEntry{Source::Command, 401, 404, NavigateDraws},
         CommandEntry{Source::Command, 601, 647, ChooseTestedNumber},
         CommandEntry{Source::Id, 1000, 1009, OpenScreenFromMainMenu},
         CommandEntry{Source::Id, 1010, 1010, ExitProgram},
@@ -27,6 +30,7 @@ std::span<const CommandEntry> CommandTable() {
         CommandEntry{Source::Id, 1017, 1017, ExitSubScreen},
         CommandEntry{Source::Id, 1019, 1019, GenerateNewRandomNumbers},
         CommandEntry{Source::Id, 1020, 1020, OpenSubScreen},
+        CommandEntry{Source::Id, 1021, 1026, NavigateDraws},
     };
     return entries;
 }

@@ -1,0 +1,15 @@
+#pragma once
+#include "app/ScreenWindow.h"
+
+namespace morvane {
+
+// Screen 11: how often each number was drawn from day one up to the draw
+// selected on screen 5, with the spread between the least and the most drawn
+// number filling the chart.
+class FrequencyChartScreen : public ScreenWindow {
+public:
+    FrequencyChartScreen(App& app, std::string caption);
+    void Paint(DeviceContext& dc) override;
+};
+
+}  // namespace morvane

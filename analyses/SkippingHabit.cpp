@@ -1,0 +1,47 @@
+#include "analyses/SkippingHabit.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::array<int, 6> kPeriodLengths{0, 104, 52, 26, 13, 6};
+constexpr std::array<const char*, 7> kPeriodTitles{
+    "",
+    "  Past 2 Years - 104 Draws   ",
+    "     Past Year - 52 Draws       ",
+    "  Past 6 Months - 26 Draws   ",
+    "  Past 3 Months - 13 Draws   ",
+    "  Past 6 Weeks - 6 Draws     ",
+    "  Draws since June 10, 1994",
+};
+
+void Add(SkipHistogram& h, int skip) { ++h[skip < 99 ? skip : 99]; }
+
+}  // namespace
+
+SkipHistogram CountSkips(const std::vector<Draw>& archive, int tested, int bonusMode,
+                         int periodLength) {
+    SkipHistogram h{};
+    const int total = static_cast<int>(archive.size());
+    const int newest = total - 1;
+    int next = 0;  // the index after the previous appearance
+    for (int i = 0; i <= newest; ++i) {
+        for (int p = 1; p <= bonusMode; ++p) {
+            if (archive[i][p] != tested) continue;
+            const int skip = i - next;
+            next = i + 1;
+            if (i > newest - periodLength) Add(h, skip);
+        }
+    }
+    if (next < total) Add(h, total - next);
+    return h;
+}
+
+int SkipPeriodLength(int periodChoice, int totalDraws) {
+    return periodChoice >= 1 && periodChoice <= 5 ? kPeriodLengths[periodChoice] : totalDraws;
+}
+
+const char* SkipPeriodTitle(int periodChoice) {
+    return periodChoice >= 1 && periodChoice <= 6 ? kPeriodTitles[periodChoice] : "";
+}
+
+}  // namespace morvane

@@ -1,0 +1,44 @@
+#include "analyses/TrendGraph.h"
+
+#include "app/FormatNumber.h"
+#include "history/DrawCalendar.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kMostDraws = 600;
+
+bool Holds(const Draw& d, int number, int positions) {
+    for (int p = 1; p <= positions; ++p)
+        if (d[p] == number) return true;
+    return false;
+}
+
+}  // namespace
+
+TrendResult ComputeTrend(const std::vector<Draw>& archive, int startDraw, int tested,
+                         int bonusMode) {
+    TrendResult r;
+    const int limit = static_cast<int>(archive.size());
+    r.span = limit - startDraw;
+    r.endDraw = r.span > kMostDraws ? startDraw + kMostDraws - 1 : limit - 1;
+    if (r.span > kMostDraws) r.countText = "600  Draws";
+    else if (r.span == 1) r.countText = "1 Draw";
+    else r.countText = std::to_string(r.span) + "  Draws";
+
+    const CalendarDate end = DrawDate(r.endDraw);
+    r.toDateText = std::string(DayNames[5]) + "  " + MonthNames[end.month] + " " +
+                   FormatNumber(end.day, 2) + ", " + std::to_string(end.year);
+
+    const double hitStep = 1.0 - 47.0 / bonusMode;
+    double y = 220.0;
+    int x = 7;
+    for (int i = startDraw; i <= r.endDraw; ++i) {
+        ++x;
+        y += Holds(archive[i], tested, bonusMode) ? hitStep : 1.0;
+        r.points.push_back({x, static_cast<int>(y)});
+    }
+    return r;
+}
+
+}  // namespace morvane

@@ -1,0 +1,14 @@
+#pragma once
+#include "app/ScreenWindow.h"
+
+namespace morvane {
+
+// Screen 12: the frequency trend of the tested number from the draw selected
+// on screen 8, over at most 600 draws.
+class TrendGraphScreen : public ScreenWindow {
+public:
+    TrendGraphScreen(App& app, std::string caption);
+    void Paint(DeviceContext& dc) override;
+};
+
+}  // namespace morvane

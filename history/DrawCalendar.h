@@ -1,0 +1,32 @@
+#pragma once
+// Calendar dates of draws: draw 0 is Friday June 10, 1994 and each draw is
+// one week after the one before.
+#include <array>
+
+namespace morvane {
+
+inline constexpr std::array<const char*, 7> DayNames{
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+// Index 1..12; entry 0 unused.
+inline constexpr std::array<const char*, 13> MonthNames{
+    "",     "January", "February", "March",     "April",   "May",      "June",
+    "July", "August",  "September", "October", "November", "December"};
+
+// The last draw index with a date: the day counter 7 * i + 10 must fit in 16 bits.
+inline constexpr int kLastDatedDraw = 4679;
+
+struct CalendarDate {
+    int year, month, day;
+    bool operator==(const CalendarDate&) const = default;
+};
+
+// The date of draw `index`, 0..kLastDatedDraw; any other index aborts the program.
+CalendarDate DrawDate(int index);
+
+// Days in `month` of `year`, leap years by the Gregorian rule.
+int MonthLength(int year, int month);
+
+// The weekday of the first of the month, 1 = Sunday .. 7 = Saturday.
+int FirstWeekday(int year, int month);
+
+}  // namespace morvane
