@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include "analyses/RandomNumbers.h"
@@ -35,9 +36,11 @@ std::string LoadHistory(SharedState& state) {
 
 }  // namespace
 
+// The application's folder in the user's data folder. Qt's AppDataLocation
+// would add the organization name as well, which is the same word again.
 std::string HistoryDatabasePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() +
-           "/history.sqlite";
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+           "/" + QCoreApplication::applicationName().toStdString() + "/history.sqlite";
 }
 
 std::string PrepareSharedState(SharedState& state) {

@@ -6,7 +6,8 @@ namespace morvane {
 class App;
 struct SharedState;
 
-// Where the saved history lives: history.sqlite in the user's data folder.
+// Where the saved history lives: Morvane/history.sqlite in the user's data
+// folder ($XDG_DATA_HOME, by default ~/.local/share).
 std::string HistoryDatabasePath();
 
 // The start-up values of the shared data: the saved history (or the built-in

@@ -9,6 +9,9 @@
 #include "Harness.h"
 #include "app/MainFrame.h"
 #include "app/MainMenuWindow.h"
+#include "entry/DrawEntryScreen.h"
+#include "history/HistoryDatabase.h"
+#include "history/SaveDraw.h"
 
 namespace morvane {
 namespace {
@@ -36,6 +39,21 @@ void CheckInvariants(Harness& h, int step) {
         EXPECT_LE(h.state.EntryRow, 105);
         EXPECT_EQ(h.state.SelectedDraw, h.state.EntryTotal - 105 + h.state.EntryRow);
     }
+    const auto& set = h.state.RandomSet;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_GE(set[i], 1);
+        EXPECT_LE(set[i], 47);
+        for (int k = 0; k < i; ++k) EXPECT_NE(set[i], set[k]);
+    }
+    if (s == 13) {  // the entry keeps its numbers distinct, ascending, the bonus apart
+        const auto& entry = dynamic_cast<DrawEntryScreen&>(*stack.back()).Entry();
+        const Draw& d = entry.EntryDraw;
+        for (int p = 2; p <= 7; ++p) EXPECT_TRUE(d[p] == 0 ? d[p - 1] == 0 : d[p - 1] < d[p]) << p;
+        for (int p = 1; p <= 7; ++p) EXPECT_TRUE(d[8] == 0 || d[p] != d[8]);
+        EXPECT_EQ(entry.EntryInvalid, EntryIsInvalid(d) ? 1 : 0);
+    }
+    EXPECT_EQ(CheckHistoryConsistent(h.state.history), "");
+    EXPECT_EQ(ValidateArchive(h.state.history.DrawArchive), "");
     // Menus of the main window are greyed exactly while a screen is open.
     EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(12), s == 0);
 }
@@ -45,6 +63,7 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
     std::mt19937 rng(20261221);
     auto pick = [&rng](auto n) { return std::uniform_int_distribution<decltype(n)>(0, n - 1)(rng); };
     std::array<int, 12> opened{};
+    std::array<int, 14> visited{};
     for (int step = 0; step < 6000; ++step) {
         const auto& stack = h.app->Frame().Stack();
         ScreenWindow& top = *stack.back();
@@ -65,6 +84,11 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
             if (!commands.empty()) h.Menu(commands[pick(commands.size())]);
             break;
         }
+        case 7: {  // a click on the entry grid, where most clicks change something
+            const auto button = pick(4) == 0 ? MouseButton::Right : MouseButton::Left;
+            h.app->Mouse(top, button, 41 + pick(285), 141 + pick(272));
+            break;
+        }
         default: {  // a mouse click anywhere in the client area
             const auto button = pick(4) == 0 ? MouseButton::Right : MouseButton::Left;
             h.app->Mouse(top, button, pick(ScreenWindow::kWidth), pick(ScreenWindow::kHeight));
@@ -75,9 +99,16 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
         CheckInvariants(h, step);
         if (::testing::Test::HasFailure()) return;
         ++opened[std::min<std::size_t>(h.app->Frame().Stack().size(), 11)];
+        ++visited[h.state.ScreenState];
     }
     // The walk really left the main menu.
     EXPECT_GT(opened[2], 0);
+    EXPECT_GT(visited[10], 0);
+    EXPECT_GT(visited[13], 0);
+    // Some saves went through, and the data folder holds what memory holds.
+    const LoadedHistory file = ReadHistoryDatabase(h.state.HistoryFile);
+    ASSERT_EQ(file.status, LoadedHistory::Status::Loaded);
+    EXPECT_EQ(file.history.DrawArchive, h.state.history.DrawArchive);
 }
 
 }  // namespace
