@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analyses/ControlCommands.h"
+#include "analyses/RandomCommands.h"
 #include "app/ShellCommands.h"
 #include "history/NavigationCommands.h"
 
@@ -27,6 +28,7 @@ std::span<const CommandEntry> CommandTable() {
         CommandEntry{Source::Id, 1015, 1015, NumberDown},
         CommandEntry{Source::Id, 1016, 1016, NumberUp},
         CommandEntry{Source::Id, 1017, 1017, ExitSubScreen},
+        CommandEntry{Source::Id, 1019, 1019, GenerateNewRandomNumbers},
         CommandEntry{Source::Id, 1020, 1020, OpenSubScreen},
         CommandEntry{Source::Id, 1021, 1026, NavigateDraws},
     };

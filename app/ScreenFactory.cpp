@@ -6,8 +6,10 @@
 #include "analyses/PatternsScreen.h"
 #include "analyses/RegressionAnalyzerScreen.h"
 #include "analyses/FrequencyChartScreen.h"
+#include "analyses/RandomNumbersScreen.h"
 #include "analyses/SkippingHabitScreen.h"
 #include "analyses/TrendGraphScreen.h"
+#include "entry/DrawEntryScreen.h"
 #include "history/ChartDateScreen.h"
 #include "history/EntryDateScreen.h"
 #include "history/GraphDateScreen.h"
@@ -25,8 +27,10 @@ std::unique_ptr<ScreenWindow> MakeScreen(App& app, int screenState, std::string 
     case 7: return std::make_unique<EntryDateScreen>(app, std::move(caption));
     case 8: return std::make_unique<GraphDateScreen>(app, std::move(caption));
     case 9: return std::make_unique<SkippingHabitScreen>(app, std::move(caption));
+    case 10: return std::make_unique<RandomNumbersScreen>(app, std::move(caption));
     case 11: return std::make_unique<FrequencyChartScreen>(app, std::move(caption));
     case 12: return std::make_unique<TrendGraphScreen>(app, std::move(caption));
+    case 13: return std::make_unique<DrawEntryScreen>(app, std::move(caption));
     default: return nullptr;
     }
 }

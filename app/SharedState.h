@@ -25,6 +25,9 @@ struct SharedState {
     std::string DateCountText;
 
     std::array<int, 7> RandomSet{};
+
+    // The database that saves go to; empty when saving is off for this run.
+    std::string HistoryFile;
 };
 
 }  // namespace morvane

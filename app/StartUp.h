@@ -1,11 +1,22 @@
 #pragma once
+#include <string>
 
 namespace morvane {
 
+class App;
 struct SharedState;
 
-// The start-up values of the shared data: the built-in history with its
-// working table and blank row, the first random set and the first selections.
-void PrepareSharedState(SharedState& state);
+// Where the saved history lives: Morvane/history.sqlite in the user's data
+// folder ($XDG_DATA_HOME, by default ~/.local/share).
+std::string HistoryDatabasePath();
+
+// The start-up values of the shared data: the saved history (or the built-in
+// one) with its working table and blank row, the first random set and the
+// first selections. Returns what the user must be told about a saved history
+// that could not be used, or an empty text.
+std::string PrepareSharedState(SharedState& state);
+
+// Shows the text PrepareSharedState returned, when there is one.
+void ReportStartUpProblem(App& app, const std::string& problem);
 
 }  // namespace morvane

@@ -16,10 +16,11 @@ int main(int argc, char** argv) {
 
     morvane::ModalDialogHost dialogs;
     morvane::SharedState state;
-    morvane::PrepareSharedState(state);
+    const std::string problem = morvane::PrepareSharedState(state);
     morvane::App app(state, dialogs);
     app.Frame().move(0, 0);
     app.Frame().show();
+    morvane::ReportStartUpProblem(app, problem);
     application.exec();
     return 0;
 }

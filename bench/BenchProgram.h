@@ -1,19 +1,19 @@
 #pragma once
-// A program with the shipped history and one screen opened from the main
-// menu, for timing its paint.
+// A program with the built-in history for benchmarks; it reads and writes
+// nothing in the user's data folder.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
+#include "app/ScreenFactory.h"
 #include "app/ScreenWindow.h"
 #include "app/SharedState.h"
-#include "app/StartUp.h"
 
 namespace morvane::bench {
 
-class NoDialogs : public DialogHost {
+class SilentDialogs : public DialogHost {
 public:
     void RunModal(const DialogResource&, QWidget*) override {}
     void Message(QWidget*, const std::string&, const std::string&) override {}
@@ -21,14 +21,22 @@ public:
 
 struct BenchProgram {
     SharedState state;
-    NoDialogs dialogs;
+    SilentDialogs dialogs;
     std::unique_ptr<App> app;
 
-    explicit BenchProgram(int mainMenuId) {
-        PrepareSharedState(state);
+    BenchProgram() {
+        state.history = InitialHistory();
+        state.RandomSet = {3, 9, 17, 25, 33, 41, 47};
         app = std::make_unique<App>(state, dialogs);
+    }
+    // Opens the screen of a main menu button, as the user would.
+    explicit BenchProgram(int mainMenuId) : BenchProgram() {
         app->Click(app->MainMenu(), mainMenuId);
         Screen().FlushPaint();
+    }
+    ScreenWindow& Open(int screenState, const char* caption) {
+        app->Open(MakeScreen(*app, screenState, caption));
+        return app->ScreenInUse();
     }
     ScreenWindow& Screen() { return app->ScreenInUse(); }
 };

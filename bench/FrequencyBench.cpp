@@ -1,10 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/App.h"
-#include "app/DialogHost.h"
-#include "app/ScreenWindow.h"
-#include "app/SharedState.h"
-#include "app/StartUp.h"
+#include "BenchProgram.h"
 
 namespace morvane {
 namespace {
@@ -18,19 +14,7 @@ void BM_BuildWorkingTable(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildWorkingTable);
 
-void BM_FrequencyScreenPaint(benchmark::State& st) {
-    SharedState state;
-    PrepareSharedState(state);
-    ModalDialogHost dialogs;
-    App app(state, dialogs);
-    app.Click(app.ScreenInUse(), 1000);
-    ScreenWindow& screen = app.ScreenInUse();
-    for (auto _ : st) {
-        screen.Invalidate(QRect(0, 0, ScreenWindow::kWidth, ScreenWindow::kHeight));
-        screen.FlushPaint();
-        screen.TextLog().clear();
-    }
-}
+void BM_FrequencyScreenPaint(benchmark::State& st) { bench::FullPaint(st, 1000); }
 BENCHMARK(BM_FrequencyScreenPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -126,16 +126,5 @@ TEST(DateSelection, SubScreenFreezesTheSelectionAndItsExitRestoresIt) {
     }
 }
 
-TEST(DateSelection, EntryButtonWithoutAnEntryScreenChangesNothing) {
-    Harness h;
-    h.Click(1006);
-    ScreenWindow& w = h.Top();
-    h.Click(1020);
-    if (h.state.ScreenState == 13) GTEST_SKIP() << "the entry screen is built";
-    EXPECT_EQ(h.state.ScreenState, 7);
-    EXPECT_EQ(&h.Top(), &w);
-    EXPECT_TRUE(w.MenuItemEnabled(1151));
-}
-
 }  // namespace
 }  // namespace morvane

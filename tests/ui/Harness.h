@@ -4,6 +4,7 @@
 // instead of waiting for the user.
 #include <QCoreApplication>
 #include <QEvent>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,14 +32,25 @@ public:
     std::vector<std::string> messages;
 };
 
+// Removes the saved history of the test data folder, journal included.
+inline void RemoveSavedHistory() {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(HistoryDatabasePath() + suffix, ec);
+}
+
 struct Harness {
     SharedState state;
     RecordingDialogs dialogs;
     std::unique_ptr<App> app;
 
-    Harness() {
-        PrepareSharedState(state);
+    // A fresh program starts from the built-in history; a restarted one
+    // (`keepSavedHistory`) reads what earlier saves left in the data folder.
+    explicit Harness(bool keepSavedHistory = false) {
+        if (!keepSavedHistory) RemoveSavedHistory();
+        const std::string problem = PrepareSharedState(state);
         app = std::make_unique<App>(state, dialogs);
+        ReportStartUpProblem(*app, problem);
     }
 
     ScreenWindow& Top() { return app->ScreenInUse(); }

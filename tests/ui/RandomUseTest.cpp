@@ -12,7 +12,10 @@
 #include "app/FormatNumber.h"
 #include "app/MainFrame.h"
 #include "app/MainMenuWindow.h"
+#include "entry/DrawEntryScreen.h"
 #include "history/DateTexts.h"
+#include "history/HistoryDatabase.h"
+#include "history/SaveDraw.h"
 
 namespace morvane {
 namespace {
@@ -52,6 +55,21 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
         EXPECT_LE(h.state.EntryRow, 105);
         EXPECT_EQ(h.state.SelectedDraw, h.state.EntryTotal - 105 + h.state.EntryRow);
     }
+    const auto& set = h.state.RandomSet;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_GE(set[i], 1);
+        EXPECT_LE(set[i], 47);
+        for (int k = 0; k < i; ++k) EXPECT_NE(set[i], set[k]);
+    }
+    if (s == 13) {  // the entry keeps its numbers distinct, ascending, the bonus apart
+        const auto& entry = dynamic_cast<DrawEntryScreen&>(*stack.back()).Entry();
+        const Draw& d = entry.EntryDraw;
+        for (int p = 2; p <= 7; ++p) EXPECT_TRUE(d[p] == 0 ? d[p - 1] == 0 : d[p - 1] < d[p]) << p;
+        for (int p = 1; p <= 7; ++p) EXPECT_TRUE(d[8] == 0 || d[p] != d[8]);
+        EXPECT_EQ(entry.EntryInvalid, EntryIsInvalid(d) ? 1 : 0);
+    }
+    EXPECT_EQ(CheckHistoryConsistent(h.state.history), "");
+    EXPECT_EQ(ValidateArchive(h.state.history.DrawArchive), "");
     // Menus of the main window are greyed exactly while a screen is open.
     EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(12), s == 0);
 
@@ -104,6 +122,11 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
             if (!commands.empty()) h.Menu(commands[pick(commands.size())]);
             break;
         }
+        case 7: {  // a click on the entry grid, where most clicks change something
+            const auto button = pick(4) == 0 ? MouseButton::Right : MouseButton::Left;
+            h.app->Mouse(top, button, 41 + pick(285), 141 + pick(272));
+            break;
+        }
         default: {  // a mouse click anywhere in the client area
             const auto button = pick(4) == 0 ? MouseButton::Right : MouseButton::Left;
             h.app->Mouse(top, button, pick(ScreenWindow::kWidth), pick(ScreenWindow::kHeight));
@@ -119,7 +142,11 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
     }
     // The walk really left the main menu.
     EXPECT_GT(opened[2], 0);
-    for (int screen : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}) EXPECT_GT(visited[screen], 0) << "screen " << screen;
+    for (int screen = 1; screen <= 13; ++screen) EXPECT_GT(visited[screen], 0) << "screen " << screen;
+    // Some saves went through, and the data folder holds what memory holds.
+    const LoadedHistory file = ReadHistoryDatabase(h.state.HistoryFile);
+    ASSERT_EQ(file.status, LoadedHistory::Status::Loaded);
+    EXPECT_EQ(file.history.DrawArchive, h.state.history.DrawArchive);
 }
 
 }  // namespace

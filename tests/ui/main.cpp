@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", data.path().toLocal8Bit());
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    QApplication::setOrganizationName(QStringLiteral("Morvane"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,25 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchProgram.h"
+
+namespace morvane {
+namespace {
+
+// The entry screen on the newest draw, with its seven frames and the bonus frame.
+void BM_PaintDrawEntry(benchmark::State& st) {
+    bench::BenchProgram p;
+    p.state.EntryTotal = p.state.history.TotalDraws;
+    p.state.EntryRow = 104;
+    p.state.SelectedDraw = p.state.EntryTotal - 1;
+    p.state.DateText = "Friday February 28, 1997";
+    ScreenWindow& screen = p.Open(13, "Enter New Data");
+    for (auto _ : st) {
+        screen.InvalidateDrawingArea();
+        screen.FlushPaint();
+        screen.TextLog().clear();
+    }
+}
+BENCHMARK(BM_PaintDrawEntry)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace morvane

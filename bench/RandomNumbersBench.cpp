@@ -1,0 +1,20 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchProgram.h"
+
+namespace morvane {
+namespace {
+
+void BM_PaintRandomNumbers(benchmark::State& st) {
+    bench::BenchProgram p;
+    ScreenWindow& screen = p.Open(10, "Random Numbers Generator");
+    for (auto _ : st) {
+        screen.InvalidateDrawingArea();
+        screen.FlushPaint();
+        screen.TextLog().clear();
+    }
+}
+BENCHMARK(BM_PaintRandomNumbers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,53 @@
+#include "history/SaveDraw.h"
+
+namespace morvane {
+
+bool CanSaveDraw(const DrawHistory& h, int index) {
+    if (index < 0 || index > h.TotalDraws) return false;
+    return index < h.TotalDraws || h.TotalDraws < kMaxTotalDraws;
+}
+
+bool SaveDraw(DrawHistory& h, int index, const Draw& draw) {
+    if (!CanSaveDraw(h, index)) return false;
+    if (index < h.TotalDraws) {
+        h.DrawArchive[index] = draw;
+        if (index >= h.TotalDraws - kRingSize) {
+            h.DrawRing[index % kRingSize + 1] = draw.values;
+            h.RecentDraws[index - (h.TotalDraws - kBlankRow)] = draw;
+        }
+        return true;
+    }
+    int head = h.RingHead + 1;
+    int wraps = h.RingWraps;
+    if (head > kRingSize) {
+        head = 1;
+        ++wraps;
+    }
+    h.DrawRing[0][0] = static_cast<std::uint8_t>(head);
+    h.DrawRing[0][1] = static_cast<std::uint8_t>(wraps);
+    h.DrawRing[head] = draw.values;
+    h.DrawArchive.push_back(draw);
+    h.BuildWorkingTable();
+    h.ClearBlankRow();
+    return true;
+}
+
+std::string CheckHistoryConsistent(const DrawHistory& h) {
+    const int total = static_cast<int>(h.DrawArchive.size());
+    if (h.TotalDraws != total) return "TotalDraws differs from the archive's size";
+    if (h.TotalDraws != h.RingWraps * kRingSize + h.RingHead)
+        return "TotalDraws differs from RingWraps * 104 + RingHead";
+    if (h.RingHead < 1 || h.RingHead > kRingSize) return "RingHead is outside 1..104";
+    if (h.DrawRing[0][0] != h.RingHead || h.DrawRing[0][1] != h.RingWraps)
+        return "the ring header differs from RingHead and RingWraps";
+    for (int i = total - kRingSize; i < total; ++i) {
+        if (h.DrawRing[i % kRingSize + 1] != h.DrawArchive[i].values)
+            return "ring slot of draw " + std::to_string(i) + " differs from the archive";
+        if (h.RecentDraws[i - (total - kBlankRow)] != h.DrawArchive[i])
+            return "working table row of draw " + std::to_string(i) + " differs from the archive";
+    }
+    if (h.RecentDraws[kBlankRow] != Draw{}) return "row 105 is not empty";
+    return {};
+}
+
+}  // namespace morvane

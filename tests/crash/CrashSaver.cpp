@@ -1,0 +1,32 @@
+// Saves the draws of the crash sequence one after another, from save
+// start + 1 on, until it is killed. Before each save it writes the save's
+// number to standard output.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "history/HistoryDatabase.h"
+#include "support/SaveSequence.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 2;
+    const std::string path = argv[1];
+    int k = std::atoi(argv[2]);
+    morvane::DrawHistory h = morvane::testing::SequenceHistory(k);
+    for (;;) {
+        ++k;
+        const int index = morvane::testing::SequenceIndex(h, k);
+        morvane::DrawHistory after = h;
+        morvane::SaveDraw(after, index, morvane::testing::SequenceDraw(k));
+        const std::string line = std::to_string(k) + "\n";
+        if (write(1, line.data(), line.size()) < 0) return 3;
+        const std::string error = morvane::SaveDrawToDatabase(path, after, index);
+        if (!error.empty()) {
+            std::fprintf(stderr, "save %d failed: %s\n", k, error.c_str());
+            return 1;
+        }
+        h = std::move(after);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The saves the crash test makes: save k (k = 1, 2, ...) adds a new draw when
+// k is a multiple of three, else changes a draw of the ring.
+#include "history/SaveDraw.h"
+#include "support/TestHistories.h"
+
+namespace morvane::testing {
+
+inline int SequenceIndex(const DrawHistory& h, int k) {
+    if (k % 3 == 0 && h.TotalDraws < kMaxTotalDraws) return h.TotalDraws;
+    return h.TotalDraws - 1 - (k * 37) % kRingSize;
+}
+
+inline Draw SequenceDraw(int k) { return MadeUpDraw(static_cast<std::uint32_t>(k) + 100000u); }
+
+// The built-in history after saves 1..k.
+inline DrawHistory SequenceHistory(int k) {
+    DrawHistory h = InitialHistory();
+    for (int i = 1; i <= k; ++i) SaveDraw(h, SequenceIndex(h, i), SequenceDraw(i));
+    return h;
+}
+
+}  // namespace morvane::testing

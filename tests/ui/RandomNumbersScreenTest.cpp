@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "Harness.h"
+#include "analyses/RandomNumbers.h"
+
+namespace morvane {
+namespace {
+
+using testing::Harness;
+using testing::PixelAt;
+
+// Whether the digit cell at (x, y) of its top-left corner is filled with `colour`.
+bool Filled(const ScreenWindow& w, int x, int y, Rgb colour) { return PixelAt(w, x + 5, y + 10) == colour; }
+
+// The cells of one digit place, as the rows of a glyph.
+std::array<std::string, 7> Glyph(const ScreenWindow& w, int j, bool tens, Rgb colour) {
+    std::array<std::string, 7> rows;
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int x = tens ? TensCellX(j, c) : UnitsCellX(j, c);
+            rows[r] += Filled(w, x, DigitCellY(j, r), colour) ? '#' : '.';
+        }
+    return rows;
+}
+
+using Rows = std::array<std::string, 7>;
+const Rows kBlank{"...", "...", "...", "...", "...", "...", "..."};
+const Rows kOne{".#.", ".#.", ".#.", ".#.", ".#.", ".#.", ".#."};
+const Rows kZero{"###", "#.#", "#.#", "#.#", "#.#", "#.#", "###"};
+const Rows kFour{"#..", "#.#", "#.#", "###", "..#", "..#", "..#"};
+const Rows kSeven{"###", "..#", "..#", ".#.", ".#.", "#..", "#.."};
+
+TEST(RandomNumbersScreen, ShowsTheSetSortedInLargeDigits) {
+    Harness h;
+    h.state.RandomSet = {47, 10, 30, 7, 20, 40, 1};
+    h.Click(1009);
+    ScreenWindow& w = h.Painted();
+    EXPECT_EQ(h.state.ScreenState, 10);
+    EXPECT_EQ(h.state.RandomSet, (NumberSet{1, 7, 10, 20, 30, 40, 47}));
+    EXPECT_TRUE(w.TextLog().empty());
+
+    EXPECT_EQ(Glyph(w, 1, true, colour::Orange), kBlank);  // 7: no tens digit
+    EXPECT_EQ(Glyph(w, 1, false, colour::Orange), kSeven);
+    EXPECT_EQ(Glyph(w, 2, true, colour::Magenta), kOne);   // 10
+    EXPECT_EQ(Glyph(w, 2, false, colour::Magenta), kZero);
+    EXPECT_EQ(Glyph(w, 6, true, colour::Amber), kFour);    // 47
+    EXPECT_EQ(Glyph(w, 6, false, colour::Amber), kSeven);
+
+    // The smallest top left, the largest top right, both in yellow boxes;
+    // the second below, between them.
+    EXPECT_EQ(PixelAt(w, 18, 90), colour::Yellow);
+    EXPECT_EQ(PixelAt(w, 498, 90), colour::Yellow);
+    EXPECT_EQ(PixelAt(w, 98, 290), colour::Green);
+    EXPECT_EQ(PixelAt(w, 160, 90), colour::LightGrey);  // between the top boxes
+    EXPECT_EQ(Glyph(w, 0, false, colour::Blue), kOne);
+    EXPECT_EQ(PixelAt(w, 1, 200), colour::Magenta);
+}
+
+TEST(RandomNumbersScreen, GenerateDrawsANewSetAndExitKeepsIt) {
+    Harness h;
+    const NumberSet first = h.state.RandomSet;
+    EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 7u);
+    h.Click(1009);
+    h.Painted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // another hundredth of a second
+    h.Click(1019);
+    h.Painted();
+    const NumberSet second = h.state.RandomSet;
+    NumberSet sortedFirst = first;
+    SortRandomSet(sortedFirst);
+    EXPECT_NE(second, sortedFirst);
+    EXPECT_TRUE(std::is_sorted(second.begin(), second.end()));
+    h.Click(1013);
+    EXPECT_EQ(h.state.ScreenState, 0);
+    h.Click(1009);
+    h.Painted();
+    EXPECT_EQ(h.state.RandomSet, second);
+}
+
+}  // namespace
+}  // namespace morvane
