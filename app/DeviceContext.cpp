@@ -13,6 +13,8 @@ DeviceContext::DeviceContext(QImage& surface, QRegion clip, std::vector<TextReco
     if (clip_.isEmpty()) clip_ = QRegion(surface_.rect());
     clip_ &= QRegion(surface_.rect());
     for (const QRect& r : clip_) clipRects_.push_back(r);
+    bits_ = surface_.bits();
+    stride_ = surface_.bytesPerLine();
 }
 
 Pen DeviceContext::SelectPen(const Pen& pen) {
@@ -30,7 +32,7 @@ Brush DeviceContext::SelectBrush(const Brush& brush) {
 void DeviceContext::Plot(int x, int y, Rgb c) {
     for (const QRect& r : clipRects_) {
         if (r.contains(x, y)) {
-            reinterpret_cast<QRgb*>(surface_.scanLine(y))[x] = 0xFF000000u | c;
+            reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = 0xFF000000u | c;
             return;
         }
     }
@@ -74,7 +76,7 @@ void DeviceContext::FillSpan(int left, int top, int right, int bottom, Rgb c) {
     for (const QRect& clip : clipRects_) {
         const QRect r = box & clip;
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+            QRgb* line = reinterpret_cast<QRgb*>(bits_ + y * stride_);
             std::fill(line + r.left(), line + r.right() + 1, 0xFF000000u | c);
         }
     }
@@ -102,18 +104,30 @@ void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
     const QFont& font = SystemFont();
     static const QFontMetrics fm(font);
     const QString s = QString::fromLatin1(shown.data(), static_cast<int>(shown.size()));
-    QPainter p(&surface_);
-    p.setClipRegion(clip_);
-    p.setFont(font);
+    QPainter& p = Painter();
     p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), QColor::fromRgb(background_));
     p.setPen(QColor::fromRgb(textColour_));
     p.drawText(x, y + fm.ascent(), s);
 }
 
+// Text and pictures go through one painter, opened on first use: opening a
+// painter per text would cost more than the text itself. The raster painter
+// writes straight into the surface's pixels, as the line code does.
+QPainter& DeviceContext::Painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&surface_);
+        painter_->setClipRegion(clip_);
+        painter_->setFont(SystemFont());
+    }
+    return *painter_;
+}
+
+void DeviceContext::Release() { painter_.reset(); }
+
+DeviceContext::~DeviceContext() = default;
+
 void DeviceContext::DrawImage(int x, int y, const QImage& image) {
-    QPainter p(&surface_);
-    p.setClipRegion(clip_);
-    p.drawImage(x, y, image);
+    Painter().drawImage(x, y, image);
 }
 
 Rgb DeviceContext::Pixel(int x, int y) const { return surface_.pixel(x, y) & 0xFFFFFFu; }

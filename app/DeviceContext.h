@@ -4,6 +4,8 @@
 // stops short of the right and bottom edges, and opaque text of an exact
 // character count. Every text written is also logged, so tests can read it.
 #include <QImage>
+#include <QPainter>
+#include <memory>
 #include <QRegion>
 #include <string>
 #include <string_view>
@@ -36,6 +38,11 @@ class DeviceContext {
 public:
     // Draws on `surface` inside `clip`; an empty clip draws everywhere.
     DeviceContext(QImage& surface, QRegion clip, std::vector<TextRecord>* log);
+    ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+    // Finishes all drawing so the surface can be shown.
+    void Release();
 
     Pen SelectPen(const Pen& pen);        // returns the pen selected before
     Brush SelectBrush(const Brush& brush);  // returns the brush selected before
@@ -57,11 +64,15 @@ public:
     Rgb Pixel(int x, int y) const;
 
 private:
+    QPainter& Painter();
     void Plot(int x, int y, Rgb c);
     void Stamp(int x, int y, int width, Rgb c);
     void FillSpan(int left, int top, int right, int bottom, Rgb c);
 
     QImage& surface_;
+    std::unique_ptr<QPainter> painter_;
+    uchar* bits_;  // the surface's pixels, fetched once: no detach per pixel
+    qsizetype stride_;
     QRegion clip_;
     std::vector<QRect> clipRects_;
     std::vector<TextRecord>* log_;

@@ -110,8 +110,12 @@ void ScreenWindow::FlushPaint() {
     const QRegion region = pending_;
     pending_ = QRegion();
     painting_ = true;
-    DeviceContext dc(surface_, region, &textLog_);
-    Paint(dc);
+    {
+        DeviceContext dc(surface_, region, &textLog_);
+        paintDC_ = &dc;
+        Paint(dc);
+        paintDC_ = nullptr;
+    }
     painting_ = false;
 }
 
@@ -132,9 +136,19 @@ void ScreenWindow::mousePressEvent(QMouseEvent* event) {
     else if (event->button() == Qt::RightButton) app_.Mouse(*this, MouseButton::Right, at.x(), at.y());
 }
 
-ScreenWindow::ClientDC::ClientDC(ScreenWindow& window)
-    : window_(window), dc_(window.surface_, QRegion(), &window.textLog_) {}
+// The surface takes one painter at a time: a paint routine that draws
+// through its own window context hands the surface over first.
+QImage& ScreenWindow::ClientDC::HandOver(ScreenWindow& window) {
+    if (window.paintDC_) window.paintDC_->Release();
+    return window.surface_;
+}
 
-ScreenWindow::ClientDC::~ClientDC() { window_.Present(); }
+ScreenWindow::ClientDC::ClientDC(ScreenWindow& window)
+    : window_(window), dc_(HandOver(window), QRegion(), &window.textLog_) {}
+
+ScreenWindow::ClientDC::~ClientDC() {
+    dc_.Release();
+    window_.Present();
+}
 
 }  // namespace morvane

@@ -65,6 +65,7 @@ public:
         DeviceContext* operator->() { return &dc_; }
 
     private:
+        static QImage& HandOver(ScreenWindow& window);
         ScreenWindow& window_;
         DeviceContext dc_;
     };
@@ -97,6 +98,7 @@ private:
     QImage surface_;
     QRegion pending_;
     bool painting_ = false;
+    DeviceContext* paintDC_ = nullptr;  // the paint routine's context while it runs
     std::vector<TextRecord> textLog_;
     QPointer<QMenuBar> menuBar_;
     std::map<int, QAction*> actions_;
