@@ -20,7 +20,7 @@ QFont DejaVuSans(bool bold, int pixelSize) {
 }  // namespace
 
 const QFont& SystemFont() {
-    static const QFont font = DejaVuSans(true, 12);
+    static const QFont font = DejaVuSans(true, 11);
     return font;
 }
 
