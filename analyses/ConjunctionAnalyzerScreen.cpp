@@ -5,6 +5,7 @@
 #include "analyses/ConjunctionAnalysis.h"
 #include "analyses/Periods.h"
 #include "app/FormatNumber.h"
+#include "app/NumberLabels.h"
 #include "app/Primitives.h"
 #include "app/SharedState.h"
 
@@ -43,12 +44,7 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
     // The stored click picks the number again on every paint.
     if (pickX_ < kPickLimit) s.TestedNumber = NumberAtPickX(pickX_);
 
-    for (int n = 1; n <= kNumbers; ++n) {
-        dc.SetTextColor(n == s.TestedNumber ? colour::Yellow : colour::Maroon);
-        const std::string label = FormatNumber(n, 2);
-        dc.TextOut(12 * n + 45, 363, label.substr(0, 1), 1);
-        dc.TextOut(12 * n + 45, 376, label.substr(1, 1), 1);
-    }
+    WriteNumberLabels(dc, colour::Maroon, s.TestedNumber, colour::Yellow);
     dc.SetTextColor(colour::Blue);
     dc.TextOut(160, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
     DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);

@@ -5,6 +5,7 @@
 #include "analyses/FrequencyAnalysis.h"
 #include "analyses/Periods.h"
 #include "app/FormatNumber.h"
+#include "app/NumberLabels.h"
 #include "app/Primitives.h"
 #include "app/SharedState.h"
 
@@ -34,12 +35,7 @@ void FrequencyAnalyzerScreen::Paint(DeviceContext& dc) {
     FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
     DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
 
-    dc.SetTextColor(colour::Yellow);
-    for (int n = 1; n <= kNumbers; ++n) {
-        const std::string label = FormatNumber(n, 2);
-        dc.TextOut(12 * n + 45, 363, label.substr(0, 1), 1);
-        dc.TextOut(12 * n + 45, 376, label.substr(1, 1), 1);
-    }
+    WriteNumberLabels(dc, colour::Yellow);
     dc.SetTextColor(colour::Blue);
     dc.TextOut(265, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
     DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);

@@ -4,6 +4,7 @@
 
 #include "analyses/FrequencyChart.h"
 #include "app/FormatNumber.h"
+#include "app/NumberLabels.h"
 #include "app/Primitives.h"
 #include "app/SharedState.h"
 
@@ -27,12 +28,7 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
     FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
     DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
 
-    dc.SetTextColor(colour::Yellow);
-    for (int n = 1; n <= kNumbers; ++n) {
-        const std::string label = FormatNumber(n, 2);
-        dc.TextOut(12 * n + 45, 363, label.substr(0, 1), 1);
-        dc.TextOut(12 * n + 45, 376, label.substr(1, 1), 1);
-    }
+    WriteNumberLabels(dc, colour::Yellow);
     dc.SetTextColor(colour::Navy);
     dc.TextOut(50, 5, "Number of Times Numbers Drawn");
     dc.TextOut(5, 395, "From:");
