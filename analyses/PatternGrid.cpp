@@ -7,7 +7,7 @@ namespace morvane {
 int PatternRowAt(int y) { return y >= 24 && y <= 352 ? (y - 24) / 7 + 1 : 0; }
 
 std::string IndicatedNumberText(int number) {
-    return number < 10 ? " " + std::to_string(number) + " " : FormatNumber(number, 2) + " ";
+    return FormatNumber(number, 2).append(" ");
 }
 
 MarkKind PatternMarkKind(int position, int value, int bonusMode, int indicated) {

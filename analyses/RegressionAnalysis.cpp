@@ -38,8 +38,9 @@ PeriodRegression FitPeriod(const bool* series, int n, int firstRow, int base) {
 
     if (p.correlationDefined) {
         p.correlationText = PadLeft(FixedText(p.correlation, 4), 8);
-        p.determinationText =
-            "{" + PadLeft(FixedText(p.correlation * p.correlation * 100, 3), 6) + "%}";
+        p.determinationText = std::string("{")
+                                  .append(PadLeft(FixedText(p.correlation * p.correlation * 100, 3), 6))
+                                  .append("%}");
     } else {
         p.correlationText = PadLeft("--.---", 8);
         p.determinationText = "{--.---%}";
