@@ -3,7 +3,12 @@
 // nothing in the user's data folder.
 #include <benchmark/benchmark.h>
 
+#include <QRect>
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <numeric>
+#include <random>
 
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
@@ -51,6 +56,39 @@ inline void FullPaint(benchmark::State& st, int mainMenuId) {
         screen.TextLog().clear();
         benchmark::DoNotOptimize(screen.Surface().constBits());
     }
+}
+
+// 4679 valid draws from a fixed seed: the longest history the calendar dates.
+inline DrawHistory LongHistory() {
+    std::mt19937 rng(4679);
+    std::vector<Draw> archive;
+    std::array<int, 47> numbers;
+    std::iota(numbers.begin(), numbers.end(), 1);
+    for (int i = 0; i < kMaxTotalDraws; ++i) {
+        std::shuffle(numbers.begin(), numbers.end(), rng);
+        std::sort(numbers.begin(), numbers.begin() + 7);
+        Draw d;
+        for (int p = 1; p <= 8; ++p) d[p] = static_cast<std::uint8_t>(numbers[p - 1]);
+        archive.push_back(d);
+    }
+    return HistoryFromArchive(std::move(archive));
+}
+
+// Arg 0: the shipped history; arg 1: the long one. `clicks` open the screen.
+inline void BenchFullPaint(benchmark::State& st, std::initializer_list<int> clicks) {
+    BenchProgram p;
+    if (st.range(0) == 1) p.state.history = LongHistory();
+    for (int id : clicks) {
+        p.app->Click(p.Screen(), id);
+        p.Screen().FlushPaint();
+    }
+    ScreenWindow& screen = p.Screen();
+    for (auto _ : st) {
+        screen.Invalidate(QRect(0, 0, ScreenWindow::kWidth, ScreenWindow::kHeight));
+        screen.FlushPaint();
+        screen.TextLog().clear();
+    }
+    st.counters["draws"] = p.state.history.TotalDraws;
 }
 
 }  // namespace morvane::bench

@@ -1,4 +1,4 @@
-#include "ScreenBench.h"
+#include "BenchProgram.h"
 
 namespace {
 
