@@ -1,6 +1,7 @@
 #include "analyses/OverdueRating.h"
 
 #include "analyses/Periods.h"
+#include "analyses/RealTruncation.h"
 
 namespace morvane {
 
@@ -27,11 +28,16 @@ OverdueResult ComputeOverdue(const std::array<Draw, kBlankRow + 1>& rows, int bo
     }
     r.range = highest - lowest;
     // Equal scores leave no range to spread over the scale: every bar stays at 0.
-    if (r.range <= 0) return r;
-    r.pixelFactor = static_cast<int>(331.0 / r.range);
+    // Scores that are equal as fractions may differ in their last bit, so a
+    // range below the noise level counts as none.
+    if (r.range < kNoiseLevel) {
+        r.range = 0;
+        return r;
+    }
+    r.pixelFactor = TruncateReal(331.0 / r.range);
     if (r.pixelFactor == 0) r.pixelFactor = 1;
     for (int n = 1; n <= kNumbers; ++n)
-        r.height[n] = 4 * static_cast<int>(r.score[n] * (r.pixelFactor * 0.25));
+        r.height[n] = 4 * TruncateReal(r.score[n] * (r.pixelFactor * 0.25));
     return r;
 }
 

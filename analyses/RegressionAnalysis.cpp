@@ -4,6 +4,7 @@
 
 #include "analyses/FixedPoint.h"
 #include "analyses/Periods.h"
+#include "analyses/RealTruncation.h"
 
 namespace morvane {
 
@@ -50,7 +51,7 @@ PeriodRegression FitPeriod(const bool* series, int n, int firstRow, int base) {
 
     // 270 pixels per unit of probability, each product truncated on its own;
     // the right end is pinned to the period's base height.
-    const int rise = static_cast<int>(270 * p.newestValue) - static_cast<int>(270 * p.intercept);
+    const int rise = TruncateReal(270 * p.newestValue) - TruncateReal(270 * p.intercept);
     p.lineX1 = 6 * firstRow + 4;
     p.lineY1 = base + rise;
     p.lineX2 = 629;

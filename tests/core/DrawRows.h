@@ -53,4 +53,21 @@ inline Rows EqualOverdueScores() {
     return rows;
 }
 
+// Numbers 1..10 appear 8, 1, 3, 1, 1 times in the five stretches of the
+// overdue rating and 11..47 appear 8, 4, 2, 1, 1 times: the same score as
+// fractions (one appearance in rows 53..78 weighs a third of one in 79..91),
+// though the floating-point sums differ in their last bit.
+inline Rows EqualOverdueScoresFromOtherCounts() {
+    Rows rows = EmptyRows();
+    const int firstRow[] = {1, 53, 79, 92, 99};
+    int slot[5] = {};
+    for (int n = 1; n <= 47; ++n) {
+        const int times[] = {8, n <= 10 ? 1 : 4, n <= 10 ? 3 : 2, 1, 1};
+        for (int k = 0; k < 5; ++k)
+            for (int t = 0; t < times[k]; ++t, ++slot[k])
+                rows[firstRow[k] + slot[k] / 8][1 + slot[k] % 8] = static_cast<std::uint8_t>(n);
+    }
+    return rows;
+}
+
 }  // namespace morvane::testing

@@ -68,5 +68,27 @@ TEST(Overdue, EqualScoresDrawEveryBarAtZero) {
     }
 }
 
+TEST(Overdue, WholeScoreProductsAreNotTruncatedShort) {
+    // 11 drawn once in rows 92..98 and twice in 99..104: every other number
+    // scores 4/6 + 2 x 5/3 = 4 above it, the pixel factor is trunc(331 / 4) = 82
+    // and their bars 4 x trunc(4 x 82 / 4) = 328 pixels, the tallest there is.
+    Rows rows = EmptyRows();
+    rows[92][1] = 11;
+    rows[99][1] = 11;
+    rows[104][1] = 11;
+    const OverdueResult r = ComputeOverdue(rows, 8);
+    EXPECT_EQ(r.pixelFactor, 82);
+    EXPECT_EQ(r.height[11], 0);
+    for (int n : {1, 10, 12, 47}) EXPECT_EQ(r.height[n], 328) << n;
+}
+
+TEST(Overdue, ScoresEqualAsFractionsDrawEveryBarAtZero) {
+    const OverdueResult r = ComputeOverdue(testing::EqualOverdueScoresFromOtherCounts(), 8);
+    EXPECT_EQ(r.range, 0.0);
+    EXPECT_GE(r.pixelFactor, 1);
+    EXPECT_LE(r.pixelFactor, 331);
+    for (int n = 1; n <= kNumbers; ++n) EXPECT_EQ(r.height[n], 0) << n;
+}
+
 }  // namespace
 }  // namespace morvane

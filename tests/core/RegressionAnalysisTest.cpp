@@ -59,6 +59,23 @@ TEST(Regression, FirstSeriesSums) {
     EXPECT_NEAR(p.newestValue, 0.857143, 1e-6);
 }
 
+TEST(Regression, WholeProductsOfTheLineAreNotTruncatedShort) {
+    // In each series 270 x a is a whole number (18, -126, 18) that the
+    // floating-point sums deliver a hair below itself.
+    const struct {
+        std::array<int, 6> series;
+        int lineY1;  // 161 + trunc(270 x newest value) - 270 x a
+    } cases[] = {
+        {{0, 0, 0, 1, 0, 0}, 161 + 64 - 18},
+        {{0, 0, 0, 0, 1, 1}, 161 + 244 + 126},
+        {{0, 1, 0, 1, 1, 1}, 161 + 295 - 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lineY1);
+        EXPECT_EQ(ComputeRegression(SixWeeks(c.series), 1, 8).periods[5].lineY1, c.lineY1);
+    }
+}
+
 TEST(Regression, SteepLineRunsOutOfTheWindow) {
     // Drawn in the last three of six draws: the left end lies below the window.
     const PeriodRegression p = ComputeRegression(SixWeeks({0, 0, 0, 1, 1, 1}), 1, 8).periods[5];
