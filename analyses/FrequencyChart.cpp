@@ -32,8 +32,14 @@ FrequencyChartResult ComputeFrequencyChart(const std::vector<Draw>& archive, int
         }
     }
 
+    // Bar heights in exact integer arithmetic: the floating product of count
+    // and scale can fall just short of a whole pixel (for a spread of 41 the
+    // tallest bar would come out 330 high). Beyond a spread of 3310 the scale
+    // is at its floor of a tenth of a pixel per unit.
+    const bool floorScale = spread > 3310;
     for (int n = 1; n <= kNumbers; ++n) {
-        const int h = static_cast<int>((r.count[n] - r.lowest) * r.scale);
+        const int above = r.count[n] - r.lowest;
+        const int h = spread == 0 ? 0 : floorScale ? above / 10 : above * 331 / spread;
         r.bars[n] = {12 * n + 49, h == 0 ? 356 : 355 - h, r.count[n] != r.lowest};
     }
     return r;

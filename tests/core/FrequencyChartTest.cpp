@@ -70,6 +70,20 @@ TEST(FrequencyChart, TheWholeShippedHistory) {
     }
 }
 
+TEST(FrequencyChart, TheMostDrawnNumberReachesTheTopForEverySpread) {
+    // Numbers 1..8 in every draw, the rest never: the spread is the number of
+    // draws. For spreads such as 41 and 71, 331 / spread * spread is just
+    // under 331 in floating point.
+    for (int spread : {20, 22, 41, 71, 82, 149, 1136, 3310}) {
+        SCOPED_TRACE("spread " + std::to_string(spread));
+        const std::vector<Draw> archive(spread, testing::MakeDraw({1, 2, 3, 4, 5, 6, 7}, 8));
+        const FrequencyChartResult r = ComputeFrequencyChart(archive, spread - 1, 8);
+        ASSERT_EQ(r.highest - r.lowest, spread);
+        for (int n = 1; n <= 8; ++n) EXPECT_EQ(r.bars[n].top, 24) << n;
+        EXPECT_EQ(r.bars[9].top, 356);
+    }
+}
+
 TEST(FrequencyChart, EveryCountEqualGivesStubsAndNoTicks) {
     const std::vector<Draw> archive = testing::CyclicArchive(141);  // three full rounds
     for (int bonusMode : {7, 8}) {

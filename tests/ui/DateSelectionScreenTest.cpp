@@ -96,6 +96,29 @@ TEST(DateSelection, NavigationRedrawsAtOnceAlsoAtAnEnd) {
     EXPECT_EQ(h.state.DateCountText.substr(29), " (43 Draws)");
 }
 
+TEST(DateSelection, SubScreenGreysTheHelpAndNavigationItemsUntilItsExit) {
+    struct Case { int button, helpItem; bool hasNavigation; };
+    const Case cases[] = {{1004, 1131, true}, {1006, 1151, false}, {1007, 1161, true}};
+    const int navigation[] = {301, 302, 303, 304, 401, 402, 403, 404};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(c.button));
+        Harness h;
+        h.Click(c.button);
+        ScreenWindow& dateScreen = h.Painted();
+        for (int item : navigation) EXPECT_EQ(dateScreen.HasMenuItem(item), c.hasNavigation) << item;
+        h.Click(1020);
+        ASSERT_GE(h.state.ScreenState, 11);
+        EXPECT_FALSE(dateScreen.MenuItemEnabled(c.helpItem));
+        if (c.hasNavigation)
+            for (int item : navigation) EXPECT_FALSE(dateScreen.MenuItemEnabled(item)) << item;
+        h.Click(1017);
+        ASSERT_EQ(&h.Top(), &dateScreen);
+        EXPECT_TRUE(dateScreen.MenuItemEnabled(c.helpItem));
+        if (c.hasNavigation)
+            for (int item : navigation) EXPECT_TRUE(dateScreen.MenuItemEnabled(item)) << item;
+    }
+}
+
 TEST(DateSelection, SubScreenFreezesTheSelectionAndItsExitRestoresIt) {
     for (int button : {1004, 1007}) {
         SCOPED_TRACE("button " + std::to_string(button));
