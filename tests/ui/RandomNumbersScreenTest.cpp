@@ -60,6 +60,33 @@ TEST(RandomNumbersScreen, ShowsTheSetSortedInLargeDigits) {
     EXPECT_EQ(PixelAt(w, 1, 200), colour::Magenta);
 }
 
+// A cell is ten pixels wide and twenty high; vertically neighbouring cells
+// share one pixel line.
+TEST(RandomNumbersScreen, DigitCellsHaveTheirExactExtent) {
+    Harness h;
+    h.state.RandomSet = {1, 7, 10, 20, 30, 40, 47};
+    h.Click(1009);
+    ScreenWindow& w = h.Painted();
+    // Box 0, the 1: the middle column of the units place, rows 0..6.
+    const int left = UnitsCellX(0, 1), top = DigitCellY(0, 0), bottom = DigitCellY(0, 6) + 19;
+    ASSERT_EQ(left, 97);
+    ASSERT_EQ(bottom, 161);
+    for (int y : {top, bottom}) {
+        EXPECT_EQ(PixelAt(w, left, y), colour::Blue) << y;
+        EXPECT_EQ(PixelAt(w, left + 9, y), colour::Blue) << y;
+        EXPECT_EQ(PixelAt(w, left - 1, y), colour::LightGrey) << y;
+        EXPECT_EQ(PixelAt(w, left + 10, y), colour::LightGrey) << y;
+    }
+    EXPECT_EQ(PixelAt(w, left + 5, top - 1), colour::LightGrey);
+    EXPECT_EQ(PixelAt(w, left + 5, bottom + 1), colour::LightGrey);
+    // Box 1, the 7 on the lower row: its top-left cell reaches the first line
+    // of row 1, whose left cell is empty.
+    const int x7 = UnitsCellX(1, 0), y7 = DigitCellY(1, 1);
+    ASSERT_EQ(y7, 245);
+    EXPECT_EQ(PixelAt(w, x7 + 5, y7), colour::Orange);
+    EXPECT_EQ(PixelAt(w, x7 + 5, y7 + 1), colour::LightGrey);
+}
+
 TEST(RandomNumbersScreen, GenerateDrawsANewSetAndExitKeepsIt) {
     Harness h;
     const NumberSet first = h.state.RandomSet;
