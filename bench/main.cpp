@@ -3,8 +3,7 @@
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-    // Screens start up as the program does, reading the saved history: from a
-    // folder of their own, never the user's data.
+    // Benchmarks never read or write the user's data folder.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());

@@ -109,13 +109,15 @@ TEST(DateSelection, SubScreenGreysTheHelpAndNavigationItemsUntilItsExit) {
         h.Click(1020);
         ASSERT_GE(h.state.ScreenState, 11);
         EXPECT_FALSE(dateScreen.MenuItemEnabled(c.helpItem));
-        if (c.hasNavigation)
+        if (c.hasNavigation) {
             for (int item : navigation) EXPECT_FALSE(dateScreen.MenuItemEnabled(item)) << item;
+        }
         h.Click(1017);
         ASSERT_EQ(&h.Top(), &dateScreen);
         EXPECT_TRUE(dateScreen.MenuItemEnabled(c.helpItem));
-        if (c.hasNavigation)
+        if (c.hasNavigation) {
             for (int item : navigation) EXPECT_TRUE(dateScreen.MenuItemEnabled(item)) << item;
+        }
     }
 }
 
