@@ -30,13 +30,17 @@ TrendResult ComputeTrend(const std::vector<Draw>& archive, int startDraw, int te
     r.toDateText = std::string(DayNames[5]) + "  " + MonthNames[end.month] + " " +
                    FormatNumber(end.day, 2) + ", " + std::to_string(end.year);
 
-    const double hitStep = 1.0 - 47.0 / bonusMode;
-    double y = 220.0;
-    int x = 7;
+    // After k draws with h hits the line stands at 220 + k - 47h / bonusMode.
+    // Kept in whole numbers: a running sum of doubles lands just under whole
+    // values (seven hits without the bonus give 179.99999999999994, not 180)
+    // and truncation would then lose a pixel.
+    int k = 0, hits = 0, x = 7;
     for (int i = startDraw; i <= r.endDraw; ++i) {
         ++x;
-        y += Holds(archive[i], tested, bonusMode) ? hitStep : 1.0;
-        r.points.push_back({x, static_cast<int>(y)});
+        ++k;
+        if (Holds(archive[i], tested, bonusMode)) ++hits;
+        const int scaled = (220 + k) * bonusMode - 47 * hits;
+        r.points.push_back({x, scaled / bonusMode});  // truncates toward zero
     }
     return r;
 }

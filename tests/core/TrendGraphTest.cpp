@@ -26,6 +26,16 @@ TEST(TrendGraph, OneDrawWithAndWithoutAHit) {
     }
 }
 
+TEST(TrendGraph, WholeHeightsAreNotTruncatedShort) {
+    // Number 1 in every draw, bonus left out: each hit rises 47/7 - 1 pixels,
+    // so after 7h draws the line stands exactly 40h pixels higher.
+    const std::vector<Draw> archive(120, testing::MakeDraw({1, 2, 3, 4, 5, 6, 7}, 8));
+    const TrendResult r = ComputeTrend(archive, 0, 1, 7);
+    for (int h = 1; h <= 5; ++h) EXPECT_EQ(r.points[7 * h - 1].y, 220 - 40 * h) << h;
+    // Above the window it truncates toward zero: 260 - 268.57 is -8, not -9.
+    EXPECT_EQ(r.points[39].y, -8);
+}
+
 TEST(TrendGraph, FromDayOneOverTheShippedHistory) {
     const DrawHistory h = InitialHistory();
     const TrendResult r = ComputeTrend(h.DrawArchive, 0, 5, 8);
