@@ -6,7 +6,7 @@ start_x
 start_app Morvane
 
 click 473 347               # "Archives and Trend Analyses"
-[ "$(window_title)" = "Archives - Trend Graph Select Date" ] || fail "title is '$(window_title)'"
+expect_title "Archives - Trend Graph Select Date"
 screenshot
 expect_pixel 225 140 ff0000 "frame of June 10, 1994 (row 2, Friday)"
 click 235 370               # "8 Draws Ahead": Friday August 5, 1994
@@ -15,7 +15,7 @@ expect_pixel 225 100 ff0000 "frame of August 5 (row 1, Friday)"
 expect_pixel 225 140 c0c0c0 "earlier frame erased"
 
 click 473 340               # "View Graph"
-[ "$(window_title)" = "Trend Graph" ] || fail "title is '$(window_title)'"
+expect_title "Trend Graph"
 screenshot
 expect_pixel 1 200 ff0000 "red frame"
 expect_pixel 7 220 ff0000 "start of the trend line"
@@ -23,11 +23,11 @@ expect_pixel 400 220 0000ff "zero line"
 expect_pixel 200 300 c0c0c0 "background between the grid lines"
 
 click 578 415               # "Exit"
-[ "$(window_title)" = "Archives - Trend Graph Select Date" ] || fail "not back on the date selection"
+expect_title "Archives - Trend Graph Select Date"
 screenshot
 expect_pixel 225 100 ff0000 "selection kept"
 click 473 400               # "Exit"
-[ "$(window_title)" = "Morvane" ] || fail "not back on the main menu"
+expect_title "Morvane"
 click 318 295               # "Exit Program"
 wait_exit || fail "program ended with an error"
 echo "archives end-to-end: ok"

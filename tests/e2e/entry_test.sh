@@ -17,11 +17,11 @@ has_colour() {
 number_at() { echo $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158)); }
 
 click 453 382               # "Enter New or Change Old Data"
-[ "$(window_title)" = "Enter New or Change Old Data - Select Date" ] || fail "title is '$(window_title)'"
+expect_title "Enter New or Change Old Data - Select Date"
 screenshot; panel before    # row 104: the newest built-in draw
 click 235 330               # "1 Draw Ahead": row 105, the next draw
 click 473 340               # "Enter/Change Data"
-[ "$(window_title)" = "Enter New Data" ] || fail "entry screen not open: '$(window_title)'"
+expect_title "Enter New Data"
 for n in 4 11 17 25 33 38 45; do click $(number_at $n) 1 0.2; done
 click $(number_at 21) 3     # right button: the bonus
 screenshot
@@ -30,7 +30,7 @@ has_colour 62 114 300 14 ff0000 && fail "the red INVALID line is still shown"
 expect_pixel $((41 * 6 + 47)) $((39 * 2 + 156)) ff0000 "red frame of 45"
 expect_pixel $((41 * 2 + 47)) $((39 * 6 + 156)) ff00ff "magenta frame of 21"
 click 492 107               # "Save New Data and Exit"
-[ "$(window_title)" = "Enter New or Change Old Data - Select Date" ] || fail "not back on the date selection"
+expect_title "Enter New or Change Old Data - Select Date"
 screenshot; panel saved
 [ -s "$XDG_DATA_HOME/Morvane/history.sqlite" ] || fail "no history file in the data folder"
 compare -metric AE "$WORK/before.png" "$WORK/saved.png" null: 2>/dev/null && fail "the panel still shows the old newest draw"

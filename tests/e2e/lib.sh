@@ -61,11 +61,22 @@ screenshot() { import -window root "$WORK/shot.png"; SHOT=$WORK/shot.png; }
 pixel() {
   convert "$SHOT" -format '%[hex:p{'$((ORIGIN_X + $1))','$((ORIGIN_Y + MENU_HEIGHT + $2))'}]' info: | cut -c1-6 | tr A-F a-f
 }
+# A busy machine may take a moment to draw: look again for up to five seconds.
 expect_pixel() {
-  local got; got=$(pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3${4:+ ($4)}"
+  local got
+  for _ in $(seq 25); do
+    got=$(pixel "$1" "$2")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.2
+    screenshot
+  done
+  fail "pixel ($1, $2) is $got, expected $3${4:+ ($4)}"
 }
 window_title() { xdotool getwindowname "$WINDOW"; }
+expect_title() {
+  for _ in $(seq 50); do [ "$(window_title)" = "$1" ] && return 0; sleep 0.1; done
+  fail "title is '$(window_title)', expected '$1'"
+}
 wait_exit() {
   for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID"; return $?; }; sleep 0.1; done
   fail "the program did not end"

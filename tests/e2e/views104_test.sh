@@ -6,11 +6,11 @@ start_app Morvane
 
 open_screen() {  # x y title
   click "$1" "$2"
-  [ "$(window_title)" = "$3" ] || fail "title is '$(window_title)', expected '$3'"
+  expect_title "$3"
 }
 back_to_menu() {  # x of the Exit button
   click "$1" 415
-  [ "$(window_title)" = "Morvane" ] || fail "not back on the main menu"
+  expect_title "Morvane"
 }
 
 # Regression: number 1 is not in the twelfth of the last 104 draws, number 2 is.
