@@ -18,10 +18,6 @@ constexpr std::array<ButtonSpec, 3> kButtons{{
     {1013, "Exit", 453, 395, 179, 40},
 }};
 
-constexpr std::array<const char*, 6> kPeriodLabels{
-    "", "Past 2 Years - 104 Draws", "Past Year - 52 Draws", "Past 6 Months - 26 Draws",
-    "Past 3 Months - 13 Draws", "Past 6 Weeks - 6 Draws"};
-
 }  // namespace
 
 ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(App& app, std::string caption)
@@ -51,7 +47,7 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
 
     dc.SetTextColor(colour::Maroon);
     const bool known = s.PeriodChoice >= 1 && s.PeriodChoice <= 5;
-    if (known) dc.TextOut(230, 5, kPeriodLabels[s.PeriodChoice]);
+    if (known) dc.TextOut(230, 5, PeriodChartLabel[s.PeriodChoice]);
 
     const int firstRow = known ? PeriodFirstRow[s.PeriodChoice] : PeriodFirstRow[1];
     const ConjunctionResult r =

@@ -18,10 +18,6 @@ constexpr std::array<ButtonSpec, 3> kButtons{{
     {1013, "Exit", 507, 395, 125, 40},
 }};
 
-constexpr std::array<const char*, 6> kPeriodLabels{
-    "", "Past 2 Years - 104 Draws", "Past Year - 52 Draws", "Past 6 Months - 26 Draws",
-    "Past 3 Months - 13 Draws", "Past 6 Weeks - 6 Draws"};
-
 }  // namespace
 
 FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(App& app, std::string caption)
@@ -42,7 +38,7 @@ void FrequencyAnalyzerScreen::Paint(DeviceContext& dc) {
 
     dc.SetTextColor(colour::Maroon);
     const bool known = s.PeriodChoice >= 1 && s.PeriodChoice <= 5;
-    if (known) dc.TextOut(450, 5, kPeriodLabels[s.PeriodChoice]);
+    if (known) dc.TextOut(450, 5, PeriodChartLabel[s.PeriodChoice]);
 
     const int firstRow = known ? PeriodFirstRow[s.PeriodChoice] : PeriodFirstRow[1];
     const FrequencyResult r = ComputeFrequency(s.history.RecentDraws, firstRow, s.BonusMode);

@@ -9,6 +9,11 @@ inline constexpr std::array<int, 7> PeriodFirstRow{0, 1, 53, 79, 92, 99, 105};
 inline constexpr std::array<int, 6> PeriodLength{0, 104, 52, 26, 13, 6};
 inline constexpr std::array<int, 6> PeriodHalfLength{0, 52, 26, 13, 6, 3};
 
+// The label a chart writes for each period 1..5.
+inline constexpr std::array<const char*, 6> PeriodChartLabel{
+    "", "Past 2 Years - 104 Draws", "Past Year - 52 Draws", "Past 6 Months - 26 Draws",
+    "Past 3 Months - 13 Draws", "Past 6 Weeks - 6 Draws"};
+
 inline int NumberDown(int n) { return n <= 1 ? 47 : n - 1; }
 inline int NumberUp(int n) { return n >= 47 ? 1 : n + 1; }
 

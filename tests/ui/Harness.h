@@ -89,6 +89,12 @@ inline const TextRecord* LastTextAt(const std::vector<TextRecord>& log, int x, i
     return nullptr;
 }
 
+// The last text written at (x, y), or "<none>".
+inline std::string TextAt(ScreenWindow& w, int x, int y) {
+    const TextRecord* t = LastTextAt(w.TextLog(), x, y);
+    return t ? t->text : "<none>";
+}
+
 inline Rgb PixelAt(const ScreenWindow& w, int x, int y) { return w.Surface().pixel(x, y) & 0xFFFFFFu; }
 
 }  // namespace morvane::testing

@@ -11,11 +11,7 @@ using testing::Harness;
 using testing::LastTextAt;
 using testing::MakeDraw;
 using testing::PixelAt;
-
-std::string TextAt(ScreenWindow& w, int x, int y) {
-    const TextRecord* t = LastTextAt(w.TextLog(), x, y);
-    return t ? t->text : "<none>";
-}
+using testing::TextAt;
 
 ScreenWindow& Open(Harness& h) {
     h.Click(h.app->MainMenu(), 1001);
