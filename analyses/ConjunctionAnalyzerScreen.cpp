@@ -12,7 +12,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<ButtonSpec, 3> kButtons{{
+constexpr std::array<ButtonLayout, 3> kButtons{{
     {1011, "Bonus # INCLUDED", 7, 395, 223, 40},
     {1012, "Bonus # EXCLUDED", 230, 395, 223, 40},
     {1013, "Exit", 453, 395, 179, 40},

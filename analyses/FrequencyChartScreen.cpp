@@ -11,7 +11,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<ButtonSpec, 3> kButtons{{
+constexpr std::array<ButtonLayout, 3> kButtons{{
     {1011, "Bonus INCL", 373, 396, 95, 40},
     {1012, "Bonus EXCL", 468, 396, 95, 40},
     {1017, "Exit", 563, 396, 70, 40},

@@ -11,7 +11,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<ButtonSpec, 3> kButtons{{
+constexpr std::array<ButtonLayout, 3> kButtons{{
     {1011, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40},
     {1012, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40},
     {1013, "Exit", 507, 395, 125, 40},

@@ -9,7 +9,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<ButtonSpec, 2> kButtons{{
+constexpr std::array<ButtonLayout, 2> kButtons{{
     {1019, "Generate New Random Numbers", 7, 386, 410, 50},
     {1013, "Exit", 417, 386, 215, 50},
 }};

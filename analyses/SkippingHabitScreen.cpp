@@ -10,7 +10,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<ButtonSpec, 5> kButtons{{
+constexpr std::array<ButtonLayout, 5> kButtons{{
     {1011, "Bonus # INCLUDED", 7, 395, 153, 40},
     {1012, "Bonus # EXCLUDED", 160, 395, 153, 40},
     {1015, "Number DN", 313, 395, 106, 40},

@@ -7,7 +7,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<ButtonSpec, 11> kButtons{{
+constexpr std::array<ButtonLayout, 11> kButtons{{
     {1000, "Frequency Analyses", 10, 260, 229, 35},
     {1001, "Regression Analyses", 30, 295, 229, 35},
     {1002, "Conjunction Analyses", 50, 330, 229, 35},

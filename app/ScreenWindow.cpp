@@ -14,7 +14,7 @@
 namespace morvane {
 
 ScreenWindow::ScreenWindow(App& app, int screenState, std::string caption,
-                           std::string_view menuName, std::span<const ButtonSpec> buttons)
+                           std::string_view menuName, std::span<const ButtonLayout> buttons)
     : app_(app),
       screenNumber_(screenState),
       caption_(std::move(caption)),
@@ -25,7 +25,7 @@ ScreenWindow::ScreenWindow(App& app, int screenState, std::string caption,
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(SystemFont());
-    for (const ButtonSpec& b : buttons) {
+    for (const ButtonLayout& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
         button->setGeometry(b.x, b.y, b.width, b.height);
         button->setFont(SystemFont());

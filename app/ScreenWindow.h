@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ButtonSpec.h"
+#include "app/ButtonLayout.h"
 #include "app/DeviceContext.h"
 
 class QAction;
@@ -32,7 +32,7 @@ public:
 
     // Records `screenState` in ScreenState, creates the buttons and loads the menu.
     ScreenWindow(App& app, int screenState, std::string caption, std::string_view menuName,
-                 std::span<const ButtonSpec> buttons);
+                 std::span<const ButtonLayout> buttons);
     ~ScreenWindow() override;
 
     int ScreenNumber() const { return screenNumber_; }

@@ -12,7 +12,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<ButtonSpec, 2> kButtons{{
+constexpr std::array<ButtonLayout, 2> kButtons{{
     {1000, "Save New Data and Exit", 353, 67, 279, 80},
     {1017, "Exit without Saving", 353, 356, 279, 80},
 }};

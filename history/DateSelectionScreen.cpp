@@ -20,7 +20,7 @@ std::string Padded(const std::string& text) {
 
 DateSelectionScreen::DateSelectionScreen(App& app, int screenState, std::string caption,
                                          std::string_view menuName,
-                                         std::span<const ButtonSpec> buttons,
+                                         std::span<const ButtonLayout> buttons,
                                          const char* instruction, int instructionX)
     : ScreenWindow(app, screenState, std::move(caption), menuName, buttons),
       instruction_(instruction),

@@ -18,7 +18,7 @@ public:
 
 protected:
     DateSelectionScreen(App& app, int screenState, std::string caption, std::string_view menuName,
-                        std::span<const ButtonSpec> buttons, const char* instruction,
+                        std::span<const ButtonLayout> buttons, const char* instruction,
                         int instructionX);
     // Sets DateText and DateCountText for the selection made on opening.
     void UpdateDateTexts();

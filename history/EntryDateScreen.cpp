@@ -7,7 +7,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<ButtonSpec, 7> kButtons{{
+constexpr std::array<ButtonLayout, 7> kButtons{{
     {1020, "Enter/Change Data", 318, 310, 310, 60},
     {1013, "Exit", 318, 370, 310, 60},
     {1021, "1 Draw Back", 10, 310, 150, 40},

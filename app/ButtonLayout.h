@@ -3,7 +3,7 @@
 namespace morvane {
 
 // One push button of a screen, in client-area pixels.
-struct ButtonSpec {
+struct ButtonLayout {
     int id;
     const char* caption;
     int x, y, width, height;
