@@ -1,6 +1,6 @@
 #include "analyses/PatternGrid.h"
 
-#include "app/FormatNumber.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 

@@ -1,6 +1,6 @@
 #include "analyses/TrendGraph.h"
 
-#include "app/FormatNumber.h"
+#include "text/FormatNumber.h"
 #include "history/DrawCalendar.h"
 
 namespace morvane {

@@ -2,12 +2,12 @@
 
 #include "app/CommandTable.h"
 #include "app/MainMenuWindow.h"
-#include "app/ScreenWindow.h"
+#include "framework/ScreenWindow.h"
 
 namespace morvane {
 namespace {
 
-void Dispatch(App& app, ScreenWindow& window, Source source, int code) {
+void Dispatch(ScreenHost& app, ScreenWindow& window, Source source, int code) {
     for (const CommandEntry& e : CommandTable()) {
         if (e.source == source && code >= e.first && code <= e.last) {
             e.handler(app, window, code);
@@ -18,13 +18,15 @@ void Dispatch(App& app, ScreenWindow& window, Source source, int code) {
 
 }  // namespace
 
-App::App(SharedState& s, DialogHost& d) : state(s), dialogs(d) {
+App::App(SharedState& s, DialogHost& d) : ScreenHost(s, d) {
     auto main = std::make_unique<MainMenuWindow>(*this);
     mainMenu_ = main.get();
     frame_.Push(main.release());
 }
 
 App::~App() = default;
+
+ScreenWindow& App::MainMenu() { return *mainMenu_; }
 
 ScreenWindow& App::ScreenInUse() { return *frame_.Top(); }
 

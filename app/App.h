@@ -3,39 +3,31 @@
 // through the shared command table, and opens and closes screens.
 #include <memory>
 
-#include "app/DialogHost.h"
-#include "app/MainFrame.h"
-#include "app/SharedState.h"
+#include "framework/DialogHost.h"
+#include "framework/MainFrame.h"
+#include "framework/ScreenHost.h"
+#include "framework/SharedState.h"
 
 namespace morvane {
 
-class ScreenWindow;
 class MainMenuWindow;
 
-enum class MouseButton { Left, Right };
-
-class App {
+class App final : public ScreenHost {
 public:
     App(SharedState& state, DialogHost& dialogs);
-    ~App();
+    ~App() override;
 
-    SharedState& state;
-    DialogHost& dialogs;
+    MainFrame& Frame() override { return frame_; }
+    ScreenWindow& MainMenu() override;
+    ScreenWindow& ScreenInUse() override;
 
-    MainFrame& Frame() { return frame_; }
-    MainMenuWindow& MainMenu() { return *mainMenu_; }
-    ScreenWindow& ScreenInUse();
+    void Click(ScreenWindow& holder, int id) override;
+    void MenuCommand(int command) override;
+    void SendInternal(int command) override;
+    void Mouse(ScreenWindow& window, MouseButton button, int x, int y) override;
 
-    // A push button of `holder` was clicked.
-    void Click(ScreenWindow& holder, int id);
-    // A menu command of the screen in use; ignored unless its menu offers it enabled.
-    void MenuCommand(int command);
-    // Sends an internal command to the screen in use and returns when it has run.
-    void SendInternal(int command);
-    void Mouse(ScreenWindow& window, MouseButton button, int x, int y);
-
-    void Open(std::unique_ptr<ScreenWindow> screen);
-    void Close(ScreenWindow& screen);
+    void Open(std::unique_ptr<ScreenWindow> screen) override;
+    void Close(ScreenWindow& screen) override;
 
 private:
     MainFrame frame_;

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "analyses/ControlCommands.h"
-#include "analyses/RandomCommands.h"
+#include "analyses/screens/ControlCommands.h"
+#include "analyses/screens/RandomCommands.h"
 #include "app/ShellCommands.h"
-#include "history/NavigationCommands.h"
+#include "history/screens/NavigationCommands.h"
 
 namespace morvane {
 

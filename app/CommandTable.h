@@ -3,12 +3,12 @@
 
 namespace morvane {
 
-class App;
+class ScreenHost;
 class ScreenWindow;
 
 enum class Source { Command, Id };
 
-using Handler = void (*)(App& app, ScreenWindow& window, int code);
+using Handler = void (*)(ScreenHost& app, ScreenWindow& window, int code);
 
 struct CommandEntry {
     Source source;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/ProgramIcon.h"
+#include "framework/ProgramIcon.h"
 
 namespace morvane {
 namespace {
@@ -42,7 +42,7 @@ const MainMenuScreen* MainMenuScreenForId(int id) {
     return nullptr;
 }
 
-MainMenuWindow::MainMenuWindow(App& app)
+MainMenuWindow::MainMenuWindow(ScreenHost& app)
     : ScreenWindow(app, 0, "Morvane", "menum", kButtons), titlePicture_(TitlePictureImage()) {}
 
 void MainMenuWindow::Paint(DeviceContext& dc) { dc.DrawImage(213, 65, titlePicture_); }

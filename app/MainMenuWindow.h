@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ScreenWindow.h"
+#include "framework/ScreenWindow.h"
 
 namespace morvane {
 
@@ -14,7 +14,7 @@ const MainMenuScreen* MainMenuScreenForId(int id);
 // Screen state 0: the title picture, ten screen buttons and "Exit Program".
 class MainMenuWindow : public ScreenWindow {
 public:
-    explicit MainMenuWindow(App& app);
+    explicit MainMenuWindow(ScreenHost& app);
     void Paint(DeviceContext& dc) override;
 
 private:

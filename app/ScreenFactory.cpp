@@ -1,22 +1,22 @@
 #include "app/ScreenFactory.h"
 
-#include "analyses/ConjunctionAnalyzerScreen.h"
-#include "analyses/FrequencyAnalyzerScreen.h"
-#include "analyses/OverdueChartScreen.h"
-#include "analyses/PatternsScreen.h"
-#include "analyses/RegressionAnalyzerScreen.h"
-#include "analyses/FrequencyChartScreen.h"
-#include "analyses/RandomNumbersScreen.h"
-#include "analyses/SkippingHabitScreen.h"
-#include "analyses/TrendGraphScreen.h"
-#include "entry/DrawEntryScreen.h"
-#include "history/ChartDateScreen.h"
-#include "history/EntryDateScreen.h"
-#include "history/GraphDateScreen.h"
+#include "analyses/screens/ConjunctionAnalyzerScreen.h"
+#include "analyses/screens/FrequencyAnalyzerScreen.h"
+#include "analyses/screens/OverdueChartScreen.h"
+#include "analyses/screens/PatternsScreen.h"
+#include "analyses/screens/RegressionAnalyzerScreen.h"
+#include "analyses/screens/FrequencyChartScreen.h"
+#include "analyses/screens/RandomNumbersScreen.h"
+#include "analyses/screens/SkippingHabitScreen.h"
+#include "analyses/screens/TrendGraphScreen.h"
+#include "entry/screens/DrawEntryScreen.h"
+#include "history/screens/ChartDateScreen.h"
+#include "history/screens/EntryDateScreen.h"
+#include "history/screens/GraphDateScreen.h"
 
 namespace morvane {
 
-std::unique_ptr<ScreenWindow> MakeScreen(App& app, int screenState, std::string caption) {
+std::unique_ptr<ScreenWindow> MakeScreen(ScreenHost& app, int screenState, std::string caption) {
     switch (screenState) {
     case 1: return std::make_unique<FrequencyAnalyzerScreen>(app, std::move(caption));
     case 2: return std::make_unique<RegressionAnalyzerScreen>(app, std::move(caption));

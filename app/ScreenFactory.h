@@ -4,11 +4,11 @@
 
 namespace morvane {
 
-class App;
+class ScreenHost;
 class ScreenWindow;
 
 // Constructs the screen of `screenState` with its caption; nullptr for a
 // screen the program does not have.
-std::unique_ptr<ScreenWindow> MakeScreen(App& app, int screenState, std::string caption);
+std::unique_ptr<ScreenWindow> MakeScreen(ScreenHost& app, int screenState, std::string caption);
 
 }  // namespace morvane

@@ -2,10 +2,12 @@
 
 #include <array>
 
-#include "app/App.h"
+#include "framework/DialogHost.h"
+#include "framework/MainFrame.h"
+#include "framework/ScreenHost.h"
 #include "app/MainMenuWindow.h"
 #include "app/ScreenFactory.h"
-#include "app/ScreenWindow.h"
+#include "framework/ScreenWindow.h"
 #include "resources/DialogResource.h"
 
 namespace morvane {
@@ -32,10 +34,10 @@ constexpr std::array<SubScreen, 3> kSubScreens{{
 
 }  // namespace
 
-void GreyMainMenuItems(App& app) { EnableItems(app.MainMenu(), kMainMenuItems, false); }
-void EnableMainMenuItems(App& app) { EnableItems(app.MainMenu(), kMainMenuItems, true); }
+void GreyMainMenuItems(ScreenHost& app) { EnableItems(app.MainMenu(), kMainMenuItems, false); }
+void EnableMainMenuItems(ScreenHost& app) { EnableItems(app.MainMenu(), kMainMenuItems, true); }
 
-void OpenScreenFromMainMenu(App& app, ScreenWindow&, int id) {
+void OpenScreenFromMainMenu(ScreenHost& app, ScreenWindow&, int id) {
     if (app.state.ScreenState != 0) return;
     const MainMenuScreen* entry = MainMenuScreenForId(id);
     if (!entry) return;
@@ -50,25 +52,25 @@ void OpenScreenFromMainMenu(App& app, ScreenWindow&, int id) {
     app.Open(std::move(screen));
 }
 
-void ExitProgram(App& app, ScreenWindow&, int) {
+void ExitProgram(ScreenHost& app, ScreenWindow&, int) {
     if (app.state.ScreenState == 0) app.Frame().close();
 }
 
-void ShowAbout(App& app, ScreenWindow& window, int) { app.dialogs.RunModal(AboutDialog(), &window); }
+void ShowAbout(ScreenHost& app, ScreenWindow& window, int) { app.dialogs.RunModal(AboutDialog(), &window); }
 
-void ShowHelp(App& app, ScreenWindow& window, int command) {
+void ShowHelp(ScreenHost& app, ScreenWindow& window, int command) {
     if (const DialogResource* dialog = FindHelpDialog(HelpDialogForCommand(command)))
         app.dialogs.RunModal(*dialog, &window);
 }
 
-void ExitToMainMenu(App& app, ScreenWindow& window, int) {
+void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int) {
     if (app.state.ScreenState >= 11) return;
     EnableMainMenuItems(app);
     app.state.ScreenState = 0;
     app.Close(window);
 }
 
-void ExitSubScreen(App& app, ScreenWindow& window, int) {
+void ExitSubScreen(ScreenHost& app, ScreenWindow& window, int) {
     ScreenWindow* owner = nullptr;
     const auto& stack = app.Frame().Stack();
     for (std::size_t i = 1; i < stack.size(); ++i)
@@ -83,7 +85,7 @@ void ExitSubScreen(App& app, ScreenWindow& window, int) {
     app.Close(window);
 }
 
-void OpenSubScreen(App& app, ScreenWindow& window, int) {
+void OpenSubScreen(ScreenHost& app, ScreenWindow& window, int) {
     if (app.state.ScreenState >= 11) return;
     for (const SubScreen& s : kSubScreens) {
         if (s.owner != app.state.ScreenState) continue;

@@ -2,18 +2,18 @@
 // Handlers of the main menu, the Exit buttons, sub-screens and help.
 namespace morvane {
 
-class App;
+class ScreenHost;
 class ScreenWindow;
 
-void OpenScreenFromMainMenu(App& app, ScreenWindow& window, int id);
-void ExitProgram(App& app, ScreenWindow& window, int id);
-void ShowAbout(App& app, ScreenWindow& window, int command);
-void ShowHelp(App& app, ScreenWindow& window, int command);
-void ExitToMainMenu(App& app, ScreenWindow& window, int id);
-void ExitSubScreen(App& app, ScreenWindow& window, int id);
-void OpenSubScreen(App& app, ScreenWindow& window, int id);
+void OpenScreenFromMainMenu(ScreenHost& app, ScreenWindow& window, int id);
+void ExitProgram(ScreenHost& app, ScreenWindow& window, int id);
+void ShowAbout(ScreenHost& app, ScreenWindow& window, int command);
+void ShowHelp(ScreenHost& app, ScreenWindow& window, int command);
+void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int id);
+void ExitSubScreen(ScreenHost& app, ScreenWindow& window, int id);
+void OpenSubScreen(ScreenHost& app, ScreenWindow& window, int id);
 
-void GreyMainMenuItems(App& app);
-void EnableMainMenuItems(App& app);
+void GreyMainMenuItems(ScreenHost& app);
+void EnableMainMenuItems(ScreenHost& app);
 
 }  // namespace morvane

@@ -5,7 +5,7 @@
 
 #include "analyses/RandomNumbers.h"
 #include "app/App.h"
-#include "app/SharedState.h"
+#include "framework/SharedState.h"
 #include "history/HistoryDatabase.h"
 
 namespace morvane {

@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "app/App.h"
-#include "app/DialogHost.h"
-#include "app/SharedState.h"
+#include "framework/DialogHost.h"
+#include "framework/SharedState.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 

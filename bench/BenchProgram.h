@@ -13,8 +13,8 @@
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
 #include "app/ScreenFactory.h"
-#include "app/ScreenWindow.h"
-#include "app/SharedState.h"
+#include "framework/ScreenWindow.h"
+#include "framework/SharedState.h"
 
 namespace morvane::bench {
 

@@ -1,6 +1,6 @@
 #include "history/DateTexts.h"
 
-#include "app/FormatNumber.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 

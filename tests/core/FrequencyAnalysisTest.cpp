@@ -4,7 +4,7 @@
 
 #include "analyses/FrequencyAnalysis.h"
 #include "analyses/Periods.h"
-#include "app/FormatNumber.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {

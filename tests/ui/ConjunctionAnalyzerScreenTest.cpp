@@ -2,8 +2,8 @@
 
 #include "../core/DrawRows.h"
 #include "Harness.h"
-#include "analyses/ConjunctionAnalyzerScreen.h"
-#include "app/FormatNumber.h"
+#include "analyses/screens/ConjunctionAnalyzerScreen.h"
+#include "text/FormatNumber.h"
 #include "app/MainMenuWindow.h"
 
 namespace morvane {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
-#include "history/NavigationCommands.h"
+#include "history/screens/NavigationCommands.h"
 
 namespace morvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "Harness.h"
-#include "entry/DrawEntryScreen.h"
+#include "entry/screens/DrawEntryScreen.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "support/TestHistories.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/ResourceDialog.h"
-#include "app/FormatNumber.h"
-#include "app/ScreenWindow.h"
-#include "app/SharedState.h"
+#include "framework/ResourceDialog.h"
+#include "text/FormatNumber.h"
+#include "framework/ScreenWindow.h"
+#include "framework/SharedState.h"
 #include "app/StartUp.h"
 #include "resources/DialogResource.h"
 

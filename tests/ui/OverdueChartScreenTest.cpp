@@ -3,7 +3,7 @@
 #include "../core/DrawRows.h"
 #include "Harness.h"
 #include "analyses/OverdueRating.h"
-#include "app/FormatNumber.h"
+#include "text/FormatNumber.h"
 #include "app/MainMenuWindow.h"
 
 namespace morvane {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Primitives.h"
+#include "framework/Primitives.h"
 
 namespace morvane {
 namespace {

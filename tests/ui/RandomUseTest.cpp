@@ -7,12 +7,12 @@
 #include <random>
 
 #include "Harness.h"
-#include "analyses/ConjunctionAnalyzerScreen.h"
+#include "analyses/screens/ConjunctionAnalyzerScreen.h"
 #include "analyses/PatternGrid.h"
-#include "app/FormatNumber.h"
-#include "app/MainFrame.h"
+#include "text/FormatNumber.h"
+#include "framework/MainFrame.h"
 #include "app/MainMenuWindow.h"
-#include "entry/DrawEntryScreen.h"
+#include "entry/screens/DrawEntryScreen.h"
 #include "history/DateTexts.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"

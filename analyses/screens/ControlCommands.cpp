@@ -1,0 +1,57 @@
+#include "analyses/screens/ControlCommands.h"
+
+#include "analyses/Periods.h"
+#include "framework/ScreenHost.h"
+#include "framework/ScreenWindow.h"
+
+namespace morvane {
+namespace {
+
+// The menu choices: the skipping table recomputes through its internal
+// command, every other screen repaints.
+void RefreshAfterMenu(ScreenHost& app) {
+    if (app.state.ScreenState == 9) app.SendInternal(11117);
+    else app.ScreenInUse().InvalidateDrawingArea();
+}
+
+}  // namespace
+
+void RefreshScreen(ScreenHost& app) {
+    switch (app.state.ScreenState) {
+    case 6: app.SendInternal(11116); break;
+    case 9: app.SendInternal(11117); break;
+    default: app.ScreenInUse().InvalidateDrawingArea(); break;
+    }
+}
+
+void BonusIncluded(ScreenHost& app, ScreenWindow&, int) {
+    app.state.BonusMode = 8;
+    RefreshScreen(app);
+}
+
+void BonusExcluded(ScreenHost& app, ScreenWindow&, int) {
+    app.state.BonusMode = 7;
+    RefreshScreen(app);
+}
+
+void NumberDown(ScreenHost& app, ScreenWindow&, int) {
+    app.state.TestedNumber = morvane::NumberDown(app.state.TestedNumber);
+    RefreshScreen(app);
+}
+
+void NumberUp(ScreenHost& app, ScreenWindow&, int) {
+    app.state.TestedNumber = morvane::NumberUp(app.state.TestedNumber);
+    RefreshScreen(app);
+}
+
+void ChooseTestedNumber(ScreenHost& app, ScreenWindow&, int command) {
+    app.state.TestedNumber = command - 600;
+    RefreshAfterMenu(app);
+}
+
+void ChoosePeriod(ScreenHost& app, ScreenWindow&, int command) {
+    app.state.PeriodChoice = command - 100;
+    RefreshAfterMenu(app);
+}
+
+}  // namespace morvane

@@ -1,0 +1,14 @@
+#include "analyses/screens/RandomCommands.h"
+
+#include "analyses/RandomNumbers.h"
+#include "framework/ScreenHost.h"
+#include "framework/ScreenWindow.h"
+
+namespace morvane {
+
+void GenerateNewRandomNumbers(ScreenHost& app, ScreenWindow& window, int) {
+    window.InvalidateDrawingArea();
+    app.state.RandomSet = GenerateRandomSet();
+}
+
+}  // namespace morvane

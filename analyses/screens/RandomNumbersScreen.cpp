@@ -1,0 +1,65 @@
+#include "analyses/screens/RandomNumbersScreen.h"
+
+#include <array>
+
+#include "analyses/RandomNumbers.h"
+#include "framework/Primitives.h"
+#include "framework/SharedState.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::array<ButtonLayout, 2> kButtons{{
+    {1019, "Generate New Random Numbers", 7, 386, 410, 50},
+    {1013, "Exit", 417, 386, 215, 50},
+}};
+
+struct BoxColours {
+    Rgb outline, digits;
+};
+constexpr std::array<BoxColours, 7> kColours{{
+    {colour::Yellow, colour::Blue},
+    {colour::Green, colour::Orange},
+    {colour::Cyan, colour::Magenta},
+    {colour::Magenta, colour::Yellow},
+    {colour::Red, colour::Green},
+    {colour::Blue, colour::Red},
+    {colour::Yellow, colour::Amber},
+}};
+
+// Ten one-pixel vertical lines with the selected pen; each line's end point
+// is left out, so a cell covers y .. y + 19.
+void FillCell(DeviceContext& dc, int x, int y) {
+    for (int i = 0; i < 10; ++i) {
+        dc.MoveTo(x + i, y);
+        dc.LineTo(x + i, y + 20);
+    }
+}
+
+}  // namespace
+
+RandomNumbersScreen::RandomNumbersScreen(ScreenHost& app, std::string caption)
+    : ScreenWindow(app, 10, std::move(caption), "menu0", kButtons) {}
+
+void RandomNumbersScreen::Paint(DeviceContext& dc) {
+    FrameBox(dc, 1, 1, 636, 438, 3, colour::Magenta);
+    NumberSet& set = state().RandomSet;
+    SortRandomSet(set);
+    for (int j = 0; j < 7; ++j) {
+        const Pen old = dc.SelectPen({PenStyle::Solid, 1, kColours[j].digits});
+        const RandomBoxLayout box = RandomBox(j);
+        FillBox(dc, box.left, box.top, box.right, box.bottom, 5, kColours[j].outline);
+        const int n = set[j];
+        const int tens = n >= 10 ? n / 10 : 0;
+        const int units = n >= 10 ? n % 10 : n;
+        for (int r = 0; r < 7; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                if (tens > 0 && DigitCellFilled(tens, r, c)) FillCell(dc, TensCellX(j, c), DigitCellY(j, r));
+                if (DigitCellFilled(units, r, c)) FillCell(dc, UnitsCellX(j, c), DigitCellY(j, r));
+            }
+        }
+        dc.SelectPen(old);
+    }
+}
+
+}  // namespace morvane

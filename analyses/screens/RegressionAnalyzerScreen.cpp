@@ -1,0 +1,82 @@
+#include "analyses/screens/RegressionAnalyzerScreen.h"
+
+#include <array>
+
+#include "analyses/RegressionAnalysis.h"
+#include "text/FormatNumber.h"
+#include "framework/Primitives.h"
+#include "framework/SharedState.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::array<ButtonLayout, 5> kButtons{{
+    {1011, "Bonus # INCLUDED", 7, 395, 153, 40},
+    {1012, "Bonus # EXCLUDED", 160, 395, 153, 40},
+    {1015, "Number DN", 313, 395, 106, 40},
+    {1016, "Number UP", 419, 395, 106, 40},
+    {1013, "Exit", 525, 395, 107, 40},
+}};
+
+struct PeriodStyle {
+    Rgb colour;
+    const char* label;
+};
+constexpr std::array<PeriodStyle, 6> kPeriods{{
+    {colour::Black, ""},
+    {colour::Blue, "Past 2 Years"},
+    {colour::DarkGreen, "Past Year"},
+    {colour::DarkGrey, "Past 6 Months"},
+    {colour::Red, "Past 3 Months"},
+    {colour::Magenta, "Past 6 Weeks"},
+}};
+
+}  // namespace
+
+RegressionAnalyzerScreen::RegressionAnalyzerScreen(ScreenHost& app, std::string caption)
+    : ScreenWindow(app, 2, std::move(caption), "menu2", kButtons) {
+    state().PeriodChoice = 1;
+}
+
+void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
+    const SharedState& s = state();
+    dc.SetBkColor(colour::LightGrey);
+    FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
+
+    dc.SetTextColor(colour::Maroon);
+    dc.TextOut(230, 375, "Frequency and Regression Chart");
+    dc.SetTextColor(colour::Navy);
+    dc.TextOut(10, 3, "Tested Time-Period");
+    dc.TextOut(7, 375, "<-Two Years Back");
+    dc.TextOut(569, 375, "Present->");
+    dc.TextOut(500, 3, "Tested Number:");
+    dc.TextOut(235, 3, "Bonus Numbers:");
+    for (int i = 1; i <= kRingSize; ++i)
+        DrawLine(dc, 6 * i + 4, 368, 6 * i + 4, 371, PenStyle::Solid, 2, colour::Navy);
+
+    dc.SetTextColor(colour::Yellow);
+    dc.TextOut(350, 3, s.BonusMode == 8 ? "Included" : "Excluded", 8);
+    dc.TextOut(610, 3, FormatNumber(s.TestedNumber, 2), 2);
+
+    const RegressionResult r = ComputeRegression(s.history.RecentDraws, s.TestedNumber, s.BonusMode);
+    for (int i = 1; i <= kRingSize; ++i)
+        if (r.drawn[i]) DrawLine(dc, 6 * i + 4, 365, 6 * i + 4, 95, PenStyle::Solid, 2, colour::Purple);
+
+    for (int p = 1; p <= 5; ++p) {
+        const PeriodRegression& g = r.periods[p];
+        const int y = 15 * p + 3;
+        dc.SetTextColor(kPeriods[p].colour);
+        dc.TextOut(10, y, kPeriods[p].label);
+        dc.TextOut(280, y, "Cor=");
+        dc.TextOut(310, y, g.correlationText, 8);
+        dc.TextOut(370, y, g.determinationText, 9);
+        dc.TextOut(130, y, "Reg.Factor=");
+        dc.TextOut(205, y, g.factorText, 7);
+        dc.TextOut(470, y, "Freq=");
+        dc.TextOut(510, y, g.frequencyText, 6);
+        dc.TextOut(570, y, r.expectedText, 8);
+        DrawLine(dc, g.lineX1, g.lineY1, g.lineX2, g.lineY2, PenStyle::Solid, 3, kPeriods[p].colour);
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,128 @@
+#include "entry/screens/DrawEntryScreen.h"
+
+#include <array>
+
+#include "framework/ScreenHost.h"
+#include "text/FormatNumber.h"
+#include "framework/Primitives.h"
+#include "framework/SharedState.h"
+#include "entry/screens/EntryCommands.h"
+#include "history/SaveDraw.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::array<ButtonLayout, 2> kButtons{{
+    {1000, "Save New Data and Exit", 353, 67, 279, 80},
+    {1017, "Exit without Saving", 353, 356, 279, 80},
+}};
+
+constexpr const char* kValidText = "    Data is VALID and CAN be Saved   ";
+constexpr const char* kInvalidText = "Data is INVALID and CAN'T be Saved";
+// In place of either when the history has no room for another draw; as wide
+// as the valid text, so it covers both.
+constexpr const char* kFullText = "  History is FULL: CAN'T Add a Draw  ";
+
+void DrawSelectionFrame(DeviceContext& dc, int n, Rgb colour) {
+    const Box f = SelectionFrame(n);
+    FrameBox(dc, f.left, f.top, f.right, f.bottom, 4, colour);
+}
+
+}  // namespace
+
+DrawEntryScreen::DrawEntryScreen(ScreenHost& app, std::string caption)
+    : ScreenWindow(app, 13, std::move(caption), "menu_3", kButtons) {
+    const SharedState& s = state();
+    entry_.ClickX = entry_.ClickY = 0;
+    if (s.EntryRow >= 1 && s.EntryRow <= kBlankRow) entry_.EntryDraw = s.history.RecentDraws[s.EntryRow];
+    entry_.EntryInvalid = EntryIsInvalid(entry_.EntryDraw) ? 1 : 0;
+}
+
+void DrawEntryScreen::RecordClick(int x, int y, bool bonus) {
+    entry_.ClickX = x;
+    entry_.ClickY = y;
+    entry_.BonusClick = bonus ? 1 : 0;
+    if (InsideEntryGrid(x, y)) host().SendInternal(11118);
+}
+
+void DrawEntryScreen::LeftButtonDown(int x, int y) { RecordClick(x, y, false); }
+void DrawEntryScreen::RightButtonDown(int x, int y) { RecordClick(x, y, true); }
+
+void DrawEntryScreen::InternalCommand(int command) {
+    if (command == 11118) EntryClick();
+}
+
+bool DrawEntryScreen::HistoryHasRoom() {
+    return CanSaveDraw(state().history, state().SelectedDraw);
+}
+
+void DrawEntryScreen::EntryClick() {
+    ClientDC dc(*this);
+    dc->SetBkColor(colour::LightGrey);
+    if (const int erased = ApplyEntryClick(entry_); erased != 0)
+        DrawSelectionFrame(*dc, erased, colour::LightGrey);
+
+    const Draw& d = entry_.EntryDraw;
+    for (int j = 1; j <= 8; ++j) {
+        dc->SetTextColor(j <= 7 ? colour::Blue : colour::Yellow);
+        const std::string field = FormatNumber(d[j], 3) + " ";
+        if (j <= 7) dc->TextOut(41 * j - 16, 77, field, 4);
+        else dc->TextOut(313, 77, field, 4);
+    }
+    for (int j = 1; j <= 8; ++j)
+        if (d[j] != 0) DrawSelectionFrame(*dc, d[j], j <= 7 ? colour::Red : colour::Magenta);
+
+    if (!HistoryHasRoom()) {
+        dc->SetTextColor(colour::Red);
+        dc->TextOut(62, 114, kFullText, 37);
+    } else if (entry_.EntryInvalid == 0) {
+        dc->SetTextColor(colour::Blue);
+        dc->TextOut(62, 114, kValidText, 37);
+    } else {
+        dc->SetTextColor(colour::Red);
+        dc->TextOut(65, 114, kInvalidText, 34);
+    }
+}
+
+void DrawEntryScreen::Paint(DeviceContext& dc) {
+    dc.SetBkColor(colour::LightGrey);
+    FrameBox(dc, 1, 1, 636, 438, 3, colour::Red);
+    dc.SetTextColor(colour::Navy);
+    FillBox(dc, 355, 158, 630, 246, 5, colour::Red);
+    FillBox(dc, 355, 257, 630, 345, 5, colour::Magenta);
+    entry_.ClickX = 1000;
+
+    dc.TextOut(373, 174, "Use  Left Mouse Button  to  Select  or");
+    dc.TextOut(373, 194, "Deselect  Numbers.    Unwanted  Old");
+    dc.TextOut(373, 214, "Numbers Should be First Deselected.");
+    dc.TextOut(373, 273, "Use  Right  Mouse  Button  to  Select");
+    dc.TextOut(373, 293, "New  Bonus  Number.    Deselecting");
+    dc.TextOut(373, 313, "Old Bonus Number is  Unnecessary.");
+    dc.TextOut(41, 7, "Enter New Data for:");
+
+    dc.SetTextColor(colour::Yellow);
+    dc.TextOut(80, 33, state().DateText);
+
+    for (int j = 1; j <= 7; ++j) FillBox(dc, 41 * j - 22, 67, 41 * j + 14, 103, 3, colour::Red);
+    FillBox(dc, 307, 67, 343, 103, 3, colour::Magenta);
+
+    dc.SetTextColor(colour::Navy);
+    for (int r = 0; r < 7; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            const int n = 7 * c + r + 1;
+            if (n > kNumbers) continue;
+            const Box b = GridBox(n);
+            FrameBox(dc, b.left, b.top, b.right, b.bottom, 3, colour::Navy);
+            dc.TextOut(41 * c + 52, 39 * r + 151, FormatNumber(n, 2), 2);
+        }
+    }
+    EntryClick();
+}
+
+bool DrawEntryScreen::HandleOwnId(int id) {
+    if (id != 1000) return false;
+    if (entry_.EntryInvalid == 0 && HistoryHasRoom()) SaveEntry(host(), *this, entry_.EntryDraw);
+    return true;
+}
+
+}  // namespace morvane

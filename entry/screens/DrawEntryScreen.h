@@ -1,0 +1,30 @@
+#pragma once
+#include "framework/ScreenWindow.h"
+#include "entry/EntryRules.h"
+
+namespace morvane {
+
+// Screen 13: the eight numbers of the selected draw, entered or changed by
+// clicks on a grid of 1..47, with a validity line and saving.
+class DrawEntryScreen : public ScreenWindow {
+public:
+    DrawEntryScreen(ScreenHost& app, std::string caption);
+    void Paint(DeviceContext& dc) override;
+    void InternalCommand(int command) override;
+    void LeftButtonDown(int x, int y) override;
+    void RightButtonDown(int x, int y) override;
+    bool HandleOwnId(int id) override;
+
+    const EntryState& Entry() const { return entry_; }
+
+private:
+    void RecordClick(int x, int y, bool bonus);
+    // Applies the recorded click and redraws the entry, the frames and the validity line.
+    void EntryClick();
+    // Whether the history has room for the draw being edited.
+    bool HistoryHasRoom();
+
+    EntryState entry_;
+};
+
+}  // namespace morvane

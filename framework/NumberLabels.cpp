@@ -1,0 +1,16 @@
+#include "framework/NumberLabels.h"
+
+#include "text/FormatNumber.h"
+
+namespace morvane {
+
+void WriteNumberLabels(DeviceContext& dc, Rgb colour, int highlighted, Rgb highlightColour) {
+    for (int n = 1; n <= 47; ++n) {
+        dc.SetTextColor(n == highlighted ? highlightColour : colour);
+        const std::string label = FormatNumber(n, 2);
+        dc.TextOut(12 * n + 45, 363, label.substr(0, 1), 1);
+        dc.TextOut(12 * n + 45, 376, label.substr(1, 1), 1);
+    }
+}
+
+}  // namespace morvane

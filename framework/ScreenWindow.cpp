@@ -1,0 +1,155 @@
+#include "framework/ScreenWindow.h"
+
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "framework/ScreenHost.h"
+#include "framework/SharedState.h"
+#include "framework/MenuStyle.h"
+#include "framework/SystemFont.h"
+#include "resources/MenuResource.h"
+
+namespace morvane {
+
+ScreenWindow::ScreenWindow(ScreenHost& app, int screenState, std::string caption,
+                           std::string_view menuName, std::span<const ButtonLayout> buttons)
+    : host_(app),
+      screenNumber_(screenState),
+      caption_(std::move(caption)),
+      surface_(kWidth, kHeight, QImage::Format_RGB32),
+      pending_(0, 0, kWidth, kHeight) {
+    host_.state.ScreenState = screenState;
+    surface_.fill(QColor::fromRgb(colour::LightGrey));
+    setFixedSize(kWidth, kHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(SystemFont());
+    for (const ButtonLayout& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        button->setGeometry(b.x, b.y, b.width, b.height);
+        button->setFont(SystemFont());
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        const int id = b.id;
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { host_.Click(*this, id); });
+        buttons_.emplace_back(id, button);
+    }
+    BuildMenu(menuName);
+}
+
+ScreenWindow::~ScreenWindow() { delete menuBar_.data(); }
+
+SharedState& ScreenWindow::state() { return host_.state; }
+
+void ScreenWindow::BuildMenu(std::string_view menuName) {
+    const MenuResource* menu = FindMenu(menuName);
+    menuBar_ = new QMenuBar;
+    menuBar_->setStyle(MenuBarStyle());
+    menuBar_->setFont(SystemFont());
+    if (!menu) return;
+    auto addItems = [this](QMenu* into, const std::vector<MenuItem>& items, auto& self) -> void {
+        for (const MenuItem& item : items) {
+            if (item.command == 0) {
+                QMenu* sub = into->addMenu(QString::fromLatin1(item.text));
+                self(sub, item.items, self);
+                continue;
+            }
+            QAction* action = into->addAction(QString::fromLatin1(item.text));
+            const int command = item.command;
+            QObject::connect(action, &QAction::triggered, this,
+                             [this, command] { host_.MenuCommand(command); });
+            actions_[command] = action;
+        }
+    };
+    for (const MenuItem& popup : menu->popups) {
+        if (std::string_view(popup.text) == "Help") menuBar_->addSeparator();  // right-aligns Help
+        QMenu* m = menuBar_->addMenu(QString::fromLatin1(popup.text));
+        m->setFont(SystemFont());
+        addItems(m, popup.items, addItems);
+    }
+}
+
+bool ScreenWindow::MenuItemEnabled(int command) const {
+    const auto it = actions_.find(command);
+    return it != actions_.end() && it->second->isEnabled();
+}
+
+void ScreenWindow::EnableMenuItem(int command, bool enabled) {
+    const auto it = actions_.find(command);
+    if (it != actions_.end()) it->second->setEnabled(enabled);
+}
+
+std::vector<int> ScreenWindow::MenuCommands() const {
+    std::vector<int> commands;
+    for (const auto& [command, action] : actions_) commands.push_back(command);
+    return commands;
+}
+
+QPushButton* ScreenWindow::Button(int id) const {
+    for (const auto& [buttonId, button] : buttons_)
+        if (buttonId == id) return button;
+    return nullptr;
+}
+
+std::vector<int> ScreenWindow::ButtonIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, button] : buttons_) ids.push_back(id);
+    return ids;
+}
+
+void ScreenWindow::InvalidateDrawingArea() { Invalidate(QRect(QPoint(3, 3), QPoint(636, 393))); }
+
+void ScreenWindow::Invalidate(const QRect& rect) {
+    pending_ += rect;
+    update(rect);
+}
+
+void ScreenWindow::FlushPaint() {
+    if (pending_.isEmpty() || painting_) return;
+    const QRegion region = pending_;
+    pending_ = QRegion();
+    painting_ = true;
+    {
+        DeviceContext dc(surface_, region, &textLog_);
+        paintDC_ = &dc;
+        Paint(dc);
+        paintDC_ = nullptr;
+    }
+    painting_ = false;
+}
+
+void ScreenWindow::Present() {
+    if (painting_) update();
+    else if (isVisible()) repaint();
+}
+
+void ScreenWindow::paintEvent(QPaintEvent* event) {
+    FlushPaint();
+    QPainter p(this);
+    p.drawImage(event->rect(), surface_, event->rect());
+}
+
+void ScreenWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) host_.Mouse(*this, MouseButton::Left, at.x(), at.y());
+    else if (event->button() == Qt::RightButton) host_.Mouse(*this, MouseButton::Right, at.x(), at.y());
+}
+
+// The surface takes one painter at a time: a paint routine that draws
+// through its own window context hands the surface over first.
+QImage& ScreenWindow::ClientDC::HandOver(ScreenWindow& window) {
+    if (window.paintDC_) window.paintDC_->Release();
+    return window.surface_;
+}
+
+ScreenWindow::ClientDC::ClientDC(ScreenWindow& window)
+    : window_(window), dc_(HandOver(window), QRegion(), &window.textLog_) {}
+
+ScreenWindow::ClientDC::~ClientDC() {
+    dc_.Release();
+    window_.Present();
+}
+
+}  // namespace morvane

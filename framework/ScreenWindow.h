@@ -1,0 +1,108 @@
+#pragma once
+// The common window of every screen: a 640 x 440 client area with its own
+// persistent surface, push buttons, and a menu bar that the main frame shows
+// while the screen is in use.
+#include <QImage>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/ButtonLayout.h"
+#include "framework/DeviceContext.h"
+
+class QAction;
+
+class QPushButton;
+
+namespace morvane {
+
+class ScreenHost;
+struct SharedState;
+
+class ScreenWindow : public QWidget {
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 440;
+
+    // Records `screenState` in ScreenState, creates the buttons and loads the menu.
+    ScreenWindow(ScreenHost& app, int screenState, std::string caption, std::string_view menuName,
+                 std::span<const ButtonLayout> buttons);
+    ~ScreenWindow() override;
+
+    int ScreenNumber() const { return screenNumber_; }
+    const std::string& Caption() const { return caption_; }
+
+    // What the screen draws; runs clipped to the invalidated region, unerased.
+    virtual void Paint(DeviceContext& dc) = 0;
+    // The internal commands 11115..11118, on the screens that have them.
+    virtual void InternalCommand(int command) { (void)command; }
+    virtual void LeftButtonDown(int x, int y) { (void)x, (void)y; }
+    virtual void RightButtonDown(int x, int y) { (void)x, (void)y; }
+    // A screen's own handler of a button id; true when it took the id.
+    virtual bool HandleOwnId(int id) { (void)id; return false; }
+
+    // Marks (3, 3)-(637, 394) for repainting without erasing.
+    void InvalidateDrawingArea();
+    void Invalidate(const QRect& rect);
+    // Runs the paint routine for whatever is invalid, now.
+    void FlushPaint();
+
+    // A context on the surface for drawing outside painting; the surface is
+    // shown when it is released.
+    class ClientDC {
+    public:
+        explicit ClientDC(ScreenWindow& window);
+        ~ClientDC();
+        ClientDC(const ClientDC&) = delete;
+        ClientDC& operator=(const ClientDC&) = delete;
+        DeviceContext& operator*() { return dc_; }
+        DeviceContext* operator->() { return &dc_; }
+
+    private:
+        static QImage& HandOver(ScreenWindow& window);
+        ScreenWindow& window_;
+        DeviceContext dc_;
+    };
+
+    const QImage& Surface() const { return surface_; }
+    std::vector<TextRecord>& TextLog() { return textLog_; }
+
+    QMenuBar* MenuBar() const { return menuBar_; }
+    bool HasMenuItem(int command) const { return actions_.count(command) != 0; }
+    bool MenuItemEnabled(int command) const;
+    void EnableMenuItem(int command, bool enabled);
+    std::vector<int> MenuCommands() const;
+
+    QPushButton* Button(int id) const;
+    std::vector<int> ButtonIds() const;
+
+protected:
+    ScreenHost& host() { return host_; }
+    SharedState& state();
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void Present();
+    void BuildMenu(std::string_view menuName);
+
+    ScreenHost& host_;
+    int screenNumber_;
+    std::string caption_;
+    QImage surface_;
+    QRegion pending_;
+    bool painting_ = false;
+    DeviceContext* paintDC_ = nullptr;  // the paint routine's context while it runs
+    std::vector<TextRecord> textLog_;
+    QPointer<QMenuBar> menuBar_;
+    std::map<int, QAction*> actions_;
+    std::vector<std::pair<int, QPushButton*>> buttons_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,90 @@
+#include "history/screens/DateSelectionScreen.h"
+
+#include "text/FormatNumber.h"
+#include "framework/Primitives.h"
+#include "framework/SharedState.h"
+#include "history/DateTexts.h"
+
+namespace morvane {
+namespace {
+
+// A text with one blank on each side.
+std::string Padded(const std::string& text) {
+    std::string padded(1, ' ');
+    padded += text;
+    padded += ' ';
+    return padded;
+}
+
+}  // namespace
+
+DateSelectionScreen::DateSelectionScreen(ScreenHost& app, int screenState, std::string caption,
+                                         std::string_view menuName,
+                                         std::span<const ButtonLayout> buttons,
+                                         const char* instruction, int instructionX)
+    : ScreenWindow(app, screenState, std::move(caption), menuName, buttons),
+      instruction_(instruction),
+      instructionX_(instructionX) {}
+
+void DateSelectionScreen::UpdateDateTexts() {
+    const CalendarPage page = CalendarPageForDraw(state().SelectedDraw);
+    state().DateText = page.dateText;
+    state().DateCountText = page.dateCountText;
+}
+
+void DateSelectionScreen::Paint(DeviceContext& dc) {
+    dc.SetBkColor(colour::LightGrey);
+    FrameBox(dc, 1, 1, 636, 438, 3, colour::Red);
+    FrameBox(dc, 5, 5, 313, 434, 3, colour::Magenta);
+    FrameBox(dc, 313, 5, 632, 434, 3, colour::Magenta);
+    dc.SetTextColor(colour::Navy);
+    dc.TextOut(327, 60, "Canadian 'Lotto Super 7' Numbers Drawn on:");
+    dc.TextOut(instructionX_, 276, instruction_);
+
+    for (int y = 14; y <= 302; y += 36) DrawLine(dc, 21, y, 300, y, PenStyle::Solid, 2, colour::Blue);
+    DrawLine(dc, 20, 14, 20, 301, PenStyle::Solid, 2, colour::Blue);
+    DrawLine(dc, 300, 14, 300, 301, PenStyle::Solid, 2, colour::Blue);
+    for (int x = 60; x <= 260; x += 40) DrawLine(dc, x, 50, x, 300, PenStyle::Solid, 2, colour::Blue);
+
+    for (int k = 1; k <= 7; ++k) FrameBox(dc, 38 * k + 284, 158, 38 * k + 317, 194, 3, colour::Magenta);
+    FrameBox(dc, 590, 158, 623, 194, 3, colour::Blue);
+    ShowSelectedDraw();
+}
+
+void DateSelectionScreen::InternalCommand(int command) {
+    if (command == 11115) ShowSelectedDraw();
+}
+
+void DateSelectionScreen::ShowSelectedDraw() {
+    SharedState& s = state();
+    const CalendarPage page = CalendarPageForDraw(s.SelectedDraw);
+    ClientDC client(*this);
+    DeviceContext& dc = *client;
+    dc.SetBkColor(colour::LightGrey);
+
+    dc.SetTextColor(colour::Yellow);
+    for (int c = 0; c < 7; ++c) dc.TextOut(40 * c + 27, 60, DayNames[c], 3);
+    s.DateText = page.dateText;
+    dc.TextOut(320, 96, page.dateLine);
+    s.DateCountText = page.dateCountText;
+
+    dc.SetTextColor(colour::Black);
+    dc.TextOut(82, 24, page.monthTitle);
+    for (int r = 1; r <= 6; ++r) {
+        for (int c = 1; c <= 7; ++c) {
+            const bool selected = r - 1 == page.selectedRow && c - 1 == page.selectedColumn;
+            FrameBox(dc, 40 * c - 15, 36 * r + 55, 40 * c + 14, 36 * r + 80, 3,
+                     selected ? colour::Red : colour::LightGrey);
+            const std::string& cell = page.cells[r - 1][c - 1];
+            dc.TextOut(40 * c - 12, 36 * r + 60, cell == "  " ? "     " : Padded(cell));
+        }
+    }
+
+    const Draw numbers = SelectedNumbers();
+    dc.SetTextColor(colour::Blue);
+    for (int j = 1; j <= 7; ++j) dc.TextOut(38 * j + 289, 168, Padded(FormatNumber(numbers[j], 2)));
+    dc.SetTextColor(colour::Yellow);
+    dc.TextOut(595, 168, Padded(FormatNumber(numbers[8], 2)));
+}
+
+}  // namespace morvane

@@ -1,0 +1,34 @@
+#pragma once
+#include "framework/ScreenWindow.h"
+#include "history/Draw.h"
+
+namespace morvane {
+
+// What the three date-selection screens share: a month calendar with the
+// selected draw's day framed in red, the draw's date and its eight numbers.
+class DateSelectionScreen : public ScreenWindow {
+public:
+    void Paint(DeviceContext& dc) override;
+    // 11115 redraws the date panel for the current selection.
+    void InternalCommand(int command) override;
+
+    // Rewrites DateText and DateCountText and draws the calendar cells, the
+    // date line and the numbers of the selected draw, at once on the surface.
+    void ShowSelectedDraw();
+
+protected:
+    DateSelectionScreen(ScreenHost& app, int screenState, std::string caption, std::string_view menuName,
+                        std::span<const ButtonLayout> buttons, const char* instruction,
+                        int instructionX);
+    // Sets DateText and DateCountText for the selection made on opening.
+    void UpdateDateTexts();
+
+private:
+    // The numbers shown in the boxes for the selection.
+    virtual Draw SelectedNumbers() = 0;
+
+    const char* instruction_;
+    int instructionX_;
+};
+
+}  // namespace morvane

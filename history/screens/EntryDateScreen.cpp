@@ -1,0 +1,34 @@
+#include "history/screens/EntryDateScreen.h"
+
+#include <array>
+
+#include "framework/SharedState.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::array<ButtonLayout, 7> kButtons{{
+    {1020, "Enter/Change Data", 318, 310, 310, 60},
+    {1013, "Exit", 318, 370, 310, 60},
+    {1021, "1 Draw Back", 10, 310, 150, 40},
+    {1023, "8 Draws Back", 10, 350, 150, 40},
+    {1022, "1 Draw Ahead", 160, 310, 150, 40},
+    {1024, "8 Draws Ahead", 160, 350, 150, 40},
+    {1026, "Last Entered Draw", 10, 390, 300, 40},
+}};
+
+}  // namespace
+
+EntryDateScreen::EntryDateScreen(ScreenHost& app, std::string caption)
+    : DateSelectionScreen(app, 7, std::move(caption), "menu7", kButtons,
+                          "Please use Calendar to Select the Date", 350) {
+    state().EntryTotal = state().history.TotalDraws;
+    state().EntryRow = kRingSize;
+    state().SelectedDraw = state().history.TotalDraws - 1;
+    UpdateDateTexts();
+}
+
+// Row 105, the next draw, is all zeros until it is entered.
+Draw EntryDateScreen::SelectedNumbers() { return state().history.RecentDraws[state().EntryRow]; }
+
+}  // namespace morvane

@@ -1,0 +1,15 @@
+#pragma once
+#include "history/screens/DateSelectionScreen.h"
+
+namespace morvane {
+
+// Screen 7: picks the draw to enter or change, among the last 104 and the next one.
+class EntryDateScreen : public DateSelectionScreen {
+public:
+    EntryDateScreen(ScreenHost& app, std::string caption);
+
+private:
+    Draw SelectedNumbers() override;
+};
+
+}  // namespace morvane
