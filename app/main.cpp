@@ -1,12 +1,16 @@
 #include <QApplication>
 
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "framework/DialogHost.h"
 #include "framework/SharedState.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 
 int main(int argc, char** argv) {
+    int status = 0;
+    if (morvane::RunCommandLine(argc, argv, status)) return status;
+
     morvane::SingleInstance instance(morvane::DefaultLockPath());
     if (!instance.IsFirst()) return 0;
 

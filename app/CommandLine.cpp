@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+namespace morvane {
+namespace {
+
+const Subcommand* Find(const char* name) {
+    for (const Subcommand& c : Subcommands())
+        if (std::strcmp(c.name, name) == 0) return &c;
+    return nullptr;
+}
+
+void PrintUsage(std::FILE* to) {
+    std::fprintf(to,
+                 "Usage: morvane [--help] [--version] [COMMAND [ARGUMENTS]]\n\n"
+                 "Without a command, opens the window.\n\nCommands:\n");
+    for (const Subcommand& c : Subcommands()) std::fprintf(to, "  %-10s %s\n", c.name, c.summary);
+    std::fprintf(to, "\nEach command takes --help.\n");
+}
+
+}  // namespace
+
+std::span<const Subcommand> Subcommands() {
+    static constexpr std::array<Subcommand, 0> table{};
+    return table;
+}
+
+bool RunCommandLine(int argc, char** argv, int& status) {
+    if (argc < 2) return false;
+    const char* first = argv[1];
+    if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
+        PrintUsage(stdout);
+        status = ExitOk;
+        return true;
+    }
+    if (std::strcmp(first, "--version") == 0 || std::strcmp(first, "-v") == 0) {
+        std::printf("morvane %s\n", MORVANE_VERSION);
+        status = ExitOk;
+        return true;
+    }
+    const Subcommand* command = Find(first);
+    if (command == nullptr) {
+        // Qt's own options (-platform, -style, ...) still reach the window.
+        if (first[0] == '-') return false;
+        std::fprintf(stderr, "morvane: unknown command '%s'\n\n", first);
+        PrintUsage(stderr);
+        status = ExitUsage;
+        return true;
+    }
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
+    QStringList arguments = QCoreApplication::arguments();
+    arguments[0] = QStringLiteral("morvane ") + QString::fromLatin1(command->name);
+    arguments.removeAt(1);
+    status = command->run(arguments);
+    return true;
+}
+
+}  // namespace morvane
