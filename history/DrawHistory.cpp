@@ -1,5 +1,6 @@
 #include "history/DrawHistory.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "history/InitialHistoryCsv.h"
@@ -18,10 +19,12 @@ void DrawHistory::BuildWorkingTable() {
     }
 }
 
-DrawHistory HistoryFromArchive(std::vector<Draw> archive) {
+DrawHistory HistoryFromArchive(std::vector<Draw> archive, std::vector<Provenance> sources) {
     const int total = static_cast<int>(archive.size());
     if (total < kRingSize || total > kMaxTotalDraws)
         throw std::invalid_argument("history size out of range");
+    if (sources.empty()) sources.assign(archive.size(), Provenance::Entered);
+    if (sources.size() != archive.size()) throw std::invalid_argument("one source per draw");
     DrawHistory h;
     // The head is the slot of the newest draw: ((total - 1) mod 104) + 1.
     const int head = (total - 1) % kRingSize + 1;
@@ -30,6 +33,7 @@ DrawHistory HistoryFromArchive(std::vector<Draw> archive) {
     for (int i = total - kRingSize; i < total; ++i)
         h.DrawRing[i % kRingSize + 1] = archive[i].values;
     h.DrawArchive = std::move(archive);
+    h.Sources = std::move(sources);
     h.BuildWorkingTable();
     h.ClearBlankRow();
     return h;
@@ -57,7 +61,17 @@ std::string ValidateArchive(const std::vector<Draw>& archive) {
 DrawHistory InitialHistory() {
     auto parsed = ParseDrawCsv(kInitialHistoryCsv);
     if (!parsed.error.empty()) throw std::logic_error("built-in history: " + parsed.error);
-    return HistoryFromArchive(std::move(parsed.draws));
+    std::vector<Provenance> sources(parsed.draws.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) sources[i] = BuiltInProvenance(static_cast<int>(i));
+    return HistoryFromArchive(std::move(parsed.draws), std::move(sources));
+}
+
+Provenance BuiltInProvenance(int index) {
+    // The built-in draws whose numbers are the lottery's published results.
+    static constexpr std::array kPublished{0, 1, 2, 39, 103, 104, 141, 142};
+    for (int published : kPublished)
+        if (published == index) return Provenance::Published;
+    return Provenance::StandIn;
 }
 
 }  // namespace morvane

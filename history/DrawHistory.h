@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "history/Draw.h"
+#include "history/Provenance.h"
 
 namespace morvane {
 
@@ -12,6 +13,8 @@ namespace morvane {
 struct DrawHistory {
     std::array<std::array<std::uint8_t, 8>, kRingSize + 1> DrawRing{};
     std::vector<Draw> DrawArchive;
+    // Where each archive draw came from, one entry per draw of DrawArchive.
+    std::vector<Provenance> Sources;
 
     int RingHead = 0;
     int RingWraps = 0;
@@ -27,7 +30,11 @@ struct DrawHistory {
 
 // Lays an archive out as a ring holding its last 104 draws, with head and
 // wrap count such that RingWraps * 104 + RingHead equals the archive's size.
-DrawHistory HistoryFromArchive(std::vector<Draw> archive);
+// `sources` holds one entry per draw; when empty, every draw counts as entered.
+DrawHistory HistoryFromArchive(std::vector<Draw> archive, std::vector<Provenance> sources = {});
+
+// Whether the built-in draw `index` is a published result or a stand-in.
+Provenance BuiltInProvenance(int index);
 
 // The 143 draws that ship with the program, as a ready history.
 DrawHistory InitialHistory();

@@ -11,6 +11,8 @@ bool SaveDraw(DrawHistory& h, int index, const Draw& draw) {
     if (!CanSaveDraw(h, index)) return false;
     if (index < h.TotalDraws) {
         h.DrawArchive[index] = draw;
+        h.Sources.resize(h.DrawArchive.size(), Provenance::Entered);
+        h.Sources[index] = Provenance::Entered;
         if (index >= h.TotalDraws - kRingSize) {
             h.DrawRing[index % kRingSize + 1] = draw.values;
             h.RecentDraws[index - (h.TotalDraws - kBlankRow)] = draw;
@@ -27,6 +29,8 @@ bool SaveDraw(DrawHistory& h, int index, const Draw& draw) {
     h.DrawRing[0][1] = static_cast<std::uint8_t>(wraps);
     h.DrawRing[head] = draw.values;
     h.DrawArchive.push_back(draw);
+    h.Sources.resize(h.DrawArchive.size() - 1, Provenance::Entered);
+    h.Sources.push_back(Provenance::Entered);
     h.BuildWorkingTable();
     h.ClearBlankRow();
     return true;
