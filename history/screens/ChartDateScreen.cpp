@@ -3,19 +3,20 @@
 #include <array>
 
 #include "framework/SharedState.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 8> kButtons{{
-    {1020, "View Chart", 318, 310, 310, 60},
-    {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},
-    {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1025, "First Entered Draw", 10, 390, 150, 40},
-    {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},
-    {1026, "Last Entered Draw", 160, 390, 150, 40},
+    {Button::OpenSubScreen, "View Chart", 318, 310, 310, 60},
+    {Button::Exit, "Exit", 318, 370, 310, 60},
+    {Button::DrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {Button::EightBack, "8 Draws Back", 10, 350, 150, 40},
+    {Button::FirstDraw, "First Entered Draw", 10, 390, 150, 40},
+    {Button::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {Button::EightAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {Button::LastDraw, "Last Entered Draw", 160, 390, 150, 40},
 }};
 
 }  // namespace
