@@ -21,7 +21,7 @@ constexpr std::array<ButtonLayout, 7> kButtons{{
 }  // namespace
 
 EntryDateScreen::EntryDateScreen(ScreenHost& app, std::string caption)
-    : DateSelectionScreen(app, 7, std::move(caption), "menu7", kButtons,
+    : DateSelectionScreen(app, Screen::EntryDate, std::move(caption), "menu7", kButtons,
                           "Please use Calendar to Select the Date", 350) {
     state().EntryTotal = state().history.TotalDraws;
     state().EntryRow = kRingSize;
