@@ -1,6 +1,5 @@
 #include "report/CheckFormats.h"
 
-#include "analyses/FixedPoint.h"
 #include "report/IsoDate.h"
 
 namespace morvane {
@@ -44,9 +43,11 @@ std::string CheckText(const std::vector<TicketResult>& results, const DrawRange&
             out += "  " + DrawIsoDate(m.draw) + "  " + PrizeName(m.prize) + "  (" + MatchText(m) + ")\n";
         if (r.wins.empty()) out += "  no winning draw\n";
         out += "Wins per category:\n";
-        for (int c = 0; c < kPrizeCategories; ++c)
-            out += "  " + PadLeft(PrizeName(static_cast<Prize>(c)), 13) + "  " +
-                   std::to_string(r.perCategory[c]) + "\n";
+        for (int c = 0; c < kPrizeCategories; ++c) {
+            std::string name = PrizeName(static_cast<Prize>(c));
+            name.resize(15, ' ');
+            out += "  " + name + std::to_string(r.perCategory[c]) + "\n";
+        }
         if (r.best)
             out += "Best match: " + MatchText(*r.best) + " on " + DrawIsoDate(r.best->draw) + " (" +
                    PrizeName(r.best->prize) + ")\n";
