@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/ReportCommands.h"
+
 namespace morvane {
 namespace {
 
@@ -26,7 +28,10 @@ void PrintUsage(std::FILE* to) {
 }  // namespace
 
 std::span<const Subcommand> Subcommands() {
-    static constexpr std::array<Subcommand, 0> table{};
+    static constexpr std::array table{
+        Subcommand{"report", "print the numbers behind an analysis, as text, JSON or CSV", RunReport},
+        Subcommand{"check", "check a ticket of seven numbers against the draws", RunCheck},
+    };
     return table;
 }
 
