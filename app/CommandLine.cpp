@@ -1,10 +1,14 @@
 #include "app/CommandLine.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include "app/RenderCommand.h"
 
 namespace morvane {
 namespace {
@@ -26,7 +30,9 @@ void PrintUsage(std::FILE* to) {
 }  // namespace
 
 std::span<const Subcommand> Subcommands() {
-    static constexpr std::array<Subcommand, 0> table{};
+    static constexpr std::array<Subcommand, 1> table{{
+        {"render", "Save a screen, as the window draws it, as PNG", RunRender, true},
+    }};
     return table;
 }
 
@@ -52,7 +58,13 @@ bool RunCommandLine(int argc, char** argv, int& status) {
         status = ExitUsage;
         return true;
     }
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (command->widgets) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
