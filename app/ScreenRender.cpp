@@ -34,12 +34,24 @@ int MainMenuButton(int screen) {
     return 0;
 }
 
+// A screen's surface keeps what earlier paints left outside the regions
+// later ones repaint, so the window repaints after every step, as the
+// event loop does between a user's clicks.
 class UserSteps {
 public:
     explicit UserSteps(App& app) : app_(app) {}
-    void Click(int id) { app_.Click(app_.ScreenInUse(), id); }
-    void Menu(int command) { app_.MenuCommand(command); }
-    void Mouse(int x, int y) { app_.Mouse(app_.ScreenInUse(), MouseButton::Left, x, y); }
+    void Click(int id) {
+        app_.Click(app_.ScreenInUse(), id);
+        Repaint();
+    }
+    void Menu(int command) {
+        app_.MenuCommand(command);
+        Repaint();
+    }
+    void Mouse(int x, int y) {
+        app_.Mouse(app_.ScreenInUse(), MouseButton::Left, x, y);
+        Repaint();
+    }
 
     // Steps a date screen from its opening selection to `draw`, with the
     // largest steps its buttons and menus offer.
@@ -64,6 +76,7 @@ public:
     }
 
 private:
+    void Repaint() { app_.ScreenInUse().FlushPaint(); }
     App& app_;
 };
 
@@ -97,9 +110,7 @@ QImage RenderScreen(const SharedState& startUp, const RenderedScreen& screen,
     if (settings.periodChoice) steps.Menu(Menu::PastTwoYears + *settings.periodChoice - 1);
     if (settings.number) ChooseNumber(steps, screen.screen, *settings.number);
 
-    ScreenWindow& window = app.ScreenInUse();
-    window.FlushPaint();
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return app.ScreenInUse().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QByteArray PngBytes(const QImage& image) {

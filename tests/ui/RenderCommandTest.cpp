@@ -32,10 +32,23 @@ int Render(QStringList arguments) {
     return RunRender(arguments);
 }
 
-void Repeat(Harness& h, int times, int id) {
-    for (int i = 0; i < times; ++i) h.Click(id);
+// The window repaints after each of a user's steps; what earlier paints left
+// outside later regions stays on the surface.
+void Click(Harness& h, int id) {
+    h.Click(id);
+    h.Painted();
 }
-void MouseAt(Harness& h, int x, int y) { h.app->Mouse(h.Top(), MouseButton::Left, x, y); }
+void Repeat(Harness& h, int times, int id) {
+    for (int i = 0; i < times; ++i) Click(h, id);
+}
+void Menu(Harness& h, int command) {
+    h.Menu(command);
+    h.Painted();
+}
+void MouseAt(Harness& h, int x, int y) {
+    h.app->Mouse(h.Top(), MouseButton::Left, x, y);
+    h.Painted();
+}
 
 struct Case {
     const char* screen;
@@ -47,7 +60,6 @@ struct Case {
     std::function<void(Harness&)> steps;
 };
 
-void Open(Harness& h, int button) { h.Click(button); }
 
 TEST(RenderCommand, ThePngIsTheWindowInTheSameState) {
     const int chartDate = Button::OpenFrequencyChartDate, graphDate = Button::OpenTrendGraphDate,
@@ -55,47 +67,47 @@ TEST(RenderCommand, ThePngIsTheWindowInTheSameState) {
     const Case cases[] = {
         {"frequency", {"--bonus", "excluded", "--period", "6m"}, {Button::OpenFrequencyAnalyzer},
          [](Harness& h) {
-             Open(h, Button::OpenFrequencyAnalyzer), h.Click(Button::BonusExcluded), h.Menu(Menu::PastSixMonths);
+             Click(h, Button::OpenFrequencyAnalyzer), Click(h, Button::BonusExcluded), Menu(h, Menu::PastSixMonths);
          }},
         {"regression", {"--number", "46"}, {Button::OpenRegressionAnalyzer},
-         [](Harness& h) { Open(h, Button::OpenRegressionAnalyzer), Repeat(h, 2, Button::NumberDown); }},
+         [](Harness& h) { Click(h, Button::OpenRegressionAnalyzer), Repeat(h, 2, Button::NumberDown); }},
         {"conjunction", {"--number", "12", "--period", "3m"}, {Button::OpenConjunctionAnalyzer},
          [](Harness& h) {
-             Open(h, Button::OpenConjunctionAnalyzer), h.Menu(Menu::PastThreeMonths);
+             Click(h, Button::OpenConjunctionAnalyzer), Menu(h, Menu::PastThreeMonths);
              MouseAt(h, 55 + 12 * 11, 40);  // the left edge of number 12's band
          }},
         {"overdue", {"--bonus", "excluded"}, {Button::OpenOverdueChart},
-         [](Harness& h) { Open(h, Button::OpenOverdueChart), h.Click(Button::BonusExcluded); }},
+         [](Harness& h) { Click(h, Button::OpenOverdueChart), Click(h, Button::BonusExcluded); }},
         {"patterns", {"--number", "30", "--bonus", "excluded"}, {Button::OpenPatterns},
          [](Harness& h) {
-             Open(h, Button::OpenPatterns), h.Click(Button::BonusExcluded);
+             Click(h, Button::OpenPatterns), Click(h, Button::BonusExcluded);
              MouseAt(h, 100, 24 + 7 * 29);  // the top of number 30's row
          }},
         {"skipping", {"--period", "all", "--number", "5"}, {Button::OpenSkippingHabit},
          [](Harness& h) {
-             Open(h, Button::OpenSkippingHabit), h.Menu(Menu::SinceDayOne), Repeat(h, 4, Button::NumberUp);
+             Click(h, Button::OpenSkippingHabit), Menu(h, Menu::SinceDayOne), Repeat(h, 4, Button::NumberUp);
          }},
         {"chart-date", {"--date", "1996-02-23"}, {chartDate},
-         [=](Harness& h) { Open(h, chartDate), Repeat(h, 6, Button::EightBack), Repeat(h, 5, Button::DrawBack); }},
+         [=](Harness& h) { Click(h, chartDate), Repeat(h, 6, Button::EightBack), Repeat(h, 5, Button::DrawBack); }},
         {"graph-date", {"--date", "1994-07-01"}, {graphDate},
-         [=](Harness& h) { Open(h, graphDate), Repeat(h, 3, Button::DrawAhead); }},
+         [=](Harness& h) { Click(h, graphDate), Repeat(h, 3, Button::DrawAhead); }},
         {"entry-date", {"--date", "1997-02-21"}, {entryDate},
-         [=](Harness& h) { Open(h, entryDate), h.Click(Button::DrawBack); }},
+         [=](Harness& h) { Click(h, entryDate), Click(h, Button::DrawBack); }},
         {"frequency-chart", {"--date", "1995-06-30", "--bonus", "excluded"}, {chartDate, sub},
          [=](Harness& h) {
-             Open(h, chartDate), h.Click(Button::FirstDraw);
+             Click(h, chartDate), Click(h, Button::FirstDraw);
              Repeat(h, 6, Button::EightAhead), Repeat(h, 7, Button::DrawAhead);  // draw 55
-             h.Click(sub), h.Click(Button::BonusExcluded);
+             Click(h, sub), Click(h, Button::BonusExcluded);
          }},
         {"trend", {"--date", "1995-01-06", "--number", "9", "--bonus", "excluded"}, {graphDate, sub},
          [=](Harness& h) {
-             Open(h, graphDate), Repeat(h, 3, Button::EightAhead), Repeat(h, 6, Button::DrawAhead);  // draw 30
-             h.Click(sub), Repeat(h, 8, Button::NumberUp), h.Click(Button::BonusExcluded);
+             Click(h, graphDate), Repeat(h, 3, Button::EightAhead), Repeat(h, 6, Button::DrawAhead);  // draw 30
+             Click(h, sub), Repeat(h, 8, Button::NumberUp), Click(h, Button::BonusExcluded);
          }},
         {"entry", {"--date", "1997-02-14"}, {entryDate, sub},
-         [=](Harness& h) { Open(h, entryDate), Repeat(h, 2, Button::DrawBack), h.Click(sub); }},
+         [=](Harness& h) { Click(h, entryDate), Repeat(h, 2, Button::DrawBack), Click(h, sub); }},
         {"random", {"--seed", "42"}, {Button::OpenRandomNumbers},
-         [](Harness& h) { h.state.RandomSet = GenerateRandomSet(42), Open(h, Button::OpenRandomNumbers); }},
+         [](Harness& h) { h.state.RandomSet = GenerateRandomSet(42), Click(h, Button::OpenRandomNumbers); }},
     };
     const TempDir dir;
     for (const Case& c : cases) {
@@ -107,7 +119,7 @@ TEST(RenderCommand, ThePngIsTheWindowInTheSameState) {
         c.steps(h);
         const QImage expected = WindowPicture(h);
         Harness opened;
-        for (int id : c.opening) opened.Click(id);
+        for (int id : c.opening) Click(opened, id);
         EXPECT_NE(expected, WindowPicture(opened)) << "the settings change nothing";
         EXPECT_EQ(Png(file), expected);
     }
@@ -136,7 +148,7 @@ TEST(RenderCommand, AllWritesEveryScreenInItsOpeningState) {
         SCOPED_TRACE(o.screen);
         Harness h;
         h.state.RandomSet = GenerateRandomSet(7);
-        for (int id : o.buttons) h.Click(id);
+        for (int id : o.buttons) Click(h, id);
         EXPECT_EQ(Png(dir.File(std::string("gallery/") + o.screen + ".png")), WindowPicture(h));
     }
 }
@@ -150,7 +162,7 @@ TEST(RenderCommand, DrawsTheSavedHistory) {
     const std::string file = dir.File("chart.png");
     ASSERT_EQ(Render({"chart-date", "--date", "1998-04-03", "-o", QString::fromStdString(file)}), ExitOk);
     Harness h(/*keepSavedHistory=*/true);
-    h.Click(Button::OpenFrequencyChartDate);  // opens on the newest draw, 199
+    Click(h, Button::OpenFrequencyChartDate);  // opens on the newest draw, 199
     EXPECT_EQ(Png(file), WindowPicture(h));
     testing::RemoveSavedHistory();
 }
