@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../core/DrawRows.h"
-#include "Harness.h"
 #include "app/MainMenuWindow.h"
+#include "resources/CommandIds.h"
+#include "support/DrawRows.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {
@@ -14,15 +15,16 @@ using testing::PixelAt;
 using testing::TextAt;
 
 ScreenWindow& Open(Harness& h) {
-    h.Click(h.app->MainMenu(), 1001);
-    EXPECT_EQ(h.state.ScreenState, 2);
+    h.Click(h.app->MainMenu(), Button::OpenRegressionAnalyzer);
+    EXPECT_EQ(h.state.ScreenState, Screen::RegressionAnalyzer);
     return h.Painted();
 }
 
 TEST(RegressionScreen, SixWeekTextsAndLine) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
-    for (int row : {100, 103, 104}) h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8, 9});
+    for (int row : {100, 103, 104})
+        h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8}, 9);
     ScreenWindow& w = Open(h);
     const struct {
         int x;
@@ -56,9 +58,9 @@ TEST(RegressionScreen, NeverDrawnNumberShowsPlaceholders) {
     for (int x : {10, 300, 628}) EXPECT_EQ(PixelAt(w, x, 297), colour::Blue) << x;
     EXPECT_EQ(PixelAt(w, 300, 299), colour::LightGrey);
 
-    h.Click(1016);  // 47 wraps to 1, which the filler draws in no row either
+    h.Click(Button::NumberUp);  // 47 wraps to 1, which the filler draws in no row either
     EXPECT_EQ(TextAt(h.Painted(), 610, 3), " 1");
-    h.Click(1015);
+    h.Click(Button::NumberDown);
     EXPECT_EQ(TextAt(h.Painted(), 610, 3), "47");
 }
 
@@ -72,14 +74,14 @@ TEST(RegressionScreen, AlwaysDrawnFrequencyIsCutToSixCharacters) {
 TEST(RegressionScreen, BonusOnlyDrawCountsOnlyWithTheBonus) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
-    h.state.history.RecentDraws[104] = MakeDraw({2, 3, 4, 5, 6, 7, 8, 1});
+    h.state.history.RecentDraws[104] = MakeDraw({2, 3, 4, 5, 6, 7, 8}, 1);
     ScreenWindow& w = Open(h);
     EXPECT_EQ(PixelAt(w, 628, 120), colour::Purple);
     EXPECT_EQ(TextAt(w, 350, 3), "Included");
     EXPECT_EQ(TextAt(w, 510, 78), "16.67%");
     EXPECT_EQ(TextAt(w, 570, 78), "{17.02%}");
 
-    h.Click(1012);
+    h.Click(Button::BonusExcluded);
     h.Painted();
     EXPECT_EQ(PixelAt(w, 628, 120), colour::LightGrey);
     EXPECT_EQ(TextAt(w, 350, 3), "Excluded");
@@ -91,7 +93,8 @@ TEST(RegressionScreen, BonusOnlyDrawCountsOnlyWithTheBonus) {
 TEST(RegressionScreen, LinesOutsideTheWindowAreClipped) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
-    for (int row : {102, 103, 104}) h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8, 9});
+    for (int row : {102, 103, 104})
+        h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8}, 9);
     ScreenWindow& w = Open(h);
     // The six-week line starts below the window, crosses its bottom rows and
     // still ends at (629, 161).
