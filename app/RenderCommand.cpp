@@ -30,8 +30,8 @@ int UsageError(const QString& text) {
 
 bool WritePng(const QString& path, const QByteArray& png) {
     if (path == QStringLiteral("-")) {
-        const bool written = std::fwrite(png.constData(), 1, static_cast<size_t>(png.size()), stdout) ==
-                             static_cast<size_t>(png.size());
+        const bool written = std::fwrite(png.constData(), 1, static_cast<size_t>(png.size()),
+                                         stdout) == static_cast<size_t>(png.size());
         return std::fflush(stdout) == 0 && written;
     }
     QFile file(path);
@@ -48,25 +48,31 @@ std::optional<std::string> Value(const QCommandLineParser& parser, const QString
 int RunRender(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        arguments.value(0) + QStringLiteral(": draws a screen as the window shows it and saves it as PNG."));
+        arguments.value(0) +
+        QStringLiteral(": draws a screen as the window shows it and saves it as PNG."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("SCREEN"), QStringLiteral("One of: ") + ScreenNames());
+    parser.addPositionalArgument(QStringLiteral("SCREEN"),
+                                 QStringLiteral("One of: ") + ScreenNames());
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The PNG file to write, - for standard output."),
                                     QStringLiteral("FILE"));
-    const QCommandLineOption all(QStringLiteral("all"),
-                                 QStringLiteral("Write every screen in its opening state as DIR/<SCREEN>.png."),
-                                 QStringLiteral("DIR"));
-    const QCommandLineOption bonus(QStringLiteral("bonus"), QStringLiteral("Bonus number included or excluded."),
+    const QCommandLineOption all(
+        QStringLiteral("all"),
+        QStringLiteral("Write every screen in its opening state as DIR/<SCREEN>.png."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption bonus(QStringLiteral("bonus"),
+                                   QStringLiteral("Bonus number included or excluded."),
                                    QStringLiteral("included|excluded"));
     const QCommandLineOption period(QStringLiteral("period"), QStringLiteral("Time period."),
                                     QStringLiteral("2y|1y|6m|3m|6w|all"));
     const QCommandLineOption number(QStringLiteral("number"),
-                                    QStringLiteral("The tested or indicated number."), QStringLiteral("N"));
-    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The selected draw's date."),
+                                    QStringLiteral("The tested or indicated number."),
+                                    QStringLiteral("N"));
+    const QCommandLineOption date(QStringLiteral("date"),
+                                  QStringLiteral("The selected draw's date."),
                                   QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random numbers."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"), QStringLiteral("Seed of the random numbers."), QStringLiteral("N"));
     parser.addOptions({output, all, bonus, period, number, date, seed});
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText());
@@ -80,17 +86,21 @@ int RunRender(const QStringList& arguments) {
         return UsageError(QStringLiteral("--all takes neither a SCREEN nor -o"));
     if (!everyScreen && screens.size() != 1)
         return UsageError(QStringLiteral("name one SCREEN: ") + ScreenNames());
-    if (!everyScreen && !parser.isSet(output)) return UsageError(QStringLiteral("-o FILE is missing"));
+    if (!everyScreen && !parser.isSet(output))
+        return UsageError(QStringLiteral("-o FILE is missing"));
 
     const RenderSettingsText text{Value(parser, bonus.names()[0]), Value(parser, period.names()[0]),
                                   Value(parser, number.names()[0]), Value(parser, date.names()[0]),
                                   Value(parser, seed.names()[0])};
     if (everyScreen && (text.bonus || text.period || text.number || text.date))
-        return UsageError(QStringLiteral("--all draws each screen as it opens; only --seed applies"));
+        return UsageError(
+            QStringLiteral("--all draws each screen as it opens; only --seed applies"));
 
-    const RenderedScreen* one = everyScreen ? nullptr : FindRenderedScreen(screens[0].toStdString());
+    const RenderedScreen* one =
+        everyScreen ? nullptr : FindRenderedScreen(screens[0].toStdString());
     if (!everyScreen && !one)
-        return UsageError(QStringLiteral("unknown screen '%1'; screens: %2").arg(screens[0], ScreenNames()));
+        return UsageError(
+            QStringLiteral("unknown screen '%1'; screens: %2").arg(screens[0], ScreenNames()));
 
     SharedState startUp;
     const std::string problem = PrepareSharedState(startUp);
@@ -110,8 +120,8 @@ int RunRender(const QStringList& arguments) {
     // The seed applies to the random numbers screen; it is checked there.
     RenderSettings seeded;
     if (text.seed) {
-        const CheckedSettings checked =
-            CheckRenderSettings(*FindRenderedScreen("random"), {.seed = text.seed}, startUp.history.TotalDraws);
+        const CheckedSettings checked = CheckRenderSettings(
+            *FindRenderedScreen("random"), {.seed = text.seed}, startUp.history.TotalDraws);
         if (!checked.error.empty()) return UsageError(QString::fromStdString(checked.error));
         seeded = checked.settings;
     }
@@ -122,7 +132,8 @@ int RunRender(const QStringList& arguments) {
     }
     for (const RenderedScreen& s : RenderedScreens()) {
         const RenderSettings settings = s.seed ? seeded : RenderSettings{};
-        const QString path = QDir(folder).filePath(QString::fromLatin1(s.name) + QStringLiteral(".png"));
+        const QString path =
+            QDir(folder).filePath(QString::fromLatin1(s.name) + QStringLiteral(".png"));
         if (!WritePng(path, PngBytes(RenderScreen(startUp, s, settings)))) {
             Say(QStringLiteral("morvane render: cannot write ") + path);
             return ExitRefused;

@@ -66,9 +66,10 @@ public:
         }
         Click(Button::FirstDraw);
         int at = 0;
-        constexpr std::array<std::pair<int, int>, 4> forward{
-            {{1000, Menu::Forward1000}, {500, Menu::Forward500}, {200, Menu::Forward200},
-             {100, Menu::Forward100}}};
+        constexpr std::array<std::pair<int, int>, 4> forward{{{1000, Menu::Forward1000},
+                                                              {500, Menu::Forward500},
+                                                              {200, Menu::Forward200},
+                                                              {100, Menu::Forward100}}};
         for (const auto& [step, command] : forward)
             for (; draw - at >= step; at += step) Menu(command);
         for (; draw - at >= 8; at += 8) Click(Button::EightAhead);
@@ -86,9 +87,12 @@ constexpr int ConjunctionBandX(int number) { return 55 + 12 * (number - 1) + 6; 
 constexpr int PatternRowY(int number) { return 24 + 7 * (number - 1) + 3; }
 
 void ChooseNumber(UserSteps& steps, int screen, int number) {
-    if (screen == Screen::ConjunctionAnalyzer) steps.Mouse(ConjunctionBandX(number), 200);
-    else if (screen == Screen::Patterns) steps.Mouse(300, PatternRowY(number));
-    else steps.Menu(Menu::TestedNumberBase + number);
+    if (screen == Screen::ConjunctionAnalyzer)
+        steps.Mouse(ConjunctionBandX(number), 200);
+    else if (screen == Screen::Patterns)
+        steps.Mouse(300, PatternRowY(number));
+    else
+        steps.Menu(Menu::TestedNumberBase + number);
 }
 
 }  // namespace
@@ -103,7 +107,8 @@ QImage RenderScreen(const SharedState& startUp, const RenderedScreen& screen,
 
     const int parent = ParentScreen(screen.screen);
     steps.Click(MainMenuButton(parent != 0 ? parent : screen.screen));
-    if (settings.draw) steps.SelectDraw(parent != 0 ? parent : screen.screen, *settings.draw, state.history);
+    if (settings.draw)
+        steps.SelectDraw(parent != 0 ? parent : screen.screen, *settings.draw, state.history);
     if (parent != 0) steps.Click(Button::OpenSubScreen);
     if (settings.bonusMode)
         steps.Click(*settings.bonusMode == 8 ? Button::BonusIncluded : Button::BonusExcluded);

@@ -29,9 +29,11 @@ void BM_RenderPng(benchmark::State& st, const RenderedScreen* screen) {
 
 const bool registered = [] {
     for (const RenderedScreen& s : RenderedScreens()) {
-        benchmark::RegisterBenchmark((std::string("BM_RenderImage/") + s.name).c_str(), BM_RenderImage, &s)
+        benchmark::RegisterBenchmark((std::string("BM_RenderImage/") + s.name).c_str(),
+                                     BM_RenderImage, &s)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("BM_RenderPng/") + s.name).c_str(), BM_RenderPng, &s)
+        benchmark::RegisterBenchmark((std::string("BM_RenderPng/") + s.name).c_str(), BM_RenderPng,
+                                     &s)
             ->Unit(benchmark::kMillisecond);
     }
     return true;

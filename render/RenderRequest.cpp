@@ -80,7 +80,8 @@ DrawSpan DrawsInRange(DateRange range, int totalDraws) {
 
 std::string DateDescription(DateRange range, int totalDraws) {
     const DrawSpan span = DrawsInRange(range, totalDraws);
-    return "a draw's date YYYY-MM-DD, Fridays from " + IsoDate(span.first) + " to " + IsoDate(span.last);
+    return "a draw's date YYYY-MM-DD, Fridays from " + IsoDate(span.first) + " to " +
+           IsoDate(span.last);
 }
 
 // One setting's check: the value, or the reason it is refused.
@@ -137,31 +138,40 @@ CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSe
     SettingsChecker check(screen);
     RenderSettings out;
     if (check.Offered(text.bonus, screen.bonus, "--bonus")) {
-        if (*text.bonus == "included") out.bonusMode = 8;
-        else if (*text.bonus == "excluded") out.bonusMode = 7;
-        else check.OutOfRange("--bonus", *text.bonus, "included or excluded");
+        if (*text.bonus == "included")
+            out.bonusMode = 8;
+        else if (*text.bonus == "excluded")
+            out.bonusMode = 7;
+        else
+            check.OutOfRange("--bonus", *text.bonus, "included or excluded");
     }
     if (check.Offered(text.period, screen.periods > 0, "--period")) {
         for (int p = 1; p <= screen.periods; ++p)
             if (*text.period == kPeriodNames[p]) out.periodChoice = p;
-        if (!out.periodChoice) check.OutOfRange("--period", *text.period, PeriodList(screen.periods));
+        if (!out.periodChoice)
+            check.OutOfRange("--period", *text.period, PeriodList(screen.periods));
     }
     if (check.Offered(text.number, screen.number, "--number")) {
         const auto n = WholeNumber(*text.number);
-        if (n && *n >= 1 && *n <= 47) out.number = static_cast<int>(*n);
-        else check.OutOfRange("--number", *text.number, "numbers run 1..47");
+        if (n && *n >= 1 && *n <= 47)
+            out.number = static_cast<int>(*n);
+        else
+            check.OutOfRange("--number", *text.number, "numbers run 1..47");
     }
     if (check.Offered(text.date, screen.date != DateRange::None, "--date")) {
         const DrawSpan span = DrawsInRange(screen.date, totalDraws);
         const auto days = DaysFromDayOne(*text.date);
         if (days && *days % 7 == 0 && *days / 7 >= span.first && *days / 7 <= span.last)
             out.draw = *days / 7;
-        else check.OutOfRange("--date", *text.date, DateDescription(screen.date, totalDraws));
+        else
+            check.OutOfRange("--date", *text.date, DateDescription(screen.date, totalDraws));
     }
     if (check.Offered(text.seed, screen.seed, "--seed")) {
         const auto seed = WholeNumber(*text.seed);
-        if (seed && *seed >= 0 && *seed <= 0xFFFFFFFFLL) out.seed = static_cast<std::uint32_t>(*seed);
-        else check.OutOfRange("--seed", *text.seed, "a whole number 0..4294967295");
+        if (seed && *seed >= 0 && *seed <= 0xFFFFFFFFLL)
+            out.seed = static_cast<std::uint32_t>(*seed);
+        else
+            check.OutOfRange("--seed", *text.seed, "a whole number 0..4294967295");
     }
     return {out, check.Error()};
 }

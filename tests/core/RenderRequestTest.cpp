@@ -43,7 +43,8 @@ TEST(RenderRequest, TypedSettingsBecomeTheScreensValues) {
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.screen);
-        const CheckedSettings got = CheckRenderSettings(*FindRenderedScreen(c.screen), c.text, kShipped);
+        const CheckedSettings got =
+            CheckRenderSettings(*FindRenderedScreen(c.screen), c.text, kShipped);
         EXPECT_EQ(got.error, "");
         EXPECT_EQ(got.settings.bonusMode, c.expected.bonusMode);
         EXPECT_EQ(got.settings.periodChoice, c.expected.periodChoice);
@@ -61,40 +62,56 @@ struct Refused {
 
 TEST(RenderRequest, RefusalsSayWhatTheScreenAccepts) {
     const Refused cases[] = {
-        {"frequency", {.number = "3"},
+        {"frequency",
+         {.number = "3"},
          "frequency has no --number\n"
          "frequency accepts --bonus included|excluded, --period 2y|1y|6m|3m|6w"},
-        {"frequency", {.period = "all"},
+        {"frequency",
+         {.period = "all"},
          "--period all is out of range: 2y|1y|6m|3m|6w\n"
          "frequency accepts --bonus included|excluded, --period 2y|1y|6m|3m|6w"},
-        {"overdue", {.period = "1y"},
+        {"overdue",
+         {.period = "1y"},
          "overdue has no --period\noverdue accepts --bonus included|excluded"},
-        {"random", {.bonus = "excluded"}, "random has no --bonus\nrandom accepts --seed 0..4294967295"},
-        {"entry-date", {.number = "5"}, "entry-date has no --number\nentry-date accepts --date YYYY-MM-DD"},
-        {"regression", {.date = "1995-01-06"},
+        {"random",
+         {.bonus = "excluded"},
+         "random has no --bonus\nrandom accepts --seed 0..4294967295"},
+        {"entry-date",
+         {.number = "5"},
+         "entry-date has no --number\nentry-date accepts --date YYYY-MM-DD"},
+        {"regression",
+         {.date = "1995-01-06"},
          "regression has no --date\n"
          "regression accepts --bonus included|excluded, --number 1..47"},
-        {"patterns", {.bonus = "yes"},
+        {"patterns",
+         {.bonus = "yes"},
          "--bonus yes is out of range: included or excluded\n"
          "patterns accepts --bonus included|excluded, --number 1..47"},
-        {"skipping", {.number = "48"},
+        {"skipping",
+         {.number = "48"},
          "--number 48 is out of range: numbers run 1..47\n"
          "skipping accepts --bonus included|excluded, --period 2y|1y|6m|3m|6w|all, --number 1..47"},
-        {"trend", {.number = "0"},
+        {"trend",
+         {.number = "0"},
          "--number 0 is out of range: numbers run 1..47\n"
          "trend accepts --bonus included|excluded, --number 1..47, --date YYYY-MM-DD"},
-        {"trend", {.number = "5x"},
+        {"trend",
+         {.number = "5x"},
          "--number 5x is out of range: numbers run 1..47\n"
          "trend accepts --bonus included|excluded, --number 1..47, --date YYYY-MM-DD"},
-        {"random", {.seed = "-1"},
-         "--seed -1 is out of range: a whole number 0..4294967295\nrandom accepts --seed 0..4294967295"},
-        {"random", {.seed = "4294967296"},
+        {"random",
+         {.seed = "-1"},
+         "--seed -1 is out of range: a whole number 0..4294967295\nrandom accepts --seed "
+         "0..4294967295"},
+        {"random",
+         {.seed = "4294967296"},
          "--seed 4294967296 is out of range: a whole number 0..4294967295\n"
          "random accepts --seed 0..4294967295"},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.screen);
-        EXPECT_EQ(CheckRenderSettings(*FindRenderedScreen(c.screen), c.text, kShipped).error, c.error);
+        EXPECT_EQ(CheckRenderSettings(*FindRenderedScreen(c.screen), c.text, kShipped).error,
+                  c.error);
     }
 }
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <functional>
 #include <vector>
 
-#include "Harness.h"
 #include "analyses/RandomNumbers.h"
 #include "app/CommandLine.h"
 #include "app/RenderCommand.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 #include "support/TempDir.h"
 #include "support/TestHistories.h"
 
@@ -25,7 +25,9 @@ QImage WindowPicture(Harness& h) {
     return h.Painted().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Png(const std::string& path) { return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32); }
+QImage Png(const std::string& path) {
+    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+}
 
 int Render(QStringList arguments) {
     arguments.prepend(QStringLiteral("morvane render"));
@@ -60,60 +62,95 @@ struct Case {
     std::function<void(Harness&)> steps;
 };
 
-
 TEST(RenderCommand, ThePngIsTheWindowInTheSameState) {
     const int chartDate = Button::OpenFrequencyChartDate, graphDate = Button::OpenTrendGraphDate,
               entryDate = Button::OpenEntryDate, sub = Button::OpenSubScreen;
     const Case cases[] = {
-        {"frequency", {"--bonus", "excluded", "--period", "6m"}, {Button::OpenFrequencyAnalyzer},
+        {"frequency",
+         {"--bonus", "excluded", "--period", "6m"},
+         {Button::OpenFrequencyAnalyzer},
          [](Harness& h) {
-             Click(h, Button::OpenFrequencyAnalyzer), Click(h, Button::BonusExcluded), Menu(h, Menu::PastSixMonths);
+             Click(h, Button::OpenFrequencyAnalyzer), Click(h, Button::BonusExcluded),
+                 Menu(h, Menu::PastSixMonths);
          }},
-        {"regression", {"--number", "46"}, {Button::OpenRegressionAnalyzer},
-         [](Harness& h) { Click(h, Button::OpenRegressionAnalyzer), Repeat(h, 2, Button::NumberDown); }},
-        {"conjunction", {"--number", "12", "--period", "3m"}, {Button::OpenConjunctionAnalyzer},
+        {"regression",
+         {"--number", "46"},
+         {Button::OpenRegressionAnalyzer},
+         [](Harness& h) {
+             Click(h, Button::OpenRegressionAnalyzer), Repeat(h, 2, Button::NumberDown);
+         }},
+        {"conjunction",
+         {"--number", "12", "--period", "3m"},
+         {Button::OpenConjunctionAnalyzer},
          [](Harness& h) {
              Click(h, Button::OpenConjunctionAnalyzer), Menu(h, Menu::PastThreeMonths);
              MouseAt(h, 55 + 12 * 11, 40);  // the left edge of number 12's band
          }},
-        {"overdue", {"--bonus", "excluded"}, {Button::OpenOverdueChart},
+        {"overdue",
+         {"--bonus", "excluded"},
+         {Button::OpenOverdueChart},
          [](Harness& h) { Click(h, Button::OpenOverdueChart), Click(h, Button::BonusExcluded); }},
-        {"patterns", {"--number", "30", "--bonus", "excluded"}, {Button::OpenPatterns},
+        {"patterns",
+         {"--number", "30", "--bonus", "excluded"},
+         {Button::OpenPatterns},
          [](Harness& h) {
              Click(h, Button::OpenPatterns), Click(h, Button::BonusExcluded);
              MouseAt(h, 100, 24 + 7 * 29);  // the top of number 30's row
          }},
-        {"skipping", {"--period", "all", "--number", "5"}, {Button::OpenSkippingHabit},
+        {"skipping",
+         {"--period", "all", "--number", "5"},
+         {Button::OpenSkippingHabit},
          [](Harness& h) {
-             Click(h, Button::OpenSkippingHabit), Menu(h, Menu::SinceDayOne), Repeat(h, 4, Button::NumberUp);
+             Click(h, Button::OpenSkippingHabit), Menu(h, Menu::SinceDayOne),
+                 Repeat(h, 4, Button::NumberUp);
          }},
-        {"chart-date", {"--date", "1996-02-23"}, {chartDate},
-         [=](Harness& h) { Click(h, chartDate), Repeat(h, 6, Button::EightBack), Repeat(h, 5, Button::DrawBack); }},
-        {"graph-date", {"--date", "1994-07-01"}, {graphDate},
+        {"chart-date",
+         {"--date", "1996-02-23"},
+         {chartDate},
+         [=](Harness& h) {
+             Click(h, chartDate), Repeat(h, 6, Button::EightBack), Repeat(h, 5, Button::DrawBack);
+         }},
+        {"graph-date",
+         {"--date", "1994-07-01"},
+         {graphDate},
          [=](Harness& h) { Click(h, graphDate), Repeat(h, 3, Button::DrawAhead); }},
-        {"entry-date", {"--date", "1997-02-21"}, {entryDate},
+        {"entry-date",
+         {"--date", "1997-02-21"},
+         {entryDate},
          [=](Harness& h) { Click(h, entryDate), Click(h, Button::DrawBack); }},
-        {"frequency-chart", {"--date", "1995-06-30", "--bonus", "excluded"}, {chartDate, sub},
+        {"frequency-chart",
+         {"--date", "1995-06-30", "--bonus", "excluded"},
+         {chartDate, sub},
          [=](Harness& h) {
              Click(h, chartDate), Click(h, Button::FirstDraw);
              Repeat(h, 6, Button::EightAhead), Repeat(h, 7, Button::DrawAhead);  // draw 55
              Click(h, sub), Click(h, Button::BonusExcluded);
          }},
-        {"trend", {"--date", "1995-01-06", "--number", "9", "--bonus", "excluded"}, {graphDate, sub},
+        {"trend",
+         {"--date", "1995-01-06", "--number", "9", "--bonus", "excluded"},
+         {graphDate, sub},
          [=](Harness& h) {
-             Click(h, graphDate), Repeat(h, 3, Button::EightAhead), Repeat(h, 6, Button::DrawAhead);  // draw 30
+             Click(h, graphDate), Repeat(h, 3, Button::EightAhead),
+                 Repeat(h, 6, Button::DrawAhead);  // draw 30
              Click(h, sub), Repeat(h, 8, Button::NumberUp), Click(h, Button::BonusExcluded);
          }},
-        {"entry", {"--date", "1997-02-14"}, {entryDate, sub},
+        {"entry",
+         {"--date", "1997-02-14"},
+         {entryDate, sub},
          [=](Harness& h) { Click(h, entryDate), Repeat(h, 2, Button::DrawBack), Click(h, sub); }},
-        {"random", {"--seed", "42"}, {Button::OpenRandomNumbers},
-         [](Harness& h) { h.state.RandomSet = GenerateRandomSet(42), Click(h, Button::OpenRandomNumbers); }},
+        {"random",
+         {"--seed", "42"},
+         {Button::OpenRandomNumbers},
+         [](Harness& h) {
+             h.state.RandomSet = GenerateRandomSet(42), Click(h, Button::OpenRandomNumbers);
+         }},
     };
     const TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         const std::string file = dir.File(std::string(c.screen) + ".png");
-        ASSERT_EQ(Render(QStringList{c.screen, "-o", QString::fromStdString(file)} + c.settings), ExitOk);
+        ASSERT_EQ(Render(QStringList{c.screen, "-o", QString::fromStdString(file)} + c.settings),
+                  ExitOk);
 
         Harness h;
         c.steps(h);
@@ -128,17 +165,23 @@ TEST(RenderCommand, ThePngIsTheWindowInTheSameState) {
 // Every screen as it opens; the seed makes the random set known.
 TEST(RenderCommand, AllWritesEveryScreenInItsOpeningState) {
     const TempDir dir;
-    ASSERT_EQ(Render({"--all", QString::fromStdString(dir.File("gallery")), "--seed", "7"}), ExitOk);
+    ASSERT_EQ(Render({"--all", QString::fromStdString(dir.File("gallery")), "--seed", "7"}),
+              ExitOk);
     struct Opening {
         const char* screen;
         std::vector<int> buttons;
     };
     const Opening openings[] = {
-        {"frequency", {Button::OpenFrequencyAnalyzer}},     {"regression", {Button::OpenRegressionAnalyzer}},
-        {"conjunction", {Button::OpenConjunctionAnalyzer}}, {"overdue", {Button::OpenOverdueChart}},
-        {"chart-date", {Button::OpenFrequencyChartDate}},   {"patterns", {Button::OpenPatterns}},
-        {"entry-date", {Button::OpenEntryDate}},            {"graph-date", {Button::OpenTrendGraphDate}},
-        {"skipping", {Button::OpenSkippingHabit}},          {"random", {Button::OpenRandomNumbers}},
+        {"frequency", {Button::OpenFrequencyAnalyzer}},
+        {"regression", {Button::OpenRegressionAnalyzer}},
+        {"conjunction", {Button::OpenConjunctionAnalyzer}},
+        {"overdue", {Button::OpenOverdueChart}},
+        {"chart-date", {Button::OpenFrequencyChartDate}},
+        {"patterns", {Button::OpenPatterns}},
+        {"entry-date", {Button::OpenEntryDate}},
+        {"graph-date", {Button::OpenTrendGraphDate}},
+        {"skipping", {Button::OpenSkippingHabit}},
+        {"random", {Button::OpenRandomNumbers}},
         {"frequency-chart", {Button::OpenFrequencyChartDate, Button::OpenSubScreen}},
         {"trend", {Button::OpenTrendGraphDate, Button::OpenSubScreen}},
         {"entry", {Button::OpenEntryDate, Button::OpenSubScreen}},
@@ -160,7 +203,8 @@ TEST(RenderCommand, DrawsTheSavedHistory) {
     ASSERT_EQ(SaveDrawToDatabase(HistoryDatabasePath(), testing::MadeUpHistory(200), 0), "");
     const TempDir dir;
     const std::string file = dir.File("chart.png");
-    ASSERT_EQ(Render({"chart-date", "--date", "1998-04-03", "-o", QString::fromStdString(file)}), ExitOk);
+    ASSERT_EQ(Render({"chart-date", "--date", "1998-04-03", "-o", QString::fromStdString(file)}),
+              ExitOk);
     Harness h(/*keepSavedHistory=*/true);
     Click(h, Button::OpenFrequencyChartDate);  // opens on the newest draw, 199
     EXPECT_EQ(Png(file), WindowPicture(h));
@@ -183,13 +227,18 @@ TEST(RenderCommand, UsageErrorsWriteNothingAndSayWhy) {
         {{"frequency", "trend", "-o", file}, ExitUsage, "name one SCREEN"},
         {{"histogram", "-o", file}, ExitUsage, "unknown screen 'histogram'"},
         {{"frequency", "-o", file, "--colour", "red"}, ExitUsage, "Unknown option 'colour'"},
-        {{"frequency", "-o", file, "--number", "3"}, ExitUsage,
-         "frequency has no --number\nfrequency accepts --bonus included|excluded, --period 2y|1y|6m|3m|6w"},
-        {{"graph-date", "-o", file, "--date", "1997-03-07"}, ExitUsage, "--date 1997-03-07 is out of range"},
+        {{"frequency", "-o", file, "--number", "3"},
+         ExitUsage,
+         "frequency has no --number\nfrequency accepts --bonus included|excluded, --period "
+         "2y|1y|6m|3m|6w"},
+        {{"graph-date", "-o", file, "--date", "1997-03-07"},
+         ExitUsage,
+         "--date 1997-03-07 is out of range"},
         {{"--all", folder, "frequency"}, ExitUsage, "--all takes neither a SCREEN nor -o"},
         {{"--all", folder, "--bonus", "excluded"}, ExitUsage, "only --seed applies"},
         {{"--all", folder, "--seed", "x"}, ExitUsage, "--seed x is out of range"},
-        {{"frequency", "-o", QString::fromStdString(dir.File("no/such/folder.png"))}, ExitRefused,
+        {{"frequency", "-o", QString::fromStdString(dir.File("no/such/folder.png"))},
+         ExitRefused,
          "cannot write"},
     };
     for (const Usage& c : cases) {
