@@ -1,10 +1,14 @@
 #include "app/CommandLine.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include "app/RenderCommand.h"
 
 #include "app/ReportCommands.h"
 
@@ -29,6 +33,7 @@ void PrintUsage(std::FILE* to) {
 
 std::span<const Subcommand> Subcommands() {
     static constexpr std::array table{
+        Subcommand{"render", "save a screen, as the window draws it, as PNG", RunRender, true},
         Subcommand{"report", "print the numbers behind an analysis, as text, JSON or CSV", RunReport},
         Subcommand{"check", "check a ticket of seven numbers against the draws", RunCheck},
     };
@@ -57,7 +62,13 @@ bool RunCommandLine(int argc, char** argv, int& status) {
         status = ExitUsage;
         return true;
     }
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (command->widgets) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
