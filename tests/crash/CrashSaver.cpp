@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
         morvane::SaveDraw(after, index, morvane::testing::SequenceDraw(k));
         const std::string line = std::to_string(k) + "\n";
         if (write(1, line.data(), line.size()) < 0) return 3;
-        const std::string error = morvane::SaveDrawToDatabase(path, after, index);
-        if (!error.empty()) {
-            std::fprintf(stderr, "save %d failed: %s\n", k, error.c_str());
+        const auto result = morvane::SaveDrawToDatabase(path, h, after, index);
+        if (result.status != morvane::SaveResult::Status::Saved) {
+            std::fprintf(stderr, "save %d failed: %s\n", k, result.problem.c_str());
             return 1;
         }
         h = std::move(after);
