@@ -86,9 +86,30 @@ StoredHistory ReadWithoutWriting(const std::string& path) {
     std::error_code ec;
     fs::copy_file(path, copy, ec);
     if (!ec) fs::copy_file(path + "-journal", copy + "-journal", ec);
+    // The copies keep the modes of the originals, which may be read-only.
+    const auto readWrite = fs::perms::owner_read | fs::perms::owner_write;
+    if (!ec) fs::permissions(copy, readWrite, ec);
+    if (!ec) fs::permissions(copy + "-journal", readWrite, ec);
     if (ec) throw SqliteError(SQLITE_CANTOPEN, ec.message());
     Connection c(copy, SQLITE_OPEN_READWRITE);
     return ReadStoredHistory(c);
+}
+
+// An access failure in words a user can act on.
+std::string AccessProblem(const SqliteError& e) {
+    const std::string sqlite = std::string(" (") + e.what() + ")";
+    if (e.code == SQLITE_READONLY_ROLLBACK)
+        return "a save was interrupted, and the file or its folder is read-only, so it cannot be completed" +
+               sqlite;
+    switch (e.code & 0xff) {
+    case SQLITE_READONLY: return "the file or its folder is read-only" + sqlite;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return "it cannot be opened; check the permissions of the file and its folder" + sqlite;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "another program is using it" + sqlite;
+    case SQLITE_FULL: return "the disk is full" + sqlite;
+    default: return "reading or writing it failed" + sqlite;
+    }
 }
 
 std::string Today() {
@@ -134,7 +155,7 @@ LoadedHistory ReadHistoryDatabase(const std::string& path) {
         } catch (const SqliteError& e) {
             if (!IsAccessError(e.code)) throw;
             stored = ReadWithoutWriting(path);
-            result.notWritable = e.what();
+            result.notWritable = AccessProblem(e);
         }
         if (!stored.present) return LoadedHistory{};
         result.history = ToHistory(std::move(stored));
@@ -144,9 +165,10 @@ LoadedHistory ReadHistoryDatabase(const std::string& path) {
     } catch (const BadHistoryFile& e) {
         result = {LoadedHistory::Status::Unusable, {}, e.what(), {}};
     } catch (const SqliteError& e) {
-        const auto status = IsAccessError(e.code) ? LoadedHistory::Status::Inaccessible
-                                                  : LoadedHistory::Status::Unusable;
-        result = {status, {}, e.what(), {}};
+        if (IsAccessError(e.code))
+            result = {LoadedHistory::Status::Inaccessible, {}, AccessProblem(e), {}};
+        else
+            result = {LoadedHistory::Status::Unusable, {}, e.what(), {}};
     }
     return result;
 }
