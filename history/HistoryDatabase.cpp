@@ -49,17 +49,18 @@ std::string WhyNotWritable(Connection& c, const std::string& path) {
     return {};
 }
 
-void Rewrite(Connection& c, const StoredHistory& stored, const DrawHistory& after) {
-    c.Execute("PRAGMA journal_mode=DELETE");
-    c.Execute("PRAGMA synchronous=FULL");
-    c.Execute("BEGIN IMMEDIATE");
-    try {
-        WriteStoredHistory(c, stored, after);
-        c.Execute("COMMIT");
-    } catch (...) {
-        sqlite3_exec(c.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+// Brings a file of an earlier version to the current one, reading it again
+// inside the write transaction so that no change made meanwhile is lost.
+// Returns what the file holds.
+StoredHistory Migrate(Connection& c) {
+    WriteTransaction t(c);
+    StoredHistory stored = ReadStoredHistory(c);
+    if (stored.present && stored.version < kHistoryFileVersion) {
+        WriteStoredHistory(c, stored, ToHistory(stored));
+        stored.version = kHistoryFileVersion;
     }
+    t.Commit();
+    return stored;
 }
 
 // Reads the file without writing to it: read-only, or, when a journal left by
@@ -148,10 +149,8 @@ LoadedHistory ReadHistoryDatabase(const std::string& path) {
             Connection c(path, SQLITE_OPEN_READWRITE);
             stored = ReadStoredHistory(c);
             result.notWritable = WhyNotWritable(c, path);
-            if (stored.present && stored.version < kHistoryFileVersion && result.notWritable.empty()) {
-                const DrawHistory migrated = ToHistory(stored);
-                Rewrite(c, stored, migrated);
-            }
+            if (stored.present && stored.version < kHistoryFileVersion && result.notWritable.empty())
+                stored = Migrate(c);
         } catch (const SqliteError& e) {
             if (!IsAccessError(e.code)) throw;
             stored = ReadWithoutWriting(path);
@@ -191,23 +190,13 @@ SaveResult ReplaceHistoryInDatabase(const std::string& path, const DrawHistory& 
         if (ec) return {SaveResult::Status::Failed, ec.message()};
         Connection c(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (c.ReadOnly()) return {SaveResult::Status::Failed, "the file is read-only"};
-        c.Execute("PRAGMA journal_mode=DELETE");
-        c.Execute("PRAGMA synchronous=FULL");
-        c.Execute("BEGIN IMMEDIATE");
-        try {
-            const StoredHistory stored = ReadStoredHistory(c);
-            const bool unchanged =
-                stored.present ? SameHistory(stored.draws, stored.sources, expected) : IsBuiltIn(expected);
-            if (!unchanged) {
-                c.Execute("ROLLBACK");
-                return changed;
-            }
-            WriteStoredHistory(c, stored, after);
-            c.Execute("COMMIT");
-        } catch (...) {
-            sqlite3_exec(c.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        WriteTransaction t(c);
+        const StoredHistory stored = ReadStoredHistory(c);
+        const bool unchanged =
+            stored.present ? SameHistory(stored.draws, stored.sources, expected) : IsBuiltIn(expected);
+        if (!unchanged) return changed;
+        WriteStoredHistory(c, stored, after);
+        t.Commit();
     } catch (const SqliteError& e) {
         return {SaveResult::Status::Failed, e.what()};
     } catch (const std::runtime_error& e) {  // the file's content or version

@@ -35,7 +35,7 @@ bool IsAccessError(int code) {
 }
 
 Connection::Connection(const std::string& path, int flags) {
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
@@ -75,6 +75,21 @@ void Connection::Fail(int rc) {
 void Connection::Execute(const char* sql) {
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
+}
+
+WriteTransaction::WriteTransaction(Connection& c) : c_(c) {
+    c.Execute("PRAGMA journal_mode=DELETE");
+    c.Execute("PRAGMA synchronous=FULL");
+    c.Execute("BEGIN IMMEDIATE");
+}
+
+WriteTransaction::~WriteTransaction() {
+    if (open_) sqlite3_exec(c_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void WriteTransaction::Commit() {
+    c_.Execute("COMMIT");
+    open_ = false;
 }
 
 Statement::Statement(Connection& c, const char* sql) : c_(c) {

@@ -21,7 +21,7 @@ bool IsAccessError(int code);
 
 class Connection {
 public:
-    // Opens `path` (a file name or a file: URI) with sqlite3_open_v2 `flags`.
+    // Opens `path` with sqlite3_open_v2 `flags`.
     Connection(const std::string& path, int flags);
     ~Connection() { sqlite3_close(db_); }
     Connection(const Connection&) = delete;
@@ -39,6 +39,22 @@ private:
 
     sqlite3* db_ = nullptr;
     long progressCalls_ = 0;
+};
+
+// A write transaction with a rollback journal synced at every commit, so
+// that after a crash the journal restores the last committed state on the
+// next open. Rolled back unless committed.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(Connection& c);
+    ~WriteTransaction();
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+    void Commit();
+
+private:
+    Connection& c_;
+    bool open_ = true;
 };
 
 // One prepared statement, finalized when it goes out of scope.

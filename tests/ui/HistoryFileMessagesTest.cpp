@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Harness.h"
 #include "framework/DialogHost.h"
@@ -18,29 +19,45 @@ namespace {
 
 using testing::Harness;
 
-TEST(StartUp, AFileOfALaterVersionIsLeftUntouchedAndNothingIsSaved) {
-    testing::RemoveSavedHistory();
+// Files that are not bad but cannot be used in this run: each is left as it
+// is, the user is told why, and a save says why it cannot be made.
+TEST(StartUp, AFileThatCannotBeUsedNowIsLeftUntouchedAndNothingIsSaved) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {"a later version",
+         [](const std::string& path) { ASSERT_EQ(testing::RunSql(path, "PRAGMA user_version = 7"), ""); },
+         "later version of Morvane"},
+        {"a journal that cannot be opened",
+         [](const std::string& path) { std::filesystem::create_directory(path + "-journal"); },
+         "cannot be opened"},
+    };
     const std::string path = HistoryDatabasePath();
-    const DrawHistory saved = testing::MadeUpHistory(120);
-    ASSERT_EQ(ReplaceHistoryInDatabase(path, InitialHistory(), saved).status, SaveResult::Status::Saved);
-    ASSERT_EQ(testing::RunSql(path, "PRAGMA user_version = 7"), "");
-    const std::string bytes = testing::FileBytes(path);
-    Harness h(true);
-    EXPECT_EQ(h.state.history.TotalDraws, 143);
-    ASSERT_EQ(h.dialogs.messages.size(), 1u);
-    EXPECT_NE(h.dialogs.messages[0].find("later version of Morvane"), std::string::npos) << h.dialogs.messages[0];
-    EXPECT_NE(h.dialogs.messages[0].find("left untouched"), std::string::npos);
-    EXPECT_EQ(testing::FileBytes(path), bytes);
-    // A save says why it cannot be made, and writes nothing.
-    h.Click(Button::OpenEntryDate);
-    h.Click(Button::OpenSubScreen);
-    h.Click(Button::SaveNewData);
-    ASSERT_EQ(h.dialogs.messages.size(), 2u);
-    EXPECT_NE(h.dialogs.messages[1].find("could not be saved: the saved history file cannot be used in this run"),
-              std::string::npos)
-        << h.dialogs.messages[1];
-    EXPECT_EQ(testing::FileBytes(path), bytes);
-    testing::RemoveSavedHistory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::RemoveSavedHistory();
+        const DrawHistory saved = testing::MadeUpHistory(120);
+        ASSERT_EQ(ReplaceHistoryInDatabase(path, InitialHistory(), saved).status, SaveResult::Status::Saved);
+        c.make(path);
+        const std::string bytes = testing::FileBytes(path);
+        Harness h(true);
+        EXPECT_EQ(h.state.history.TotalDraws, 143);
+        ASSERT_EQ(h.dialogs.messages.size(), 1u);
+        EXPECT_NE(h.dialogs.messages[0].find(c.why), std::string::npos) << h.dialogs.messages[0];
+        EXPECT_NE(h.dialogs.messages[0].find("left untouched"), std::string::npos);
+        h.Click(Button::OpenEntryDate);
+        h.Click(Button::OpenSubScreen);
+        h.Click(Button::SaveNewData);
+        ASSERT_EQ(h.dialogs.messages.size(), 2u);
+        EXPECT_NE(h.dialogs.messages[1].find("could not be saved: the saved history file cannot be used in this run"),
+                  std::string::npos)
+            << h.dialogs.messages[1];
+        EXPECT_EQ(testing::FileBytes(path), bytes);
+        testing::RemoveSavedHistory();
+    }
 }
 
 // A message quoting names from a file shows them as written, never as markup.
