@@ -123,6 +123,9 @@ TEST(HistoryDatabase, FilesNotAsTheProgramWritesThemAreRefusedWithoutRunningThei
         {"corrupt bytes", SmashSecondPage, "integrity check failed"},
         {"not a database",
          [](const std::string& path) { std::ofstream(path) << std::string(5000, 'x'); }, "not a database"},
+        {"a file of 65 MB",
+         [](const std::string& path) { std::filesystem::resize_file(path, std::uintmax_t{65} << 20); },
+         "far larger than a draw history"},
         {"4680 draws",
          [](const std::string& path) {
              ASSERT_EQ(RunSql(path, "WITH RECURSIVE r(i) AS (SELECT 143 UNION ALL SELECT i + 1 FROM r WHERE i < 4679)"
