@@ -48,7 +48,8 @@ std::optional<DrawHistory> ReadHistory() {
     switch (loaded.status) {
     case LoadedHistory::Status::Loaded: return std::move(loaded.history);
     case LoadedHistory::Status::None: return InitialHistory();
-    case LoadedHistory::Status::Unusable: break;
+    case LoadedHistory::Status::Unusable:
+    case LoadedHistory::Status::Inaccessible: break;
     }
     Fail(ExitRefused, "morvane: the saved history " + path + " cannot be used: " + loaded.problem);
     return std::nullopt;

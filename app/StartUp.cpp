@@ -12,17 +12,35 @@
 namespace morvane {
 namespace {
 
-// The saved history when there is a usable one; an unusable file is moved
-// aside, never overwritten, and the built-in history serves.
+// The saved history when there is a usable one. A file with bad content is
+// moved aside, never overwritten, and the built-in history serves; a file
+// that cannot be read or written now is left as it is, what it holds is used
+// when it can be read, and saving is off for the run.
 std::string LoadHistory(SharedState& state) {
     state.HistoryFile = HistoryDatabasePath();
+    state.SavingOff.clear();
     state.history = InitialHistory();
     LoadedHistory loaded = ReadHistoryDatabase(state.HistoryFile);
-    if (loaded.status == LoadedHistory::Status::Loaded) state.history = std::move(loaded.history);
-    if (loaded.status != LoadedHistory::Status::Unusable) return {};
-
-    std::string text = "The saved draw history " + state.HistoryFile +
-                       " could not be used: " + loaded.problem + ".\n\n";
+    const std::string file = "The saved draw history " + state.HistoryFile;
+    switch (loaded.status) {
+    case LoadedHistory::Status::None:
+        return {};
+    case LoadedHistory::Status::Loaded:
+        state.history = std::move(loaded.history);
+        if (loaded.notWritable.empty()) return {};
+        state.SavingOff = "the saved history file cannot be written (" + loaded.notWritable + ")";
+        return file + " cannot be written: " + loaded.notWritable +
+               ".\n\nIts draws are shown, but nothing will be saved in this run. Check the file's "
+               "and its folder's permissions and the free disk space, then start the program again.";
+    case LoadedHistory::Status::Inaccessible:
+        state.SavingOff = "the saved history file cannot be used in this run (" + loaded.problem + ")";
+        return file + " cannot be used: " + loaded.problem +
+               ".\n\nIt is left untouched and nothing will be saved in this run. The program starts "
+               "from its built-in history.";
+    case LoadedHistory::Status::Unusable:
+        break;
+    }
+    std::string text = file + " could not be used: " + loaded.problem + ".\n\n";
     std::string error;
     const std::string movedTo = MoveDatabaseAside(state.HistoryFile, error);
     if (!movedTo.empty()) {
@@ -30,7 +48,8 @@ std::string LoadHistory(SharedState& state) {
     } else {
         text += "It could not be moved aside (" + error + "), so it is left untouched and "
                 "nothing will be saved in this run.";
-        state.HistoryFile.clear();
+        state.SavingOff = "the saved history found at start-up could not be moved aside, so nothing is "
+                          "written over it";
     }
     return text + " The program starts from its built-in history.";
 }

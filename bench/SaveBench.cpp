@@ -20,13 +20,15 @@ void BM_SaveChangedDraw(benchmark::State& st) {
     }
     const std::string path = folder + "/history.sqlite";
     DrawHistory h = InitialHistory();
-    SaveDrawToDatabase(path, h, 0);
+    ReplaceHistoryInDatabase(path, h, h);
     const Draw a{{1, 2, 3, 4, 5, 6, 7, 8}}, b{{9, 10, 11, 12, 13, 14, 15, 16}};
     bool flip = false;
     for (auto _ : st) {
-        SaveDraw(h, 142, (flip = !flip) ? a : b);
-        const std::string error = SaveDrawToDatabase(path, h, 142);
-        if (!error.empty()) st.SkipWithError(error.c_str());
+        DrawHistory after = h;
+        SaveDraw(after, 142, (flip = !flip) ? a : b);
+        const SaveResult result = SaveDrawToDatabase(path, h, after, 142);
+        if (result.status != SaveResult::Status::Saved) st.SkipWithError(result.problem.c_str());
+        h = std::move(after);
     }
     std::filesystem::remove_all(folder);
 }

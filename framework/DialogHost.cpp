@@ -12,7 +12,11 @@ void ModalDialogHost::RunModal(const DialogResource& dialog, QWidget* owner) {
 }
 
 void ModalDialogHost::Message(QWidget* owner, const std::string& title, const std::string& text) {
-    QMessageBox::warning(owner, QString::fromStdString(title), QString::fromStdString(text));
+    // The text can quote names from a file, so it is never read as rich text.
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 }  // namespace morvane

@@ -26,8 +26,10 @@ struct SharedState {
 
     std::array<int, 7> RandomSet{};
 
-    // The database that saves go to; empty when saving is off for this run.
+    // The database that saves go to, and why saving is off for this run
+    // (empty while it is on).
     std::string HistoryFile;
+    std::string SavingOff;
 };
 
 }  // namespace morvane

@@ -1,132 +1,116 @@
 #include "history/HistoryDatabase.h"
 
-#include <sqlite3.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
-#include <stdexcept>
+#include <fstream>
 #include <system_error>
+
+#include "history/HistoryFile.h"
+#include "history/SqliteConnection.h"
 
 namespace morvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SqliteError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// A draw history of 4679 draws takes well under a megabyte.
+constexpr std::uintmax_t kLargestFile = 64u << 20;
 
-// One connection, closed when it goes out of scope.
-class Connection {
-public:
-    Connection(const std::string& path, int flags) {
-        const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-            sqlite3_close(db_);
-            db_ = nullptr;
-            throw SqliteError(why);
-        }
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 2000);
-    }
-    ~Connection() { sqlite3_close(db_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
-    void Execute(const char* sql) {
-        char* message = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-            const std::string why = message ? message : sqlite3_errmsg(db_);
-            sqlite3_free(message);
-            throw SqliteError(why);
-        }
-    }
-    sqlite3* Handle() { return db_; }
-    std::string LastError() { return sqlite3_errmsg(db_); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-// One prepared statement with bound parameters, finalized when it goes out of scope.
-class Statement {
-public:
-    Statement(Connection& c, const char* sql) : c_(c) {
-        if (sqlite3_prepare_v2(c.Handle(), sql, -1, &stmt_, nullptr) != SQLITE_OK)
-            throw SqliteError(c.LastError());
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    void Bind(int parameter, int value) {
-        if (sqlite3_bind_int(stmt_, parameter, value) != SQLITE_OK) throw SqliteError(c_.LastError());
-    }
-    // True while there is a row to read.
-    bool Step() {
-        const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        throw SqliteError(c_.LastError());
-    }
-    void Reset() {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-    }
-    bool IsInteger(int column) { return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER; }
-    sqlite3_int64 Integer(int column) { return sqlite3_column_int64(stmt_, column); }
-
-private:
-    Connection& c_;
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS draws ("
-    " draw INTEGER PRIMARY KEY,"
-    " n1 INTEGER NOT NULL, n2 INTEGER NOT NULL, n3 INTEGER NOT NULL, n4 INTEGER NOT NULL,"
-    " n5 INTEGER NOT NULL, n6 INTEGER NOT NULL, n7 INTEGER NOT NULL, bonus INTEGER NOT NULL)";
-
-constexpr const char* kUpsert =
-    "INSERT OR REPLACE INTO draws (draw, n1, n2, n3, n4, n5, n6, n7, bonus)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
-
-void Configure(Connection& c) {
-    // A rollback journal synced at every commit: after a crash the journal
-    // restores the last committed history on the next open.
-    c.Execute("PRAGMA journal_mode=DELETE");
-    c.Execute("PRAGMA synchronous=FULL");
+// Rejects what SQLite would open but this program never writes: a file far
+// too large, or one in write-ahead-log mode.
+void CheckFileHeader(const std::string& path, std::uintmax_t size) {
+    if (size > kLargestFile) throw BadHistoryFile("it is far larger than a draw history can be");
+    std::ifstream in(path, std::ios::binary);
+    char header[20] = {};
+    if (in.read(header, sizeof header) && std::string(header, 16) == std::string("SQLite format 3", 16) &&
+        (header[18] != 1 || header[19] != 1))
+        throw BadHistoryFile("it is in write-ahead-log mode, which Morvane never uses");
 }
 
-bool HasTables(Connection& c) {
-    Statement s(c, "SELECT count(*) FROM sqlite_master");
-    return s.Step() && s.Integer(0) > 0;
+DrawHistory ToHistory(StoredHistory stored) {
+    if (const std::string why = ValidateArchive(stored.draws); !why.empty()) throw BadHistoryFile(why);
+    return HistoryFromArchive(std::move(stored.draws), std::move(stored.sources));
 }
 
-// The draws in index order; a problem text instead when a value is not a
-// plain number 0..255 or an index is missing.
-std::vector<Draw> ReadDraws(Connection& c, std::string& problem) {
-    Statement s(c, "SELECT draw, n1, n2, n3, n4, n5, n6, n7, bonus FROM draws ORDER BY draw");
-    std::vector<Draw> draws;
-    while (s.Step()) {
-        const auto expected = static_cast<sqlite3_int64>(draws.size());
-        if (!s.IsInteger(0) || s.Integer(0) != expected) {
-            problem = "draw " + std::to_string(expected) + " is missing";
-            return {};
-        }
-        Draw d;
-        for (int p = 1; p <= 8; ++p) {
-            if (!s.IsInteger(p) || s.Integer(p) < 0 || s.Integer(p) > 255) {
-                problem = "draw " + std::to_string(expected) + " has a number outside 1..47";
-                return {};
-            }
-            d[p] = static_cast<std::uint8_t>(s.Integer(p));
-        }
-        draws.push_back(d);
-        if (draws.size() > static_cast<std::size_t>(kMaxTotalDraws)) break;  // ValidateArchive says why
+std::string FolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+// Why saves cannot go to a file that was just read read-write; empty when they can.
+std::string WhyNotWritable(Connection& c, const std::string& path) {
+    if (c.ReadOnly()) return "the file is read-only";
+    if (access(FolderOf(path).c_str(), W_OK | X_OK) != 0)
+        return "its folder " + FolderOf(path) + " is read-only";
+    return {};
+}
+
+// Brings a file of an earlier version to the current one, reading it again
+// inside the write transaction so that no change made meanwhile is lost.
+// Returns what the file holds.
+StoredHistory Migrate(Connection& c) {
+    WriteTransaction t(c);
+    StoredHistory stored = ReadStoredHistory(c);
+    if (stored.present && stored.version < kHistoryFileVersion) {
+        WriteStoredHistory(c, stored, ToHistory(stored));
+        stored.version = kHistoryFileVersion;
     }
-    return draws;
+    t.Commit();
+    return stored;
+}
+
+// Reads the file without writing to it: read-only, or, when a journal left by
+// an interrupted save cannot be rolled back in place, from a private copy of
+// the file and its journal, which SQLite rolls back as it would the file.
+StoredHistory ReadWithoutWriting(const std::string& path) {
+    try {
+        Connection c(path, SQLITE_OPEN_READONLY);
+        return ReadStoredHistory(c);
+    } catch (const SqliteError& e) {
+        std::error_code ec;
+        if (!IsAccessError(e.code) || !fs::exists(path + "-journal", ec)) throw;
+    }
+    std::string folder = (fs::temp_directory_path() / "morvane-read-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw SqliteError(SQLITE_CANTOPEN, "no private folder to read a copy in");
+    struct Remove {
+        std::string folder;
+        ~Remove() {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        }
+    } remove{folder};
+    const std::string copy = folder + "/history.sqlite";
+    std::error_code ec;
+    fs::copy_file(path, copy, ec);
+    if (!ec) fs::copy_file(path + "-journal", copy + "-journal", ec);
+    // The copies keep the modes of the originals, which may be read-only.
+    const auto readWrite = fs::perms::owner_read | fs::perms::owner_write;
+    if (!ec) fs::permissions(copy, readWrite, ec);
+    if (!ec) fs::permissions(copy + "-journal", readWrite, ec);
+    if (ec) throw SqliteError(SQLITE_CANTOPEN, ec.message());
+    Connection c(copy, SQLITE_OPEN_READWRITE);
+    return ReadStoredHistory(c);
+}
+
+// An access failure in words a user can act on.
+std::string AccessProblem(const SqliteError& e) {
+    const std::string sqlite = std::string(" (") + e.what() + ")";
+    if (e.code == SQLITE_READONLY_ROLLBACK)
+        return "a save was interrupted, and the file or its folder is read-only, so it cannot be completed" +
+               sqlite;
+    switch (e.code & 0xff) {
+    case SQLITE_READONLY: return "the file or its folder is read-only" + sqlite;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return "it cannot be opened; check the permissions of the file and its folder" + sqlite;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "another program is using it" + sqlite;
+    case SQLITE_FULL: return "the disk is full" + sqlite;
+    default: return "reading or writing it failed" + sqlite;
+    }
 }
 
 std::string Today() {
@@ -138,72 +122,94 @@ std::string Today() {
     return text;
 }
 
-constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+bool SameHistory(const std::vector<Draw>& draws, const std::vector<Provenance>& sources, const DrawHistory& h) {
+    return draws == h.DrawArchive && sources == h.Sources;
+}
+
+// What a missing file stands for.
+bool IsBuiltIn(const DrawHistory& h) {
+    const DrawHistory builtIn = InitialHistory();
+    return SameHistory(builtIn.DrawArchive, builtIn.Sources, h);
+}
 
 }  // namespace
 
 LoadedHistory ReadHistoryDatabase(const std::string& path) {
     LoadedHistory result;
     std::error_code ec;
-    if (!fs::exists(path, ec)) return result;
+    const auto size = fs::file_size(path, ec);
+    if (ec == std::errc::no_such_file_or_directory) return result;
     try {
-        // Read-write so that a journal left by an interrupted save can be rolled back.
-        Connection c(path, SQLITE_OPEN_READWRITE);
-        if (!HasTables(c)) return result;  // created by a first save that did not finish
-        std::string problem;
-        std::vector<Draw> draws = ReadDraws(c, problem);
-        if (problem.empty()) problem = ValidateArchive(draws);
-        if (!problem.empty()) {
-            result.status = LoadedHistory::Status::Unusable;
-            result.problem = problem;
-            return result;
+        if (ec) throw SqliteError(SQLITE_CANTOPEN, ec.message());
+        if (size == 0) return result;  // created by a first save that never began
+        CheckFileHeader(path, size);
+        StoredHistory stored;
+        try {
+            // Read-write so that a journal left by an interrupted save is rolled back.
+            Connection c(path, SQLITE_OPEN_READWRITE);
+            stored = ReadStoredHistory(c);
+            result.notWritable = WhyNotWritable(c, path);
+            if (stored.present && stored.version < kHistoryFileVersion && result.notWritable.empty())
+                stored = Migrate(c);
+        } catch (const SqliteError& e) {
+            if (!IsAccessError(e.code)) throw;
+            stored = ReadWithoutWriting(path);
+            result.notWritable = AccessProblem(e);
         }
-        result.history = HistoryFromArchive(std::move(draws));
+        if (!stored.present) return LoadedHistory{};
+        result.history = ToHistory(std::move(stored));
         result.status = LoadedHistory::Status::Loaded;
+    } catch (const NewerHistoryFile& e) {
+        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
+    } catch (const BadHistoryFile& e) {
+        result = {LoadedHistory::Status::Unusable, {}, e.what(), {}};
     } catch (const SqliteError& e) {
-        result.status = LoadedHistory::Status::Unusable;
-        result.problem = e.what();
+        if (IsAccessError(e.code))
+            result = {LoadedHistory::Status::Inaccessible, {}, AccessProblem(e), {}};
+        else
+            result = {LoadedHistory::Status::Unusable, {}, e.what(), {}};
     }
     return result;
 }
 
-std::string SaveDrawToDatabase(const std::string& path, const DrawHistory& after, int index) {
-    if (index < 0 || index >= after.TotalDraws) return "there is no draw " + std::to_string(index);
+SaveResult ReplaceHistoryInDatabase(const std::string& path, const DrawHistory& expected,
+                                    const DrawHistory& after) {
+    if (const std::string why = ValidateArchive(after.DrawArchive); !why.empty())
+        return {SaveResult::Status::Failed, "the new history is not valid: " + why};
+    if (after.Sources.size() != after.DrawArchive.size())
+        return {SaveResult::Status::Failed, "the new history lacks the source of some draws"};
+    const SaveResult changed{SaveResult::Status::ChangedElsewhere,
+                             "the saved history was changed outside this program since it was read"};
     try {
         std::error_code ec;
-        fs::create_directories(fs::path(path).parent_path(), ec);
-        if (ec) return ec.message();
+        // No file is created for a history that no file was expected to hold;
+        // the check inside the transaction is the one that counts.
+        if (!fs::exists(path, ec) && !ec && !IsBuiltIn(expected))
+            return changed;
+        fs::create_directories(FolderOf(path), ec);
+        if (ec) return {SaveResult::Status::Failed, ec.message()};
         Connection c(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        Configure(c);
-        c.Execute("BEGIN IMMEDIATE");
-        try {
-            c.Execute(kCreateTable);
-            Statement upsert(c, kUpsert);
-            auto write = [&upsert](int i, const Draw& d) {
-                upsert.Bind(1, i);
-                for (int p = 1; p <= 8; ++p) upsert.Bind(p + 1, d[p]);
-                upsert.Step();
-                upsert.Reset();
-            };
-            write(index, after.DrawArchive[index]);
-            // A new file, or one that lost step with the history, gets every draw.
-            Statement count(c, "SELECT count(*) FROM draws");
-            count.Step();
-            if (count.Integer(0) != after.TotalDraws) {
-                for (int i = 0; i < after.TotalDraws; ++i) write(i, after.DrawArchive[i]);
-                Statement trim(c, "DELETE FROM draws WHERE draw >= ?1 OR draw < 0");
-                trim.Bind(1, after.TotalDraws);
-                trim.Step();
-            }
-            c.Execute("COMMIT");
-        } catch (...) {
-            sqlite3_exec(c.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        if (c.ReadOnly()) return {SaveResult::Status::Failed, "the file is read-only"};
+        WriteTransaction t(c);
+        const StoredHistory stored = ReadStoredHistory(c);
+        const bool unchanged =
+            stored.present ? SameHistory(stored.draws, stored.sources, expected) : IsBuiltIn(expected);
+        if (!unchanged) return changed;
+        WriteStoredHistory(c, stored, after);
+        t.Commit();
     } catch (const SqliteError& e) {
-        return e.what();
+        return {SaveResult::Status::Failed, e.what()};
+    } catch (const std::runtime_error& e) {  // the file's content or version
+        return {SaveResult::Status::Failed, std::string("the saved history file is refused: ") + e.what()};
     }
     return {};
+}
+
+SaveResult SaveDrawToDatabase(const std::string& path, const DrawHistory& before, const DrawHistory& after,
+                              int index) {
+    if (index < 0 || index >= after.TotalDraws)
+        return {SaveResult::Status::Failed, "there is no draw " + std::to_string(index)};
+    return ReplaceHistoryInDatabase(path, before, after);
 }
 
 std::string MoveDatabaseAside(const std::string& path, std::string& error) {

@@ -1,6 +1,8 @@
 #pragma once
 // The saved draw history: an SQLite database holding one row per draw.
 // Until the first save there is no file and the built-in history serves.
+// The file is read and written with its own SQL switched off, and only when
+// it holds exactly the table this program writes.
 #include <string>
 
 #include "history/DrawHistory.h"
@@ -9,21 +11,47 @@ namespace morvane {
 
 struct LoadedHistory {
     enum class Status {
-        None,      // no saved history: the file is absent or empty
-        Loaded,    // `history` holds the saved draws
-        Unusable,  // the file cannot be read or holds no valid history; see `problem`
+        None,          // no saved history: the file is absent or empty
+        Loaded,        // `history` holds the saved draws
+        Unusable,      // the file holds no valid history; see `problem`. It can be moved aside.
+        Inaccessible,  // the file cannot be read now, or a later version wrote it; see
+                       // `problem`. It must be left alone and nothing saved over it.
     };
     Status status = Status::None;
     DrawHistory history;
     std::string problem;
+    // When Loaded: why the file cannot be written in this run (a read-only
+    // file or folder, a journal that cannot be rolled back, a full disk);
+    // empty when saves can go to it.
+    std::string notWritable;
 };
 
+// Reads the history, migrating a file of an earlier version when it can be
+// written. A permission or I/O error never counts as bad content: what can
+// be read is read without writing, with `notWritable` saying why.
 LoadedHistory ReadHistoryDatabase(const std::string& path);
 
-// Stores the draw `index` of `after` in one transaction; a new file gets
-// every draw of `after`. Returns why it failed, empty on success; on failure
-// the file holds what it held before.
-std::string SaveDrawToDatabase(const std::string& path, const DrawHistory& after, int index);
+struct SaveResult {
+    enum class Status {
+        Saved,
+        ChangedElsewhere,  // the file no longer holds what was expected; nothing written
+        Failed,            // see `problem`; nothing written
+    };
+    Status status = Status::Saved;
+    std::string problem;
+};
+
+// In one transaction: checks that the file holds `expected` (or that there is
+// no file and `expected` is the built-in history), then makes it hold
+// `after`, creating the file and its folder when absent. All or nothing.
+SaveResult ReplaceHistoryInDatabase(const std::string& path, const DrawHistory& expected,
+                                    const DrawHistory& after);
+
+// Saves draw `index` of `after`, where `before` is the history this program
+// last read from or wrote to the file and `after` differs from it in that
+// draw only.
+SaveResult SaveDrawToDatabase(const std::string& path, const DrawHistory& before,
+                              const DrawHistory& after, int index);
 
 // Renames the file (and any journal of it) to a free name with
 // ".unreadable-" and today's date appended. Returns the new name, or empty

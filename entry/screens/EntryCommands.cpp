@@ -1,5 +1,7 @@
 #include "entry/screens/EntryCommands.h"
 
+#include <algorithm>
+
 #include "framework/DialogHost.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
@@ -8,29 +10,68 @@
 #include "resources/CommandIds.h"
 
 namespace morvane {
+namespace {
+
+// Replaces the history in memory with what the file now holds; when the file
+// cannot be used any more, keeps the history in memory and switches saving off.
+std::string ReloadHistory(SharedState& s) {
+    LoadedHistory loaded = ReadHistoryDatabase(s.HistoryFile);
+    switch (loaded.status) {
+    case LoadedHistory::Status::Loaded:
+        s.history = std::move(loaded.history);
+        if (!loaded.notWritable.empty())
+            s.SavingOff = "the saved history file cannot be written (" + loaded.notWritable + ")";
+        return "The history has been read again from the file.";
+    case LoadedHistory::Status::None:
+        s.history = InitialHistory();
+        return "The file is gone; the program continues from its built-in history.";
+    default:
+        s.SavingOff = "the saved history file cannot be used (" + loaded.problem + ")";
+        return "The file cannot be read now (" + loaded.problem +
+               "), so the history shown is kept and nothing more will be saved in this run.";
+    }
+}
+
+// Closes the entry screen back to the date selection, on draw `index` or the
+// nearest draw it can select.
+void BackToDateSelection(ScreenHost& host, ScreenWindow& entryScreen, int index) {
+    SharedState& s = host.state;
+    host.Click(entryScreen, Button::ExitSubScreen);
+    s.EntryTotal = s.history.TotalDraws;
+    s.SelectedDraw = std::clamp(index, s.EntryTotal - kRingSize, s.EntryTotal);
+    s.EntryRow = s.SelectedDraw - s.EntryTotal + kBlankRow;
+    host.ScreenInUse().InvalidateDrawingArea();
+}
+
+}  // namespace
 
 void SaveEntry(ScreenHost& host, ScreenWindow& entryScreen, const Draw& draw) {
     SharedState& s = host.state;
     const int index = s.SelectedDraw;
     DrawHistory after = s.history;
     if (!SaveDraw(after, index, draw)) return;
-    const std::string error =
-        s.HistoryFile.empty()
-            ? "the saved history found at start-up could not be moved aside, so nothing is "
-              "written over it"
-            : SaveDrawToDatabase(s.HistoryFile, after, index);
-    if (!error.empty()) {
+    const SaveResult result = s.SavingOff.empty()
+                                  ? SaveDrawToDatabase(s.HistoryFile, s.history, after, index)
+                                  : SaveResult{SaveResult::Status::Failed, s.SavingOff};
+    switch (result.status) {
+    case SaveResult::Status::Saved:
+        s.history = std::move(after);
+        BackToDateSelection(host, entryScreen, index);
+        return;
+    case SaveResult::Status::Failed:
         host.dialogs.Message(&entryScreen, "Morvane",
-                            "The draw could not be saved: " + error + ".\n\nNothing has changed.");
+                             "The draw could not be saved: " + result.problem + ".\n\nNothing has changed.");
+        return;
+    case SaveResult::Status::ChangedElsewhere: {
+        const std::string reloaded = ReloadHistory(s);
+        host.dialogs.Message(&entryScreen, "Morvane",
+                             "The draw was not saved: the saved history was changed outside this window "
+                             "(by another copy of Morvane or an import) since it was read.\n\n" +
+                                 reloaded + " Enter the draw again if it is still needed.");
+        BackToDateSelection(host, entryScreen, index);
         return;
     }
-    s.history = std::move(after);
-    host.Click(entryScreen, Button::ExitSubScreen);
-    // The date selection takes the history as it now stands, still on the saved draw.
-    s.EntryTotal = s.history.TotalDraws;
-    s.SelectedDraw = index;
-    s.EntryRow = index - s.EntryTotal + kBlankRow;
-    host.ScreenInUse().InvalidateDrawingArea();
+    }
 }
 
 }  // namespace morvane

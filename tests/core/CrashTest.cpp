@@ -1,6 +1,6 @@
-// A process that saves in a loop is killed at random moments; each time the
-// database must open and hold the history from just before or just after the
-// save that was interrupted.
+// A process that saves (or replaces the whole history) in a loop is killed at
+// random moments; each time the database must open and hold the history from
+// just before or just after the save that was interrupted.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,7 +24,7 @@ using namespace std::chrono;
 
 // Runs the saver from save `start` for `lifetime`, kills it and returns the
 // last save it had begun (`start` when none).
-int RunAndKill(const std::string& path, int start, microseconds lifetime) {
+int RunAndKill(const std::string& path, int start, microseconds lifetime, const char* mode) {
     int out[2];
     if (pipe(out) != 0) ADD_FAILURE() << "pipe";
     const pid_t child = fork();
@@ -32,7 +33,7 @@ int RunAndKill(const std::string& path, int start, microseconds lifetime) {
         close(out[0]);
         close(out[1]);
         const std::string from = std::to_string(start);
-        execl(CRASH_SAVER, CRASH_SAVER, path.c_str(), from.c_str(), static_cast<char*>(nullptr));
+        execl(CRASH_SAVER, CRASH_SAVER, path.c_str(), from.c_str(), mode, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -57,11 +58,11 @@ int RunAndKill(const std::string& path, int start, microseconds lifetime) {
 }
 
 bool SameHistory(const DrawHistory& a, const DrawHistory& b) {
-    return a.DrawArchive == b.DrawArchive && a.DrawRing == b.DrawRing &&
+    return a.DrawArchive == b.DrawArchive && a.Sources == b.Sources && a.DrawRing == b.DrawRing &&
            a.RecentDraws == b.RecentDraws && a.TotalDraws == b.TotalDraws;
 }
 
-TEST(CrashDuringSave, TheDatabaseHoldsTheHistoryBeforeOrAfter) {
+void KillAtRandomAndCheck(const char* mode, const std::function<DrawHistory(int)>& historyAfter) {
     testing::TempDir dir;
     const std::string path = dir.File("history.sqlite");
     std::mt19937 rng(5);
@@ -71,18 +72,16 @@ TEST(CrashDuringSave, TheDatabaseHoldsTheHistoryBeforeOrAfter) {
     const auto until = steady_clock::now() + seconds(3);
     while (steady_clock::now() < until) {
         ++rounds;
-        const int begun = RunAndKill(path, saved, microseconds(lifetime(rng)));
+        const int begun = RunAndKill(path, saved, microseconds(lifetime(rng)), mode);
         journals += std::filesystem::exists(path + "-journal");
         const LoadedHistory loaded = ReadHistoryDatabase(path);
         ASSERT_NE(loaded.status, LoadedHistory::Status::Unusable) << loaded.problem;
-        const DrawHistory& found =
-            loaded.status == LoadedHistory::Status::Loaded ? loaded.history : testing::SequenceHistory(0);
-        const DrawHistory after = testing::SequenceHistory(begun);
-        if (SameHistory(found, after)) {
+        const DrawHistory& found = loaded.status == LoadedHistory::Status::Loaded ? loaded.history : historyAfter(0);
+        if (SameHistory(found, historyAfter(begun))) {
             saved = begun;
         } else {
             ASSERT_GT(begun, saved) << "round " << rounds;
-            ASSERT_TRUE(SameHistory(found, testing::SequenceHistory(begun - 1)))
+            ASSERT_TRUE(SameHistory(found, historyAfter(begun - 1)))
                 << "round " << rounds << ": neither before nor after save " << begun;
             saved = begun - 1;
         }
@@ -91,6 +90,14 @@ TEST(CrashDuringSave, TheDatabaseHoldsTheHistoryBeforeOrAfter) {
     // Saves went through, and kills did land inside transactions.
     EXPECT_GT(saved, 2);
     EXPECT_GT(journals, 2);
+}
+
+TEST(CrashDuringSave, TheDatabaseHoldsTheHistoryBeforeOrAfter) {
+    KillAtRandomAndCheck("save", testing::SequenceHistory);
+}
+
+TEST(CrashDuringReplace, TheDatabaseHoldsTheHistoryBeforeOrAfter) {
+    KillAtRandomAndCheck("replace", testing::ImportedHistory);
 }
 
 }  // namespace

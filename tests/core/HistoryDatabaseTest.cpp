@@ -1,120 +1,284 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
+#include "support/FailingVfs.h"
+#include "support/HistoryFiles.h"
 #include "support/TempDir.h"
 #include "support/TestHistories.h"
 
 namespace morvane {
 namespace {
 
+using testing::FileBytes;
+using testing::RunSql;
 using testing::TempDir;
+using Status = LoadedHistory::Status;
 
-void Sql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
+// The built-in history with draw 143 added and draw 100 changed by entry.
+DrawHistory EnteredHistory() {
+    DrawHistory h = InitialHistory();
+    SaveDraw(h, 143, testing::MadeUpDraw(1));
+    SaveDraw(h, 100, testing::MadeUpDraw(2));
+    return h;
+}
+
+void Create(const std::string& path, const DrawHistory& h) {
+    const SaveResult r = ReplaceHistoryInDatabase(path, InitialHistory(), h);
+    ASSERT_EQ(r.status, SaveResult::Status::Saved) << r.problem;
 }
 
 TEST(HistoryDatabase, NoFileMeansNoSavedHistoryAndCreatesNothing) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
-    EXPECT_EQ(ReadHistoryDatabase(path).status, LoadedHistory::Status::None);
+    EXPECT_EQ(ReadHistoryDatabase(path).status, Status::None);
     EXPECT_FALSE(std::filesystem::exists(path));
     std::ofstream(path).close();  // an empty file, as a first save that never began leaves
-    EXPECT_EQ(ReadHistoryDatabase(path).status, LoadedHistory::Status::None);
+    EXPECT_EQ(ReadHistoryDatabase(path).status, Status::None);
 }
 
-TEST(HistoryDatabase, SavesReadBackAsTheSameHistory) {
+TEST(HistoryDatabase, SavesReadBackAsTheSameHistoryWithTheirSources) {
     TempDir dir;
     const std::string path = dir.File("sub/folder/history.sqlite");
     DrawHistory h = InitialHistory();
-    SaveDraw(h, 143, testing::MadeUpDraw(1));
-    ASSERT_EQ(SaveDrawToDatabase(path, h, 143), "");  // a new file gets every draw
-    SaveDraw(h, 100, testing::MadeUpDraw(2));
-    ASSERT_EQ(SaveDrawToDatabase(path, h, 100), "");
-    SaveDraw(h, 144, testing::MadeUpDraw(3));
-    ASSERT_EQ(SaveDrawToDatabase(path, h, 144), "");
+    for (const auto& [index, seed] : {std::pair{143, 1}, {100, 2}, {144, 3}}) {
+        DrawHistory after = h;
+        SaveDraw(after, index, testing::MadeUpDraw(seed));
+        const SaveResult r = SaveDrawToDatabase(path, h, after, index);  // the first creates the file
+        ASSERT_EQ(r.status, SaveResult::Status::Saved) << r.problem;
+        h = std::move(after);
+    }
     const LoadedHistory back = ReadHistoryDatabase(path);
-    ASSERT_EQ(back.status, LoadedHistory::Status::Loaded) << back.problem;
+    ASSERT_EQ(back.status, Status::Loaded) << back.problem;
+    EXPECT_EQ(back.notWritable, "");
     EXPECT_EQ(back.history.DrawArchive, h.DrawArchive);
-    EXPECT_EQ(back.history.DrawRing, h.DrawRing);
+    EXPECT_EQ(back.history.Sources, h.Sources);
+    EXPECT_EQ(back.history.Sources[100], Provenance::Entered);
+    EXPECT_EQ(back.history.Sources[99], Provenance::StandIn);
+    EXPECT_EQ(back.history.Sources[104], Provenance::Published);
     EXPECT_EQ(back.history.RecentDraws, h.RecentDraws);
     EXPECT_EQ(back.history.RingHead, 41);
     EXPECT_EQ(back.history.RingWraps, 1);
     EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
 }
 
-TEST(HistoryDatabase, InvalidHistoriesAreRefusedWithTheReason) {
+// Overwrites `count` bytes in the middle of the file's second page.
+void SmashSecondPage(const std::string& path) {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096 + 1000);
+    f << std::string(600, '\x5a');
+}
+
+TEST(HistoryDatabase, FilesNotAsTheProgramWritesThemAreRefusedWithoutRunningTheirSql) {
     struct Case {
-        const char* sql;
+        const char* what;
+        std::function<void(const std::string&)> change;
         const char* why;
     };
+    auto sql = [](const char* text) {
+        return [text](const std::string& path) { ASSERT_EQ(RunSql(path, text), ""); };
+    };
     const std::vector<Case> cases{
-        {"UPDATE draws SET n3 = 48 WHERE draw = 7", "draw 7 has a number outside 1..47"},
-        {"UPDATE draws SET bonus = 0 WHERE draw = 8", "draw 8 has a number outside 1..47"},
-        {"UPDATE draws SET n1 = 300 WHERE draw = 9", "draw 9 has a number outside 1..47"},
-        {"UPDATE draws SET n2 = 'x' WHERE draw = 9", "draw 9 has a number outside 1..47"},
-        {"UPDATE draws SET n1 = n2 WHERE draw = 10", "draw 10 has regular numbers not strictly ascending"},
-        {"UPDATE draws SET bonus = n4 WHERE draw = 11", "draw 11 has its bonus number among"},
-        {"DELETE FROM draws WHERE draw = 50", "draw 50 is missing"},
-        {"UPDATE draws SET draw = 1000 WHERE draw = 142", "draw 142 is missing"},
-        {"DELETE FROM draws WHERE draw >= 103", "fewer than 104 draws"},
-        {"DROP TABLE draws; CREATE TABLE other (x)", "no such table: draws"},
+        {"number too large", sql("UPDATE draws SET n3 = 48 WHERE draw = 7"), "draw 7 has a number outside 1..47"},
+        {"bonus zero", sql("UPDATE draws SET bonus = 0 WHERE draw = 8"), "draw 8 has a number outside 1..47"},
+        {"text for a number", sql("UPDATE draws SET n2 = 'x' WHERE draw = 9"), "draw 9 has a number outside"},
+        {"not ascending", sql("UPDATE draws SET n1 = n2 WHERE draw = 10"), "draw 10 has regular numbers not"},
+        {"bonus among", sql("UPDATE draws SET bonus = n4 WHERE draw = 11"), "draw 11 has its bonus number among"},
+        {"unknown source", sql("UPDATE draws SET source = 7 WHERE draw = 12"), "draw 12 has an unknown source"},
+        {"missing draw", sql("DELETE FROM draws WHERE draw = 50"), "draw 50 is missing"},
+        {"moved draw", sql("UPDATE draws SET draw = 1000 WHERE draw = 142"), "draw 142 is missing"},
+        {"too few", sql("DELETE FROM draws WHERE draw >= 103"), "fewer than 104 draws"},
+        {"no draws table", sql("DROP TABLE draws; CREATE TABLE other (x)"), "holds the table other"},
+        {"a view named draws that never ends",
+         sql("DROP TABLE draws; CREATE VIEW draws AS WITH RECURSIVE r(i) AS "
+             "(SELECT 0 UNION ALL SELECT i + 1 FROM r) SELECT i AS draw, 1 AS n1, 2 AS n2, 3 AS n3, 4 AS n4, "
+             "5 AS n5, 6 AS n6, 7 AS n7, 8 AS bonus, 0 AS source FROM r ORDER BY random()"),
+         "holds the view draws"},
+        {"a trigger that swallows inserts",
+         sql("CREATE TRIGGER swallow BEFORE INSERT ON draws BEGIN SELECT RAISE(IGNORE); END"),
+         "holds the trigger swallow"},
+        {"a trigger that changes other rows",
+         sql("CREATE TRIGGER spoil AFTER UPDATE ON draws BEGIN UPDATE draws SET n1 = 99 WHERE draw = 0; END"),
+         "holds the trigger spoil"},
+        {"an index", sql("CREATE INDEX by_n1 ON draws (n1)"), "holds the index by_n1"},
+        {"an extra column", sql("ALTER TABLE draws ADD COLUMN note TEXT"), "unknown column note"},
+        {"a wrong column type",
+         sql("CREATE TABLE d2 (draw INTEGER PRIMARY KEY, n1 INTEGER NOT NULL, n2 INTEGER NOT NULL,"
+             " n3 TEXT NOT NULL, n4 INTEGER NOT NULL, n5 INTEGER NOT NULL, n6 INTEGER NOT NULL,"
+             " n7 INTEGER NOT NULL, bonus INTEGER NOT NULL, source INTEGER NOT NULL);"
+             "INSERT INTO d2 SELECT * FROM draws; DROP TABLE draws; ALTER TABLE d2 RENAME TO draws"),
+         "column n3 is not a plain integer"},
+        {"a check in the table",
+         sql("CREATE TABLE d2 (draw INTEGER PRIMARY KEY, n1 INTEGER NOT NULL, n2 INTEGER NOT NULL,"
+             " n3 INTEGER NOT NULL, n4 INTEGER NOT NULL, n5 INTEGER NOT NULL, n6 INTEGER NOT NULL,"
+             " n7 INTEGER NOT NULL, bonus INTEGER NOT NULL, source INTEGER NOT NULL CHECK (source < 3));"
+             "INSERT INTO d2 SELECT * FROM draws; DROP TABLE draws; ALTER TABLE d2 RENAME TO draws"),
+         "not defined as Morvane defines it"},
+        {"write-ahead-log mode", sql("PRAGMA journal_mode=WAL"), "write-ahead-log"},
+        {"corrupt bytes", SmashSecondPage, "integrity check failed"},
+        {"not a database",
+         [](const std::string& path) { std::ofstream(path) << std::string(5000, 'x'); }, "not a database"},
+        {"a file of 65 MB",
+         [](const std::string& path) { std::filesystem::resize_file(path, std::uintmax_t{65} << 20); },
+         "far larger than a draw history"},
+        {"4680 draws",
+         [](const std::string& path) {
+             ASSERT_EQ(RunSql(path, "WITH RECURSIVE r(i) AS (SELECT 143 UNION ALL SELECT i + 1 FROM r WHERE i < 4679)"
+                                    " INSERT INTO draws SELECT i, 1, 2, 3, 4, 5, 6, 7, 8, 2 FROM r"),
+                       "");
+         },
+         "more than 4679 draws"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sql);
+        SCOPED_TRACE(c.what);
         TempDir dir;
         const std::string path = dir.File("history.sqlite");
-        ASSERT_EQ(SaveDrawToDatabase(path, InitialHistory(), 0), "");
-        Sql(path, c.sql);
+        Create(path, InitialHistory());
+        c.change(path);
+        const std::string bytes = FileBytes(path);
+        const auto start = std::chrono::steady_clock::now();
         const LoadedHistory loaded = ReadHistoryDatabase(path);
-        EXPECT_EQ(loaded.status, LoadedHistory::Status::Unusable);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(loaded.status, Status::Unusable);
         EXPECT_NE(loaded.problem.find(c.why), std::string::npos) << loaded.problem;
+        EXPECT_EQ(FileBytes(path), bytes) << "the read wrote to the file";
     }
 }
 
-TEST(HistoryDatabase, MoreThan4679DrawsAreRefused) {
+TEST(HistoryDatabase, AFileOfALaterVersionIsLeftAlone) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
-    ASSERT_EQ(SaveDrawToDatabase(path, testing::MadeUpHistory(kMaxTotalDraws), 0), "");
-    EXPECT_EQ(ReadHistoryDatabase(path).status, LoadedHistory::Status::Loaded);
-    Sql(path, "INSERT INTO draws SELECT 4679, n1, n2, n3, n4, n5, n6, n7, bonus FROM draws WHERE draw = 0");
+    Create(path, EnteredHistory());
+    ASSERT_EQ(RunSql(path, "PRAGMA user_version = 2"), "");
+    const std::string bytes = FileBytes(path);
     const LoadedHistory loaded = ReadHistoryDatabase(path);
-    EXPECT_EQ(loaded.status, LoadedHistory::Status::Unusable);
-    EXPECT_EQ(loaded.problem, "it holds more than 4679 draws");
+    EXPECT_EQ(loaded.status, Status::Inaccessible);
+    EXPECT_NE(loaded.problem.find("later version"), std::string::npos) << loaded.problem;
+    const DrawHistory h = EnteredHistory();
+    EXPECT_EQ(ReplaceHistoryInDatabase(path, h, InitialHistory()).status, SaveResult::Status::Failed);
+    EXPECT_EQ(FileBytes(path), bytes);
 }
 
-TEST(HistoryDatabase, AFailingSaveLeavesTheFileAsItWas) {
+TEST(HistoryDatabase, ASaveIntoAFileWithSqlOfItsOwnWritesNothing) {
+    for (const char* trigger :
+         {"CREATE TRIGGER swallow BEFORE UPDATE ON draws BEGIN SELECT RAISE(IGNORE); END",
+          "CREATE TRIGGER spoil AFTER UPDATE ON draws BEGIN UPDATE draws SET n1 = 1 WHERE draw < 100; END"}) {
+        SCOPED_TRACE(trigger);
+        TempDir dir;
+        const std::string path = dir.File("history.sqlite");
+        const DrawHistory before = InitialHistory();
+        Create(path, before);
+        ASSERT_EQ(RunSql(path, trigger), "");
+        const std::string bytes = FileBytes(path);
+        DrawHistory after = before;
+        SaveDraw(after, 120, testing::MadeUpDraw(5));
+        const SaveResult r = SaveDrawToDatabase(path, before, after, 120);
+        EXPECT_EQ(r.status, SaveResult::Status::Failed);
+        EXPECT_NE(r.problem.find("trigger"), std::string::npos) << r.problem;
+        EXPECT_EQ(FileBytes(path), bytes);
+    }
+}
+
+TEST(HistoryDatabase, TwoCopiesDoNotOverwriteEachOther) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
-    const DrawHistory before = InitialHistory();
-    ASSERT_EQ(SaveDrawToDatabase(path, before, 0), "");
-    // A file short of a row is rewritten whole within the save; the insert
-    // of draw 1 fails half-way, after draw 0 was already written.
-    Sql(path, "DELETE FROM draws WHERE draw = 142;"
-              "CREATE TRIGGER full BEFORE INSERT ON draws WHEN NEW.draw = 1 "
-              "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
-    DrawHistory after = before;
-    SaveDraw(after, 0, testing::MadeUpDraw(9));
-    ASSERT_NE(after.DrawArchive[0][1], before.DrawArchive[0][1]);
-    EXPECT_NE(SaveDrawToDatabase(path, after, 0).find("disk is full"), std::string::npos);
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*), (SELECT n1 FROM draws WHERE draw = 0) FROM draws", -1, &s, nullptr);
-    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(s, 0), 142);
-    EXPECT_EQ(sqlite3_column_int(s, 1), before.DrawArchive[0][1]);
-    sqlite3_finalize(s);
-    sqlite3_close(db);
+    // Both copies start from no file, that is from the built-in history.
+    const DrawHistory start = InitialHistory();
+    DrawHistory a = start, b = start;
+    SaveDraw(a, 143, testing::MadeUpDraw(10));
+    ASSERT_EQ(SaveDrawToDatabase(path, start, a, 143).status, SaveResult::Status::Saved);
+    SaveDraw(b, 143, testing::MadeUpDraw(11));
+    EXPECT_EQ(SaveDrawToDatabase(path, start, b, 143).status, SaveResult::Status::ChangedElsewhere);
+    // A change of an old draw is caught as well, not only a change of size.
+    DrawHistory a2 = a;
+    SaveDraw(a2, 60, testing::MadeUpDraw(12));
+    ASSERT_EQ(SaveDrawToDatabase(path, a, a2, 60).status, SaveResult::Status::Saved);
+    DrawHistory stale = a;
+    SaveDraw(stale, 61, testing::MadeUpDraw(13));
+    EXPECT_EQ(SaveDrawToDatabase(path, a, stale, 61).status, SaveResult::Status::ChangedElsewhere);
+    // An import in between is caught the same way.
+    const DrawHistory imported = testing::MadeUpHistory(300);
+    ASSERT_EQ(ReplaceHistoryInDatabase(path, a2, imported).status, SaveResult::Status::Saved);
+    DrawHistory late = a2;
+    SaveDraw(late, 144, testing::MadeUpDraw(14));
+    EXPECT_EQ(SaveDrawToDatabase(path, a2, late, 144).status, SaveResult::Status::ChangedElsewhere);
+    const LoadedHistory file = ReadHistoryDatabase(path);
+    ASSERT_EQ(file.status, Status::Loaded);
+    EXPECT_EQ(file.history.DrawArchive, imported.DrawArchive);
+    EXPECT_EQ(file.history.Sources, imported.Sources);
+}
+
+TEST(HistoryDatabase, AReplaceChecksWhatTheFileHolds) {
+    TempDir dir;
+    const std::string path = dir.File("new/folder/history.sqlite");
+    const DrawHistory entered = EnteredHistory();
+    EXPECT_EQ(ReplaceHistoryInDatabase(path, entered, InitialHistory()).status,
+              SaveResult::Status::ChangedElsewhere);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    Create(path, entered);
+    const DrawHistory shorter = testing::MadeUpHistory(110);
+    ASSERT_EQ(ReplaceHistoryInDatabase(path, entered, shorter).status, SaveResult::Status::Saved);
+    EXPECT_EQ(ReadHistoryDatabase(path).history.DrawArchive, shorter.DrawArchive);
+    EXPECT_EQ(ReplaceHistoryInDatabase(path, entered, InitialHistory()).status,
+              SaveResult::Status::ChangedElsewhere);
+    DrawHistory invalid = shorter;
+    invalid.DrawArchive[109][8] = invalid.DrawArchive[109][1];
+    const SaveResult r = ReplaceHistoryInDatabase(path, shorter, invalid);
+    EXPECT_EQ(r.status, SaveResult::Status::Failed);
+    EXPECT_NE(r.problem.find("draw 109"), std::string::npos) << r.problem;
+}
+
+TEST(HistoryDatabase, AFileOfVersion0GainsTheSourcesAndKeepsEveryDraw) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    const DrawHistory old = EnteredHistory();
+    testing::WriteVersion0File(path, old);
+    ASSERT_EQ(RunSql(path, "SELECT source FROM draws").find("no such column"), 0u);
+    const LoadedHistory loaded = ReadHistoryDatabase(path);
+    ASSERT_EQ(loaded.status, Status::Loaded) << loaded.problem;
+    EXPECT_EQ(loaded.history.DrawArchive, old.DrawArchive);
+    EXPECT_EQ(loaded.history.Sources, old.Sources);  // built-in draws keep theirs, the others are entered
+    EXPECT_EQ(RunSql(path, "SELECT source FROM draws"), "");
+    const LoadedHistory again = ReadHistoryDatabase(path);
+    EXPECT_EQ(again.history.Sources, old.Sources);
+    // A save into a version-0 file that was never read migrates it as well.
+    testing::WriteVersion0File(path, old);
+    DrawHistory after = old;
+    SaveDraw(after, 144, testing::MadeUpDraw(20));
+    ASSERT_EQ(SaveDrawToDatabase(path, old, after, 144).status, SaveResult::Status::Saved);
+    EXPECT_EQ(ReadHistoryDatabase(path).history.Sources, after.Sources);
+}
+
+// Each write of a replace fails in turn, the last at the commit's final
+// page: the file is left byte for byte as it was.
+TEST(HistoryDatabase, AReplaceIsAllOrNothing) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    const DrawHistory before = EnteredHistory();
+    Create(path, before);
+    const std::string bytes = FileBytes(path);
+    const DrawHistory after = testing::MadeUpHistory(kMaxTotalDraws);
+    testing::FailingVfs vfs;
+    vfs.FailWrite(0);
+    ASSERT_EQ(ReplaceHistoryInDatabase(path, before, after).status, SaveResult::Status::Saved);
+    const int writes = vfs.Writes();
+    ASSERT_GT(writes, 10);
+    for (int failing : {1, 2, writes / 2, writes - 2, writes - 1, writes}) {
+        SCOPED_TRACE(failing);
+        std::filesystem::remove(path);
+        std::ofstream(path, std::ios::binary) << bytes;
+        vfs.FailWrite(failing);
+        const SaveResult r = ReplaceHistoryInDatabase(path, before, after);
+        EXPECT_EQ(r.status, SaveResult::Status::Failed);
+        EXPECT_NE(r.problem.find("full"), std::string::npos) << r.problem;
+        EXPECT_EQ(FileBytes(path), bytes);
+        EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    }
 }
 
 TEST(HistoryDatabase, AFileMovedAsideKeepsItsContentAndAFreeName) {

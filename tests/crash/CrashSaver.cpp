@@ -1,6 +1,7 @@
 // Saves the draws of the crash sequence one after another, from save
-// start + 1 on, until it is killed. Before each save it writes the save's
-// number to standard output.
+// start + 1 on, until it is killed; with "replace", replaces the whole
+// history with the imports of the sequence instead. Before each save it
+// writes the save's number to standard output.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,20 +12,28 @@
 #include "support/SaveSequence.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    if (argc != 3 && argc != 4) return 2;
     const std::string path = argv[1];
     int k = std::atoi(argv[2]);
-    morvane::DrawHistory h = morvane::testing::SequenceHistory(k);
+    const bool replace = argc == 4 && std::string(argv[3]) == "replace";
+    morvane::DrawHistory h = replace ? morvane::testing::ImportedHistory(k) : morvane::testing::SequenceHistory(k);
     for (;;) {
         ++k;
-        const int index = morvane::testing::SequenceIndex(h, k);
         morvane::DrawHistory after = h;
-        morvane::SaveDraw(after, index, morvane::testing::SequenceDraw(k));
+        morvane::SaveResult result;
         const std::string line = std::to_string(k) + "\n";
-        if (write(1, line.data(), line.size()) < 0) return 3;
-        const std::string error = morvane::SaveDrawToDatabase(path, after, index);
-        if (!error.empty()) {
-            std::fprintf(stderr, "save %d failed: %s\n", k, error.c_str());
+        if (replace) {
+            after = morvane::testing::ImportedHistory(k);
+            if (write(1, line.data(), line.size()) < 0) return 3;
+            result = morvane::ReplaceHistoryInDatabase(path, h, after);
+        } else {
+            const int index = morvane::testing::SequenceIndex(h, k);
+            morvane::SaveDraw(after, index, morvane::testing::SequenceDraw(k));
+            if (write(1, line.data(), line.size()) < 0) return 3;
+            result = morvane::SaveDrawToDatabase(path, h, after, index);
+        }
+        if (result.status != morvane::SaveResult::Status::Saved) {
+            std::fprintf(stderr, "save %d failed: %s\n", k, result.problem.c_str());
             return 1;
         }
         h = std::move(after);

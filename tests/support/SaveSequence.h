@@ -20,4 +20,14 @@ inline DrawHistory SequenceHistory(int k) {
     return h;
 }
 
+// The histories the crash test's imports replace each other with: import k
+// (k = 1, 2, ...) writes a history of its own size, every draw imported.
+inline DrawHistory ImportedHistory(int k) {
+    if (k == 0) return InitialHistory();
+    const int total = kRingSize + (k * 617) % (kMaxTotalDraws - kRingSize + 1);
+    std::vector<Draw> archive;
+    for (int i = 0; i < total; ++i) archive.push_back(MadeUpDraw(static_cast<std::uint32_t>(i * 31 + k)));
+    return HistoryFromArchive(std::move(archive), std::vector<Provenance>(static_cast<std::size_t>(total), Provenance::Imported));
+}
+
 }  // namespace morvane::testing

@@ -6,6 +6,7 @@
 
 #include "entry/screens/DrawEntryScreen.h"
 #include "history/HistoryDatabase.h"
+#include "resources/CommandIds.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
@@ -174,30 +175,26 @@ TEST(DrawEntryScreen, AChangedOldDrawIsSavedAndLastsAfterARestart) {
     EXPECT_EQ(again.state.history.TotalDraws, 143);
 }
 
-// A database whose next insert fails, as a full disk would make it.
-void BreakNextInsert(const std::string& path) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER full BEFORE INSERT ON draws "
-                           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+void SaveFile(const DrawHistory& h) {
+    const SaveResult r = ReplaceHistoryInDatabase(HistoryDatabasePath(), InitialHistory(), h);
+    ASSERT_EQ(r.status, SaveResult::Status::Saved) << r.problem;
 }
 
 TEST(DrawEntryScreen, AFailedSaveChangesNothing) {
     testing::RemoveSavedHistory();
     const DrawHistory built = InitialHistory();
-    ASSERT_EQ(SaveDrawToDatabase(HistoryDatabasePath(), built, 0), "");
-    BreakNextInsert(HistoryDatabasePath());
+    SaveFile(built);
     Harness h(true);
     ASSERT_EQ(h.state.history.TotalDraws, 143);
+    // A folder where the save's journal belongs: the save cannot write.
+    const std::string journal = HistoryDatabasePath() + "-journal";
+    std::filesystem::create_directory(journal);
     DrawEntryScreen& w = OpenEntry(h, 105);
     EnterDraw(h, kEntered);
     h.Click(Button::SaveNewData);
+    std::filesystem::remove(journal);
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
-    EXPECT_NE(h.dialogs.messages[0].find("disk is full"), std::string::npos);
+    EXPECT_NE(h.dialogs.messages[0].find("The draw could not be saved: "), std::string::npos);
     EXPECT_EQ(h.state.ScreenState, Screen::DrawEntry);
     EXPECT_EQ(&h.Top(), &w);
     EXPECT_EQ(w.Entry().EntryDraw, kEntered);
@@ -207,6 +204,35 @@ TEST(DrawEntryScreen, AFailedSaveChangesNothing) {
     const LoadedHistory file = ReadHistoryDatabase(HistoryDatabasePath());
     ASSERT_EQ(file.status, LoadedHistory::Status::Loaded);
     EXPECT_EQ(file.history.DrawArchive, built.DrawArchive);
+}
+
+TEST(DrawEntryScreen, AHistoryChangedElsewhereIsReadAgainAndNotOverwritten) {
+    testing::RemoveSavedHistory();
+    Harness h(true);
+    // Another copy, or an import, writes the file after this one read it.
+    const DrawHistory imported = testing::MadeUpHistory(150);
+    ASSERT_EQ(ReplaceHistoryInDatabase(HistoryDatabasePath(), InitialHistory(), imported).status,
+              SaveResult::Status::Saved);
+    OpenEntry(h, 105);
+    EnterDraw(h, kEntered);
+    h.Click(Button::SaveNewData);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_NE(h.dialogs.messages[0].find("changed outside this window"), std::string::npos);
+    EXPECT_EQ(h.state.ScreenState, Screen::EntryDate);
+    EXPECT_EQ(h.state.history.DrawArchive, imported.DrawArchive);
+    EXPECT_EQ(h.state.history.RecentDraws[104], imported.DrawArchive[149]);
+    EXPECT_EQ(h.state.EntryTotal, 150);
+    EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath()).history.DrawArchive, imported.DrawArchive);
+    // The next save goes through on top of what was read again.
+    h.Click(Button::Exit);
+    ASSERT_EQ(h.state.ScreenState, Screen::MainMenu);
+    OpenEntry(h, 105);
+    EnterDraw(h, kEntered);
+    h.Click(Button::SaveNewData);
+    EXPECT_EQ(h.dialogs.messages.size(), 1u);
+    const LoadedHistory file = ReadHistoryDatabase(HistoryDatabasePath());
+    EXPECT_EQ(file.history.TotalDraws, 151);
+    EXPECT_EQ(file.history.DrawArchive, h.state.history.DrawArchive);
 }
 
 std::vector<std::filesystem::path> KeptAside() {
@@ -231,7 +257,7 @@ TEST(StartUp, AnUnusableDatabaseIsKeptAsideAndTheBuiltInHistoryUsed) {
         {"too few draws",
          [](const std::string& path) {
              const DrawHistory small = HistoryFromArchive(InitialHistory().DrawArchive);
-             ASSERT_EQ(SaveDrawToDatabase(path, small, 0), "");
+             ASSERT_EQ(ReplaceHistoryInDatabase(path, InitialHistory(), small).status, SaveResult::Status::Saved);
              sqlite3* db = nullptr;
              sqlite3_open(path.c_str(), &db);
              sqlite3_exec(db, "DELETE FROM draws WHERE draw >= 100", nullptr, nullptr, nullptr);
@@ -263,7 +289,7 @@ TEST(StartUp, AnUnusableDatabaseIsKeptAsideAndTheBuiltInHistoryUsed) {
 TEST(DrawEntryScreen, AFullHistoryTakesNoNewDraw) {
     testing::RemoveSavedHistory();
     const DrawHistory full = testing::MadeUpHistory(kMaxTotalDraws);
-    ASSERT_EQ(SaveDrawToDatabase(HistoryDatabasePath(), full, 0), "");
+    SaveFile(full);
     Harness h(true);
     ASSERT_EQ(h.state.history.TotalDraws, kMaxTotalDraws);
     DrawEntryScreen& w = OpenEntry(h, 105);

@@ -200,7 +200,9 @@ TEST(RenderCommand, AllWritesEveryScreenInItsOpeningState) {
 // reaches dates the built-in one does not have.
 TEST(RenderCommand, DrawsTheSavedHistory) {
     testing::RemoveSavedHistory();
-    ASSERT_EQ(SaveDrawToDatabase(HistoryDatabasePath(), testing::MadeUpHistory(200), 0), "");
+    ASSERT_EQ(ReplaceHistoryInDatabase(HistoryDatabasePath(), InitialHistory(), testing::MadeUpHistory(200))
+                  .status,
+              SaveResult::Status::Saved);
     const TempDir dir;
     const std::string file = dir.File("chart.png");
     ASSERT_EQ(Render({"chart-date", "--date", "1998-04-03", "-o", QString::fromStdString(file)}),

@@ -1,0 +1,155 @@
+#include "history/HistoryFile.h"
+
+#include <array>
+
+namespace morvane {
+namespace {
+
+// The table text as SQLite keeps it in sqlite_schema, per file version.
+constexpr const char* kTableVersion0 =
+    "CREATE TABLE draws ("
+    " draw INTEGER PRIMARY KEY,"
+    " n1 INTEGER NOT NULL, n2 INTEGER NOT NULL, n3 INTEGER NOT NULL, n4 INTEGER NOT NULL,"
+    " n5 INTEGER NOT NULL, n6 INTEGER NOT NULL, n7 INTEGER NOT NULL, bonus INTEGER NOT NULL)";
+constexpr const char* kTableVersion1 =
+    "CREATE TABLE draws ("
+    " draw INTEGER PRIMARY KEY,"
+    " n1 INTEGER NOT NULL, n2 INTEGER NOT NULL, n3 INTEGER NOT NULL, n4 INTEGER NOT NULL,"
+    " n5 INTEGER NOT NULL, n6 INTEGER NOT NULL, n7 INTEGER NOT NULL, bonus INTEGER NOT NULL,"
+    " source INTEGER NOT NULL)";
+
+constexpr std::array<const char*, 10> kColumns{"draw", "n1", "n2", "n3", "n4", "n5",
+                                               "n6",   "n7", "bonus", "source"};
+
+sqlite3_int64 Single(Connection& c, const char* sql) {
+    Statement s(c, sql);
+    if (!s.Step()) throw BadHistoryFile(std::string("it gave no answer to ") + sql);
+    return s.Integer(0);
+}
+
+void QuickCheck(Connection& c) {
+    Statement s(c, "PRAGMA quick_check");
+    if (!s.Step()) throw BadHistoryFile("its integrity check gave no answer");
+    const std::string first = s.Text(0);
+    if (first != "ok") throw BadHistoryFile("its integrity check failed: " + first);
+}
+
+// True when the file holds the draws table and nothing else; false when it
+// holds no objects at all.
+bool CheckObjects(Connection& c) {
+    Statement s(c, "SELECT type, name FROM sqlite_schema");
+    bool draws = false;
+    while (s.Step()) {
+        const std::string type = s.Text(0), name = s.Text(1);
+        if (type == "table" && name == "draws")
+            draws = true;
+        else
+            throw BadHistoryFile("it holds the " + type + " " + name + ", which Morvane never writes");
+    }
+    return draws;
+}
+
+void CheckColumns(Connection& c, int version) {
+    const std::size_t expected = version == 0 ? kColumns.size() - 1 : kColumns.size();
+    Statement s(c, "SELECT name, type, pk, hidden FROM pragma_table_xinfo('draws')");
+    std::size_t n = 0;
+    for (; s.Step(); ++n) {
+        const std::string name = s.Text(0), type = s.Text(1);
+        if (n >= expected) throw BadHistoryFile("its draws table has an unknown column " + name);
+        if (name != kColumns[n])
+            throw BadHistoryFile("its draws table has a column " + name + " where " + kColumns[n] + " belongs");
+        if (type != "INTEGER" || s.Integer(2) != (n == 0 ? 1 : 0) || s.Integer(3) != 0)
+            throw BadHistoryFile("its draws table's column " + name + " is not a plain integer");
+    }
+    if (n != expected) throw BadHistoryFile("its draws table lacks the column " + std::string(kColumns[n]));
+    Statement sql(c, "SELECT sql FROM sqlite_schema WHERE name = 'draws'");
+    if (!sql.Step() || sql.Text(0) != (version == 0 ? kTableVersion0 : kTableVersion1))
+        throw BadHistoryFile("its draws table is not defined as Morvane defines it");
+}
+
+Provenance DerivedProvenance(const std::vector<Draw>& builtIn, std::size_t index, const Draw& d) {
+    if (index < builtIn.size() && builtIn[index] == d) return BuiltInProvenance(static_cast<int>(index));
+    return Provenance::Entered;
+}
+
+void ReadRows(Connection& c, StoredHistory& stored) {
+    Statement s(c, stored.version == 0
+                       ? "SELECT draw, n1, n2, n3, n4, n5, n6, n7, bonus, 2 FROM draws ORDER BY draw LIMIT 4680"
+                       : "SELECT draw, n1, n2, n3, n4, n5, n6, n7, bonus, source FROM draws ORDER BY draw LIMIT 4680");
+    const std::vector<Draw> builtIn = stored.version == 0 ? InitialHistory().DrawArchive : std::vector<Draw>{};
+    while (s.Step()) {
+        const auto index = stored.draws.size();
+        const std::string where = "draw " + std::to_string(index);
+        if (!s.IsInteger(0) || s.Integer(0) != static_cast<sqlite3_int64>(index))
+            throw BadHistoryFile(where + " is missing");
+        Draw d;
+        for (int p = 1; p <= 8; ++p) {
+            if (!s.IsInteger(p) || s.Integer(p) < 1 || s.Integer(p) > kNumbers)
+                throw BadHistoryFile(where + " has a number outside 1..47");
+            d[p] = static_cast<std::uint8_t>(s.Integer(p));
+        }
+        if (!s.IsInteger(9) || s.Integer(9) < 0 || s.Integer(9) > static_cast<int>(Provenance::Imported))
+            throw BadHistoryFile(where + " has an unknown source");
+        stored.draws.push_back(d);
+        stored.sources.push_back(stored.version == 0 ? DerivedProvenance(builtIn, index, d)
+                                                     : static_cast<Provenance>(s.Integer(9)));
+    }
+    if (stored.draws.size() > static_cast<std::size_t>(kMaxTotalDraws))
+        throw BadHistoryFile("it holds more than 4679 draws");
+}
+
+// Writes draw `index` of `after`, which must change exactly one row.
+void WriteRow(Statement& upsert, Connection& c, const DrawHistory& after, int index) {
+    upsert.Bind(1, index);
+    for (int p = 1; p <= 8; ++p) upsert.Bind(p + 1, after.DrawArchive[index][p]);
+    upsert.Bind(10, static_cast<int>(after.Sources[index]));
+    upsert.Step();
+    upsert.Reset();
+    if (sqlite3_changes(c.Handle()) != 1)
+        throw SqliteError(SQLITE_ERROR, "writing draw " + std::to_string(index) + " did not change one row");
+}
+
+}  // namespace
+
+StoredHistory ReadStoredHistory(Connection& c) {
+    QuickCheck(c);
+    StoredHistory stored;
+    const sqlite3_int64 version = Single(c, "PRAGMA user_version");
+    if (version > kHistoryFileVersion || version < 0)
+        throw NewerHistoryFile("it was written by a later version of Morvane (file version " +
+                               std::to_string(version) + ")");
+    stored.version = static_cast<int>(version);
+    stored.present = CheckObjects(c);
+    if (!stored.present) return stored;
+    CheckColumns(c, stored.version);
+    ReadRows(c, stored);
+    return stored;
+}
+
+void WriteStoredHistory(Connection& c, const StoredHistory& stored, const DrawHistory& after) {
+    const int total = static_cast<int>(after.DrawArchive.size());
+    const bool rewrite = !stored.present || stored.version != kHistoryFileVersion;
+    if (rewrite) {
+        if (stored.present) c.Execute("DROP TABLE draws");
+        c.Execute(kTableVersion1);
+        c.Execute("PRAGMA user_version = 1");
+    }
+    Statement upsert(c, "INSERT OR REPLACE INTO draws (draw, n1, n2, n3, n4, n5, n6, n7, bonus, source)"
+                        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    const auto kept = rewrite ? 0 : static_cast<int>(stored.draws.size());
+    for (int i = 0; i < total; ++i)
+        if (i >= kept || stored.draws[i] != after.DrawArchive[i] || stored.sources[i] != after.Sources[i])
+            WriteRow(upsert, c, after, i);
+    if (kept > total) {
+        Statement trim(c, "DELETE FROM draws WHERE draw >= ?1");
+        trim.Bind(1, total);
+        trim.Step();
+        if (sqlite3_changes(c.Handle()) != kept - total)
+            throw SqliteError(SQLITE_ERROR, "removing the draws after draw " + std::to_string(total - 1) +
+                                                " did not remove each of them once");
+    }
+    if (Single(c, "SELECT count(*) FROM draws") != total)
+        throw SqliteError(SQLITE_ERROR, "the file does not hold the draws just written");
+}
+
+}  // namespace morvane

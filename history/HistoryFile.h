@@ -1,0 +1,44 @@
+#pragma once
+// The history file's tables as this program writes them, read only after
+// checking that the file holds nothing else. Version 0 (no user_version)
+// has no source column; version 1 stores each draw's provenance.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "history/DrawHistory.h"
+#include "history/SqliteConnection.h"
+
+namespace morvane {
+
+inline constexpr int kHistoryFileVersion = 1;
+
+// The file holds something other than a draw history as this program writes it.
+struct BadHistoryFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The file was written by a later version of the program.
+struct NewerHistoryFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct StoredHistory {
+    bool present = false;  // false when the file holds no tables yet
+    int version = 0;
+    std::vector<Draw> draws;
+    std::vector<Provenance> sources;
+};
+
+// Checks the file's integrity, version and schema and reads its draws,
+// without validating the numbers. A version-0 file's provenance is derived:
+// a draw equal to the built-in draw at its index gets that draw's
+// provenance, any other draw counts as entered.
+StoredHistory ReadStoredHistory(Connection& c);
+
+// Inside a write transaction: makes the file hold `after` at the current
+// version, given that it holds `stored`. Checks that each statement changed
+// exactly the rows it meant to.
+void WriteStoredHistory(Connection& c, const StoredHistory& stored, const DrawHistory& after);
+
+}  // namespace morvane
