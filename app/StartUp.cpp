@@ -46,7 +46,7 @@ std::string HistoryDatabasePath() {
 std::string PrepareSharedState(SharedState& state) {
     state.ScreenState = 0;
     const std::string problem = LoadHistory(state);
-    state.RandomSet = GenerateRandomSet();
+    state.RandomSet = state.RandomGenerator.GenerateRandomSet();
     state.history.ClearBlankRow();
     state.TestedNumber = 1;
     state.BonusMode = 8;
