@@ -1,37 +1,42 @@
 #include "analyses/RandomNumbers.h"
 
 #include <chrono>
-#include <ctime>
-#include <random>
 
 namespace morvane {
+namespace {
 
-std::uint32_t TimeOfDaySeed() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto hundredths =
-        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-    return static_cast<std::uint32_t>(
-        ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 + hundredths);
+std::mt19937 EngineFromEntropy() {
+    std::random_device device;
+    const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::seed_seq seeds{device(), device(), device(), device(), device(), device(), device(), device(),
+                        static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
+    return std::mt19937(seeds);
 }
 
-NumberSet GenerateRandomSet(std::uint32_t seed) {
-    std::minstd_rand engine(seed);
+std::mt19937 EngineFromSeed(std::uint64_t seed) {
+    std::seed_seq seeds{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    return std::mt19937(seeds);
+}
+
+}  // namespace
+
+RandomSetGenerator::RandomSetGenerator() : engine_(EngineFromEntropy()) {}
+
+RandomSetGenerator::RandomSetGenerator(std::uint64_t seed) : engine_(EngineFromSeed(seed)) {}
+
+// A repeated number is drawn again, which leaves every set of seven equally
+// likely.
+NumberSet RandomSetGenerator::GenerateRandomSet() {
     std::uniform_int_distribution<int> draw(0, 46);
     NumberSet set{};
     for (int i = 0; i < 7;) {
-        set[i] = draw(engine) + 1;
+        set[i] = draw(engine_) + 1;
         bool repeated = false;
         for (int k = 0; k < i; ++k) repeated |= set[k] == set[i];
         if (!repeated) ++i;
     }
     return set;
 }
-
-NumberSet GenerateRandomSet() { return GenerateRandomSet(TimeOfDaySeed()); }
 
 void SortRandomSet(NumberSet& set) {
     for (int i = 0; i < 6; ++i)

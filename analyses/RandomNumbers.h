@@ -1,19 +1,28 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <random>
 
 namespace morvane {
 
 using NumberSet = std::array<int, 7>;
 
-// Hundredths of a second since midnight, local time.
-std::uint32_t TimeOfDaySeed();
+// Draws the random sets from one engine that lives as long as the generator,
+// so that each set is independent of the one before however fast they are
+// asked for. Each set is seven distinct numbers 1..47 in the order drawn,
+// every number equally likely.
+class RandomSetGenerator {
+public:
+    // Seeded from the system's entropy source and the clock.
+    RandomSetGenerator();
+    // The same seed gives the same sequence of sets.
+    explicit RandomSetGenerator(std::uint64_t seed);
 
-// Seven distinct numbers 1..47 in the order drawn; the same seed gives the
-// same set.
-NumberSet GenerateRandomSet(std::uint32_t seed);
-// Seeds anew from the time of day.
-NumberSet GenerateRandomSet();
+    NumberSet GenerateRandomSet();
+
+private:
+    std::mt19937 engine_;
+};
 
 // Ascending, by the exchange sort the screen runs at every paint.
 void SortRandomSet(NumberSet& set);

@@ -100,7 +100,10 @@ void ChooseNumber(UserSteps& steps, int screen, int number) {
 QImage RenderScreen(const SharedState& startUp, const RenderedScreen& screen,
                     const RenderSettings& settings) {
     SharedState state = startUp;
-    if (settings.seed) state.RandomSet = GenerateRandomSet(*settings.seed);
+    if (settings.seed) {
+        state.RandomGenerator = RandomSetGenerator(*settings.seed);
+        state.RandomSet = state.RandomGenerator.GenerateRandomSet();
+    }
     SilentDialogs dialogs;
     App app(state, dialogs);
     UserSteps steps(app);

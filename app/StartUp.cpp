@@ -66,7 +66,7 @@ std::string HistoryDatabasePath() {
 std::string PrepareSharedState(SharedState& state) {
     state.ScreenState = Screen::MainMenu;
     const std::string problem = LoadHistory(state);
-    state.RandomSet = GenerateRandomSet();
+    state.RandomSet = state.RandomGenerator.GenerateRandomSet();
     state.history.ClearBlankRow();
     state.TestedNumber = 1;
     state.BonusMode = 8;

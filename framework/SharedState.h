@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "analyses/RandomNumbers.h"
 #include "history/DrawHistory.h"
 
 namespace morvane {
@@ -24,7 +25,9 @@ struct SharedState {
     std::string DateText;
     std::string DateCountText;
 
-    std::array<int, 7> RandomSet{};
+    NumberSet RandomSet{};
+    // Draws every RandomSet of the run; a fixed seed makes the sets repeatable.
+    RandomSetGenerator RandomGenerator;
 
     // The database that saves go to, and why saving is off for this run
     // (empty while it is on).

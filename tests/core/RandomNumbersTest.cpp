@@ -1,37 +1,69 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "analyses/RandomNumbers.h"
+#include "support/RandomSetStatistics.h"
 
 namespace morvane {
 namespace {
 
-TEST(RandomSet, SevenDistinctNumbersInRangeOverManySeeds) {
-    std::array<int, 48> seen{};
-    for (std::uint32_t seed = 0; seed < 20000; ++seed) {
-        const NumberSet set = GenerateRandomSet(seed * 7919u);
-        const std::set<int> distinct(set.begin(), set.end());
-        ASSERT_EQ(distinct.size(), 7u) << seed;
-        ASSERT_GE(*distinct.begin(), 1);
-        ASSERT_LE(*distinct.rbegin(), 47);
-        for (int n : set) ++seen[n];
-    }
-    // Every number turns up, none far from its share of 20000 * 7 / 47.
-    for (int n = 1; n <= 47; ++n) {
-        EXPECT_GT(seen[n], 2600) << n;
-        EXPECT_LT(seen[n], 3350) << n;
+using testing::RandomSetStatistics;
+
+void ExpectValidSet(const NumberSet& set) {
+    const std::set<int> distinct(set.begin(), set.end());
+    ASSERT_EQ(distinct.size(), 7u);
+    ASSERT_GE(*distinct.begin(), 1);
+    ASSERT_LE(*distinct.rbegin(), 47);
+}
+
+// A fair generator passes each bound with probability 0.999 or better; the
+// seeds are fixed, so the outcome is too.
+void ExpectFair(const RandomSetStatistics& stats) {
+    EXPECT_LT(stats.ChiSquare(), testing::kChiSquare46At1e3);
+    EXPECT_LT(std::abs(stats.SharedDeviation()), 3.3) << stats.Shared() << " shared";
+    EXPECT_LE(stats.LongestRun(), testing::kLongestFairRun);
+}
+
+// 7,000 sets, 49,000 numbers, from one generator.
+TEST(RandomSet, SuccessiveSetsAreFairAndIndependent) {
+    for (std::uint64_t seed : {0ull, 1ull, 20261222ull}) {
+        SCOPED_TRACE(seed);
+        RandomSetGenerator generator(seed);
+        RandomSetStatistics stats;
+        for (int i = 0; i < 7000; ++i) {
+            const NumberSet set = generator.GenerateRandomSet();
+            ExpectValidSet(set);
+            stats.Add(set);
+        }
+        ExpectFair(stats);
     }
 }
 
-TEST(RandomSet, TheSameTimeOfDayGivesTheSameSet) {
-    EXPECT_EQ(GenerateRandomSet(4523199), GenerateRandomSet(4523199));
-    EXPECT_NE(GenerateRandomSet(4523199), GenerateRandomSet(4523200));
+// Neighbouring seeds, as a seed taken from a clock would be, give
+// unrelated first sets.
+TEST(RandomSet, NeighbouringSeedsGiveUnrelatedSets) {
+    RandomSetStatistics stats;
+    for (std::uint64_t seed = 4523199; seed < 4523199 + 7000; ++seed) {
+        stats.Add(RandomSetGenerator(seed).GenerateRandomSet());
+    }
+    ExpectFair(stats);
 }
 
-TEST(RandomSet, SeedIsHundredthsSinceMidnight) {
-    EXPECT_LT(TimeOfDaySeed(), 24u * 3600u * 100u);
+TEST(RandomSet, TheSameSeedGivesTheSameSets) {
+    RandomSetGenerator a(4523199), b(4523199), c(4523200);
+    for (int i = 0; i < 3; ++i) {
+        const NumberSet set = a.GenerateRandomSet();
+        EXPECT_EQ(set, b.GenerateRandomSet());
+        EXPECT_NE(set, c.GenerateRandomSet());
+    }
+}
+
+// Two copies of the program started in the same instant draw different sets.
+TEST(RandomSet, UnseededGeneratorsDiffer) {
+    RandomSetGenerator a, b;
+    EXPECT_NE(a.GenerateRandomSet(), b.GenerateRandomSet());
 }
 
 TEST(RandomSet, SortIsAscending) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cmath>
 #include <set>
-#include <thread>
 
 #include "analyses/RandomNumbers.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
+#include "support/RandomSetStatistics.h"
 
 namespace morvane {
 namespace {
@@ -94,7 +94,6 @@ TEST(RandomNumbersScreen, GenerateDrawsANewSetAndExitKeepsIt) {
     EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 7u);
     h.Click(Button::OpenRandomNumbers);
     h.Painted();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // another hundredth of a second
     h.Click(Button::GenerateRandom);
     h.Painted();
     const NumberSet second = h.state.RandomSet;
@@ -107,6 +106,23 @@ TEST(RandomNumbersScreen, GenerateDrawsANewSetAndExitKeepsIt) {
     h.Click(Button::OpenRandomNumbers);
     h.Painted();
     EXPECT_EQ(h.state.RandomSet, second);
+}
+
+// Presses as fast as the program takes them, many within one hundredth of a
+// second: each set must still be a fresh, fair draw. The bounds are ones a
+// fair generator crosses with probability about 1e-6 each.
+TEST(RandomNumbersScreen, QuickPressesDrawIndependentFairSets) {
+    Harness h;
+    h.Click(Button::OpenRandomNumbers);
+    testing::RandomSetStatistics stats;
+    for (int press = 0; press < 1000; ++press) {
+        h.Click(Button::GenerateRandom);
+        h.Painted();
+        stats.Add(h.state.RandomSet);
+    }
+    EXPECT_LT(stats.ChiSquare(), testing::kChiSquare46At1e6);
+    EXPECT_LT(std::abs(stats.SharedDeviation()), 5.0) << stats.Shared() << " shared";
+    EXPECT_LE(stats.LongestRun(), testing::kLongestFairRun);
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ namespace {
 
 using testing::Harness;
 
+// The sanitizer build sets a longer walk.
+#ifndef RANDOM_USE_STEPS
+#define RANDOM_USE_STEPS 6000
+#endif
+constexpr int kSteps = RANDOM_USE_STEPS;
+
 void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     SCOPED_TRACE("step " + std::to_string(step));
     const auto& stack = h.app->Frame().Stack();
@@ -106,7 +112,7 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
     std::array<int, 12> opened{};
     std::array<int, 14> visited{};
     int selectionUnderSubScreen = -1;
-    for (int step = 0; step < 6000; ++step) {
+    for (int step = 0; step < kSteps; ++step) {
         const auto& stack = h.app->Frame().Stack();
         ScreenWindow& top = *stack.back();
         switch (pick(10)) {

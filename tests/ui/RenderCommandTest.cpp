@@ -142,7 +142,7 @@ TEST(RenderCommand, ThePngIsTheWindowInTheSameState) {
          {"--seed", "42"},
          {Button::OpenRandomNumbers},
          [](Harness& h) {
-             h.state.RandomSet = GenerateRandomSet(42), Click(h, Button::OpenRandomNumbers);
+             h.state.RandomSet = RandomSetGenerator(42).GenerateRandomSet(), Click(h, Button::OpenRandomNumbers);
          }},
     };
     const TempDir dir;
@@ -190,7 +190,7 @@ TEST(RenderCommand, AllWritesEveryScreenInItsOpeningState) {
     for (const Opening& o : openings) {
         SCOPED_TRACE(o.screen);
         Harness h;
-        h.state.RandomSet = GenerateRandomSet(7);
+        h.state.RandomSet = RandomSetGenerator(7).GenerateRandomSet();
         for (int id : o.buttons) Click(h, id);
         EXPECT_EQ(Png(dir.File(std::string("gallery/") + o.screen + ".png")), WindowPicture(h));
     }
