@@ -22,6 +22,9 @@ class SilentDialogs : public DialogHost {
 public:
     void RunModal(const DialogResource&, QWidget*) override {}
     void Message(QWidget*, const std::string&, const std::string&) override {}
+    SaveChoice AskToSave(QWidget*, const std::string&, const std::string&) override {
+        return SaveChoice::Cancel;
+    }
 };
 
 struct BenchProgram {
