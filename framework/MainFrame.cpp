@@ -61,8 +61,8 @@ void MainFrame::Push(ScreenWindow* screen) {
     menus_->setFixedHeight(screen->MenuBar()->sizeHint().height());
     screens_->addWidget(screen);
     content_->adjustSize();
-    setMaximumSize(ContentSize());
-    if (!placed_) resize(ContentSize());
+    if (placed_ && ContentSize() != fittedContent_) FitToScreen();
+    else resize(ContentSize());
     ShowTop();
 }
 
@@ -99,7 +99,12 @@ void MainFrame::FitToScreen() {
     if (!where) return;
     QSize room = where->availableGeometry().size();
     if (const QWindow* w = windowHandle()) room = room.shrunkBy(w->frameMargins());
-    resize(WindowSizeFor(ContentSize(), room, style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    const QSize size =
+        WindowSizeFor(ContentSize(), room, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // Never larger than the content, apart from the scroll bars it needs.
+    fittedContent_ = ContentSize();
+    setMaximumSize(fittedContent_.expandedTo(size));
+    resize(size);
 }
 
 void MainFrame::PlaceOnScreen() {

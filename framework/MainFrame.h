@@ -54,6 +54,7 @@ private:
     QStackedWidget* screens_;
     std::vector<ScreenWindow*> stack_;
     std::function<bool()> closeGuard_;
+    QSize fittedContent_;
     bool placed_ = false;
     bool fitted_ = false;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "EntryHelpers.h"
 #include "Harness.h"
 #include "entry/screens/DrawEntryScreen.h"
 #include "history/HistoryDatabase.h"
@@ -13,30 +14,12 @@
 namespace morvane {
 namespace {
 
+using testing::EnterDraw;
 using testing::Harness;
+using testing::OpenEntry;
+using testing::ClickNumber;
 using testing::PixelAt;
 using testing::TextsEqual;
-
-// Opens the entry screen from the date selection, on row `row` of the working table.
-DrawEntryScreen& OpenEntry(Harness& h, int row) {
-    h.Click(1006);
-    for (int r = 104; r < row; ++r) h.Click(1022);
-    for (int r = 104; r > row; --r) h.Click(1021);
-    h.Click(1020);
-    EXPECT_EQ(h.state.ScreenState, 13);
-    h.Painted();
-    return dynamic_cast<DrawEntryScreen&>(h.Top());
-}
-
-void ClickNumber(Harness& h, int n, MouseButton button = MouseButton::Left) {
-    const Box b = GridBox(n);
-    h.app->Mouse(h.Top(), button, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
-}
-
-void EnterDraw(Harness& h, const Draw& d) {
-    for (int p = 1; p <= 7; ++p) ClickNumber(h, d[p]);
-    ClickNumber(h, d[8], MouseButton::Right);
-}
 
 // The texts of the eight entry boxes as last drawn.
 std::vector<std::string> BoxTexts(ScreenWindow& w) {

@@ -1,0 +1,32 @@
+#pragma once
+// Opening the entry screen and entering a draw, as a user would.
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "entry/EntryRules.h"
+#include "entry/screens/DrawEntryScreen.h"
+
+namespace morvane::testing {
+
+// Opens the entry screen from the date selection, on row `row` of the working table.
+inline DrawEntryScreen& OpenEntry(Harness& h, int row) {
+    h.Click(1006);
+    for (int r = 104; r < row; ++r) h.Click(1022);
+    for (int r = 104; r > row; --r) h.Click(1021);
+    h.Click(1020);
+    EXPECT_EQ(h.state.ScreenState, 13);
+    h.Painted();
+    return dynamic_cast<DrawEntryScreen&>(h.Top());
+}
+
+inline void ClickNumber(Harness& h, int n, MouseButton button = MouseButton::Left) {
+    const Box b = GridBox(n);
+    h.app->Mouse(h.Top(), button, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
+}
+
+inline void EnterDraw(Harness& h, const Draw& d) {
+    for (int p = 1; p <= 7; ++p) ClickNumber(h, d[p]);
+    ClickNumber(h, d[8], MouseButton::Right);
+}
+
+}  // namespace morvane::testing
