@@ -43,6 +43,15 @@ const LeaveCase kLeaveCases[] = {
     {"half entry saved", kHalf, {SaveChoice::Save}, false, Screen::DrawEntry, false},
 };
 
+// Opens the entry screen for the next draw, enters the case's entry and
+// scripts its answers; returns the entry as the screen holds it.
+Draw PrepareEntry(Harness& h, const LeaveCase& c) {
+    OpenEntry(h, 105);
+    Enter(h, c.entry);
+    h.dialogs.answers = c.answers;
+    return dynamic_cast<DrawEntryScreen&>(h.Top()).Entry().EntryDraw;
+}
+
 void ExpectOutcome(Harness& h, const LeaveCase& c, const Draw& before, bool stayed) {
     const bool asked = !c.answers.empty();
     EXPECT_EQ(h.dialogs.questions,
@@ -63,10 +72,7 @@ TEST(Closing, TheWindowsCloseOnTheEntryScreenAsksBeforeAnythingIsLost) {
     for (const LeaveCase& c : kLeaveCases) {
         SCOPED_TRACE(c.name);
         Harness h;
-        OpenEntry(h, 105);
-        Enter(h, c.entry);
-        const Draw before = dynamic_cast<DrawEntryScreen&>(h.Top()).Entry().EntryDraw;
-        h.dialogs.answers = c.answers;
+        const Draw before = PrepareEntry(h, c);
         EXPECT_EQ(h.app->Frame().close(), c.closes);
         Harness::Settle();
         ExpectOutcome(h, c, before, !c.closes);
@@ -77,10 +83,7 @@ TEST(Closing, EscapeOnTheEntryScreenIsExitWithoutSavingWithTheSameQuestion) {
     for (const LeaveCase& c : kLeaveCases) {
         SCOPED_TRACE(c.name);
         Harness h;
-        OpenEntry(h, 105);
-        Enter(h, c.entry);
-        const Draw before = dynamic_cast<DrawEntryScreen&>(h.Top()).Entry().EntryDraw;
-        h.dialogs.answers = c.answers;
+        const Draw before = PrepareEntry(h, c);
         QTest::keyClick(&h.Top(), Qt::Key_Escape);
         Harness::Settle();
         EXPECT_EQ(h.state.ScreenState, c.afterEscape);
