@@ -15,7 +15,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils openbox
-  desktop-file-utils appstream
+  desktop-file-utils appstream file
 )
 
 case "${1:-run}" in
