@@ -1,37 +1,53 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run build test test-sanitize deps configure clean gallery bench-deps bench-render
+.PHONY: run build test test-sanitize deps deps-test configure install uninstall clean \
+	gallery bench-deps bench-render
 
+# The program alone: only what it needs to build and run.
 run: build
 	./$(BUILD_DIR)/morvane
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The tests build with every warning an error.
-test: CMAKE_FLAGS += -DMORVANE_WARNINGS_AS_ERRORS=ON
-test: build
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMORVANE_BENCHMARKS=OFF $(CMAKE_FLAGS)
+
+# Everything, tests and benchmarks included, with every warning an error.
+test: deps-test
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DMORVANE_BENCHMARKS=ON \
+	  -DMORVANE_WARNINGS_AS_ERRORS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # build folder of its own. The only leak let through is libdbus's at exit.
-test-sanitize: deps
+test-sanitize: deps-test
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE=ON \
-		-DMORVANE_WARNINGS_AS_ERRORS=ON $(CMAKE_FLAGS)
+	  -DBUILD_TESTING=ON -DMORVANE_BENCHMARKS=OFF -DMORVANE_WARNINGS_AS_ERRORS=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
-		ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
-		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
-
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh run
+
+deps-test:
+	@bash scripts/install-deps.sh test
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Removes what the last install put in place.
+uninstall:
+	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "Nothing installed from $(BUILD_DIR)" >&2; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD_DIR)/install_manifest.txt
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
@@ -42,10 +58,10 @@ gallery: build
 	  status=$$?; rm -rf "$$data"; exit $$status
 
 bench-deps:
-	@bash scripts/install-deps.sh scripts/bench-packages.txt
+	@bash scripts/install-deps.sh bench
 
 # `morvane render` against a pandas and matplotlib script, and in-process renders.
-bench-render: build bench-deps
+bench-render: test bench-deps
 	bash bench/render_vs_python.sh ./$(BUILD_DIR)/morvane
 	./$(BUILD_DIR)/bench/morvane_bench --benchmark_filter=BM_Render --benchmark_repetitions=5 \
 	  --benchmark_report_aggregates_only=true

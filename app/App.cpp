@@ -2,6 +2,7 @@
 
 #include "app/CommandTable.h"
 #include "app/MainMenuWindow.h"
+#include "app/ShellCommands.h"
 #include "framework/ScreenWindow.h"
 
 namespace morvane {
@@ -22,6 +23,7 @@ App::App(SharedState& s, DialogHost& d) : ScreenHost(s, d) {
     auto main = std::make_unique<MainMenuWindow>(*this);
     mainMenu_ = main.get();
     frame_.Push(main.release());
+    frame_.SetCloseGuard([this] { return ConfirmClose(*this); });
 }
 
 App::~App() = default;

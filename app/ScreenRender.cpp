@@ -12,12 +12,6 @@
 namespace morvane {
 namespace {
 
-class SilentDialogs : public DialogHost {
-public:
-    void RunModal(const DialogResource&, QWidget*) override {}
-    void Message(QWidget*, const std::string&, const std::string&) override {}
-};
-
 // The date-selection screen that opens each sub-screen.
 int ParentScreen(int screen) {
     switch (screen) {
@@ -104,7 +98,7 @@ QImage RenderScreen(const SharedState& startUp, const RenderedScreen& screen,
         state.RandomGenerator = RandomSetGenerator(*settings.seed);
         state.RandomSet = state.RandomGenerator.GenerateRandomSet();
     }
-    SilentDialogs dialogs;
+    SilentDialogHost dialogs;
     App app(state, dialogs);
     UserSteps steps(app);
 

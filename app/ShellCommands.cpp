@@ -70,6 +70,8 @@ void ExitProgram(ScreenHost& app, ScreenWindow&, int) {
     if (app.state.ScreenState == Screen::MainMenu) app.Frame().close();
 }
 
+bool ConfirmClose(ScreenHost& app) { return app.ScreenInUse().ConfirmLeave() != LeaveOutcome::Stay; }
+
 void ShowAbout(ScreenHost& app, ScreenWindow& window, int) { app.dialogs.RunModal(AboutDialog(), &window); }
 
 void ShowHelp(ScreenHost& app, ScreenWindow& window, int command) {

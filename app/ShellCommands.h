@@ -13,6 +13,10 @@ void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int id);
 void ExitSubScreen(ScreenHost& app, ScreenWindow& window, int id);
 void OpenSubScreen(ScreenHost& app, ScreenWindow& window, int id);
 
+// Whether the window may close now: the screen in use is asked first, as
+// its own Exit would be; the entry screen may save or keep its entry.
+bool ConfirmClose(ScreenHost& app);
+
 void GreyMainMenuItems(ScreenHost& app);
 void EnableMainMenuItems(ScreenHost& app);
 

@@ -3,24 +3,43 @@
 
 namespace morvane {
 
-// Holds an exclusive lock on a file for as long as the process lives. The
+// One copy per data folder: an exclusive lock on "morvane.lock" in the
+// folder that holds the history, for as long as the process lives. The
 // kernel drops the lock when the process ends, however it ends.
 class SingleInstance {
 public:
-    explicit SingleInstance(const std::string& lockPath);
+    enum class State {
+        First,     // this copy holds the lock
+        Running,   // another process holds it
+        Unusable,  // the folder or the lock file is not safely ours: see Problem()
+    };
+
+    // Creates `dataFolder` (0700) when it is missing, then takes the lock.
+    explicit SingleInstance(const std::string& dataFolder);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // False when another process holds the lock.
-    bool IsFirst() const { return first_; }
+    State Result() const { return state_; }
+    bool IsFirst() const { return state_ == State::First; }
+    const std::string& Problem() const { return problem_; }
 
 private:
+    void Refuse(std::string problem);
+
     int fd_ = -1;
-    bool first_ = false;
+    State state_ = State::Unusable;
+    std::string problem_;
 };
 
-// Where the lock lives: the user's runtime folder, else the temporary folder.
-std::string DefaultLockPath();
+// Opens `name` in the folder `dirFd` without following a symbolic link, and
+// only when it is a regular file owned by this user; -1 with `problem` set
+// otherwise.
+int OpenOwnFile(int dirFd, const std::string& name, std::string& problem);
+
+// Creates `path` as a folder only this user can enter, when it is missing,
+// and checks that it is a real folder owned by this user that nobody else
+// can write to. Returns an empty text, or what is wrong.
+std::string EnsurePrivateFolder(const std::string& path);
 
 }  // namespace morvane

@@ -1,28 +1,44 @@
 #include <QApplication>
+#include <filesystem>
+#include <iostream>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "framework/DialogHost.h"
-#include "framework/SharedState.h"
+#include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
+#include "framework/DialogHost.h"
+#include "framework/MainFrame.h"
+#include "framework/SharedState.h"
 
 int main(int argc, char** argv) {
     int status = 0;
     if (morvane::RunCommandLine(argc, argv, status)) return status;
 
-    morvane::SingleInstance instance(morvane::DefaultLockPath());
-    if (!instance.IsFirst()) return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // One copy per data folder; a second start brings the running window forward.
+    const std::string dataFolder = std::filesystem::path(morvane::HistoryDatabasePath()).parent_path();
+    morvane::SingleInstance instance(dataFolder);
+    const std::string socket = morvane::RaiseSocketPath(dataFolder);
+    if (instance.Result() == morvane::SingleInstance::State::Running) {
+        morvane::SendRaise(socket);
+        return 0;
+    }
+    if (instance.Result() == morvane::SingleInstance::State::Unusable) {
+        std::cerr << "morvane: " << instance.Problem() << "; the program does not start.\n";
+        return 1;
+    }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Morvane"));
-    QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    QApplication::setDesktopFileName(QStringLiteral("org.morvane.Morvane"));
 
     morvane::ModalDialogHost dialogs;
     morvane::SharedState state;
     const std::string problem = morvane::PrepareSharedState(state);
     morvane::App app(state, dialogs);
-    app.Frame().move(0, 0);
+    morvane::RaiseListener raise(socket, [&app] { app.Frame().BringToFront(); });
+    app.Frame().PlaceOnScreen();
     app.Frame().show();
     morvane::ReportStartUpProblem(app, problem);
     application.exec();

@@ -18,15 +18,9 @@
 
 namespace morvane::bench {
 
-class SilentDialogs : public DialogHost {
-public:
-    void RunModal(const DialogResource&, QWidget*) override {}
-    void Message(QWidget*, const std::string&, const std::string&) override {}
-};
-
 struct BenchProgram {
     SharedState state;
-    SilentDialogs dialogs;
+    SilentDialogHost dialogs;
     std::unique_ptr<App> app;
 
     BenchProgram() {

@@ -19,4 +19,19 @@ void ModalDialogHost::Message(QWidget* owner, const std::string& title, const st
     box.exec();
 }
 
+SaveChoice ModalDialogHost::AskToSave(QWidget* owner, const std::string& title,
+                                      const std::string& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QString::fromStdString(question),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+    }
+}
+
 }  // namespace morvane

@@ -7,6 +7,8 @@ namespace morvane {
 
 struct DialogResource;
 
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Shows modal dialogs. The program runs them for real; tests substitute a
 // host that closes them at once.
 class DialogHost {
@@ -16,12 +18,28 @@ public:
     virtual void RunModal(const DialogResource& dialog, QWidget* owner) = 0;
     // A message box with one OK button.
     virtual void Message(QWidget* owner, const std::string& title, const std::string& text) = 0;
+    // A question answered Save, Discard or Cancel; Escape and the box's close answer Cancel.
+    virtual SaveChoice AskToSave(QWidget* owner, const std::string& title,
+                                 const std::string& question) = 0;
+};
+
+// Shows nothing: for drawing a screen with no one to answer (rendering,
+// benchmarks). A question is answered Cancel, so nothing is decided for the user.
+class SilentDialogHost : public DialogHost {
+public:
+    void RunModal(const DialogResource&, QWidget*) override {}
+    void Message(QWidget*, const std::string&, const std::string&) override {}
+    SaveChoice AskToSave(QWidget*, const std::string&, const std::string&) override {
+        return SaveChoice::Cancel;
+    }
 };
 
 class ModalDialogHost : public DialogHost {
 public:
     void RunModal(const DialogResource& dialog, QWidget* owner) override;
     void Message(QWidget* owner, const std::string& title, const std::string& text) override;
+    SaveChoice AskToSave(QWidget* owner, const std::string& title,
+                         const std::string& question) override;
 };
 
 }  // namespace morvane

@@ -1,15 +1,22 @@
 #pragma once
 // The program's one top-level window. Screens stack inside it: the one on
 // top is shown with its menu bar and caption; closing it uncovers the one
-// beneath exactly as it was.
+// beneath exactly as it was. The screens sit in a scroll area, so that a
+// window larger than the screen's free area still reaches every control.
 #include <QWidget>
+#include <functional>
 #include <vector>
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace morvane {
 
 class ScreenWindow;
+
+// The window size for `content` in `room`: the content's own size where it
+// fits, else no more than the room, with space for the scroll bars it needs.
+QSize WindowSizeFor(QSize content, QSize room, int scrollBarExtent);
 
 class MainFrame : public QWidget {
 public:
@@ -19,12 +26,37 @@ public:
     ScreenWindow* Top() const { return stack_.empty() ? nullptr : stack_.back(); }
     const std::vector<ScreenWindow*>& Stack() const { return stack_; }
 
+    // Asked when the window is to close; false keeps it open.
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+    // Places the whole window, title bar included, at the top-left of the
+    // free area of its screen, no larger than that area.
+    void PlaceOnScreen();
+    // Brings the window forward and gives it the keyboard.
+    void BringToFront();
+
+    QScrollArea* ScrollArea() const { return scroll_; }
+    // Opens the first menu of the screen in use, as F10 does.
+    void OpenMenuBar();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void ShowTop();
+    QSize ContentSize() const;
+    // Sizes the window for the free area, now that its frame is known.
+    void FitToScreen();
 
+    QScrollArea* scroll_;
+    QWidget* content_;
     QStackedWidget* menus_;
     QStackedWidget* screens_;
     std::vector<ScreenWindow*> stack_;
+    std::function<bool()> closeGuard_;
+    QSize fittedContent_;
+    bool placed_ = false;
+    bool fitted_ = false;
 };
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "framework/ScreenWindow.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -10,9 +11,30 @@
 #include "framework/SharedState.h"
 #include "framework/MenuStyle.h"
 #include "framework/SystemFont.h"
+#include "resources/CommandIds.h"
 #include "resources/MenuResource.h"
 
 namespace morvane {
+namespace {
+
+// A push button that Tab reaches and Space or Enter presses. Any focus frame
+// is the button's own drawing; the screen's surface never changes for focus.
+class ScreenButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            event->modifiers() == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+}  // namespace
 
 ScreenWindow::ScreenWindow(ScreenHost& app, int screenState, std::string caption,
                            std::string_view menuName, std::span<const ButtonLayout> buttons)
@@ -26,12 +48,13 @@ ScreenWindow::ScreenWindow(ScreenHost& app, int screenState, std::string caption
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(SystemFont());
+    setFocusPolicy(Qt::ClickFocus);
     for (const ButtonLayout& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        auto* button = new ScreenButton(QString::fromLatin1(b.caption), this);
         button->setGeometry(b.x, b.y, b.width, b.height);
         button->setFont(SystemFont());
         button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         const int id = b.id;
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { host_.Click(*this, id); });
         buttons_.emplace_back(id, button);
@@ -135,6 +158,18 @@ void ScreenWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) host_.Mouse(*this, MouseButton::Left, at.x(), at.y());
     else if (event->button() == Qt::RightButton) host_.Mouse(*this, MouseButton::Right, at.x(), at.y());
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (const int exitId : {int(Button::Exit), int(Button::ExitSubScreen)}) {
+        if (!Button(exitId)) continue;
+        if (ConfirmLeave() == LeaveOutcome::Proceed) host_.Click(*this, exitId);
+        return;
+    }
 }
 
 // The surface takes one painter at a time: a paint routine that draws

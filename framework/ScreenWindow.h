@@ -25,6 +25,13 @@ namespace morvane {
 class ScreenHost;
 struct SharedState;
 
+// What leaving a screen by Escape or by closing the window comes to.
+enum class LeaveOutcome {
+    Proceed,  // nothing to keep: leave as its Exit button would
+    Stay,     // keep the screen as it is
+    Saved,    // the screen saved its work and has already been left
+};
+
 class ScreenWindow : public QWidget {
 public:
     static constexpr int kWidth = 640;
@@ -46,6 +53,8 @@ public:
     virtual void RightButtonDown(int x, int y) { (void)x, (void)y; }
     // A screen's own handler of a button id; true when it took the id.
     virtual bool HandleOwnId(int id) { (void)id; return false; }
+    // Asked before the screen is left by Escape or by closing the window.
+    virtual LeaveOutcome ConfirmLeave() { return LeaveOutcome::Proceed; }
 
     // Marks (3, 3)-(637, 394) for repainting without erasing.
     void InvalidateDrawingArea();
@@ -87,6 +96,8 @@ protected:
     SharedState& state();
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Escape acts as the screen's Exit button, after ConfirmLeave.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Present();

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need (or
-# those of the list file given), when they are missing. Nothing is fetched
-# from anywhere but Debian's archive.
+# Installs the Debian packages that Morvane needs, when they are missing:
+#   install-deps.sh run    building and running the program
+#   install-deps.sh test   the tests and benchmarks as well
+#   install-deps.sh bench  what the comparison benchmarks run (bench-packages.txt)
+# Nothing is fetched from anywhere but Debian's archive. A user who is not
+# root and has no usable sudo is told the command to run, and nothing starts.
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xdotool imagemagick x11-utils
 )
-# A list file instead, one package a line (scripts/bench-packages.txt).
-if [ $# -gt 0 ]; then mapfile -t packages <"$1"; fi
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool imagemagick x11-utils openbox
+  desktop-file-utils appstream file
+)
+
+case "${1:-run}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  bench) mapfile -t packages <"$(dirname "$0")/bench-packages.txt" ;;
+  *) echo "usage: install-deps.sh [run|test|bench]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,15 +32,17 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root=()
 elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
-  sudo apt-get update -qq
-  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root=(sudo)
 else
   echo "Morvane needs these Debian packages: ${missing[*]}" >&2
-  echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+  echo "Install them with:" >&2
+  echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
+
+echo "Installing missing packages: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

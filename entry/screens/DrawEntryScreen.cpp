@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/DialogHost.h"
 #include "entry/screens/EntryCommands.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
@@ -37,6 +38,7 @@ DrawEntryScreen::DrawEntryScreen(ScreenHost& app, std::string caption)
     entry_.ClickX = entry_.ClickY = 0;
     if (s.EntryRow >= 1 && s.EntryRow <= kBlankRow) entry_.EntryDraw = s.history.RecentDraws[s.EntryRow];
     entry_.EntryInvalid = EntryIsInvalid(entry_.EntryDraw) ? 1 : 0;
+    savedDraw_ = entry_.EntryDraw;
 }
 
 void DrawEntryScreen::RecordClick(int x, int y, bool bonus) {
@@ -124,6 +126,18 @@ bool DrawEntryScreen::HandleOwnId(int id) {
     if (id != Button::SaveNewData) return false;
     if (entry_.EntryInvalid == 0 && HistoryHasRoom()) SaveEntry(host(), *this, entry_.EntryDraw);
     return true;
+}
+
+LeaveOutcome DrawEntryScreen::ConfirmLeave() {
+    if (entry_.EntryDraw == savedDraw_) return LeaveOutcome::Proceed;
+    switch (host().dialogs.AskToSave(this, "Morvane", "Save the entered draw?")) {
+    case SaveChoice::Discard: return LeaveOutcome::Proceed;
+    case SaveChoice::Cancel: return LeaveOutcome::Stay;
+    case SaveChoice::Save: break;
+    }
+    // Exactly the Save button: an invalid entry or a failed write keeps the screen.
+    host().Click(*this, Button::SaveNewData);
+    return state().ScreenState == Screen::DrawEntry ? LeaveOutcome::Stay : LeaveOutcome::Saved;
 }
 
 }  // namespace morvane

@@ -14,6 +14,8 @@ public:
     void LeftButtonDown(int x, int y) override;
     void RightButtonDown(int x, int y) override;
     bool HandleOwnId(int id) override;
+    // With an entry that differs from the saved draw, asks whether to save it.
+    LeaveOutcome ConfirmLeave() override;
 
     const EntryState& Entry() const { return entry_; }
 
@@ -25,6 +27,7 @@ private:
     bool HistoryHasRoom();
 
     EntryState entry_;
+    Draw savedDraw_;  // the selected draw as the history holds it
 };
 
 }  // namespace morvane

@@ -2,6 +2,8 @@
 // A fresh program for each test: shared state with the built-in history, the
 // main frame, and a dialog host that builds each dialog and records it
 // instead of waiting for the user.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <filesystem>
@@ -28,8 +30,21 @@ public:
     void Message(QWidget*, const std::string& title, const std::string& text) override {
         messages.push_back(title + ": " + text);
     }
+    // Answers with the next scripted answer; a question nobody scripted fails the test.
+    SaveChoice AskToSave(QWidget*, const std::string& title, const std::string& question) override {
+        questions.push_back(title + ": " + question);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << question;
+            return SaveChoice::Cancel;
+        }
+        const SaveChoice answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
     std::vector<std::string> shown;
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::vector<SaveChoice> answers;
 };
 
 // Removes the saved history of the test data folder, journal included.

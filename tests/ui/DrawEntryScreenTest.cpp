@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/EntryHelpers.h"
 #include "entry/screens/DrawEntryScreen.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
@@ -15,30 +16,12 @@
 namespace morvane {
 namespace {
 
+using testing::EnterDraw;
 using testing::Harness;
+using testing::OpenEntry;
+using testing::ClickNumber;
 using testing::PixelAt;
 using testing::TextsEqual;
-
-// Opens the entry screen from the date selection, on row `row` of the working table.
-DrawEntryScreen& OpenEntry(Harness& h, int row) {
-    h.Click(Button::OpenEntryDate);
-    for (int r = 104; r < row; ++r) h.Click(Button::DrawAhead);
-    for (int r = 104; r > row; --r) h.Click(Button::DrawBack);
-    h.Click(Button::OpenSubScreen);
-    EXPECT_EQ(h.state.ScreenState, Screen::DrawEntry);
-    h.Painted();
-    return dynamic_cast<DrawEntryScreen&>(h.Top());
-}
-
-void ClickNumber(Harness& h, int n, MouseButton button = MouseButton::Left) {
-    const Box b = GridBox(n);
-    h.app->Mouse(h.Top(), button, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
-}
-
-void EnterDraw(Harness& h, const Draw& d) {
-    for (int p = 1; p <= 7; ++p) ClickNumber(h, d[p]);
-    ClickNumber(h, d[8], MouseButton::Right);
-}
 
 // The texts of the eight entry boxes as last drawn.
 std::vector<std::string> BoxTexts(ScreenWindow& w) {

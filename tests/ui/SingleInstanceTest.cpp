@@ -1,37 +1,50 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
 
 namespace morvane {
 namespace {
 
-TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstEnds) {
+namespace fs = std::filesystem;
+using State = SingleInstance::State;
+
+TEST(SingleInstance, OneHolderPerDataFolderUntilItEnds) {
     QTemporaryDir dir;
-    const std::string path = dir.filePath("morvane.lock").toStdString();
+    const std::string data = dir.filePath("share/Morvane").toStdString();
     {
-        SingleInstance first(path);
-        EXPECT_TRUE(first.IsFirst());
-        SingleInstance second(path);
-        EXPECT_FALSE(second.IsFirst());
+        SingleInstance first(data);
+        EXPECT_EQ(first.Result(), State::First) << first.Problem();
+        EXPECT_EQ(SingleInstance(data).Result(), State::Running);
+        EXPECT_EQ(SingleInstance(dir.filePath("other").toStdString()).Result(), State::First);
     }
-    SingleInstance again(path);
-    EXPECT_TRUE(again.IsFirst());
+    EXPECT_EQ(SingleInstance(data).Result(), State::First);
+    struct stat st {};
+    ASSERT_EQ(::stat(data.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST(SingleInstance, AKilledHolderNeverBlocksTheNextStart) {
     QTemporaryDir dir;
-    const std::string path = dir.filePath("morvane.lock").toStdString();
+    const std::string data = dir.filePath("Morvane").toStdString();
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SingleInstance holder(path);
+        SingleInstance holder(data);
         const char ok = holder.IsFirst() ? 'y' : 'n';
         (void)!write(ready[1], &ok, 1);
         pause();
@@ -40,12 +53,145 @@ TEST(SingleInstance, AKilledHolderNeverBlocksTheNextStart) {
     char got = 0;
     ASSERT_EQ(read(ready[0], &got, 1), 1);
     EXPECT_EQ(got, 'y');
-    EXPECT_FALSE(SingleInstance(path).IsFirst());
+    EXPECT_EQ(SingleInstance(data).Result(), State::Running);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    EXPECT_TRUE(SingleInstance(path).IsFirst());
+    EXPECT_TRUE(SingleInstance(data).IsFirst());
     close(ready[0]);
     close(ready[1]);
+}
+
+// Lock files no copy may trust: each is refused, and nothing is created
+// through them.
+TEST(SingleInstance, ALockFileThatIsNotSafelyOursIsRefused) {
+    struct Case {
+        const char* name;
+        bool needsRoot;  // giving a file to another user takes root
+        bool planted;    // whether the case itself puts a file outside
+        void (*prepare)(const fs::path& data, const fs::path& outside);
+    } cases[] = {
+        {"dangling symbolic link", false, false,
+         [](const fs::path& d, const fs::path& o) { fs::create_symlink(o / "planted", d / "morvane.lock"); }},
+        {"link to a file", false, true,
+         [](const fs::path& d, const fs::path& o) {
+             std::ofstream(o / "planted") << "x";
+             fs::create_symlink(o / "planted", d / "morvane.lock");
+         }},
+        {"a folder", false, false, [](const fs::path& d, const fs::path&) { fs::create_directory(d / "morvane.lock"); }},
+        {"another user's unreadable file", true, false,
+         [](const fs::path& d, const fs::path&) {
+             std::ofstream(d / "morvane.lock") << "";
+             ASSERT_EQ(::chown((d / "morvane.lock").c_str(), 65534, 65534), 0);
+             ASSERT_EQ(::chmod((d / "morvane.lock").c_str(), 0), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && ::getuid() != 0) {
+            std::printf("skipped '%s': needs root to give a file to another user\n", c.name);
+            continue;
+        }
+        QTemporaryDir dir;
+        const fs::path data = dir.filePath("Morvane").toStdString(), outside = dir.filePath("outside").toStdString();
+        fs::create_directory(data);
+        fs::create_directory(outside);
+        fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace);
+        c.prepare(data, outside);
+        SingleInstance lock(data);
+        EXPECT_EQ(lock.Result(), State::Unusable);
+        EXPECT_FALSE(lock.Problem().empty());
+        // Nothing was created or emptied through a link.
+        EXPECT_EQ(fs::exists(outside / "planted"), c.planted);
+        if (c.planted) EXPECT_EQ(fs::file_size(outside / "planted"), 1u);
+    }
+}
+
+TEST(SingleInstance, ADataFolderOthersCanWriteToIsRefused) {
+    QTemporaryDir dir;
+    const std::string data = dir.filePath("Morvane").toStdString();
+    fs::create_directory(data);
+    fs::permissions(data, fs::perms::all, fs::perm_options::replace);
+    EXPECT_EQ(SingleInstance(data).Result(), State::Unusable);
+    EXPECT_FALSE(fs::exists(data + "/morvane.lock"));
+}
+
+// Writes `bytes` to the socket at `path` as a client would.
+void SendBytes(const std::string& path, const std::string& bytes) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::snprintf(a.sun_path, sizeof a.sun_path, "%s", path.c_str());
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+void ProcessEventsFor(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST(RaiseChannel, OnlyTheOneMessageRaises) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("morvane.socket").toStdString();
+    int raised = 0;
+    RaiseListener listener(path, [&raised] { ++raised; });
+    ASSERT_TRUE(listener.Listening());
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << "the socket must be private";
+    const std::string others[] = {"hello\n", "raise", "raise\nraise\n", "RAISE\n", std::string("raise\n\0", 7)};
+    for (const std::string& other : others) {
+        SendBytes(path, other);
+        ProcessEventsFor(100);
+        EXPECT_EQ(raised, 0) << other;
+    }
+    EXPECT_TRUE(SendRaise(path));
+    ProcessEventsFor(200);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST(RaiseChannel, AStaleSocketNeitherBlocksNorConfusesTheNextStart) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("morvane.socket").toStdString();
+    {  // a socket file left by a copy that was killed
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", path.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ::close(fd);
+    }
+    EXPECT_FALSE(SendRaise(path)) << "nobody listens on a stale socket";
+    int raised = 0;
+    RaiseListener listener(path, [&raised] { ++raised; });
+    ASSERT_TRUE(listener.Listening());
+    EXPECT_TRUE(SendRaise(path));
+    ProcessEventsFor(200);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST(RaiseChannel, TheSocketLivesInAPrivateRuntimeFolder) {
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const std::string runtime = dir.filePath("runtime").toStdString();
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+    const std::string a = RaiseSocketPath("/data/a"), b = RaiseSocketPath("/data/b");
+    EXPECT_EQ(fs::path(a).parent_path(), runtime);
+    EXPECT_NE(a, b) << "copies on two data folders must not share a socket";
+    EXPECT_EQ(a, RaiseSocketPath("/data/a"));
+    fs::permissions(runtime, fs::perms::all, fs::perm_options::replace);
+    EXPECT_EQ(RaiseSocketPath("/data/a"), "") << "a runtime folder others can write to is not used";
+    qunsetenv("XDG_RUNTIME_DIR");
+    const std::string fallback = RaiseSocketPath("/data/a");
+    EXPECT_EQ(fs::path(fallback).parent_path(), "/tmp/morvane-" + std::to_string(::getuid()));
+    struct stat st {};
+    ASSERT_EQ(::lstat(fs::path(fallback).parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 }  // namespace
