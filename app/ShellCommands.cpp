@@ -2,19 +2,32 @@
 
 #include <array>
 
+#include "app/MainMenuWindow.h"
+#include "app/ScreenFactory.h"
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
-#include "app/MainMenuWindow.h"
-#include "app/ScreenFactory.h"
 #include "framework/ScreenWindow.h"
+#include "resources/CommandIds.h"
 #include "resources/DialogResource.h"
 
 namespace morvane {
 namespace {
 
-constexpr std::array<int, 11> kMainMenuItems{12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
-constexpr std::array<int, 8> kNavigationItems{301, 302, 303, 304, 401, 402, 403, 404};
+constexpr std::array<int, 11> kMainMenuItems{Menu::About,
+                                             Menu::FrequencyAnalyzerHelp,
+                                             Menu::RegressionAnalyzerHelp,
+                                             Menu::ConjunctionAnalyzerHelp,
+                                             Menu::OverdueChartHelp,
+                                             Menu::FrequencyChartHelp,
+                                             Menu::PatternsHelp,
+                                             Menu::EntryHelp,
+                                             Menu::ArchivesHelp,
+                                             Menu::SkippingHabitHelp,
+                                             Menu::RandomNumbersHelp};
+constexpr std::array<int, 8> kNavigationItems{Menu::Back100,    Menu::Back200,    Menu::Back500,
+                                              Menu::Back1000,   Menu::Forward100, Menu::Forward200,
+                                              Menu::Forward500, Menu::Forward1000};
 
 void EnableItems(ScreenWindow& window, std::span<const int> items, bool enabled) {
     for (int item : items) window.EnableMenuItem(item, enabled);
@@ -27,9 +40,10 @@ struct SubScreen {
     const char* caption;
 };
 constexpr std::array<SubScreen, 3> kSubScreens{{
-    {5, 11, 1131, true, "Frequency Chart"},
-    {7, 13, 1151, false, "Enter New Data"},
-    {8, 12, 1161, true, "Trend Graph"},
+    {Screen::FrequencyChartDate, Screen::FrequencyChart, Menu::FrequencyChartDateHelp, true,
+     "Frequency Chart"},
+    {Screen::EntryDate, Screen::DrawEntry, Menu::EntryDateHelp, false, "Enter New Data"},
+    {Screen::TrendGraphDate, Screen::TrendGraph, Menu::TrendGraphDateHelp, true, "Trend Graph"},
 }};
 
 }  // namespace
@@ -38,7 +52,7 @@ void GreyMainMenuItems(ScreenHost& app) { EnableItems(app.MainMenu(), kMainMenuI
 void EnableMainMenuItems(ScreenHost& app) { EnableItems(app.MainMenu(), kMainMenuItems, true); }
 
 void OpenScreenFromMainMenu(ScreenHost& app, ScreenWindow&, int id) {
-    if (app.state.ScreenState != 0) return;
+    if (app.state.ScreenState != Screen::MainMenu) return;
     const MainMenuScreen* entry = MainMenuScreenForId(id);
     if (!entry) return;
     const int before = app.state.ScreenState;
@@ -53,7 +67,7 @@ void OpenScreenFromMainMenu(ScreenHost& app, ScreenWindow&, int id) {
 }
 
 void ExitProgram(ScreenHost& app, ScreenWindow&, int) {
-    if (app.state.ScreenState == 0) app.Frame().close();
+    if (app.state.ScreenState == Screen::MainMenu) app.Frame().close();
 }
 
 void ShowAbout(ScreenHost& app, ScreenWindow& window, int) { app.dialogs.RunModal(AboutDialog(), &window); }
@@ -64,9 +78,9 @@ void ShowHelp(ScreenHost& app, ScreenWindow& window, int command) {
 }
 
 void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int) {
-    if (app.state.ScreenState >= 11) return;
+    if (app.state.ScreenState >= Screen::FrequencyChart) return;
     EnableMainMenuItems(app);
-    app.state.ScreenState = 0;
+    app.state.ScreenState = Screen::MainMenu;
     app.Close(window);
 }
 
@@ -86,7 +100,7 @@ void ExitSubScreen(ScreenHost& app, ScreenWindow& window, int) {
 }
 
 void OpenSubScreen(ScreenHost& app, ScreenWindow& window, int) {
-    if (app.state.ScreenState >= 11) return;
+    if (app.state.ScreenState >= Screen::FrequencyChart) return;
     for (const SubScreen& s : kSubScreens) {
         if (s.owner != app.state.ScreenState) continue;
         auto screen = MakeScreen(app, s.state, s.caption);

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "framework/SharedState.h"
 #include "history/HistoryDatabase.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -44,7 +45,7 @@ std::string HistoryDatabasePath() {
 }
 
 std::string PrepareSharedState(SharedState& state) {
-    state.ScreenState = 0;
+    state.ScreenState = Screen::MainMenu;
     const std::string problem = LoadHistory(state);
     state.RandomSet = GenerateRandomSet();
     state.history.ClearBlankRow();

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -12,7 +13,7 @@ void BM_PaintDrawEntry(benchmark::State& st) {
     p.state.EntryRow = 104;
     p.state.SelectedDraw = p.state.EntryTotal - 1;
     p.state.DateText = "Friday February 28, 1997";
-    ScreenWindow& screen = p.Open(13, "Enter New Data");
+    ScreenWindow& screen = p.Open(Screen::DrawEntry, "Enter New Data");
     for (auto _ : st) {
         screen.InvalidateDrawingArea();
         screen.FlushPaint();

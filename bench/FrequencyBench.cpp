@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -14,7 +15,9 @@ void BM_BuildWorkingTable(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildWorkingTable);
 
-void BM_FrequencyScreenPaint(benchmark::State& st) { bench::FullPaint(st, 1000); }
+void BM_FrequencyScreenPaint(benchmark::State& st) {
+    bench::FullPaint(st, Button::OpenFrequencyAnalyzer);
+}
 BENCHMARK(BM_FrequencyScreenPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "BenchProgram.h"
+#include "resources/CommandIds.h"
 
 namespace {
 
-void PatternsFullPaint(benchmark::State& st) { morvane::bench::FullPaint(st, 1005); }
+void PatternsFullPaint(benchmark::State& st) {
+    morvane::bench::FullPaint(st, morvane::Button::OpenPatterns);
+}
 BENCHMARK(PatternsFullPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -11,9 +14,9 @@ namespace {
 
 // The marks routine alone, as a click or a bonus button runs it.
 void PatternsMarks(benchmark::State& st) {
-    morvane::bench::BenchProgram p(1005);
+    morvane::bench::BenchProgram p(morvane::Button::OpenPatterns);
     for (auto _ : st) {
-        p.app->SendInternal(11116);
+        p.app->SendInternal(morvane::Internal::RedrawPatternGrid);
         p.Screen().TextLog().clear();
     }
 }

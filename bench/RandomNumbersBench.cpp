@@ -1,13 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
 
 void BM_PaintRandomNumbers(benchmark::State& st) {
     bench::BenchProgram p;
-    ScreenWindow& screen = p.Open(10, "Random Numbers Generator");
+    ScreenWindow& screen = p.Open(Screen::RandomNumbers, "Random Numbers Generator");
     for (auto _ : st) {
         screen.InvalidateDrawingArea();
         screen.FlushPaint();

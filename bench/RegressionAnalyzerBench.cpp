@@ -1,8 +1,11 @@
 #include "BenchProgram.h"
+#include "resources/CommandIds.h"
 
 namespace {
 
-void RegressionAnalyzerFullPaint(benchmark::State& st) { morvane::bench::FullPaint(st, 1001); }
+void RegressionAnalyzerFullPaint(benchmark::State& st) {
+    morvane::bench::FullPaint(st, morvane::Button::OpenRegressionAnalyzer);
+}
 BENCHMARK(RegressionAnalyzerFullPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "resources/CommandIds.h"
+
 namespace morvane {
 
 namespace {
@@ -22,22 +24,22 @@ struct HelpCommand {
 };
 
 constexpr HelpCommand kHelpCommands[] = {
-    {109, "DIALOG_1"},
-    {110, "DIALOG_2"},
-    {111, "DIALOG_3"},
-    {112, "DIALOG_4"},
-    {113, "DIALOG_5"},
-    {1131, "DIALOG_5a"},
-    {1132, "DIALOG_5b"},
-    {114, "DIALOG_6"},
-    {115, "DIALOG_7"},
-    {1151, "DIALOG_7a"},
-    {1152, "DIALOG_7b"},
-    {116, "DIALOG_8"},
-    {1161, "DIALOG_8a"},
-    {1162, "DIALOG_8b"},
-    {117, "DIALOG_9"},
-    {118, "DIALOG_0"},
+    {Menu::FrequencyAnalyzerHelp, "DIALOG_1"},
+    {Menu::RegressionAnalyzerHelp, "DIALOG_2"},
+    {Menu::ConjunctionAnalyzerHelp, "DIALOG_3"},
+    {Menu::OverdueChartHelp, "DIALOG_4"},
+    {Menu::FrequencyChartHelp, "DIALOG_5"},
+    {Menu::FrequencyChartDateHelp, "DIALOG_5a"},
+    {Menu::FrequencyChartScreenHelp, "DIALOG_5b"},
+    {Menu::PatternsHelp, "DIALOG_6"},
+    {Menu::EntryHelp, "DIALOG_7"},
+    {Menu::EntryDateHelp, "DIALOG_7a"},
+    {Menu::DrawEntryHelp, "DIALOG_7b"},
+    {Menu::ArchivesHelp, "DIALOG_8"},
+    {Menu::TrendGraphDateHelp, "DIALOG_8a"},
+    {Menu::TrendGraphHelp, "DIALOG_8b"},
+    {Menu::SkippingHabitHelp, "DIALOG_9"},
+    {Menu::RandomNumbersHelp, "DIALOG_0"},
 };
 
 bool SameName(std::string_view a, std::string_view b) {

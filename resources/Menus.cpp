@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "resources/CommandIds.h"
+
 namespace morvane {
 namespace {
 
@@ -21,7 +23,7 @@ MenuItem NumberToTest() {
     for (int group = 0; group < 7; ++group) {
         MenuItem sub{captions[group], 0, {}};
         for (int n = group * 7 + 1; n <= std::min(47, group * 7 + 7); ++n)
-            sub.items.push_back({texts[n], 600 + n, {}});
+            sub.items.push_back({texts[n], Menu::TestedNumberBase + n, {}});
         popup.items.push_back(sub);
     }
     return popup;
@@ -30,12 +32,12 @@ MenuItem NumberToTest() {
 MenuItem TimePeriod(const char* year, bool sinceDayOne) {
     MenuItem popup{"Time Period",
                    0,
-                   {{"Past 2 Years", 101, {}},
-                    {year, 102, {}},
-                    {"Past 6 Months", 103, {}},
-                    {"Past 3 Months", 104, {}},
-                    {"Past 6 Weeks", 105, {}}}};
-    if (sinceDayOne) popup.items.push_back({"Since Day One", 106, {}});
+                   {{"Past 2 Years", Menu::PastTwoYears, {}},
+                    {year, Menu::PastYear, {}},
+                    {"Past 6 Months", Menu::PastSixMonths, {}},
+                    {"Past 3 Months", Menu::PastThreeMonths, {}},
+                    {"Past 6 Weeks", Menu::PastSixWeeks, {}}}};
+    if (sinceDayOne) popup.items.push_back({"Since Day One", Menu::SinceDayOne, {}});
     return popup;
 }
 
@@ -44,12 +46,16 @@ MenuItem Help(std::vector<MenuItem> items) { return {"Help", 0, std::move(items)
 const std::vector<MenuItem> kGoBackForward{
     {"Go Back",
      0,
-     {{"  100 Draws", 301, {}}, {"  200 Draws", 302, {}}, {"  500 Draws", 303, {}},
-      {"1000 Draws", 304, {}}}},
+     {{"  100 Draws", Menu::Back100, {}},
+      {"  200 Draws", Menu::Back200, {}},
+      {"  500 Draws", Menu::Back500, {}},
+      {"1000 Draws", Menu::Back1000, {}}}},
     {"Go Forward",
      0,
-     {{"  100 Draws", 401, {}}, {"  200 Draws", 402, {}}, {"  500 Draws", 403, {}},
-      {"1000 Draws", 404, {}}}},
+     {{"  100 Draws", Menu::Forward100, {}},
+      {"  200 Draws", Menu::Forward200, {}},
+      {"  500 Draws", Menu::Forward500, {}},
+      {"1000 Draws", Menu::Forward1000, {}}}},
 };
 
 std::vector<MenuItem> With(std::vector<MenuItem> head, MenuItem last) {
@@ -60,32 +66,41 @@ std::vector<MenuItem> With(std::vector<MenuItem> head, MenuItem last) {
 const std::vector<MenuResource>& AllMenus() {
     static const std::vector<MenuResource> menus{
         {"menum",
-         {{"About", 0, {{"About Morvane", 12, {}}}},
-          Help({{"Frequency Analyzer Help", 109, {}},
-                {"Regression Analyzer Help", 110, {}},
-                {"Conjunction Analyzer Help", 111, {}},
-                {"'OVERDUE' Chart Help", 112, {}},
-                {"Frequency Chart Help", 113, {}},
-                {"'Patterns' Help", 114, {}},
-                {"Skipping Habit Table Help", 117, {}},
-                {"Archives and Trend Graph Help", 116, {}},
-                {"Enter New or Change Old Data Help", 115, {}},
-                {"Random Generator Help", 118, {}}})}},
-        {"menu1", {TimePeriod("Past 1 Year", false), Help({{"Frequency Analyzer Help", 109, {}}})}},
-        {"menu2", {NumberToTest(), Help({{"Regression Analyzer Help", 110, {}}})}},
-        {"menu3", {TimePeriod("Past Year", false), Help({{"Conjunction Analyzer Help", 111, {}}})}},
-        {"menu4", {Help({{"'OVERDUE' Chart Help", 112, {}}})}},
-        {"menu5", With(kGoBackForward, Help({{"Frequency Chart - Select Date Help", 1131, {}}}))},
-        {"menu6", {Help({{"Patterns Help", 114, {}}})}},
-        {"menu7", {Help({{"Entering New or Changing Old Data Help", 1151, {}}})}},
-        {"menu8",
-         With(kGoBackForward, Help({{"Archives and Trend Graph - Select Date Help", 1161, {}}}))},
+         {{"About", 0, {{"About Morvane", Menu::About, {}}}},
+          Help({{"Frequency Analyzer Help", Menu::FrequencyAnalyzerHelp, {}},
+                {"Regression Analyzer Help", Menu::RegressionAnalyzerHelp, {}},
+                {"Conjunction Analyzer Help", Menu::ConjunctionAnalyzerHelp, {}},
+                {"'OVERDUE' Chart Help", Menu::OverdueChartHelp, {}},
+                {"Frequency Chart Help", Menu::FrequencyChartHelp, {}},
+                {"'Patterns' Help", Menu::PatternsHelp, {}},
+                {"Skipping Habit Table Help", Menu::SkippingHabitHelp, {}},
+                {"Archives and Trend Graph Help", Menu::ArchivesHelp, {}},
+                {"Enter New or Change Old Data Help", Menu::EntryHelp, {}},
+                {"Random Generator Help", Menu::RandomNumbersHelp, {}}})}},
+        {"menu1",
+         {TimePeriod("Past 1 Year", false),
+          Help({{"Frequency Analyzer Help", Menu::FrequencyAnalyzerHelp, {}}})}},
+        {"menu2",
+         {NumberToTest(), Help({{"Regression Analyzer Help", Menu::RegressionAnalyzerHelp, {}}})}},
+        {"menu3",
+         {TimePeriod("Past Year", false),
+          Help({{"Conjunction Analyzer Help", Menu::ConjunctionAnalyzerHelp, {}}})}},
+        {"menu4", {Help({{"'OVERDUE' Chart Help", Menu::OverdueChartHelp, {}}})}},
+        {"menu5",
+         With(kGoBackForward,
+              Help({{"Frequency Chart - Select Date Help", Menu::FrequencyChartDateHelp, {}}}))},
+        {"menu6", {Help({{"Patterns Help", Menu::PatternsHelp, {}}})}},
+        {"menu7", {Help({{"Entering New or Changing Old Data Help", Menu::EntryDateHelp, {}}})}},
+        {"menu8", With(kGoBackForward, Help({{"Archives and Trend Graph - Select Date Help",
+                                              Menu::TrendGraphDateHelp,
+                                              {}}}))},
         {"menu9",
-         {NumberToTest(), TimePeriod("Past Year", true), Help({{"Skipping Habit Table Help", 117, {}}})}},
-        {"menu0", {Help({{"Random Number Generator Help", 118, {}}})}},
-        {"menu_1", {Help({{"Frequency Chart Help", 1132, {}}})}},
-        {"menu_2", {NumberToTest(), Help({{"Trend Graph Help", 1162, {}}})}},
-        {"menu_3", {Help({{"Enter New or Change Old Data Help", 1152, {}}})}},
+         {NumberToTest(), TimePeriod("Past Year", true),
+          Help({{"Skipping Habit Table Help", Menu::SkippingHabitHelp, {}}})}},
+        {"menu0", {Help({{"Random Number Generator Help", Menu::RandomNumbersHelp, {}}})}},
+        {"menu_1", {Help({{"Frequency Chart Help", Menu::FrequencyChartScreenHelp, {}}})}},
+        {"menu_2", {NumberToTest(), Help({{"Trend Graph Help", Menu::TrendGraphHelp, {}}})}},
+        {"menu_3", {Help({{"Enter New or Change Old Data Help", Menu::DrawEntryHelp, {}}})}},
     };
     return menus;
 }

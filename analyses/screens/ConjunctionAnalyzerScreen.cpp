@@ -4,24 +4,26 @@
 
 #include "analyses/ConjunctionAnalysis.h"
 #include "analyses/Periods.h"
-#include "text/FormatNumber.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 3> kButtons{{
-    {1011, "Bonus # INCLUDED", 7, 395, 223, 40},
-    {1012, "Bonus # EXCLUDED", 230, 395, 223, 40},
-    {1013, "Exit", 453, 395, 179, 40},
+    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40},
+    {Button::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40},
+    {Button::Exit, "Exit", 453, 395, 179, 40},
 }};
 
 }  // namespace
 
 ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, 3, std::move(caption), "menu3", kButtons), pickX_(kNoPick) {
+    : ScreenWindow(app, Screen::ConjunctionAnalyzer, std::move(caption), "menu3", kButtons),
+      pickX_(kNoPick) {
     state().PeriodChoice = 1;
 }
 

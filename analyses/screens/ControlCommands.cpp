@@ -3,6 +3,7 @@
 #include "analyses/Periods.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 // The menu choices: the skipping table recomputes through its internal
 // command, every other screen repaints.
 void RefreshAfterMenu(ScreenHost& app) {
-    if (app.state.ScreenState == 9) app.SendInternal(11117);
+    if (app.state.ScreenState == Screen::SkippingHabit)
+        app.SendInternal(Internal::RedrawSkippingTable);
     else app.ScreenInUse().InvalidateDrawingArea();
 }
 
@@ -18,8 +20,8 @@ void RefreshAfterMenu(ScreenHost& app) {
 
 void RefreshScreen(ScreenHost& app) {
     switch (app.state.ScreenState) {
-    case 6: app.SendInternal(11116); break;
-    case 9: app.SendInternal(11117); break;
+    case Screen::Patterns: app.SendInternal(Internal::RedrawPatternGrid); break;
+    case Screen::SkippingHabit: app.SendInternal(Internal::RedrawSkippingTable); break;
     default: app.ScreenInUse().InvalidateDrawingArea(); break;
     }
 }
@@ -45,12 +47,12 @@ void NumberUp(ScreenHost& app, ScreenWindow&, int) {
 }
 
 void ChooseTestedNumber(ScreenHost& app, ScreenWindow&, int command) {
-    app.state.TestedNumber = command - 600;
+    app.state.TestedNumber = command - Menu::TestedNumberBase;
     RefreshAfterMenu(app);
 }
 
 void ChoosePeriod(ScreenHost& app, ScreenWindow&, int command) {
-    app.state.PeriodChoice = command - 100;
+    app.state.PeriodChoice = command - Menu::PastTwoYears + 1;
     RefreshAfterMenu(app);
 }
 

@@ -3,24 +3,25 @@
 #include <array>
 
 #include "analyses/FrequencyChart.h"
-#include "text/FormatNumber.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 3> kButtons{{
-    {1011, "Bonus INCL", 373, 396, 95, 40},
-    {1012, "Bonus EXCL", 468, 396, 95, 40},
-    {1017, "Exit", 563, 396, 70, 40},
+    {Button::BonusIncluded, "Bonus INCL", 373, 396, 95, 40},
+    {Button::BonusExcluded, "Bonus EXCL", 468, 396, 95, 40},
+    {Button::ExitSubScreen, "Exit", 563, 396, 70, 40},
 }};
 
 }  // namespace
 
 FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, 11, std::move(caption), "menu_1", kButtons) {}
+    : ScreenWindow(app, Screen::FrequencyChart, std::move(caption), "menu_1", kButtons) {}
 
 void FrequencyChartScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();

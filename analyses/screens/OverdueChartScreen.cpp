@@ -3,24 +3,25 @@
 #include <array>
 
 #include "analyses/OverdueRating.h"
-#include "text/FormatNumber.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 3> kButtons{{
-    {1011, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40},
-    {1012, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40},
-    {1013, "Exit", 507, 395, 125, 40},
+    {Button::BonusIncluded, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40},
+    {Button::BonusExcluded, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40},
+    {Button::Exit, "Exit", 507, 395, 125, 40},
 }};
 
 }  // namespace
 
 OverdueChartScreen::OverdueChartScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, 4, std::move(caption), "menu4", kButtons) {
+    : ScreenWindow(app, Screen::OverdueChart, std::move(caption), "menu4", kButtons) {
     state().PeriodChoice = 1;
 }
 

@@ -3,17 +3,18 @@
 #include <array>
 
 #include "analyses/PatternGrid.h"
-#include "framework/ScreenHost.h"
 #include "framework/Primitives.h"
+#include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 3> kButtons{{
-    {1011, "Bonus # INCLUDED", 7, 395, 223, 40},
-    {1012, "Bonus # EXCLUDED", 230, 395, 223, 40},
-    {1013, "Exit", 453, 395, 179, 40},
+    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40},
+    {Button::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40},
+    {Button::Exit, "Exit", 453, 395, 179, 40},
 }};
 
 Rgb MarkColour(MarkKind kind) {
@@ -27,18 +28,18 @@ Rgb MarkColour(MarkKind kind) {
 }  // namespace
 
 PatternsScreen::PatternsScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, 6, std::move(caption), "menu6", kButtons) {
+    : ScreenWindow(app, Screen::Patterns, std::move(caption), "menu6", kButtons) {
     state().PeriodChoice = 1;
 }
 
 void PatternsScreen::LeftButtonDown(int, int y) {
     if (PatternRowAt(y) == 0) return;
     pendingClick_ = y;
-    host().SendInternal(11116);
+    host().SendInternal(Internal::RedrawPatternGrid);
 }
 
 void PatternsScreen::InternalCommand(int command) {
-    if (command != 11116) return;
+    if (command != Internal::RedrawPatternGrid) return;
     ClientDC dc(*this);
     DrawMarks(*dc);
 }

@@ -5,13 +5,14 @@
 #include "analyses/RandomNumbers.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 2> kButtons{{
-    {1019, "Generate New Random Numbers", 7, 386, 410, 50},
-    {1013, "Exit", 417, 386, 215, 50},
+    {Button::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
+    {Button::Exit, "Exit", 417, 386, 215, 50},
 }};
 
 struct BoxColours {
@@ -39,7 +40,7 @@ void FillCell(DeviceContext& dc, int x, int y) {
 }  // namespace
 
 RandomNumbersScreen::RandomNumbersScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, 10, std::move(caption), "menu0", kButtons) {}
+    : ScreenWindow(app, Screen::RandomNumbers, std::move(caption), "menu0", kButtons) {}
 
 void RandomNumbersScreen::Paint(DeviceContext& dc) {
     FrameBox(dc, 1, 1, 636, 438, 3, colour::Magenta);

@@ -3,19 +3,20 @@
 #include <array>
 
 #include "analyses/RegressionAnalysis.h"
-#include "text/FormatNumber.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 5> kButtons{{
-    {1011, "Bonus # INCLUDED", 7, 395, 153, 40},
-    {1012, "Bonus # EXCLUDED", 160, 395, 153, 40},
-    {1015, "Number DN", 313, 395, 106, 40},
-    {1016, "Number UP", 419, 395, 106, 40},
-    {1013, "Exit", 525, 395, 107, 40},
+    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40},
+    {Button::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40},
+    {Button::NumberDown, "Number DN", 313, 395, 106, 40},
+    {Button::NumberUp, "Number UP", 419, 395, 106, 40},
+    {Button::Exit, "Exit", 525, 395, 107, 40},
 }};
 
 struct PeriodStyle {
@@ -34,7 +35,7 @@ constexpr std::array<PeriodStyle, 6> kPeriods{{
 }  // namespace
 
 RegressionAnalyzerScreen::RegressionAnalyzerScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, 2, std::move(caption), "menu2", kButtons) {
+    : ScreenWindow(app, Screen::RegressionAnalyzer, std::move(caption), "menu2", kButtons) {
     state().PeriodChoice = 1;
 }
 

@@ -3,9 +3,10 @@
 #include <array>
 
 #include "analyses/TrendGraph.h"
-#include "text/FormatNumber.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -18,17 +19,17 @@ std::string GridLabel(char sign, int step) {
 }
 
 constexpr std::array<ButtonLayout, 5> kButtons{{
-    {1011, "Bonus # INCLUDED", 7, 395, 153, 40},
-    {1012, "Bonus # EXCLUDED", 160, 395, 153, 40},
-    {1015, "Number DN", 313, 395, 106, 40},
-    {1016, "Number UP", 419, 395, 106, 40},
-    {1017, "Exit", 525, 395, 107, 40},
+    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40},
+    {Button::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40},
+    {Button::NumberDown, "Number DN", 313, 395, 106, 40},
+    {Button::NumberUp, "Number UP", 419, 395, 106, 40},
+    {Button::ExitSubScreen, "Exit", 525, 395, 107, 40},
 }};
 
 }  // namespace
 
 TrendGraphScreen::TrendGraphScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, 12, std::move(caption), "menu_2", kButtons) {}
+    : ScreenWindow(app, Screen::TrendGraph, std::move(caption), "menu_2", kButtons) {}
 
 void TrendGraphScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();

@@ -2,19 +2,20 @@
 
 #include <array>
 
-#include "framework/ScreenHost.h"
-#include "text/FormatNumber.h"
-#include "framework/Primitives.h"
-#include "framework/SharedState.h"
 #include "entry/screens/EntryCommands.h"
+#include "framework/Primitives.h"
+#include "framework/ScreenHost.h"
+#include "framework/SharedState.h"
 #include "history/SaveDraw.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 2> kButtons{{
-    {1000, "Save New Data and Exit", 353, 67, 279, 80},
-    {1017, "Exit without Saving", 353, 356, 279, 80},
+    {Button::SaveNewData, "Save New Data and Exit", 353, 67, 279, 80},
+    {Button::ExitSubScreen, "Exit without Saving", 353, 356, 279, 80},
 }};
 
 constexpr const char* kValidText = "    Data is VALID and CAN be Saved   ";
@@ -31,7 +32,7 @@ void DrawSelectionFrame(DeviceContext& dc, int n, Rgb colour) {
 }  // namespace
 
 DrawEntryScreen::DrawEntryScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, 13, std::move(caption), "menu_3", kButtons) {
+    : ScreenWindow(app, Screen::DrawEntry, std::move(caption), "menu_3", kButtons) {
     const SharedState& s = state();
     entry_.ClickX = entry_.ClickY = 0;
     if (s.EntryRow >= 1 && s.EntryRow <= kBlankRow) entry_.EntryDraw = s.history.RecentDraws[s.EntryRow];
@@ -42,14 +43,14 @@ void DrawEntryScreen::RecordClick(int x, int y, bool bonus) {
     entry_.ClickX = x;
     entry_.ClickY = y;
     entry_.BonusClick = bonus ? 1 : 0;
-    if (InsideEntryGrid(x, y)) host().SendInternal(11118);
+    if (InsideEntryGrid(x, y)) host().SendInternal(Internal::EntryClick);
 }
 
 void DrawEntryScreen::LeftButtonDown(int x, int y) { RecordClick(x, y, false); }
 void DrawEntryScreen::RightButtonDown(int x, int y) { RecordClick(x, y, true); }
 
 void DrawEntryScreen::InternalCommand(int command) {
-    if (command == 11118) EntryClick();
+    if (command == Internal::EntryClick) EntryClick();
 }
 
 bool DrawEntryScreen::HistoryHasRoom() {
@@ -120,7 +121,7 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
 }
 
 bool DrawEntryScreen::HandleOwnId(int id) {
-    if (id != 1000) return false;
+    if (id != Button::SaveNewData) return false;
     if (entry_.EntryInvalid == 0 && HistoryHasRoom()) SaveEntry(host(), *this, entry_.EntryDraw);
     return true;
 }

@@ -1,10 +1,11 @@
 #include "entry/screens/EntryCommands.h"
 
+#include "framework/DialogHost.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
-#include "framework/DialogHost.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 
@@ -24,7 +25,7 @@ void SaveEntry(ScreenHost& host, ScreenWindow& entryScreen, const Draw& draw) {
         return;
     }
     s.history = std::move(after);
-    host.Click(entryScreen, 1017);
+    host.Click(entryScreen, Button::ExitSubScreen);
     // The date selection takes the history as it now stands, still on the saved draw.
     s.EntryTotal = s.history.TotalDraws;
     s.SelectedDraw = index;

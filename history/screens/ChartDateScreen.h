@@ -1,15 +1,12 @@
 #pragma once
-#include "history/screens/DateSelectionScreen.h"
+#include "history/screens/ArchiveDateScreen.h"
 
 namespace morvane {
 
 // Screen 5: picks the last draw that the frequency chart counts, among all stored draws.
-class ChartDateScreen : public DateSelectionScreen {
+class ChartDateScreen : public ArchiveDateScreen {
 public:
-    ChartDateScreen(ScreenHost& app, std::string caption);
-
-private:
-    Draw SelectedNumbers() override;
+    ChartDateScreen(ScreenHost& host, std::string caption);
 };
 
 }  // namespace morvane

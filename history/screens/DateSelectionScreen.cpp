@@ -1,9 +1,10 @@
 #include "history/screens/DateSelectionScreen.h"
 
-#include "text/FormatNumber.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
 #include "history/DateTexts.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -52,7 +53,7 @@ void DateSelectionScreen::Paint(DeviceContext& dc) {
 }
 
 void DateSelectionScreen::InternalCommand(int command) {
-    if (command == 11115) ShowSelectedDraw();
+    if (command == Internal::ShowSelectedDraw) ShowSelectedDraw();
 }
 
 void DateSelectionScreen::ShowSelectedDraw() {

@@ -3,24 +3,25 @@
 #include <array>
 
 #include "framework/SharedState.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 7> kButtons{{
-    {1020, "Enter/Change Data", 318, 310, 310, 60},
-    {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},
-    {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},
-    {1026, "Last Entered Draw", 10, 390, 300, 40},
+    {Button::OpenSubScreen, "Enter/Change Data", 318, 310, 310, 60},
+    {Button::Exit, "Exit", 318, 370, 310, 60},
+    {Button::DrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {Button::EightBack, "8 Draws Back", 10, 350, 150, 40},
+    {Button::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {Button::EightAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {Button::LastDraw, "Last Entered Draw", 10, 390, 300, 40},
 }};
 
 }  // namespace
 
 EntryDateScreen::EntryDateScreen(ScreenHost& app, std::string caption)
-    : DateSelectionScreen(app, 7, std::move(caption), "menu7", kButtons,
+    : DateSelectionScreen(app, Screen::EntryDate, std::move(caption), "menu7", kButtons,
                           "Please use Calendar to Select the Date", 350) {
     state().EntryTotal = state().history.TotalDraws;
     state().EntryRow = kRingSize;

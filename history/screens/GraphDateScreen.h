@@ -1,15 +1,12 @@
 #pragma once
-#include "history/screens/DateSelectionScreen.h"
+#include "history/screens/ArchiveDateScreen.h"
 
 namespace morvane {
 
 // Screen 8: picks the first draw of the trend graph, among all stored draws.
-class GraphDateScreen : public DateSelectionScreen {
+class GraphDateScreen : public ArchiveDateScreen {
 public:
-    GraphDateScreen(ScreenHost& app, std::string caption);
-
-private:
-    Draw SelectedNumbers() override;
+    GraphDateScreen(ScreenHost& host, std::string caption);
 };
 
 }  // namespace morvane

@@ -2,16 +2,18 @@
 
 #include "framework/ScreenHost.h"
 #include "history/DateNavigation.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 
 void NavigateDraws(ScreenHost& app, ScreenWindow&, int code) {
     SharedState& s = app.state;
     switch (s.ScreenState) {
-    case 5: case 8:
+    case Screen::FrequencyChartDate:
+    case Screen::TrendGraphDate:
         s.SelectedDraw = StepArchiveSelection(s.SelectedDraw, s.SelectionLimit, code);
         break;
-    case 7: {
+    case Screen::EntryDate: {
         const EntrySelection next =
             StepEntrySelection({s.EntryRow, s.SelectedDraw}, s.EntryTotal, code);
         s.EntryRow = next.row;
@@ -20,7 +22,7 @@ void NavigateDraws(ScreenHost& app, ScreenWindow&, int code) {
     }
     default: return;  // a sub-screen is open, or no date-selection screen is in use
     }
-    app.SendInternal(11115);
+    app.SendInternal(Internal::ShowSelectedDraw);
 }
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 
 #include "Harness.h"
 #include "history/DrawHistory.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -39,21 +40,21 @@ std::vector<Draw> ArchiveWithout47() {
 TEST(SkippingHabitScreen, ControlsRedrawTheTableAtOnce) {
     Harness h;
     h.state.PeriodChoice = 6;
-    h.Click(1008);
+    h.Click(Button::OpenSkippingHabit);
     EXPECT_EQ(h.state.PeriodChoice, 1);
     ScreenWindow& w = h.Painted();
     EXPECT_EQ(TextsAt(w, 240, 7).back().text, "  Past 2 Years - 104 Draws   ");
     EXPECT_EQ(TextsAt(w, 350, 372).back().text, "Included ");
 
-    h.Menu(106);  // Since Day One: no repaint needed, the table is drawn now
+    h.Menu(Menu::SinceDayOne);  // Since Day One: no repaint needed, the table is drawn now
     EXPECT_EQ(TextsAt(w, 240, 7).back().text, "  Draws since June 10, 1994");
     EXPECT_EQ(TextsAt(w, 200, 7).back().text, "143");
     EXPECT_EQ(TextsAt(w, 200, 7).back().colour, colour::Yellow);
-    h.Menu(105);
+    h.Menu(Menu::PastSixWeeks);
     EXPECT_EQ(TextsAt(w, 200, 7).back().text, "          ");
-    h.Click(1012);
+    h.Click(Button::BonusExcluded);
     EXPECT_EQ(TextsAt(w, 350, 372).back().text, "Excluded");
-    h.Click(1016);
+    h.Click(Button::NumberUp);
     EXPECT_EQ(TextsAt(w, 610, 7).back().text, " 2  ");
 }
 
@@ -62,7 +63,7 @@ TEST(SkippingHabitScreen, ANumberNeverDrawnFillsOnlyTheLastCell) {
     Harness h;
     h.state.history.DrawArchive = ArchiveWithout47();  // the table reads only the archive
     h.state.TestedNumber = 47;
-    h.Click(1008);
+    h.Click(Button::OpenSkippingHabit);
     ScreenWindow& w = h.Painted();
     int counts = 0;
     for (int r = 0; r <= 9; ++r)
@@ -85,7 +86,7 @@ bool CellFreeOf(const ScreenWindow& w, int row, int column, Rgb c) {
 
 TEST(SkippingHabitScreen, ACountThatDropsToZeroLeavesNoRemnant) {
     Harness h;
-    h.Click(1008);
+    h.Click(Button::OpenSkippingHabit);
     ScreenWindow& w = h.Painted();
     std::vector<std::pair<int, int>> filled;
     for (int r = 0; r <= 9; ++r)
@@ -94,7 +95,7 @@ TEST(SkippingHabitScreen, ACountThatDropsToZeroLeavesNoRemnant) {
     ASSERT_FALSE(filled.empty());
     // Switch to a number never drawn: only the last cell keeps a count.
     h.state.history.DrawArchive = ArchiveWithout47();
-    h.Menu(647);
+    h.Menu(Menu::TestedNumberBase + 47);
     for (auto [r, c] : filled) {
         if (10 * r + c == 99) continue;
         EXPECT_TRUE(CellFreeOf(w, r, c, colour::Purple)) << r << "," << c;
@@ -108,10 +109,10 @@ TEST(SkippingHabitScreen, ACountThatDropsToZeroLeavesNoRemnant) {
 
 TEST(FrequencyChartScreen, ChartsTheDrawsUpToTheSelection) {
     Harness h;
-    h.Click(1004);
+    h.Click(Button::OpenFrequencyChartDate);
     h.Painted();
-    h.Click(1020);
-    ASSERT_EQ(h.state.ScreenState, 11);
+    h.Click(Button::OpenSubScreen);
+    ASSERT_EQ(h.state.ScreenState, Screen::FrequencyChart);
     ScreenWindow& w = h.Painted();
     EXPECT_EQ(TextsAt(w, 51, 415).back().text, "Friday February 28, 1997      (143 Draws)");
     EXPECT_EQ(TextsAt(w, 3, 355).back().text, "  13");
@@ -126,12 +127,12 @@ TEST(FrequencyChartScreen, ChartsTheDrawsUpToTheSelection) {
     EXPECT_EQ(labels, 11);
 
     w.TextLog().clear();
-    h.Click(1012);
+    h.Click(Button::BonusExcluded);
     h.Painted();
     EXPECT_EQ(TextsAt(w, 3, 355).back().text, "  11");
     EXPECT_EQ(TextsAt(w, 440, 5).back().text, "Excluded");
-    h.Click(1017);
-    EXPECT_EQ(h.state.ScreenState, 5);
+    h.Click(Button::ExitSubScreen);
+    EXPECT_EQ(h.state.ScreenState, Screen::FrequencyChartDate);
     EXPECT_EQ(h.state.SelectedDraw, 142);
 }
 
@@ -149,8 +150,8 @@ TEST(FrequencyChartScreen, EqualCountsShowStubsWithoutFailing) {
     }
     Harness h;
     h.state.history = HistoryFromArchive(archive);
-    h.Click(1004);
-    h.Click(1020);
+    h.Click(Button::OpenFrequencyChartDate);
+    h.Click(Button::OpenSubScreen);
     ScreenWindow& w = h.Painted();
     EXPECT_EQ(TextsAt(w, 3, 355).back().text, "  24");
     for (const TextRecord& t : w.TextLog()) EXPECT_FALSE(t.x == 3 && t.y != 355) << t.text;
@@ -162,12 +163,12 @@ TEST(FrequencyChartScreen, EqualCountsShowStubsWithoutFailing) {
 
 TEST(TrendGraphScreen, GraphsFromTheSelectedDraw) {
     Harness h;
-    h.Click(1007);
+    h.Click(Button::OpenTrendGraphDate);
     h.Painted();
-    h.Click(1026);  // the newest draw: 8 9 16 20 30 39 43, bonus 42
+    h.Click(Button::LastDraw);  // the newest draw: 8 9 16 20 30 39 43, bonus 42
     h.state.TestedNumber = 8;
-    h.Click(1020);
-    ASSERT_EQ(h.state.ScreenState, 12);
+    h.Click(Button::OpenSubScreen);
+    ASSERT_EQ(h.state.ScreenState, Screen::TrendGraph);
     ScreenWindow& w = h.Painted();
     EXPECT_EQ(TextsAt(w, 10, 5).back().text, "1 Draw");
     EXPECT_EQ(TextsAt(w, 140, 5).back().text, "Friday February 28, 1997");
@@ -178,12 +179,12 @@ TEST(TrendGraphScreen, GraphsFromTheSelectedDraw) {
     EXPECT_EQ(PixelAt(w, 8, 217), colour::Red);  // the segment rising to (8, 215)
     EXPECT_EQ(PixelAt(w, 300, 220), colour::Blue);
 
-    h.Click(1015);  // number 7 is not in the newest draw: the line sinks
+    h.Click(Button::NumberDown);  // number 7 is not in the newest draw: the line sinks
     h.Painted();
     EXPECT_EQ(TextsAt(w, 610, 5).back().text, " 7");
     EXPECT_EQ(PixelAt(w, 8, 214), colour::LightGrey);
-    h.Click(1017);
-    EXPECT_EQ(h.state.ScreenState, 8);
+    h.Click(Button::ExitSubScreen);
+    EXPECT_EQ(h.state.ScreenState, Screen::TrendGraphDate);
     EXPECT_EQ(h.state.SelectedDraw, 142);
 }
 

@@ -3,8 +3,9 @@
 #include "../core/DrawRows.h"
 #include "Harness.h"
 #include "analyses/screens/ConjunctionAnalyzerScreen.h"
-#include "text/FormatNumber.h"
 #include "app/MainMenuWindow.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -16,8 +17,8 @@ using testing::PixelAt;
 using testing::TextAt;
 
 ScreenWindow& Open(Harness& h) {
-    h.Click(h.app->MainMenu(), 1002);
-    EXPECT_EQ(h.state.ScreenState, 3);
+    h.Click(h.app->MainMenu(), Button::OpenConjunctionAnalyzer);
+    EXPECT_EQ(h.state.ScreenState, Screen::ConjunctionAnalyzer);
     return h.Painted();
 }
 
@@ -61,14 +62,14 @@ TEST(ConjunctionScreen, PickedNumberHoldsUntilAClickOutside) {
     h.Painted();
     EXPECT_EQ(h.state.TestedNumber, 10);
     h.state.TestedNumber = 30;
-    h.Menu(102);
+    h.Menu(Menu::PastYear);
     h.Painted();
     EXPECT_EQ(h.state.TestedNumber, 10);
     EXPECT_EQ(TextAt(w, 230, 5), "Past Year - 52 Draws");
 
     h.app->Mouse(w, MouseButton::Left, 20, 300);
     h.state.TestedNumber = 30;
-    h.Click(1012);
+    h.Click(Button::BonusExcluded);
     h.Painted();
     EXPECT_EQ(h.state.TestedNumber, 30);
     EXPECT_EQ(TextAt(w, 160, 5), "Excluded");

@@ -2,6 +2,7 @@
 
 #include "Harness.h"
 #include "history/screens/NavigationCommands.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -24,9 +25,10 @@ bool Logged(ScreenWindow& w, const std::string& text, int x, int y) {
 TEST(DateSelection, OpeningEachScreenResetsTheSelection) {
     struct Case { int button, state, selected; const char* dateText; int row, column; };
     const Case cases[] = {
-        {1004, 5, 142, "Friday February 28, 1997", 5, 6},
-        {1006, 7, 142, "Friday February 28, 1997", 5, 6},
-        {1007, 8, 0, "Friday June 10, 1994", 2, 6},
+        {Button::OpenFrequencyChartDate, Screen::FrequencyChartDate, 142,
+         "Friday February 28, 1997", 5, 6},
+        {Button::OpenEntryDate, Screen::EntryDate, 142, "Friday February 28, 1997", 5, 6},
+        {Button::OpenTrendGraphDate, Screen::TrendGraphDate, 0, "Friday June 10, 1994", 2, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("button " + std::to_string(c.button));
@@ -44,7 +46,7 @@ TEST(DateSelection, OpeningEachScreenResetsTheSelection) {
 
 TEST(DateSelection, PanelShowsTheDrawAndItsNumbers) {
     Harness h;
-    h.Click(1004);
+    h.Click(Button::OpenFrequencyChartDate);
     ScreenWindow& w = h.Painted();
     // Draw 142: 8 9 16 20 30 39 43, bonus 42.
     const char* numbers[] = {"  8 ", "  9 ", " 16 ", " 20 ", " 30 ", " 39 ", " 43 "};
@@ -62,9 +64,9 @@ TEST(DateSelection, PanelShowsTheDrawAndItsNumbers) {
 
 TEST(DateSelection, EntryScreenStepsToTheBlankNextDraw) {
     Harness h;
-    h.Click(1006);
+    h.Click(Button::OpenEntryDate);
     h.Painted();
-    h.Click(1022);  // "1 Draw Ahead": row 105
+    h.Click(Button::DrawAhead);  // "1 Draw Ahead": row 105
     ScreenWindow& w = h.Top();
     EXPECT_EQ(h.state.EntryRow, 105);
     EXPECT_EQ(h.state.SelectedDraw, 143);
@@ -73,32 +75,34 @@ TEST(DateSelection, EntryScreenStepsToTheBlankNextDraw) {
     EXPECT_TRUE(Logged(w, "  0 ", 595, 168));
     EXPECT_EQ(CellFrame(w, 2, 6), colour::Red);
     EXPECT_EQ(CellFrame(w, 5, 6), colour::LightGrey);  // the earlier frame was erased
-    h.Click(1022);  // already at the end
+    h.Click(Button::DrawAhead);                        // already at the end
     EXPECT_EQ(h.state.EntryRow, 105);
-    EXPECT_EQ(h.Top().Button(1025), nullptr);
+    EXPECT_EQ(h.Top().Button(Button::FirstDraw), nullptr);
 }
 
 TEST(DateSelection, NavigationRedrawsAtOnceAlsoAtAnEnd) {
     Harness h;
-    h.Click(1007);
+    h.Click(Button::OpenTrendGraphDate);
     h.Painted();
     const std::size_t before = TextsEqual(h.Top().TextLog(), "               Friday June 10, 1994               ").size();
-    h.Click(1021);  // "1 Draw Back" at draw 0
+    h.Click(Button::DrawBack);  // "1 Draw Back" at draw 0
     EXPECT_EQ(h.state.SelectedDraw, 0);
     EXPECT_EQ(TextsEqual(h.Top().TextLog(), "               Friday June 10, 1994               ").size(),
               before + 1);
-    h.Menu(404);  // Go Forward 1000 Draws
+    h.Menu(Menu::Forward1000);  // Go Forward 1000 Draws
     EXPECT_EQ(h.state.SelectedDraw, 142);
     EXPECT_EQ(CellFrame(h.Top(), 5, 6), colour::Red);
     EXPECT_EQ(CellFrame(h.Top(), 2, 6), colour::LightGrey);
-    h.Menu(301);  // Go Back 100 Draws
+    h.Menu(Menu::Back100);  // Go Back 100 Draws
     EXPECT_EQ(h.state.SelectedDraw, 42);
     EXPECT_EQ(h.state.DateCountText.substr(29), " (43 Draws)");
 }
 
 TEST(DateSelection, SubScreenGreysTheHelpAndNavigationItemsUntilItsExit) {
     struct Case { int button, helpItem; bool hasNavigation; };
-    const Case cases[] = {{1004, 1131, true}, {1006, 1151, false}, {1007, 1161, true}};
+    const Case cases[] = {{Button::OpenFrequencyChartDate, Menu::FrequencyChartDateHelp, true},
+                          {Button::OpenEntryDate, Menu::EntryDateHelp, false},
+                          {Button::OpenTrendGraphDate, Menu::TrendGraphDateHelp, true}};
     const int navigation[] = {301, 302, 303, 304, 401, 402, 403, 404};
     for (const Case& c : cases) {
         SCOPED_TRACE("button " + std::to_string(c.button));
@@ -106,13 +110,13 @@ TEST(DateSelection, SubScreenGreysTheHelpAndNavigationItemsUntilItsExit) {
         h.Click(c.button);
         ScreenWindow& dateScreen = h.Painted();
         for (int item : navigation) EXPECT_EQ(dateScreen.HasMenuItem(item), c.hasNavigation) << item;
-        h.Click(1020);
-        ASSERT_GE(h.state.ScreenState, 11);
+        h.Click(Button::OpenSubScreen);
+        ASSERT_GE(h.state.ScreenState, Screen::FrequencyChart);
         EXPECT_FALSE(dateScreen.MenuItemEnabled(c.helpItem));
         if (c.hasNavigation) {
             for (int item : navigation) EXPECT_FALSE(dateScreen.MenuItemEnabled(item)) << item;
         }
-        h.Click(1017);
+        h.Click(Button::ExitSubScreen);
         ASSERT_EQ(&h.Top(), &dateScreen);
         EXPECT_TRUE(dateScreen.MenuItemEnabled(c.helpItem));
         if (c.hasNavigation) {
@@ -122,31 +126,33 @@ TEST(DateSelection, SubScreenGreysTheHelpAndNavigationItemsUntilItsExit) {
 }
 
 TEST(DateSelection, SubScreenFreezesTheSelectionAndItsExitRestoresIt) {
-    for (int button : {1004, 1007}) {
+    for (int button : {Button::OpenFrequencyChartDate, Button::OpenTrendGraphDate}) {
         SCOPED_TRACE("button " + std::to_string(button));
         Harness h;
         h.Click(button);
         h.Painted();
-        h.Click(1024);  // "8 Draws Ahead"
+        h.Click(Button::EightAhead);  // "8 Draws Ahead"
         const int selected = h.state.SelectedDraw;
         ScreenWindow& dateScreen = h.Top();
-        h.Click(1020);
-        ASSERT_GE(h.state.ScreenState, 11);
+        h.Click(Button::OpenSubScreen);
+        ASSERT_GE(h.state.ScreenState, Screen::FrequencyChart);
         h.Painted();
         const QImage surface = dateScreen.Surface().copy();
         const std::size_t texts = dateScreen.TextLog().size();
-        for (int id : {1021, 1022, 1023, 1024, 1025, 1026}) h.Click(dateScreen, id);
+        for (int id : {Button::DrawBack, Button::DrawAhead, Button::EightBack, Button::EightAhead,
+                       Button::FirstDraw, Button::LastDraw})
+            h.Click(dateScreen, id);
         // The menu items are greyed; the handler itself ignores them too.
         for (int command : {301, 302, 303, 304, 401, 402, 403, 404}) NavigateDraws(*h.app, dateScreen, command);
         EXPECT_EQ(h.state.SelectedDraw, selected);
         EXPECT_EQ(dateScreen.TextLog().size(), texts);
         EXPECT_EQ(dateScreen.Surface(), surface);
         EXPECT_FALSE(dateScreen.MenuItemEnabled(301));
-        h.Click(1017);
+        h.Click(Button::ExitSubScreen);
         EXPECT_EQ(&h.Top(), &dateScreen);
         EXPECT_EQ(h.state.SelectedDraw, selected);
         EXPECT_TRUE(dateScreen.MenuItemEnabled(301));
-        h.Click(1021);
+        h.Click(Button::DrawBack);
         EXPECT_EQ(h.state.SelectedDraw, selected - 1);
     }
 }

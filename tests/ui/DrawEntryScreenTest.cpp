@@ -8,6 +8,7 @@
 #include "entry/screens/DrawEntryScreen.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
+#include "resources/CommandIds.h"
 #include "support/TestHistories.h"
 
 namespace morvane {
@@ -19,11 +20,11 @@ using testing::TextsEqual;
 
 // Opens the entry screen from the date selection, on row `row` of the working table.
 DrawEntryScreen& OpenEntry(Harness& h, int row) {
-    h.Click(1006);
-    for (int r = 104; r < row; ++r) h.Click(1022);
-    for (int r = 104; r > row; --r) h.Click(1021);
-    h.Click(1020);
-    EXPECT_EQ(h.state.ScreenState, 13);
+    h.Click(Button::OpenEntryDate);
+    for (int r = 104; r < row; ++r) h.Click(Button::DrawAhead);
+    for (int r = 104; r > row; --r) h.Click(Button::DrawBack);
+    h.Click(Button::OpenSubScreen);
+    EXPECT_EQ(h.state.ScreenState, Screen::DrawEntry);
     h.Painted();
     return dynamic_cast<DrawEntryScreen&>(h.Top());
 }
@@ -111,13 +112,13 @@ TEST(DrawEntryScreen, SaveActsOnlyOnAValidEntry) {
     Harness h;
     OpenEntry(h, 105);
     ClickNumber(h, 1);
-    h.Click(1000);
-    EXPECT_EQ(h.state.ScreenState, 13);
+    h.Click(Button::SaveNewData);
+    EXPECT_EQ(h.state.ScreenState, Screen::DrawEntry);
     EXPECT_EQ(h.state.history.TotalDraws, 143);
     EXPECT_FALSE(std::filesystem::exists(HistoryDatabasePath()));
-    h.Click(1017);  // without saving
-    EXPECT_EQ(h.state.ScreenState, 7);
-    EXPECT_TRUE(h.Top().MenuItemEnabled(1151));
+    h.Click(Button::ExitSubScreen);  // without saving
+    EXPECT_EQ(h.state.ScreenState, Screen::EntryDate);
+    EXPECT_TRUE(h.Top().MenuItemEnabled(Menu::EntryDateHelp));
     EXPECT_EQ(h.state.EntryRow, 105);
     EXPECT_FALSE(std::filesystem::exists(HistoryDatabasePath()));
 }
@@ -127,9 +128,9 @@ TEST(DrawEntryScreen, ANewDrawIsSavedAndLastsAfterARestart) {
         Harness h;
         OpenEntry(h, 105);
         EnterDraw(h, kEntered);
-        h.Click(1000);
+        h.Click(Button::SaveNewData);
         EXPECT_TRUE(h.dialogs.messages.empty());
-        EXPECT_EQ(h.state.ScreenState, 7);
+        EXPECT_EQ(h.state.ScreenState, Screen::EntryDate);
         EXPECT_EQ(h.state.history.TotalDraws, 144);
         EXPECT_EQ(h.state.history.RecentDraws[104], kEntered);
         EXPECT_EQ(h.state.history.RecentDraws[105], Draw{});
@@ -141,7 +142,7 @@ TEST(DrawEntryScreen, ANewDrawIsSavedAndLastsAfterARestart) {
         ScreenWindow& selection = h.Painted();
         EXPECT_EQ(h.state.DateText, "Friday March  7, 1997");
         EXPECT_FALSE(TextsEqual(selection.TextLog(), " 46 ").empty());
-        h.Click(1022);  // the next draw is now 144
+        h.Click(Button::DrawAhead);  // the next draw is now 144
         EXPECT_EQ(h.state.SelectedDraw, 144);
     }
     Harness again(true);
@@ -158,8 +159,8 @@ TEST(DrawEntryScreen, AChangedOldDrawIsSavedAndLastsAfterARestart) {
         ClickNumber(h, 46);
         ClickNumber(h, 1);
         ClickNumber(h, 47, MouseButton::Right);
-        h.Click(1000);
-        EXPECT_EQ(h.state.ScreenState, 7);
+        h.Click(Button::SaveNewData);
+        EXPECT_EQ(h.state.ScreenState, Screen::EntryDate);
         const Draw changed{{1, 2, 12, 15, 18, 32, 34, 47}};
         EXPECT_EQ(h.state.history.DrawArchive[141], changed);
         EXPECT_EQ(h.state.history.RecentDraws[103], changed);
@@ -194,10 +195,10 @@ TEST(DrawEntryScreen, AFailedSaveChangesNothing) {
     ASSERT_EQ(h.state.history.TotalDraws, 143);
     DrawEntryScreen& w = OpenEntry(h, 105);
     EnterDraw(h, kEntered);
-    h.Click(1000);
+    h.Click(Button::SaveNewData);
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_NE(h.dialogs.messages[0].find("disk is full"), std::string::npos);
-    EXPECT_EQ(h.state.ScreenState, 13);
+    EXPECT_EQ(h.state.ScreenState, Screen::DrawEntry);
     EXPECT_EQ(&h.Top(), &w);
     EXPECT_EQ(w.Entry().EntryDraw, kEntered);
     EXPECT_EQ(h.state.history.TotalDraws, 143);
@@ -270,16 +271,16 @@ TEST(DrawEntryScreen, AFullHistoryTakesNoNewDraw) {
     EnterDraw(h, kEntered);
     EXPECT_EQ(w.Entry().EntryInvalid, 0);
     EXPECT_EQ(LastValidityLine(w), "  History is FULL: CAN'T Add a Draw  ");
-    h.Click(1000);
-    EXPECT_EQ(h.state.ScreenState, 13);
+    h.Click(Button::SaveNewData);
+    EXPECT_EQ(h.state.ScreenState, Screen::DrawEntry);
     EXPECT_EQ(h.state.history.TotalDraws, kMaxTotalDraws);
     // An old draw can still be changed.
-    h.Click(1017);
-    h.Click(1021);
-    h.Click(1020);
+    h.Click(Button::ExitSubScreen);
+    h.Click(Button::DrawBack);
+    h.Click(Button::OpenSubScreen);
     ClickNumber(h, h.state.history.RecentDraws[104][8], MouseButton::Right);  // no change, valid
-    h.Click(1000);
-    EXPECT_EQ(h.state.ScreenState, 7);
+    h.Click(Button::SaveNewData);
+    EXPECT_EQ(h.state.ScreenState, Screen::EntryDate);
     EXPECT_TRUE(h.dialogs.messages.empty());
 }
 

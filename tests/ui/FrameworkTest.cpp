@@ -2,6 +2,7 @@
 
 #include "Harness.h"
 #include "app/MainMenuWindow.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -17,7 +18,7 @@ void ExpectMainMenuItems(Harness& h, bool enabled) {
 
 TEST(StartUp, SharedStateStartsAtItsFirstValues) {
     Harness h;
-    EXPECT_EQ(h.state.ScreenState, 0);
+    EXPECT_EQ(h.state.ScreenState, Screen::MainMenu);
     EXPECT_EQ(h.state.BonusMode, 8);
     EXPECT_EQ(h.state.TestedNumber, 1);
     EXPECT_EQ(h.state.history.RecentDraws[105], Draw{});
@@ -29,8 +30,8 @@ TEST(StartUp, SharedStateStartsAtItsFirstValues) {
 TEST(ScreenFramework, OpeningAScreenGreysTheMainMenuAndExitRestoresIt) {
     Harness h;
     h.state.PeriodChoice = 4;
-    h.Click(1000);
-    EXPECT_EQ(h.state.ScreenState, 1);
+    h.Click(Button::OpenFrequencyAnalyzer);
+    EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
     EXPECT_EQ(h.Top().Caption(), "Frequency Analyzer");
     EXPECT_EQ(h.state.PeriodChoice, 1);
     EXPECT_EQ(h.app->Frame().Stack().size(), 2u);
@@ -38,24 +39,26 @@ TEST(ScreenFramework, OpeningAScreenGreysTheMainMenuAndExitRestoresIt) {
 
     // The main menu is covered: its buttons, "Exit Program" and its greyed items do nothing.
     ScreenWindow& main = h.app->MainMenu();
-    for (int id : {1000, 1001, 1005, 1009, 1010}) h.Click(main, id);
-    EXPECT_EQ(h.state.ScreenState, 1);
+    for (int id : {Button::OpenFrequencyAnalyzer, Button::OpenRegressionAnalyzer,
+                   Button::OpenPatterns, Button::OpenRandomNumbers, Button::ExitProgram})
+        h.Click(main, id);
+    EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
     EXPECT_EQ(h.app->Frame().Stack().size(), 2u);
 
-    h.Click(1013);
-    EXPECT_EQ(h.state.ScreenState, 0);
+    h.Click(Button::Exit);
+    EXPECT_EQ(h.state.ScreenState, Screen::MainMenu);
     EXPECT_EQ(h.app->Frame().Stack().size(), 1u);
     ExpectMainMenuItems(h, true);
-    h.Click(1000);  // and the buttons work again
-    EXPECT_EQ(h.state.ScreenState, 1);
+    h.Click(Button::OpenFrequencyAnalyzer);  // and the buttons work again
+    EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
 }
 
 TEST(ScreenFramework, ExitOfASubScreenOwnerIsIgnoredWhileTheSubScreenIsOpen) {
     Harness h;
-    h.Click(1000);
+    h.Click(Button::OpenFrequencyAnalyzer);
     h.state.ScreenState = 11;  // as while a sub-screen covers a date selection
-    h.Click(1013);
-    EXPECT_EQ(h.state.ScreenState, 11);
+    h.Click(Button::Exit);
+    EXPECT_EQ(h.state.ScreenState, Screen::FrequencyChart);
     EXPECT_EQ(h.app->Frame().Stack().size(), 2u);
 }
 
@@ -70,17 +73,17 @@ TEST(HelpDialogs, EveryHelpCommandOpensItsDialogAndChangesNothing) {
         ASSERT_FALSE(h.dialogs.shown.empty());
         EXPECT_EQ(h.dialogs.shown.back(), dialog);
     }
-    h.Menu(12);
+    h.Menu(Menu::About);
     EXPECT_EQ(h.dialogs.shown.back(), "ABOUT");
-    EXPECT_EQ(h.state.ScreenState, 0);
+    EXPECT_EQ(h.state.ScreenState, Screen::MainMenu);
 
-    h.Click(1012);  // nothing on the main menu takes 1012: the mode stays
-    h.Click(1000);
-    h.Click(1012);
+    h.Click(Button::BonusExcluded);  // nothing on the main menu takes 1012: the mode stays
+    h.Click(Button::OpenFrequencyAnalyzer);
+    h.Click(Button::BonusExcluded);
     const SharedState before = h.state;
     h.dialogs.shown.clear();
-    h.Menu(109);
-    h.Menu(110);  // not on this screen's menu: never reaches it
+    h.Menu(Menu::FrequencyAnalyzerHelp);
+    h.Menu(Menu::RegressionAnalyzerHelp);  // not on this screen's menu: never reaches it
     EXPECT_EQ(h.dialogs.shown, std::vector<std::string>{"DIALOG_1"});
     EXPECT_EQ(h.state.ScreenState, before.ScreenState);
     EXPECT_EQ(h.state.BonusMode, 7);
@@ -97,7 +100,7 @@ TEST(HelpDialogs, AboutBoxCaptionEndsWithABlank) {
 
 TEST(Invalidation, RepaintsOnlyTheDrawingArea) {
     Harness h;
-    h.Click(1000);
+    h.Click(Button::OpenFrequencyAnalyzer);
     ScreenWindow& screen = h.Painted();
     constexpr Rgb kMark = 0x123456;
     const QPoint outside[] = {{2, 200}, {637, 200}, {300, 2}, {300, 394}, {10, 420}, {639, 439}};
@@ -109,7 +112,7 @@ TEST(Invalidation, RepaintsOnlyTheDrawingArea) {
         for (QPoint p : inside) { dc->MoveTo(p.x(), p.y()); dc->LineTo(p.x() + 1, p.y()); }
         dc->SelectPen(old);
     }
-    h.Click(1012);  // bonus excluded: invalidates and repaints
+    h.Click(Button::BonusExcluded);  // bonus excluded: invalidates and repaints
     screen.FlushPaint();
     for (QPoint p : outside) EXPECT_EQ(PixelAt(screen, p.x(), p.y()), kMark) << p.x() << "," << p.y();
     for (QPoint p : inside) EXPECT_NE(PixelAt(screen, p.x(), p.y()), kMark) << p.x() << "," << p.y();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -25,8 +26,8 @@ bool HasText(ScreenWindow& s, const std::string& text, int x, int y, Rgb colour)
 TEST(FrequencyScreen, SixWeeksOfOneDrawChartsEightFullBars) {
     Harness h;
     h.state.history = SameDrawEveryWeek();
-    h.Click(1000);
-    h.Menu(105);
+    h.Click(Button::OpenFrequencyAnalyzer);
+    h.Menu(Menu::PastSixWeeks);
     ScreenWindow& s = h.Painted();
     s.TextLog().clear();
     s.InvalidateDrawingArea();
@@ -56,8 +57,8 @@ TEST(FrequencyScreen, SixWeeksOfOneDrawChartsEightFullBars) {
 TEST(FrequencyScreen, BonusExcludedRecountsWithSevenPositions) {
     Harness h;
     h.state.history = SameDrawEveryWeek();
-    h.Click(1000);
-    h.Click(1012);
+    h.Click(Button::OpenFrequencyAnalyzer);
+    h.Click(Button::BonusExcluded);
     ScreenWindow& s = h.Painted();
     EXPECT_EQ(h.state.BonusMode, 7);
     EXPECT_FALSE(TextsEqual(s.TextLog(), "Excluded").empty());

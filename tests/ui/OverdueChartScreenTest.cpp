@@ -3,8 +3,9 @@
 #include "../core/DrawRows.h"
 #include "Harness.h"
 #include "analyses/OverdueRating.h"
-#include "text/FormatNumber.h"
 #include "app/MainMenuWindow.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -14,8 +15,8 @@ using testing::LastTextAt;
 using testing::PixelAt;
 
 ScreenWindow& Open(Harness& h) {
-    h.Click(h.app->MainMenu(), 1003);
-    EXPECT_EQ(h.state.ScreenState, 4);
+    h.Click(h.app->MainMenu(), Button::OpenOverdueChart);
+    EXPECT_EQ(h.state.ScreenState, Screen::OverdueChart);
     return h.Painted();
 }
 
@@ -59,7 +60,7 @@ TEST(OverdueScreen, BonusButtonsSwitchTheLabelAndTheRating) {
     ScreenWindow& w = Open(h);
     EXPECT_EQ(LastTextAt(w.TextLog(), 350, 5)->text, "Included");
     const QImage with = w.Surface();
-    h.Click(1012);
+    h.Click(Button::BonusExcluded);
     h.Painted();
     EXPECT_EQ(LastTextAt(w.TextLog(), 350, 5)->text, "Excluded");
     EXPECT_FALSE(w.Surface() == with);

@@ -2,6 +2,7 @@
 
 #include "Harness.h"
 #include "app/MainMenuWindow.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -11,8 +12,8 @@ using testing::LastTextAt;
 using testing::PixelAt;
 
 ScreenWindow& Open(Harness& h) {
-    h.Click(h.app->MainMenu(), 1005);
-    EXPECT_EQ(h.state.ScreenState, 6);
+    h.Click(h.app->MainMenu(), Button::OpenPatterns);
+    EXPECT_EQ(h.state.ScreenState, Screen::Patterns);
     return h.Painted();
 }
 
@@ -38,7 +39,7 @@ TEST(PatternsScreen, ClickRowsPickTheNumberAtOnce) {
         for (int j = 1; j <= 8; ++j)
             EXPECT_EQ(Mark(w, 104, newest[j]), newest[j] == expected ? colour::Yellow : colour::Purple);
         // A bonus button afterwards keeps the indicated number.
-        h.Click(1011);
+        h.Click(Button::BonusIncluded);
         EXPECT_EQ(h.state.TestedNumber, expected);
     }
 }
@@ -58,12 +59,12 @@ TEST(PatternsScreen, ExcludingTheBonusErasesItsMarks) {
     ScreenWindow& w = Open(h);
     const auto& rows = h.state.history.RecentDraws;
     h.state.TestedNumber = rows[50][8];  // the indicated number is a bonus number there
-    h.Click(1011);
+    h.Click(Button::BonusIncluded);
     EXPECT_EQ(Mark(w, 50, rows[50][8]), colour::Yellow);
     EXPECT_EQ(LastTextAt(w.TextLog(), 350, 5)->text, "Included ");
     for (int i = 1; i <= kRingSize; ++i) ASSERT_NE(Mark(w, i, rows[i][8]), colour::LightGrey) << i;
 
-    h.Click(1012);
+    h.Click(Button::BonusExcluded);
     EXPECT_EQ(LastTextAt(w.TextLog(), 350, 5)->text, "Excluded");
     for (int i = 1; i <= kRingSize; ++i) {
         EXPECT_EQ(Mark(w, i, rows[i][8]), colour::LightGrey) << i;

@@ -6,6 +6,7 @@
 
 #include "Harness.h"
 #include "analyses/RandomNumbers.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -37,9 +38,9 @@ const Rows kSeven{"###", "..#", "..#", ".#.", ".#.", "#..", "#.."};
 TEST(RandomNumbersScreen, ShowsTheSetSortedInLargeDigits) {
     Harness h;
     h.state.RandomSet = {47, 10, 30, 7, 20, 40, 1};
-    h.Click(1009);
+    h.Click(Button::OpenRandomNumbers);
     ScreenWindow& w = h.Painted();
-    EXPECT_EQ(h.state.ScreenState, 10);
+    EXPECT_EQ(h.state.ScreenState, Screen::RandomNumbers);
     EXPECT_EQ(h.state.RandomSet, (NumberSet{1, 7, 10, 20, 30, 40, 47}));
     EXPECT_TRUE(w.TextLog().empty());
 
@@ -65,7 +66,7 @@ TEST(RandomNumbersScreen, ShowsTheSetSortedInLargeDigits) {
 TEST(RandomNumbersScreen, DigitCellsHaveTheirExactExtent) {
     Harness h;
     h.state.RandomSet = {1, 7, 10, 20, 30, 40, 47};
-    h.Click(1009);
+    h.Click(Button::OpenRandomNumbers);
     ScreenWindow& w = h.Painted();
     // Box 0, the 1: the middle column of the units place, rows 0..6.
     const int left = UnitsCellX(0, 1), top = DigitCellY(0, 0), bottom = DigitCellY(0, 6) + 19;
@@ -91,19 +92,19 @@ TEST(RandomNumbersScreen, GenerateDrawsANewSetAndExitKeepsIt) {
     Harness h;
     const NumberSet first = h.state.RandomSet;
     EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 7u);
-    h.Click(1009);
+    h.Click(Button::OpenRandomNumbers);
     h.Painted();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // another hundredth of a second
-    h.Click(1019);
+    h.Click(Button::GenerateRandom);
     h.Painted();
     const NumberSet second = h.state.RandomSet;
     NumberSet sortedFirst = first;
     SortRandomSet(sortedFirst);
     EXPECT_NE(second, sortedFirst);
     EXPECT_TRUE(std::is_sorted(second.begin(), second.end()));
-    h.Click(1013);
-    EXPECT_EQ(h.state.ScreenState, 0);
-    h.Click(1009);
+    h.Click(Button::Exit);
+    EXPECT_EQ(h.state.ScreenState, Screen::MainMenu);
+    h.Click(Button::OpenRandomNumbers);
     h.Painted();
     EXPECT_EQ(h.state.RandomSet, second);
 }

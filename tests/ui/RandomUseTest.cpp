@@ -7,15 +7,16 @@
 #include <random>
 
 #include "Harness.h"
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
 #include "analyses/PatternGrid.h"
-#include "text/FormatNumber.h"
-#include "framework/MainFrame.h"
+#include "analyses/screens/ConjunctionAnalyzerScreen.h"
 #include "app/MainMenuWindow.h"
 #include "entry/screens/DrawEntryScreen.h"
+#include "framework/MainFrame.h"
 #include "history/DateTexts.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
+#include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -27,30 +28,32 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     const auto& stack = h.app->Frame().Stack();
     ASSERT_FALSE(stack.empty());
     EXPECT_EQ(h.state.ScreenState, stack.back()->ScreenNumber());
-    EXPECT_EQ(stack.front()->ScreenNumber(), 0);
+    EXPECT_EQ(stack.front()->ScreenNumber(), Screen::MainMenu);
     EXPECT_TRUE(h.state.BonusMode == 7 || h.state.BonusMode == 8);
     EXPECT_GE(h.state.PeriodChoice, 1);
     EXPECT_LE(h.state.PeriodChoice, 6);
     EXPECT_GE(h.state.TestedNumber, 1);
     EXPECT_LE(h.state.TestedNumber, 47);
     const int s = h.state.ScreenState;
-    if (s == 5 || s == 8 || s == 11 || s == 12) {
+    if (s == Screen::FrequencyChartDate || s == Screen::TrendGraphDate ||
+        s == Screen::FrequencyChart || s == Screen::TrendGraph) {
         EXPECT_GE(h.state.SelectedDraw, 0);
         EXPECT_LT(h.state.SelectedDraw, h.state.SelectionLimit);
     }
-    if (s == 5 || s == 8) {
+    if (s == Screen::FrequencyChartDate || s == Screen::TrendGraphDate) {
         EXPECT_EQ(h.state.SelectionLimit, h.state.history.TotalDraws);
     }
     // The date texts always describe the selected draw, and a sub-screen
     // sees the selection its date screen had.
-    if (s == 5 || s == 7 || s == 8 || s >= 11) {
+    if (s == Screen::FrequencyChartDate || s == Screen::EntryDate || s == Screen::TrendGraphDate ||
+        s >= Screen::FrequencyChart) {
         EXPECT_EQ(h.state.DateText, DateText(DrawDate(h.state.SelectedDraw)));
         EXPECT_EQ(h.state.DateCountText, DateCountText(h.state.DateText, h.state.SelectedDraw));
     }
-    if (s >= 11) {
+    if (s >= Screen::FrequencyChart) {
         EXPECT_EQ(h.state.SelectedDraw, selectionUnderSubScreen);
     }
-    if (s == 7 || s == 13) {
+    if (s == Screen::EntryDate || s == Screen::DrawEntry) {
         EXPECT_GE(h.state.EntryRow, 1);
         EXPECT_LE(h.state.EntryRow, 105);
         EXPECT_EQ(h.state.SelectedDraw, h.state.EntryTotal - 105 + h.state.EntryRow);
@@ -61,7 +64,8 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
         EXPECT_LE(set[i], 47);
         for (int k = 0; k < i; ++k) EXPECT_NE(set[i], set[k]);
     }
-    if (s == 13) {  // the entry keeps its numbers distinct, ascending, the bonus apart
+    if (s ==
+        Screen::DrawEntry) {  // the entry keeps its numbers distinct, ascending, the bonus apart
         const auto& entry = dynamic_cast<DrawEntryScreen&>(*stack.back()).Entry();
         const Draw& d = entry.EntryDraw;
         for (int p = 2; p <= 7; ++p) EXPECT_TRUE(d[p] == 0 ? d[p - 1] == 0 : d[p - 1] < d[p]) << p;
@@ -71,21 +75,21 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     EXPECT_EQ(CheckHistoryConsistent(h.state.history), "");
     EXPECT_EQ(ValidateArchive(h.state.history.DrawArchive), "");
     // Menus of the main window are greyed exactly while a screen is open.
-    EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(12), s == 0);
+    EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(Menu::About), s == Screen::MainMenu);
 
     // A screen that shows the tested number shows the current one whenever it
     // has drawn since the last step.
     ScreenWindow& top = h.Top();
-    if (s == 3) {
+    if (s == Screen::ConjunctionAnalyzer) {
         const int pick = static_cast<ConjunctionAnalyzerScreen&>(top).PickX();
         EXPECT_TRUE(pick >= 650 || (pick >= 55 && pick <= 618)) << pick;
     }
     const struct {
         int state, x, y;
         std::string text;
-    } shown[] = {{2, 610, 3, FormatNumber(h.state.TestedNumber, 2)},
-                 {3, 480, 5, FormatNumber(h.state.TestedNumber, 2)},
-                 {6, 604, 5, IndicatedNumberText(h.state.TestedNumber)}};
+    } shown[] = {{Screen::RegressionAnalyzer, 610, 3, FormatNumber(h.state.TestedNumber, 2)},
+                 {Screen::ConjunctionAnalyzer, 480, 5, FormatNumber(h.state.TestedNumber, 2)},
+                 {Screen::Patterns, 604, 5, IndicatedNumberText(h.state.TestedNumber)}};
     for (const auto& f : shown) {
         if (f.state != s) continue;
         if (const TextRecord* t = testing::LastTextAt(top.TextLog(), f.x, f.y)) {

@@ -3,6 +3,7 @@
 #include "../core/DrawRows.h"
 #include "Harness.h"
 #include "app/MainMenuWindow.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
@@ -14,8 +15,8 @@ using testing::PixelAt;
 using testing::TextAt;
 
 ScreenWindow& Open(Harness& h) {
-    h.Click(h.app->MainMenu(), 1001);
-    EXPECT_EQ(h.state.ScreenState, 2);
+    h.Click(h.app->MainMenu(), Button::OpenRegressionAnalyzer);
+    EXPECT_EQ(h.state.ScreenState, Screen::RegressionAnalyzer);
     return h.Painted();
 }
 
@@ -56,9 +57,9 @@ TEST(RegressionScreen, NeverDrawnNumberShowsPlaceholders) {
     for (int x : {10, 300, 628}) EXPECT_EQ(PixelAt(w, x, 297), colour::Blue) << x;
     EXPECT_EQ(PixelAt(w, 300, 299), colour::LightGrey);
 
-    h.Click(1016);  // 47 wraps to 1, which the filler draws in no row either
+    h.Click(Button::NumberUp);  // 47 wraps to 1, which the filler draws in no row either
     EXPECT_EQ(TextAt(h.Painted(), 610, 3), " 1");
-    h.Click(1015);
+    h.Click(Button::NumberDown);
     EXPECT_EQ(TextAt(h.Painted(), 610, 3), "47");
 }
 
@@ -79,7 +80,7 @@ TEST(RegressionScreen, BonusOnlyDrawCountsOnlyWithTheBonus) {
     EXPECT_EQ(TextAt(w, 510, 78), "16.67%");
     EXPECT_EQ(TextAt(w, 570, 78), "{17.02%}");
 
-    h.Click(1012);
+    h.Click(Button::BonusExcluded);
     h.Painted();
     EXPECT_EQ(PixelAt(w, 628, 120), colour::LightGrey);
     EXPECT_EQ(TextAt(w, 350, 3), "Excluded");

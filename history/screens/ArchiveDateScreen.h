@@ -1,0 +1,19 @@
+#pragma once
+#include "history/screens/DateSelectionScreen.h"
+
+namespace morvane {
+
+// A date screen that browses every stored draw: the frequency chart's end
+// date and the trend graph's start date. Both have the same eight buttons,
+// only the caption of the button that opens the sub-screen differs.
+class ArchiveDateScreen : public DateSelectionScreen {
+protected:
+    ArchiveDateScreen(ScreenHost& host, int screenState, std::string caption,
+                      std::string_view menuName, const char* viewCaption, const char* instruction,
+                      int instructionX, int selectedDraw);
+
+private:
+    Draw SelectedNumbers() override;
+};
+
+}  // namespace morvane
