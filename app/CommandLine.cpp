@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/DataCommands.h"
+
 namespace morvane {
 namespace {
 
@@ -26,7 +28,11 @@ void PrintUsage(std::FILE* to) {
 }  // namespace
 
 std::span<const Subcommand> Subcommands() {
-    static constexpr std::array<Subcommand, 0> table{};
+    static constexpr std::array table{
+        Subcommand{"import", "Read draw results from a file into the history", RunImport},
+        Subcommand{"export", "Write the whole history as a results file", RunExport},
+        Subcommand{"status", "Tell where the history is and which draws are stand-ins", RunStatus},
+    };
     return table;
 }
 

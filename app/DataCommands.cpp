@@ -1,0 +1,170 @@
+#include "app/DataCommands.h"
+
+#include <QCommandLineParser>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/SingleInstance.h"
+#include "app/StartUp.h"
+#include "exchange/HistoryFileSwap.h"
+#include "exchange/HistoryStatus.h"
+#include "exchange/ImportPlan.h"
+#include "exchange/ResultsExport.h"
+#include "exchange/ResultsFile.h"
+#include "history/HistoryDatabase.h"
+
+namespace morvane {
+namespace {
+
+// Parses `arguments`, answers --help, and checks the count of positional
+// arguments. Returns false with `status` set when the command is done.
+bool Parse(QCommandLineParser& parser, const QStringList& arguments, qsizetype minimum, qsizetype maximum,
+           int& status) {
+    const QCommandLineOption help = parser.addHelpOption();
+    const QByteArray command = arguments.value(0).toLocal8Bit();
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s: %s\n", command.constData(), qPrintable(parser.errorText()));
+        status = ExitUsage;
+        return false;
+    }
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        // Qt names the program's file; name the command instead.
+        const qsizetype from = text.indexOf(QLatin1Char(' ')) + 1;
+        const qsizetype to = text.indexOf(QStringLiteral(" [options]"));
+        if (from > 0 && to > from) text.replace(from, to - from, arguments.value(0));
+        std::fputs(qPrintable(text), stdout);
+        status = ExitOk;
+        return false;
+    }
+    const qsizetype count = parser.positionalArguments().size();
+    if (count < minimum || count > maximum) {
+        std::fprintf(stderr, "%s: %s; see --help\n", command.constData(),
+                     count < minimum ? "an argument is missing" : "too many arguments");
+        status = ExitUsage;
+        return false;
+    }
+    return true;
+}
+
+// The saved history, or the built-in one when nothing is saved yet.
+bool ReadCurrentHistory(const char* command, const std::string& path, DrawHistory& history) {
+    LoadedHistory loaded = ReadHistoryDatabase(path);
+    if (loaded.status == LoadedHistory::Status::Unusable) {
+        std::fprintf(stderr, "%s: the saved history %s cannot be used: %s\n", command, path.c_str(),
+                     loaded.problem.c_str());
+        return false;
+    }
+    history = loaded.status == LoadedHistory::Status::Loaded ? std::move(loaded.history) : InitialHistory();
+    return true;
+}
+
+bool ReadWholeFile(const std::string& name, std::string& text) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+int RunImport(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads draw results from FILE into the saved history: all of them or, when any row is wrong, none."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file (CSV)."));
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Check the file and print the summary; write nothing."));
+    const QCommandLineOption product(QStringLiteral("product"),
+                                     QStringLiteral("Read the rows of product NAME of a file that holds several."),
+                                     QStringLiteral("NAME"));
+    parser.addOptions({check, product});
+    int status = ExitOk;
+    if (!Parse(parser, arguments, 1, 1, status)) return status;
+
+    const char* command = "morvane import";
+    const std::string file = parser.positionalArguments().at(0).toStdString();
+    std::string text;
+    if (!ReadWholeFile(file, text)) {
+        std::fprintf(stderr, "%s: cannot read %s: %s\n", command, file.c_str(), std::strerror(errno));
+        return ExitRefused;
+    }
+    const std::string path = HistoryDatabasePath();
+    DrawHistory current;
+    if (!ReadCurrentHistory(command, path, current)) return ExitRefused;
+    const ParsedResults parsed = ParseResults(text, parser.value(product).toStdString());
+    const ImportPlan plan = PlanImport(current, parsed);
+    if (!plan.problems.empty()) {
+        std::fputs(FormatProblems(file, plan.problems).c_str(), stderr);
+        if (parsed.products.size() > 1 && !parser.isSet(product))
+            std::fprintf(stderr, "%s: choose one with --product NAME\n", command);
+        std::fprintf(stderr, "%s: nothing was imported\n", command);
+        return ExitRefused;
+    }
+    if (!parser.isSet(check)) {
+        // The window writes the same file: import only while it is closed,
+        // and keep it from opening until the import is done.
+        const SingleInstance lock(DefaultLockPath());
+        if (!lock.IsFirst()) {
+            std::fprintf(stderr, "%s: Morvane is running; close its window and import again\n", command);
+            return ExitRefused;
+        }
+        if (const std::string error = ReplaceHistoryFile(path, current, plan.history); !error.empty()) {
+            std::fprintf(stderr, "%s: %s; nothing was imported\n", command, error.c_str());
+            return ExitRefused;
+        }
+    }
+    std::fputs(FormatImportSummary(plan.summary).c_str(), stdout);
+    std::fprintf(stderr, parser.isSet(check) ? "%s: %s checked; nothing written\n" : "%s: %s imported\n", command,
+                 file.c_str());
+    return ExitOk;
+}
+
+int RunExport(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Writes the whole history as a results file that import reads back unchanged."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Where to write; '-' or none for standard output."), QStringLiteral("[FILE|-]"));
+    int status = ExitOk;
+    if (!Parse(parser, arguments, 0, 1, status)) return status;
+
+    const char* command = "morvane export";
+    DrawHistory history;
+    if (!ReadCurrentHistory(command, HistoryDatabasePath(), history)) return ExitRefused;
+    const std::string text = ExportResults(history);
+    const std::string file = parser.positionalArguments().value(0, QStringLiteral("-")).toStdString();
+    if (file == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? ExitOk : ExitRefused;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", command, file.c_str(), std::strerror(errno));
+        return ExitRefused;
+    }
+    std::fprintf(stderr, "%s: %zu draws written to %s\n", command, history.DrawArchive.size(), file.c_str());
+    return ExitOk;
+}
+
+int RunStatus(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tells where the history is saved, what it holds and which draws are still stand-ins."));
+    int status = ExitOk;
+    if (!Parse(parser, arguments, 0, 0, status)) return status;
+    const std::string path = HistoryDatabasePath();
+    DrawHistory history;
+    if (!ReadCurrentHistory("morvane status", path, history)) return ExitRefused;
+    std::fputs(FormatHistoryStatus(path, history).c_str(), stdout);
+    return ExitOk;
+}
+
+}  // namespace morvane
