@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "exchange/HistoryFileSwap.h"
+#include "exchange/ImportPlan.h"
+#include "exchange/ResultsFile.h"
+#include "support/ResultsFiles.h"
+
+namespace morvane {
+namespace {
+
+// Reading, checking and merging a results file of range(0) draws into the
+// built-in history.
+void BM_ParseCheckMerge(benchmark::State& st) {
+    const std::string text = testing::SyntheticResultsFile(static_cast<int>(st.range(0)));
+    const DrawHistory current = InitialHistory();
+    for (auto _ : st) {
+        const ImportPlan plan = PlanImport(current, ParseResults(text));
+        if (!plan.problems.empty()) st.SkipWithError(plan.problems[0].text.c_str());
+        benchmark::DoNotOptimize(plan.history.TotalDraws);
+    }
+}
+BENCHMARK(BM_ParseCheckMerge)->Arg(798)->Arg(kMaxTotalDraws)->Unit(benchmark::kMillisecond);
+
+// The whole import: the file read and merged, then written in place of the
+// saved history and synced to disk.
+void BM_WholeImport(benchmark::State& st) {
+    std::string folder = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        st.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = folder + "/history.sqlite";
+    const std::string text = testing::SyntheticResultsFile(static_cast<int>(st.range(0)));
+    for (auto _ : st) {
+        st.PauseTiming();
+        std::filesystem::remove(path);
+        st.ResumeTiming();
+        const DrawHistory current = InitialHistory();
+        const ImportPlan plan = PlanImport(current, ParseResults(text));
+        const std::string error = ReplaceHistoryFile(path, current, plan.history);
+        if (!error.empty()) st.SkipWithError(error.c_str());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WholeImport)->Arg(798)->Arg(kMaxTotalDraws)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace morvane
