@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "exchange/ImportPlan.h"
 #include "exchange/ResultsFile.h"
 #include "support/ResultsFiles.h"
+#include "support/TempDir.h"
 
 namespace morvane {
 namespace {
@@ -28,12 +28,8 @@ BENCHMARK(BM_ParseCheckMerge)->Arg(798)->Arg(kMaxTotalDraws)->Unit(benchmark::kM
 // The whole import: the file read and merged, then written in place of the
 // saved history and synced to disk.
 void BM_WholeImport(benchmark::State& st) {
-    std::string folder = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        st.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string path = folder + "/history.sqlite";
+    const testing::TempDir folder;
+    const std::string path = folder.File("history.sqlite");
     const std::string text = testing::SyntheticResultsFile(static_cast<int>(st.range(0)));
     for (auto _ : st) {
         st.PauseTiming();
@@ -44,7 +40,6 @@ void BM_WholeImport(benchmark::State& st) {
         const std::string error = ReplaceHistoryFile(path, current, plan.history);
         if (!error.empty()) st.SkipWithError(error.c_str());
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_WholeImport)->Arg(798)->Arg(kMaxTotalDraws)->Unit(benchmark::kMillisecond);
 
