@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 namespace morvane {
 
@@ -9,8 +8,5 @@ namespace morvane {
 // double just below 0.48795 is what is stored). A minus sign leads a negative
 // result; a result that rounds to zero carries no sign.
 std::string FixedText(double v, int decimals);
-
-// Blanks in front of `text` until it has at least `width` characters.
-std::string PadLeft(std::string_view text, int width);
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include "analyses/FixedPoint.h"
 #include "analyses/Periods.h"
 #include "analyses/RealTruncation.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 

@@ -1,9 +1,10 @@
 #include "analyses/SkippingHabit.h"
 
+#include "analyses/Periods.h"
+
 namespace morvane {
 namespace {
 
-constexpr std::array<int, 6> kPeriodLengths{0, 104, 52, 26, 13, 6};
 constexpr std::array<const char*, 7> kPeriodTitles{
     "",
     "  Past 2 Years - 104 Draws   ",
@@ -37,7 +38,7 @@ SkipHistogram CountSkips(const std::vector<Draw>& archive, int tested, int bonus
 }
 
 int SkipPeriodLength(int periodChoice, int totalDraws) {
-    return periodChoice >= 1 && periodChoice <= 5 ? kPeriodLengths[periodChoice] : totalDraws;
+    return periodChoice >= 1 && periodChoice <= 5 ? PeriodLength[periodChoice] : totalDraws;
 }
 
 const char* SkipPeriodTitle(int periodChoice) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/DataCommands.h"
+#include "app/ReportCommands.h"
 
 namespace morvane {
 namespace {
@@ -29,9 +30,11 @@ void PrintUsage(std::FILE* to) {
 
 std::span<const Subcommand> Subcommands() {
     static constexpr std::array table{
-        Subcommand{"import", "Read draw results from a file into the history", RunImport},
-        Subcommand{"export", "Write the whole history as a results file", RunExport},
-        Subcommand{"status", "Tell where the history is and which draws are stand-ins", RunStatus},
+        Subcommand{"import", "read draw results from a file into the history", RunImport},
+        Subcommand{"export", "write the whole history as a results file", RunExport},
+        Subcommand{"status", "tell where the history is and which draws are stand-ins", RunStatus},
+        Subcommand{"report", "print the numbers behind an analysis, as text, JSON or CSV", RunReport},
+        Subcommand{"check", "check a ticket of seven numbers against the draws", RunCheck},
     };
     return table;
 }

@@ -6,17 +6,18 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
+#include "app/SubcommandSupport.h"
 #include "exchange/HistoryFileSwap.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/ResultsExport.h"
 #include "exchange/ResultsFile.h"
-#include "history/HistoryDatabase.h"
 
 namespace morvane {
 namespace {
@@ -33,12 +34,8 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments, qsizetype m
         return false;
     }
     if (parser.isSet(help)) {
-        QString text = parser.helpText();
-        // Qt names the program's file; name the command instead.
-        const qsizetype from = text.indexOf(QLatin1Char(' ')) + 1;
-        const qsizetype to = text.indexOf(QStringLiteral(" [options]"));
-        if (from > 0 && to > from) text.replace(from, to - from, arguments.value(0));
-        std::fputs(qPrintable(text), stdout);
+        const std::string text = SubcommandHelp(parser, arguments);
+        std::fwrite(text.data(), 1, text.size(), stdout);
         status = ExitOk;
         return false;
     }
@@ -49,18 +46,6 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments, qsizetype m
         status = ExitUsage;
         return false;
     }
-    return true;
-}
-
-// The saved history, or the built-in one when nothing is saved yet.
-bool ReadCurrentHistory(const char* command, const std::string& path, DrawHistory& history) {
-    LoadedHistory loaded = ReadHistoryDatabase(path);
-    if (loaded.status == LoadedHistory::Status::Unusable) {
-        std::fprintf(stderr, "%s: the saved history %s cannot be used: %s\n", command, path.c_str(),
-                     loaded.problem.c_str());
-        return false;
-    }
-    history = loaded.status == LoadedHistory::Status::Loaded ? std::move(loaded.history) : InitialHistory();
     return true;
 }
 
@@ -95,8 +80,9 @@ int RunImport(const QStringList& arguments) {
         return ExitRefused;
     }
     const std::string path = HistoryDatabasePath();
-    DrawHistory current;
-    if (!ReadCurrentHistory(command, path, current)) return ExitRefused;
+    const std::optional<DrawHistory> saved = ReadSavedHistory(command);
+    if (!saved) return ExitRefused;
+    const DrawHistory& current = *saved;
     const ParsedResults parsed = ParseResults(text, parser.value(product).toStdString());
     const ImportPlan plan = PlanImport(current, parsed);
     if (!plan.problems.empty()) {
@@ -120,8 +106,7 @@ int RunImport(const QStringList& arguments) {
         }
     }
     std::fputs(FormatImportSummary(plan.summary).c_str(), stdout);
-    std::fprintf(stderr, parser.isSet(check) ? "%s: %s checked; nothing written\n" : "%s: %s imported\n", command,
-                 file.c_str());
+    if (parser.isSet(check)) std::fputs("checked only: nothing was written\n", stdout);
     return ExitOk;
 }
 
@@ -135,9 +120,9 @@ int RunExport(const QStringList& arguments) {
     if (!Parse(parser, arguments, 0, 1, status)) return status;
 
     const char* command = "morvane export";
-    DrawHistory history;
-    if (!ReadCurrentHistory(command, HistoryDatabasePath(), history)) return ExitRefused;
-    const std::string text = ExportResults(history);
+    const std::optional<DrawHistory> history = ReadSavedHistory(command);
+    if (!history) return ExitRefused;
+    const std::string text = ExportResults(*history);
     const std::string file = parser.positionalArguments().value(0, QStringLiteral("-")).toStdString();
     if (file == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
@@ -150,7 +135,6 @@ int RunExport(const QStringList& arguments) {
         std::fprintf(stderr, "%s: cannot write %s: %s\n", command, file.c_str(), std::strerror(errno));
         return ExitRefused;
     }
-    std::fprintf(stderr, "%s: %zu draws written to %s\n", command, history.DrawArchive.size(), file.c_str());
     return ExitOk;
 }
 
@@ -160,10 +144,9 @@ int RunStatus(const QStringList& arguments) {
         QStringLiteral("Tells where the history is saved, what it holds and which draws are still stand-ins."));
     int status = ExitOk;
     if (!Parse(parser, arguments, 0, 0, status)) return status;
-    const std::string path = HistoryDatabasePath();
-    DrawHistory history;
-    if (!ReadCurrentHistory("morvane status", path, history)) return ExitRefused;
-    std::fputs(FormatHistoryStatus(path, history).c_str(), stdout);
+    const std::optional<DrawHistory> history = ReadSavedHistory("morvane status");
+    if (!history) return ExitRefused;
+    std::fputs(FormatHistoryStatus(HistoryDatabasePath(), *history).c_str(), stdout);
     return ExitOk;
 }
 

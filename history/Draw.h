@@ -17,6 +17,10 @@ struct Draw {
 inline constexpr int kNumbers = 47;        // numbers are 1..47
 inline constexpr int kRingSize = 104;      // draws in the ring and the working table
 inline constexpr int kBlankRow = 105;      // the working table's row for the next draw
-inline constexpr int kMaxTotalDraws = 4679;  // the calendar holds up to draw 4679
+// The calendar's day counter 7 * i + 10 must fit in 16 signed bits: draws 0..4679 have dates.
+inline constexpr int kLastDatedDraw = (32767 - 10) / 7;
+// A history holds at most that many draws, so that the next draw to enter,
+// index TotalDraws, still has a date.
+inline constexpr int kMaxTotalDraws = kLastDatedDraw;
 
 }  // namespace morvane

@@ -3,6 +3,8 @@
 // one week after the one before.
 #include <array>
 
+#include "history/Draw.h"
+
 namespace morvane {
 
 inline constexpr std::array<const char*, 7> DayNames{
@@ -11,9 +13,6 @@ inline constexpr std::array<const char*, 7> DayNames{
 inline constexpr std::array<const char*, 13> MonthNames{
     "",     "January", "February", "March",     "April",   "May",      "June",
     "July", "August",  "September", "October", "November", "December"};
-
-// The last draw index with a date: the day counter 7 * i + 10 must fit in 16 bits.
-inline constexpr int kLastDatedDraw = 4679;
 
 struct CalendarDate {
     int year, month, day;

@@ -44,7 +44,7 @@ std::string ValidateArchive(const std::vector<Draw>& archive) {
     if (total < static_cast<std::size_t>(kRingSize))
         return "it holds fewer than 104 draws";
     if (total > static_cast<std::size_t>(kMaxTotalDraws))
-        return "it holds more than 4679 draws";
+        return "it holds more than " + std::to_string(kMaxTotalDraws) + " draws";
     for (std::size_t i = 0; i < total; ++i) {
         const Draw& d = archive[i];
         const std::string where = "draw " + std::to_string(i);

@@ -2,11 +2,11 @@
 
 namespace morvane {
 
-std::string FormatNumber(int n, int width) {
-    std::string digits = std::to_string(n);
-    if (static_cast<int>(digits.size()) < width)
-        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
-    return digits;
+std::string PadLeft(std::string_view text, int width) {
+    std::string padded(text);
+    if (static_cast<int>(padded.size()) < width)
+        padded.insert(0, static_cast<std::size_t>(width) - padded.size(), ' ');
+    return padded;
 }
 
 }  // namespace morvane

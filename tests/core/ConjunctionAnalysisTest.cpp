@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "DrawRows.h"
 #include "analyses/ConjunctionAnalysis.h"
+#include "support/DrawRows.h"
 
 namespace morvane {
 namespace {
@@ -48,7 +48,7 @@ TEST(Conjunction, TestedNumberNeverDrawn) {
 
 TEST(Conjunction, TestedNumberDrawnOnce) {
     Rows rows = FillerRows();
-    rows[50] = MakeDraw({1, 11, 12, 13, 14, 15, 16, 17});
+    rows[50] = MakeDraw({1, 11, 12, 13, 14, 15, 16}, 17);
     const struct {
         int mode, together;
     } cases[] = {{8, 7}, {7, 6}};
@@ -68,7 +68,7 @@ TEST(Conjunction, TestedNumberDrawnOnce) {
 
 TEST(Conjunction, BonusOnlyDrawCountsOnlyWithTheBonus) {
     Rows rows = FillerRows();
-    rows[104] = MakeDraw({2, 3, 4, 5, 6, 7, 8, 1});
+    rows[104] = MakeDraw({2, 3, 4, 5, 6, 7, 8}, 1);
     const ConjunctionResult with = ComputeConjunction(rows, 99, 1, 8);
     EXPECT_EQ(with.drawn, 1);
     for (int n = 2; n <= 8; ++n) EXPECT_EQ(with.count[n], 1) << n;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/FixedPoint.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {

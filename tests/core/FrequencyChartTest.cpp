@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DrawFixtures.h"
 #include "analyses/FrequencyChart.h"
 #include "history/DrawHistory.h"
+#include "support/DrawFixtures.h"
 
 namespace morvane {
 namespace {

@@ -6,19 +6,16 @@
 namespace morvane {
 namespace {
 
-Draw MakeDraw(std::array<int, 8> v) {
-    Draw d;
-    for (int p = 1; p <= 8; ++p) d[p] = static_cast<std::uint8_t>(v[p - 1]);
-    return d;
-}
-
 TEST(InitialHistory, HoldsTheShippedDrawsInArchiveAndRing) {
     const DrawHistory h = InitialHistory();
     EXPECT_EQ(h.RingHead, 39);
     EXPECT_EQ(h.RingWraps, 1);
     EXPECT_EQ(h.TotalDraws, 143);
     ASSERT_EQ(h.DrawArchive.size(), 143u);
-    struct Row { int index; std::array<int, 8> numbers; };
+    struct Row {
+        int index;
+        std::array<std::uint8_t, 8> numbers;
+    };
     const Row published[] = {
         {0, {12, 16, 34, 38, 41, 45, 46, 36}},  {1, {3, 16, 18, 23, 24, 39, 47, 26}},
         {2, {5, 21, 27, 30, 31, 36, 44, 41}},   {39, {5, 12, 21, 22, 32, 42, 44, 18}},
@@ -27,8 +24,8 @@ TEST(InitialHistory, HoldsTheShippedDrawsInArchiveAndRing) {
     };
     for (const Row& r : published) {
         SCOPED_TRACE(r.index);
-        EXPECT_EQ(h.DrawArchive[r.index], MakeDraw(r.numbers));
-        if (r.index >= 39) EXPECT_EQ(h.DrawRing[r.index % 104 + 1], MakeDraw(r.numbers).values);
+        EXPECT_EQ(h.DrawArchive[r.index], Draw{r.numbers});
+        if (r.index >= 39) EXPECT_EQ(h.DrawRing[r.index % 104 + 1], r.numbers);
     }
     EXPECT_EQ(ValidateArchive(h.DrawArchive), "");
 }
@@ -80,7 +77,12 @@ TEST(HistoryFromArchive, PlacesEachDrawInSlotIndexMod104PlusOne) {
 
 TEST(ValidateArchive, NamesWhatMakesAHistoryUnusable) {
     const std::vector<Draw> good = InitialHistory().DrawArchive;
-    struct Case { const char* what; int index; std::array<int, 8> numbers; const char* reason; };
+    struct Case {
+        const char* what;
+        int index;
+        std::array<std::uint8_t, 8> numbers;
+        const char* reason;
+    };
     const Case cases[] = {
         {"zero", 5, {0, 2, 3, 4, 5, 6, 7, 8}, "outside 1..47"},
         {"48", 5, {1, 2, 3, 4, 5, 6, 7, 48}, "outside 1..47"},
@@ -91,7 +93,7 @@ TEST(ValidateArchive, NamesWhatMakesAHistoryUnusable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<Draw> bad = good;
-        bad[c.index] = MakeDraw(c.numbers);
+        bad[c.index] = Draw{c.numbers};
         EXPECT_NE(ValidateArchive(bad).find(c.reason), std::string::npos) << ValidateArchive(bad);
     }
     EXPECT_NE(ValidateArchive({good.begin(), good.begin() + 103}), "");

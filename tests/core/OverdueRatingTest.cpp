@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "DrawRows.h"
 #include "analyses/OverdueRating.h"
+#include "support/DrawRows.h"
 
 namespace morvane {
 namespace {

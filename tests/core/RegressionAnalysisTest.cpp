@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DrawRows.h"
 #include "analyses/RegressionAnalysis.h"
+#include "support/DrawRows.h"
 
 namespace morvane {
 namespace {
@@ -14,7 +14,7 @@ using testing::Rows;
 Rows SixWeeks(std::array<int, 6> series) {
     Rows rows = FillerRows();
     for (int k = 0; k < 6; ++k)
-        if (series[k]) rows[99 + k] = MakeDraw({1, 3, 4, 5, 6, 7, 8, 9});
+        if (series[k]) rows[99 + k] = MakeDraw({1, 3, 4, 5, 6, 7, 8}, 9);
     return rows;
 }
 
@@ -110,7 +110,7 @@ TEST(Regression, NeverOrAlwaysDrawnShowsPlaceholdersAndLevelLines) {
 
 TEST(Regression, BonusOnlyDrawCountsOnlyWithTheBonus) {
     Rows rows = FillerRows();
-    rows[104] = MakeDraw({2, 3, 4, 5, 6, 7, 8, 1});
+    rows[104] = MakeDraw({2, 3, 4, 5, 6, 7, 8}, 1);
     const RegressionResult with = ComputeRegression(rows, 1, 8);
     EXPECT_TRUE(with.drawn[104]);
     EXPECT_EQ(with.periods[5].frequencyText, "16.67%");

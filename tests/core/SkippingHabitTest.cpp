@@ -4,9 +4,9 @@
 #include <map>
 #include <numeric>
 
-#include "DrawFixtures.h"
 #include "analyses/SkippingHabit.h"
 #include "history/DrawHistory.h"
+#include "support/DrawFixtures.h"
 
 namespace morvane {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "DrawFixtures.h"
 #include "analyses/TrendGraph.h"
 #include "history/DateTexts.h"
 #include "history/DrawHistory.h"
+#include "support/DrawFixtures.h"
 
 namespace morvane {
 namespace {

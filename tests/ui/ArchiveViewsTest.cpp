@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "Harness.h"
 #include "history/DrawHistory.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../core/DrawRows.h"
-#include "Harness.h"
 #include "analyses/screens/ConjunctionAnalyzerScreen.h"
 #include "app/MainMenuWindow.h"
 #include "resources/CommandIds.h"
+#include "support/DrawRows.h"
+#include "support/Harness.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
@@ -103,7 +103,7 @@ TEST(ConjunctionScreen, TestedNumberNeverDrawn) {
 TEST(ConjunctionScreen, TestedNumberDrawnOnce) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
-    h.state.history.RecentDraws[80] = MakeDraw({1, 11, 12, 13, 14, 15, 16, 17});
+    h.state.history.RecentDraws[80] = MakeDraw({1, 11, 12, 13, 14, 15, 16}, 17);
     h.state.BonusMode = 7;
     ScreenWindow& w = Open(h);
     EXPECT_EQ(TextAt(w, 558, 5), "  1");

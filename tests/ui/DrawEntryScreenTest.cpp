@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Harness.h"
 #include "entry/screens/DrawEntryScreen.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 #include "support/TestHistories.h"
 
 namespace morvane {

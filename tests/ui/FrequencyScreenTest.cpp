@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {

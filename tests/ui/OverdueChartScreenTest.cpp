@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../core/DrawRows.h"
-#include "Harness.h"
 #include "analyses/OverdueRating.h"
 #include "app/MainMenuWindow.h"
 #include "resources/CommandIds.h"
+#include "support/DrawRows.h"
+#include "support/Harness.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "app/MainMenuWindow.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {

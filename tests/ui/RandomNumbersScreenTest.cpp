@@ -4,9 +4,9 @@
 #include <set>
 #include <thread>
 
-#include "Harness.h"
 #include "analyses/RandomNumbers.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {

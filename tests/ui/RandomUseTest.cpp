@@ -6,7 +6,6 @@
 
 #include <random>
 
-#include "Harness.h"
 #include "analyses/PatternGrid.h"
 #include "analyses/screens/ConjunctionAnalyzerScreen.h"
 #include "app/MainMenuWindow.h"
@@ -16,6 +15,7 @@
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../core/DrawRows.h"
-#include "Harness.h"
 #include "app/MainMenuWindow.h"
 #include "resources/CommandIds.h"
+#include "support/DrawRows.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {
@@ -23,7 +23,8 @@ ScreenWindow& Open(Harness& h) {
 TEST(RegressionScreen, SixWeekTextsAndLine) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
-    for (int row : {100, 103, 104}) h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8, 9});
+    for (int row : {100, 103, 104})
+        h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8}, 9);
     ScreenWindow& w = Open(h);
     const struct {
         int x;
@@ -73,7 +74,7 @@ TEST(RegressionScreen, AlwaysDrawnFrequencyIsCutToSixCharacters) {
 TEST(RegressionScreen, BonusOnlyDrawCountsOnlyWithTheBonus) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
-    h.state.history.RecentDraws[104] = MakeDraw({2, 3, 4, 5, 6, 7, 8, 1});
+    h.state.history.RecentDraws[104] = MakeDraw({2, 3, 4, 5, 6, 7, 8}, 1);
     ScreenWindow& w = Open(h);
     EXPECT_EQ(PixelAt(w, 628, 120), colour::Purple);
     EXPECT_EQ(TextAt(w, 350, 3), "Included");
@@ -92,7 +93,8 @@ TEST(RegressionScreen, BonusOnlyDrawCountsOnlyWithTheBonus) {
 TEST(RegressionScreen, LinesOutsideTheWindowAreClipped) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
-    for (int row : {102, 103, 104}) h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8, 9});
+    for (int row : {102, 103, 104})
+        h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8}, 9);
     ScreenWindow& w = Open(h);
     // The six-week line starts below the window, crosses its bottom rows and
     // still ends at (629, 161).

@@ -5,22 +5,16 @@
 #include <initializer_list>
 
 #include "history/DrawHistory.h"
+#include "support/DrawFixtures.h"
 
 namespace morvane::testing {
 
 using Rows = std::array<Draw, kBlankRow + 1>;
 
-inline Draw MakeDraw(std::initializer_list<int> numbers) {
-    Draw d;
-    int p = 1;
-    for (int n : numbers) d[p++] = static_cast<std::uint8_t>(n);
-    return d;
-}
-
 // Rows 1..104 hold 2..8 with bonus 9, so 1 and 10..47 are never drawn.
 inline Rows FillerRows() {
     Rows rows{};
-    for (int r = 1; r <= kRingSize; ++r) rows[r] = MakeDraw({2, 3, 4, 5, 6, 7, 8, 9});
+    for (int r = 1; r <= kRingSize; ++r) rows[r] = MakeDraw({2, 3, 4, 5, 6, 7, 8}, 9);
     return rows;
 }
 

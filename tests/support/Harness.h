@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/StartUp.h"
 #include "framework/ResourceDialog.h"
-#include "text/FormatNumber.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SharedState.h"
-#include "app/StartUp.h"
 #include "resources/DialogResource.h"
+#include "text/FormatNumber.h"
 
 namespace morvane::testing {
 
@@ -75,7 +75,8 @@ struct Harness {
 };
 
 // The texts of a log that equal `text`.
-inline std::vector<TextRecord> TextsEqual(const std::vector<TextRecord>& log, const std::string& text) {
+inline std::vector<TextRecord> TextsEqual(const std::vector<TextRecord>& log,
+                                          const std::string& text) {
     std::vector<TextRecord> found;
     for (const TextRecord& r : log)
         if (r.text == text) found.push_back(r);
@@ -95,6 +96,8 @@ inline std::string TextAt(ScreenWindow& w, int x, int y) {
     return t ? t->text : "<none>";
 }
 
-inline Rgb PixelAt(const ScreenWindow& w, int x, int y) { return w.Surface().pixel(x, y) & 0xFFFFFFu; }
+inline Rgb PixelAt(const ScreenWindow& w, int x, int y) {
+    return w.Surface().pixel(x, y) & 0xFFFFFFu;
+}
 
 }  // namespace morvane::testing

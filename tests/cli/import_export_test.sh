@@ -2,7 +2,8 @@
 # exit codes 0/1/2, messages on standard error, a refused file changes no
 # byte of the history, and export -> import -> export gives the same bytes.
 source "$(dirname "$0")/lib.sh"
-unset DISPLAY WAYLAND_DISPLAY
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # runs the program; sets RC, OUT and ERR
 run() {
@@ -12,7 +13,13 @@ run() {
   set -e
   OUT=$(cat "$WORK/out"); ERR=$(cat "$WORK/err")
 }
-expect_rc() { [ "$RC" = "$1" ] || fail "morvane $2: exit $RC, expected $1; stderr: $ERR"; }
+# the exit status; a success says nothing on standard error, a failure says
+# why there and prints nothing on standard output
+expect_rc() {
+  [ "$RC" = "$1" ] || fail "morvane $2: exit $RC, expected $1; stderr: $ERR"
+  if [ "$1" = 0 ]; then [ -z "$ERR" ] || fail "morvane $2 wrote to standard error: $ERR"
+  else [ -n "$ERR" ] && [ -z "$OUT" ] || fail "morvane $2 did not report its error on standard error alone"; fi
+}
 expect_err() { grep -qF -- "$1" "$WORK/err" || fail "stderr lacks '$1': $ERR"; }
 expect_out() { grep -qF -- "$1" "$WORK/out" || fail "stdout lacks '$1': $OUT"; }
 
@@ -35,6 +42,7 @@ expect_out "stand-ins in use: 135: 1994-07-01..1995-03-03 (36 draws)"
 run import --check "$WORK/full.csv"
 expect_rc 0 "import --check"
 expect_out "history: 798 draws, 1994-06-10..2009-09-18"
+expect_out "checked only: nothing was written"
 [ ! -e "$HISTORY" ] || fail "import --check wrote the history"
 
 run import "$WORK/full.csv"
@@ -88,7 +96,6 @@ cmp -s "$WORK/out" "$WORK/one.csv" || fail "export, import, export changed the b
 for args in "import" "import a b" "import --bogus x" "export a b" "status extra" "nonsense"; do
   run $args
   expect_rc 2 "$args"
-  [ -z "$OUT" ] || fail "morvane $args printed on standard output: $OUT"
 done
 run import "$WORK/missing.csv"
 expect_rc 1 "import of a missing file"

@@ -8,12 +8,11 @@
 
 namespace morvane::testing {
 
-// A draw of seven regular numbers (sorted here) and a bonus number.
+// A draw of the regular numbers in the order given and a bonus number.
 inline Draw MakeDraw(std::initializer_list<int> regular, int bonus) {
-    std::vector<int> sorted(regular);
-    std::sort(sorted.begin(), sorted.end());
     Draw d;
-    for (int p = 1; p <= 7; ++p) d[p] = static_cast<std::uint8_t>(sorted[p - 1]);
+    int p = 1;
+    for (int n : regular) d[p++] = static_cast<std::uint8_t>(n);
     d[8] = static_cast<std::uint8_t>(bonus);
     return d;
 }
@@ -24,7 +23,9 @@ inline std::vector<Draw> CyclicArchive(int draws) {
     std::vector<Draw> archive;
     for (int i = 0; i < draws; ++i) {
         auto n = [i](int k) { return (i + k) % 47 + 1; };
-        archive.push_back(MakeDraw({n(0), n(1), n(2), n(3), n(4), n(5), n(6)}, n(7)));
+        Draw d = MakeDraw({n(0), n(1), n(2), n(3), n(4), n(5), n(6)}, n(7));
+        std::sort(d.values.begin(), d.values.begin() + 7);
+        archive.push_back(d);
     }
     return archive;
 }

@@ -1,0 +1,149 @@
+#include "app/ReportCommands.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "app/CommandLine.h"
+#include "app/SubcommandSupport.h"
+#include "report/CheckFormats.h"
+#include "report/ReportFormats.h"
+#include "report/ReportOptions.h"
+#include "report/ReportTables.h"
+#include "report/TicketCheck.h"
+
+namespace morvane {
+namespace {
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return status;
+}
+
+int UsageError(const QCommandLineParser& parser, const QStringList& arguments, const std::string& message) {
+    return Fail(ExitUsage, message + "\n\n" + SubcommandHelp(parser, arguments));
+}
+
+std::optional<std::string> Value(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option)) return std::nullopt;
+    return parser.value(option).toStdString();
+}
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+const QCommandLineOption kHelp(QStringList{"h", "help"}, QStringLiteral("Shows this help."));
+const QCommandLineOption kJson(QStringLiteral("json"), QStringLiteral("Writes JSON."));
+
+// Adds --help and parses. Returns the exit status when the command is done
+// already (help shown, or a usage error), nothing when it should go on.
+std::optional<int> ParseArguments(QCommandLineParser& parser, const QStringList& arguments) {
+    parser.addOption(kHelp);
+    if (!parser.parse(arguments)) return UsageError(parser, arguments, parser.errorText().toStdString());
+    if (!parser.isSet(kHelp)) return std::nullopt;
+    Print(SubcommandHelp(parser, arguments));
+    return ExitOk;
+}
+
+QString AnalysisList() {
+    QString list = QStringLiteral("Analyses (and the options each takes):\n");
+    for (const AnalysisInfo& a : ReportAnalyses())
+        list += QStringLiteral("  %1  %2\n      %3\n")
+                    .arg(QString::fromLatin1(a.name).leftJustified(11), QString::fromLatin1(a.summary),
+                         QString::fromStdString(AcceptedOptions(a)));
+    return list;
+}
+
+}  // namespace
+
+int RunReport(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Prints the numbers behind an analysis screen.\n\n") +
+                                     AnalysisList());
+    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("Writes CSV with a header row."));
+    const QCommandLineOption bonus(QStringLiteral("bonus"), QStringLiteral("Counts the bonus number or not."),
+                                   QStringLiteral("included|excluded"));
+    const QCommandLineOption period(QStringLiteral("period"), QStringLiteral("The time period."),
+                                    QStringLiteral("2y|1y|6m|3m|6w|all"));
+    const QCommandLineOption number(QStringLiteral("number"),
+                                    QStringLiteral("The tested or indicated number."), QStringLiteral("1..47"));
+    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The selected draw."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    parser.addOptions({kJson, csv, bonus, period, number, date});
+    parser.addPositionalArgument(QStringLiteral("analysis"), QStringLiteral("One of the analyses above."));
+    if (const std::optional<int> done = ParseArguments(parser, arguments)) return *done;
+    const QStringList names = parser.positionalArguments();
+    if (names.size() != 1) return UsageError(parser, arguments, "report: name one analysis: " + AnalysisNames());
+    if (parser.isSet(kJson) && parser.isSet(csv)) return UsageError(parser, arguments, "report: --json or --csv, not both");
+
+    const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
+    if (!history) return ExitRefused;
+    const ReportRequest request{names[0].toStdString(), Value(parser, bonus), Value(parser, period),
+                                Value(parser, number), Value(parser, date)};
+    const ReportChoice choice = ChooseReport(request, history->TotalDraws);
+    if (!choice.info) return Fail(ExitUsage, "report: " + choice.error);
+
+    const ReportFormat format = parser.isSet(kJson)  ? ReportFormat::Json
+                                : parser.isSet(csv) ? ReportFormat::Csv
+                                                    : ReportFormat::Text;
+    Print(FormatReport(MakeReport(*history, choice.info->analysis, choice.settings), format));
+    return ExitOk;
+}
+
+int RunCheck(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Checks a ticket of seven numbers against every draw in a range and prints each winning\n"
+        "draw, the wins per prize category and the best match. Without numbers, reads tickets\n"
+        "from --file or standard input, seven numbers a line."));
+    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("The first date checked."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The last date checked."),
+                                QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption file(QStringLiteral("file"),
+                                  QStringLiteral("Reads tickets from FILE, one a line; - is standard input."),
+                                  QStringLiteral("FILE"));
+    parser.addOptions({kJson, from, to, file});
+    parser.addPositionalArgument(QStringLiteral("numbers"), QStringLiteral("Seven distinct numbers 1..47."),
+                                 QStringLiteral("[N1 .. N7]"));
+    if (const std::optional<int> done = ParseArguments(parser, arguments)) return *done;
+    const QStringList words = parser.positionalArguments();
+    if (!words.isEmpty() && parser.isSet(file)) return UsageError(parser, arguments, "check: numbers or --file, not both");
+    if (words.isEmpty() && !parser.isSet(file) && isatty(STDIN_FILENO))
+        return UsageError(parser, arguments, "check: give seven numbers, --file FILE, or tickets on standard input");
+
+    const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
+    if (!history) return ExitRefused;
+    std::string error;
+    const DrawRange range = DrawsBetween(*history, Value(parser, from), Value(parser, to), error);
+    if (!error.empty()) return Fail(ExitUsage, "check: " + error);
+
+    std::vector<Ticket> tickets;
+    if (!words.isEmpty()) {
+        const std::string line = words.join(QLatin1Char(' ')).toStdString();
+        if (const std::optional<Ticket> t = ParseTicketLine(line, error)) tickets.push_back(*t);
+    } else {
+        const QString name = parser.value(file);
+        std::ifstream in;
+        if (!name.isEmpty() && name != QLatin1String("-")) {
+            in.open(name.toStdString());
+            if (!in) return Fail(ExitRefused, "check: cannot read " + name.toStdString());
+        }
+        std::istream& source = in.is_open() ? in : std::cin;
+        const std::string text{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+        tickets = ParseTicketLines(text, error);
+        if (error.empty() && tickets.empty()) error = "no ticket given";
+    }
+    if (!error.empty()) return Fail(ExitRefused, "check: " + error);
+
+    std::vector<TicketResult> results;
+    for (const Ticket& t : tickets) results.push_back(CheckTicket(*history, t, range.first, range.last));
+    Print(parser.isSet(kJson) ? CheckJson(results, range).Dump() + '\n' : CheckText(results, range));
+    return ExitOk;
+}
+
+}  // namespace morvane

@@ -1,0 +1,99 @@
+#pragma once
+// The numbers behind each analysis screen, in the state the settings give:
+// each report is worked out by the same analysis function the screen paints
+// from, so the two always agree.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analyses/SkippingHabit.h"
+#include "history/DrawHistory.h"
+#include "report/ReportOptions.h"
+
+namespace morvane {
+
+using NumberCounts = std::array<int, 48>;  // index 1..47; 0 unused
+
+struct FrequencyReport {
+    int bonusMode = 8, period = 1, draws = 0;
+    NumberCounts count{};
+    int lowest = 0, highest = 0;  // the ends of the screen's count scale
+};
+
+struct RegressionPeriod {
+    int period = 1, draws = 0, firstDraw = 0;
+    bool factorDefined = false, correlationDefined = false;
+    double factor = 0, correlation = 0, determination = 0, frequency = 0;
+    // As the screen writes them.
+    std::string factorText, correlationText, determinationText, frequencyText;
+};
+
+struct RegressionReport {
+    int bonusMode = 8, number = 1;
+    std::vector<int> drawnIn;  // archive indices of the last 104 draws that hold the number
+    std::array<RegressionPeriod, 5> periods;  // the last 104, 52, 26, 13, 6 draws
+    std::string expectedText;
+};
+
+struct ConjunctionReport {
+    int bonusMode = 8, period = 1, number = 1, draws = 0;
+    int drawn = 0;        // draws of the period holding the tested number
+    NumberCounts count{};  // the tested number's own entry is 0
+    int lowest = 0, highest = 0;
+};
+
+struct OverdueReport {
+    int bonusMode = 8;
+    std::array<double, 48> score{};   // 0 for the hottest number
+    std::array<double, 48> rating{};  // the bar's height on the 0..10 scale
+};
+
+struct PatternDraw {
+    int draw = 0;
+    std::array<int, 7> regular{};
+    int bonus = 0;      // 0 when the bonus is not counted
+    int indicated = 0;  // position 1..8 of the indicated number, 0 when it is not marked
+};
+
+struct PatternsReport {
+    int bonusMode = 8, number = 1;
+    std::vector<PatternDraw> draws;  // the last 104, oldest first
+};
+
+struct SkippingReport {
+    int bonusMode = 8, period = 1, number = 1, periodDraws = 0;
+    SkipHistogram counts{};  // [99] counts skips of 99 draws or more
+};
+
+struct ChartReport {
+    int bonusMode = 8, lastDraw = 0;
+    NumberCounts count{};
+    int lowest = 0, highest = 0;
+};
+
+struct TrendStep {
+    int draw = 0;
+    bool drawn = false;
+    int height = 0;     // pixels of the line above the zero line, as drawn
+    double level = 0;   // the exact value: 47 per hit over the positions counted, less one a draw
+};
+
+struct TrendReport {
+    int bonusMode = 8, number = 1, startDraw = 0, endDraw = 0;
+    int span = 0;  // draws from the start to the newest; at most 600 are graphed
+    std::vector<TrendStep> steps;
+};
+
+FrequencyReport MakeFrequencyReport(const DrawHistory& h, const ReportSettings& s);
+RegressionReport MakeRegressionReport(const DrawHistory& h, const ReportSettings& s);
+ConjunctionReport MakeConjunctionReport(const DrawHistory& h, const ReportSettings& s);
+OverdueReport MakeOverdueReport(const DrawHistory& h, const ReportSettings& s);
+PatternsReport MakePatternsReport(const DrawHistory& h, const ReportSettings& s);
+SkippingReport MakeSkippingReport(const DrawHistory& h, const ReportSettings& s);
+ChartReport MakeChartReport(const DrawHistory& h, const ReportSettings& s);
+TrendReport MakeTrendReport(const DrawHistory& h, const ReportSettings& s);
+
+// The archive index of row 1..104 of the working table.
+int DrawOfRow(const DrawHistory& h, int row);
+
+}  // namespace morvane

@@ -1,0 +1,87 @@
+# `morvane report` and `morvane check` as a script runs them: no display,
+# exit 0 done, 1 input refused, 2 usage error, messages on standard error.
+source "$(dirname "$0")/lib.sh"
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# expect STATUS STDIN-FILE ARGS...: the exit status, nothing on standard
+# error for a success, a message there and nothing on standard output otherwise.
+expect() {
+  local want=$1 input=$2
+  shift 2
+  local got=0
+  "$MORVANE" "$@" <"$input" >"$WORK/out" 2>"$WORK/err" || got=$?
+  if [ "$got" != "$want" ]; then
+    fail "morvane $* exited $got, not $want: $(head -3 "$WORK/err")"
+  elif [ "$want" = 0 ] && [ -s "$WORK/err" ]; then
+    fail "morvane $* wrote to standard error: $(head -3 "$WORK/err")"
+  elif [ "$want" != 0 ] && { [ ! -s "$WORK/err" ] || [ -s "$WORK/out" ]; }; then
+    fail "morvane $* did not report its error on standard error alone"
+  fi
+}
+
+printf '12 16 34 38 41 45 46\n# a comment\n\n3,16,18,23,24,39,26\n' >"$WORK/tickets"
+printf '1 2 3 4 5 6 7\n1 2 3\n' >"$WORK/bad-tickets"
+N=/dev/null
+
+while read -r status args; do
+  # shellcheck disable=SC2086
+  expect "$status" "$N" $args
+done <<'CASES'
+0 report --help
+0 report frequency
+0 report frequency --json --bonus excluded --period 6w
+0 report regression --csv --number 47
+0 report conjunction --period 3m --number 12
+0 report overdue --bonus included
+0 report patterns --number 5
+0 report skipping --period all --number 9
+0 report chart --date 1995-01-06
+0 report trend --date 1996-01-05 --number 3 --json
+0 report history --csv
+0 check --help
+0 check 12 16 34 38 41 45 46
+0 check 46 45 41 38 34 16 12 --from 1995-01-01 --to 1995-12-31 --json
+1 check 1 2 3
+1 check 1 2 3 4 5 6 48
+1 check 1 2 3 4 5 6 6
+1 check 1 2 3 4 5 6 x
+1 check --file /nonexistent/tickets
+1 check
+2 report
+2 report frequency regression
+2 report frequencies
+2 report frequency --json --csv
+2 report regression --period 1y
+2 report frequency --period all
+2 report overdue --number 3
+2 report trend --number 0
+2 report chart --date 1994-06-11
+2 report history --bonus excluded
+2 report frequency --colour red
+2 check --from 1994-13-01 1 2 3 4 5 6 7
+2 check --from 1996-01-01 --to 1995-01-01 1 2 3 4 5 6 7
+2 check --file x 1 2 3 4 5 6 7
+CASES
+
+expect 0 "$WORK/tickets" check
+grep -q '^Ticket 3 16 18 23 24 26 39' "$WORK/out" || fail "the second ticket of standard input was not checked"
+grep -q '1994-06-17  6/7 + bonus' "$WORK/out" || fail "6/7 + bonus on 1994-06-17 not found"
+expect 0 "$N" check --file "$WORK/tickets" --to 1994-06-10
+grep -q '1994-06-10  7/7 jackpot' "$WORK/out" || fail "the jackpot of 1994-06-10 not found"
+expect 1 "$N" check --file "$WORK/bad-tickets"
+grep -q 'line 2' "$WORK/err" || fail "the bad line was not named"
+
+expect 0 "$N" report frequency --csv
+[ "$(head -1 "$WORK/out")" = "number,count" ] || fail "frequency CSV header: $(head -1 "$WORK/out")"
+[ "$(wc -l <"$WORK/out")" = 48 ] || fail "frequency CSV has $(wc -l <"$WORK/out") lines"
+
+# A saved history that cannot be read is refused and left where it is.
+mkdir -p "$XDG_DATA_HOME/Morvane"
+echo "not a database" >"$XDG_DATA_HOME/Morvane/history.sqlite"
+expect 1 "$N" report history
+[ -f "$XDG_DATA_HOME/Morvane/history.sqlite" ] || fail "the unreadable history was moved"
+
+[ "$failures" = 0 ] || { echo "$failures failed" >&2; exit 1; }
+echo "report and check: all cases passed"

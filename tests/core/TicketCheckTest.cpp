@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/DrawFixtures.h"
+#include "report/TicketCheck.h"
+
+namespace morvane {
+namespace {
+
+using testing::MakeDraw;
+
+TEST(PrizeFor, CategoriesAndTheBonus) {
+    struct Case {
+        int matches;
+        bool bonus;
+        Prize prize;
+    } cases[] = {
+        {7, false, Prize::Jackpot},      {6, true, Prize::SixAndBonus}, {6, false, Prize::Six},
+        {5, true, Prize::Five},          {5, false, Prize::Five},       {4, true, Prize::Four},
+        {3, true, Prize::ThreeAndBonus}, {3, false, Prize::Three},      {2, true, Prize::None},
+        {0, false, Prize::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PrizeFor(c.matches, c.bonus), c.prize) << c.matches << c.bonus;
+    EXPECT_STREQ(PrizeName(Prize::SixAndBonus), "6/7 + bonus");
+    EXPECT_STREQ(PrizeName(Prize::Three), "3/7 free play");
+}
+
+// 104 draws of 40..46 with bonus 47; draw 10 holds 1..7 with bonus 8.
+DrawHistory Fixture() {
+    std::vector<Draw> archive(104, MakeDraw({40, 41, 42, 43, 44, 45, 46}, 47));
+    archive[10] = MakeDraw({1, 2, 3, 4, 5, 6, 7}, 8);
+    return HistoryFromArchive(std::move(archive));
+}
+
+TEST(CheckTicket, EachCategoryAgainstOneDraw) {
+    const DrawHistory h = Fixture();
+    struct Case {
+        Ticket ticket;
+        Prize prize;
+        int matches;
+        bool bonus;
+    } cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7}, Prize::Jackpot, 7, false},
+        {{1, 2, 3, 4, 5, 6, 8}, Prize::SixAndBonus, 6, true},
+        {{1, 2, 3, 4, 5, 6, 9}, Prize::Six, 6, false},
+        {{1, 2, 3, 4, 5, 8, 9}, Prize::Five, 5, true},
+        {{1, 2, 3, 4, 8, 9, 10}, Prize::Four, 4, true},
+        {{1, 2, 3, 8, 9, 10, 11}, Prize::ThreeAndBonus, 3, true},
+        {{1, 2, 3, 9, 10, 11, 12}, Prize::Three, 3, false},
+        {{1, 2, 8, 9, 10, 11, 12}, Prize::None, 2, true},
+    };
+    for (const Case& c : cases) {
+        const TicketResult r = CheckTicket(h, c.ticket, 0, 103);
+        ASSERT_TRUE(r.best.has_value());
+        EXPECT_EQ(r.best->draw, 10);
+        EXPECT_EQ(r.best->matches, c.matches);
+        EXPECT_EQ(r.best->bonus, c.bonus);
+        EXPECT_EQ(r.best->prize, c.prize);
+        if (c.prize == Prize::None) {
+            EXPECT_TRUE(r.wins.empty());
+            continue;
+        }
+        ASSERT_EQ(r.wins.size(), 1u) << PrizeName(c.prize);
+        EXPECT_EQ(r.wins[0].draw, 10);
+        EXPECT_EQ(r.perCategory[static_cast<int>(c.prize)], 1);
+    }
+}
+
+TEST(CheckTicket, WinsOnEveryDrawOfTheRangeAndTheEarliestBest) {
+    const DrawHistory h = Fixture();
+    const TicketResult r = CheckTicket(h, {40, 41, 42, 43, 44, 45, 47}, 5, 20);
+    EXPECT_EQ(r.wins.size(), 15u);  // draws 5..20 but 10
+    EXPECT_EQ(r.perCategory[static_cast<int>(Prize::SixAndBonus)], 15);
+    EXPECT_EQ(r.best->draw, 5);
+    EXPECT_TRUE(CheckTicket(h, {40, 41, 42, 43, 44, 45, 46}, 10, 10).wins.empty());
+    EXPECT_FALSE(CheckTicket(h, {1, 2, 3, 4, 5, 6, 7}, 11, 10).best.has_value());
+}
+
+TEST(ParseTicket, GoodAndBadLines) {
+    struct Case {
+        const char* line;
+        const char* error;  // empty when the line is a ticket
+    } cases[] = {
+        {"7 6 5 4 3 2 1", ""},
+        {" 1,2, 3\t4 5 6 47 ", ""},
+        {"1 2 3 4 5 6", "a ticket has seven numbers, not 6"},
+        {"1 2 3 4 5 6 7 8", "a ticket has seven numbers, not 8"},
+        {"0 2 3 4 5 6 7", "'0' is not a number from 1 to 47"},
+        {"1 2 3 4 5 6 48", "'48' is not a number from 1 to 47"},
+        {"1 2 3 4 5 6 x", "'x' is not a number from 1 to 47"},
+        {"1 2 3 4 5 6 6", "6 stands twice; the seven numbers must differ"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<Ticket> t = ParseTicketLine(c.line, error);
+        EXPECT_EQ(error, c.error) << c.line;
+        EXPECT_EQ(t.has_value(), *c.error == '\0') << c.line;
+    }
+    std::string error;
+    EXPECT_EQ(*ParseTicketLine("7 6 5 4 3 2 1", error), (Ticket{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(ParseTicketLines, SkipsBlanksAndCommentsAndNamesTheBadLine) {
+    std::string error;
+    const std::vector<Ticket> tickets = ParseTicketLines("# mine\n1 2 3 4 5 6 7\n\n  \n8 9 10 11 12 13 14\n", error);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(tickets.size(), 2u);
+    EXPECT_EQ(tickets[1][0], 8);
+    EXPECT_TRUE(ParseTicketLines("1 2 3 4 5 6 7\n\n1 2 3\n", error).empty());
+    EXPECT_EQ(error, "line 3: a ticket has seven numbers, not 3");
+}
+
+TEST(DrawsBetween, DatesToDraws) {
+    const DrawHistory h = Fixture();  // 1994-06-10 .. 1996-05-31
+    struct Case {
+        std::optional<std::string> from, to;
+        int first, last;
+        const char* error;
+    } cases[] = {
+        {{}, {}, 0, 103, ""},
+        {"1994-06-11", "1994-07-22", 1, 6, ""},
+        {"1994-06-17", "1994-06-17", 1, 1, ""},
+        {"1996-06-01", {}, 104, 103, ""},
+        {"1994-07-22", "1994-06-10", 0, -1, "--from 1994-07-22 lies after --to 1994-06-10"},
+        {"1994-02-30", {}, 0, -1, "--from takes a date as YYYY-MM-DD, not '1994-02-30'"},
+        {{}, "tomorrow", 0, -1, "--to takes a date as YYYY-MM-DD, not 'tomorrow'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const DrawRange r = DrawsBetween(h, c.from, c.to, error);
+        EXPECT_EQ(error, c.error);
+        if (!error.empty()) continue;
+        EXPECT_EQ(r.first, c.first) << c.from.value_or("-");
+        EXPECT_EQ(r.last, c.last) << c.from.value_or("-");
+    }
+}
+
+}  // namespace
+}  // namespace morvane
