@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "exchange/HistoryFileSwap.h"
 #include "history/HistoryDatabase.h"
@@ -41,6 +47,35 @@ TEST(HistoryFileSwap, ASavedHistoryThatChangedMeanwhileIsLeftAsItIs) {
     EXPECT_EQ(Bytes(path), before);
     EXPECT_EQ(ReplaceHistoryFile(path, saved, testing::MadeUpHistory(300)), "");
     EXPECT_EQ(ReadHistoryDatabase(path).history.DrawArchive.size(), 300u);
+}
+
+// A process that swaps two histories back and forth is killed at random
+// moments: the file then always holds one of them, whole.
+TEST(HistoryFileSwap, AKillAtAnyMomentLeavesOneWholeHistory) {
+    testing::TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    const DrawHistory a = testing::MadeUpHistory(798), b = testing::MadeUpHistory(kMaxTotalDraws);
+    ASSERT_EQ(ReplaceHistoryFile(path, InitialHistory(), a), "");
+    std::mt19937 random(9);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            bool holdsA = ReadHistoryDatabase(path).history.DrawArchive.size() == a.DrawArchive.size();
+            for (;;) {
+                if (!ReplaceHistoryFile(path, holdsA ? a : b, holdsA ? b : a).empty()) _exit(1);
+                holdsA = !holdsA;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the swapping ended by itself";
+        const LoadedHistory loaded = ReadHistoryDatabase(path);
+        ASSERT_EQ(loaded.status, LoadedHistory::Status::Loaded) << loaded.problem;
+        ASSERT_TRUE(loaded.history.DrawArchive == a.DrawArchive || loaded.history.DrawArchive == b.DrawArchive)
+            << "round " << round << ": " << loaded.history.DrawArchive.size() << " draws";
+    }
 }
 
 }  // namespace
