@@ -1,10 +1,14 @@
 #include "app/CommandLine.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include "app/RenderCommand.h"
 
 #include "app/DataCommands.h"
 #include "app/ReportCommands.h"
@@ -33,6 +37,7 @@ std::span<const Subcommand> Subcommands() {
         Subcommand{"import", "read draw results from a file into the history", RunImport},
         Subcommand{"export", "write the whole history as a results file", RunExport},
         Subcommand{"status", "tell where the history is and which draws are stand-ins", RunStatus},
+        Subcommand{"render", "save a screen, as the window draws it, as PNG", RunRender, true},
         Subcommand{"report", "print the numbers behind an analysis, as text, JSON or CSV", RunReport},
         Subcommand{"check", "check a ticket of seven numbers against the draws", RunCheck},
     };
@@ -61,7 +66,13 @@ bool RunCommandLine(int argc, char** argv, int& status) {
         status = ExitUsage;
         return true;
     }
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (command->widgets) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));

@@ -14,6 +14,9 @@ struct Subcommand {
     const char* summary;
     // `arguments` starts with "morvane <name>" so that a parser can show it.
     int (*run)(const QStringList& arguments);
+    // Draws widgets: runs under a QApplication on the offscreen platform
+    // unless the caller chose a platform.
+    bool widgets = false;
 };
 
 std::span<const Subcommand> Subcommands();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# when they are missing. Nothing is fetched from anywhere but Debian's archive.
+# Installs the Debian packages that building, running and testing need (or
+# those of the list file given), when they are missing. Nothing is fetched
+# from anywhere but Debian's archive.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,8 @@ packages=(
   fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
 )
+# A list file instead, one package a line (scripts/bench-packages.txt).
+if [ $# -gt 0 ]; then mapfile -t packages <"$1"; fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,129 @@
+#include "app/ScreenRender.h"
+
+#include <QBuffer>
+#include <array>
+
+#include "analyses/RandomNumbers.h"
+#include "app/App.h"
+#include "app/MainMenuWindow.h"
+#include "framework/ScreenWindow.h"
+#include "resources/CommandIds.h"
+
+namespace morvane {
+namespace {
+
+class SilentDialogs : public DialogHost {
+public:
+    void RunModal(const DialogResource&, QWidget*) override {}
+    void Message(QWidget*, const std::string&, const std::string&) override {}
+};
+
+// The date-selection screen that opens each sub-screen.
+int ParentScreen(int screen) {
+    switch (screen) {
+    case Screen::FrequencyChart: return Screen::FrequencyChartDate;
+    case Screen::TrendGraph: return Screen::TrendGraphDate;
+    case Screen::DrawEntry: return Screen::EntryDate;
+    default: return 0;
+    }
+}
+
+int MainMenuButton(int screen) {
+    for (int id = Button::OpenFrequencyAnalyzer; id <= Button::OpenRandomNumbers; ++id)
+        if (MainMenuScreenForId(id)->state == screen) return id;
+    return 0;
+}
+
+// A screen's surface keeps what earlier paints left outside the regions
+// later ones repaint, so the window repaints after every step, as the
+// event loop does between a user's clicks.
+class UserSteps {
+public:
+    explicit UserSteps(App& app) : app_(app) {}
+    void Click(int id) {
+        app_.Click(app_.ScreenInUse(), id);
+        Repaint();
+    }
+    void Menu(int command) {
+        app_.MenuCommand(command);
+        Repaint();
+    }
+    void Mouse(int x, int y) {
+        app_.Mouse(app_.ScreenInUse(), MouseButton::Left, x, y);
+        Repaint();
+    }
+
+    // Steps a date screen from its opening selection to `draw`, with the
+    // largest steps its buttons and menus offer.
+    void SelectDraw(int screen, int draw, const DrawHistory& history) {
+        if (screen == Screen::EntryDate) {
+            // The screen opens on row 104, the newest draw.
+            const int target = draw - history.TotalDraws + kBlankRow;
+            int row = kRingSize;
+            for (; row - target >= 8; row -= 8) Click(Button::EightBack);
+            for (; row > target; --row) Click(Button::DrawBack);
+            return;
+        }
+        Click(Button::FirstDraw);
+        int at = 0;
+        constexpr std::array<std::pair<int, int>, 4> forward{{{1000, Menu::Forward1000},
+                                                              {500, Menu::Forward500},
+                                                              {200, Menu::Forward200},
+                                                              {100, Menu::Forward100}}};
+        for (const auto& [step, command] : forward)
+            for (; draw - at >= step; at += step) Menu(command);
+        for (; draw - at >= 8; at += 8) Click(Button::EightAhead);
+        for (; at < draw; ++at) Click(Button::DrawAhead);
+    }
+
+private:
+    void Repaint() { app_.ScreenInUse().FlushPaint(); }
+    App& app_;
+};
+
+// Where a click picks `number` on the screens that pick it with the mouse:
+// the middle of its band.
+constexpr int ConjunctionBandX(int number) { return 55 + 12 * (number - 1) + 6; }
+constexpr int PatternRowY(int number) { return 24 + 7 * (number - 1) + 3; }
+
+void ChooseNumber(UserSteps& steps, int screen, int number) {
+    if (screen == Screen::ConjunctionAnalyzer)
+        steps.Mouse(ConjunctionBandX(number), 200);
+    else if (screen == Screen::Patterns)
+        steps.Mouse(300, PatternRowY(number));
+    else
+        steps.Menu(Menu::TestedNumberBase + number);
+}
+
+}  // namespace
+
+QImage RenderScreen(const SharedState& startUp, const RenderedScreen& screen,
+                    const RenderSettings& settings) {
+    SharedState state = startUp;
+    if (settings.seed) state.RandomSet = GenerateRandomSet(*settings.seed);
+    SilentDialogs dialogs;
+    App app(state, dialogs);
+    UserSteps steps(app);
+
+    const int parent = ParentScreen(screen.screen);
+    steps.Click(MainMenuButton(parent != 0 ? parent : screen.screen));
+    if (settings.draw)
+        steps.SelectDraw(parent != 0 ? parent : screen.screen, *settings.draw, state.history);
+    if (parent != 0) steps.Click(Button::OpenSubScreen);
+    if (settings.bonusMode)
+        steps.Click(*settings.bonusMode == 8 ? Button::BonusIncluded : Button::BonusExcluded);
+    if (settings.periodChoice) steps.Menu(Menu::PastTwoYears + *settings.periodChoice - 1);
+    if (settings.number) ChooseNumber(steps, screen.screen, *settings.number);
+
+    return app.ScreenInUse().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray PngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace morvane

@@ -1,0 +1,18 @@
+#pragma once
+// Draws one screen as the window shows it: a program of its own, over a copy
+// of the start-up state, clicked to the screen and its settings the way a
+// user would, then its 640 x 440 client area, buttons included.
+#include <QByteArray>
+#include <QImage>
+
+#include "framework/SharedState.h"
+#include "render/RenderRequest.h"
+
+namespace morvane {
+
+QImage RenderScreen(const SharedState& startUp, const RenderedScreen& screen,
+                    const RenderSettings& settings);
+
+QByteArray PngBytes(const QImage& image);
+
+}  // namespace morvane

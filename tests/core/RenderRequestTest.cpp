@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "render/RenderRequest.h"
+#include "resources/CommandIds.h"
+
+namespace morvane {
+namespace {
+
+// The shipped history's size: draws 0..142, 1994-06-10 to 1997-02-28.
+constexpr int kShipped = 143;
+
+TEST(RenderRequest, EveryScreenHasOneStableName) {
+    std::set<int> states;
+    for (const RenderedScreen& s : RenderedScreens()) {
+        EXPECT_EQ(FindRenderedScreen(s.name), &s);
+        states.insert(s.screen);
+    }
+    EXPECT_EQ(states.size(), 13u);
+    EXPECT_EQ(*states.begin(), Screen::FrequencyAnalyzer);
+    EXPECT_EQ(*states.rbegin(), Screen::DrawEntry);
+    EXPECT_EQ(FindRenderedScreen("Frequency"), nullptr);
+}
+
+struct Accepted {
+    const char* screen;
+    RenderSettingsText text;
+    RenderSettings expected;
+};
+
+TEST(RenderRequest, TypedSettingsBecomeTheScreensValues) {
+    const Accepted cases[] = {
+        {"frequency", {.bonus = "excluded", .period = "6w"}, {.bonusMode = 7, .periodChoice = 5}},
+        {"skipping", {.period = "all", .number = "47"}, {.periodChoice = 6, .number = 47}},
+        {"conjunction", {.bonus = "included", .number = "1"}, {.bonusMode = 8, .number = 1}},
+        {"chart-date", {.date = "1994-06-10"}, {.draw = 0}},
+        {"graph-date", {.date = "1997-02-28"}, {.draw = 142}},
+        {"trend", {.date = "1996-02-23"}, {.draw = 89}},
+        // The entry screens reach the last 104 draws: 39..142.
+        {"entry", {.date = "1995-03-10"}, {.draw = 39}},
+        {"random", {.seed = "4294967295"}, {.seed = 4294967295u}},
+    };
+    for (const Accepted& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const CheckedSettings got =
+            CheckRenderSettings(*FindRenderedScreen(c.screen), c.text, kShipped);
+        EXPECT_EQ(got.error, "");
+        EXPECT_EQ(got.settings.bonusMode, c.expected.bonusMode);
+        EXPECT_EQ(got.settings.periodChoice, c.expected.periodChoice);
+        EXPECT_EQ(got.settings.number, c.expected.number);
+        EXPECT_EQ(got.settings.draw, c.expected.draw);
+        EXPECT_EQ(got.settings.seed, c.expected.seed);
+    }
+}
+
+struct Refused {
+    const char* screen;
+    RenderSettingsText text;
+    const char* error;
+};
+
+TEST(RenderRequest, RefusalsSayWhatTheScreenAccepts) {
+    const Refused cases[] = {
+        {"frequency",
+         {.number = "3"},
+         "frequency has no --number\n"
+         "frequency accepts --bonus included|excluded, --period 2y|1y|6m|3m|6w"},
+        {"frequency",
+         {.period = "all"},
+         "--period all is out of range: 2y|1y|6m|3m|6w\n"
+         "frequency accepts --bonus included|excluded, --period 2y|1y|6m|3m|6w"},
+        {"overdue",
+         {.period = "1y"},
+         "overdue has no --period\noverdue accepts --bonus included|excluded"},
+        {"random",
+         {.bonus = "excluded"},
+         "random has no --bonus\nrandom accepts --seed 0..4294967295"},
+        {"entry-date",
+         {.number = "5"},
+         "entry-date has no --number\nentry-date accepts --date YYYY-MM-DD"},
+        {"regression",
+         {.date = "1995-01-06"},
+         "regression has no --date\n"
+         "regression accepts --bonus included|excluded, --number 1..47"},
+        {"patterns",
+         {.bonus = "yes"},
+         "--bonus yes is out of range: included or excluded\n"
+         "patterns accepts --bonus included|excluded, --number 1..47"},
+        {"skipping",
+         {.number = "48"},
+         "--number 48 is out of range: numbers run 1..47\n"
+         "skipping accepts --bonus included|excluded, --period 2y|1y|6m|3m|6w|all, --number 1..47"},
+        {"trend",
+         {.number = "0"},
+         "--number 0 is out of range: numbers run 1..47\n"
+         "trend accepts --bonus included|excluded, --number 1..47, --date YYYY-MM-DD"},
+        {"trend",
+         {.number = "5x"},
+         "--number 5x is out of range: numbers run 1..47\n"
+         "trend accepts --bonus included|excluded, --number 1..47, --date YYYY-MM-DD"},
+        {"random",
+         {.seed = "-1"},
+         "--seed -1 is out of range: a whole number 0..4294967295\nrandom accepts --seed "
+         "0..4294967295"},
+        {"random",
+         {.seed = "4294967296"},
+         "--seed 4294967296 is out of range: a whole number 0..4294967295\n"
+         "random accepts --seed 0..4294967295"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EXPECT_EQ(CheckRenderSettings(*FindRenderedScreen(c.screen), c.text, kShipped).error,
+                  c.error);
+    }
+}
+
+TEST(RenderRequest, ADateMustBeAStoredDrawTheScreenReaches) {
+    const std::string allDraws = "a draw's date YYYY-MM-DD, Fridays from 1994-06-10 to 1997-02-28";
+    const std::string recent = "a draw's date YYYY-MM-DD, Fridays from 1995-03-10 to 1997-02-28";
+    const Refused cases[] = {
+        {"chart-date", {.date = "1994-06-03"}, "before day one"},
+        {"chart-date", {.date = "1997-03-07"}, "the next draw, not stored"},
+        {"chart-date", {.date = "1996-02-22"}, "a Thursday"},
+        {"chart-date", {.date = "1996-02-30"}, "no such day"},
+        {"chart-date", {.date = "1996-2-23"}, "not YYYY-MM-DD"},
+        {"graph-date", {.date = "23.02.1996"}, "not YYYY-MM-DD"},
+        {"frequency-chart", {.date = "1997-02-28x"}, "trailing text"},
+        {"entry-date", {.date = "1995-03-03"}, "one draw before the last 104"},
+        {"entry", {.date = "1994-06-10"}, "day one, outside the last 104"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.error);
+        const RenderedScreen& screen = *FindRenderedScreen(c.screen);
+        const std::string error = CheckRenderSettings(screen, c.text, kShipped).error;
+        const std::string& range = screen.date == DateRange::RecentDraws ? recent : allDraws;
+        EXPECT_EQ(error, "--date " + *c.text.date + " is out of range: " + range + "\n" +
+                             AcceptedSettings(screen));
+    }
+}
+
+TEST(RenderRequest, TheDateRangeFollowsTheHistorysSize) {
+    const RenderedScreen& chart = *FindRenderedScreen("chart-date");
+    EXPECT_NE(CheckRenderSettings(chart, {.date = "1997-03-07"}, kShipped).error, "");
+    EXPECT_EQ(CheckRenderSettings(chart, {.date = "1997-03-07"}, kShipped + 1).settings.draw, 143);
+}
+
+}  // namespace
+}  // namespace morvane

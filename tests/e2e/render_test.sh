@@ -1,0 +1,67 @@
+# `morvane render` with no display against the real window under Xvfb: for
+# three screens the PNG equals a screenshot of the client area in the same
+# state, and -o - writes the same bytes as -o FILE.
+source "$(dirname "$0")/lib.sh"
+
+# The X server picks a free display itself and tells it on a descriptor.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/display" ] || fail "no X server started"
+  export DISPLAY=:$(head -1 "$WORK/display")
+}
+
+render() { env -u DISPLAY "$MORVANE" render "$@" || fail "render $* exited with $?"; }
+
+render frequency --bonus excluded -o "$WORK/frequency.png"
+render chart-date --date 1997-02-14 -o "$WORK/chart-date.png"
+render regression --number 3 --bonus excluded -o "$WORK/regression.png"
+render regression --number 3 --bonus excluded -o - >"$WORK/stdout.png"
+cmp -s "$WORK/regression.png" "$WORK/stdout.png" || fail "-o - differs from -o FILE"
+
+start_x
+start_app Morvane
+
+# The client area below the menu bar, compared with a rendered PNG; the
+# pointer is moved off the window first so that no button shows hover.
+expect_picture() {
+  xdotool mousemove 1000 700
+  local differ
+  for _ in $(seq 25); do
+    import -window "$WINDOW" -crop 640x440+0+"$MENU_HEIGHT" +repage "$WORK/client.png"
+    differ=$(compare -metric AE "$WORK/client.png" "$1" null: 2>&1 || true)
+    [ "$differ" = 0 ] && return 0
+    sleep 0.2
+  done
+  fail "$1 differs from the window in $differ pixels"
+}
+
+click 124 277               # "Frequency Analyses"
+expect_title "Frequency Analyzer"
+click 331 415               # "Bonus  Numbers  EXCLUDED"
+expect_picture "$WORK/frequency.png"
+click 569 415               # "Exit"
+
+click 204 417               # "Frequency Chart"
+expect_title "Frequency Chart - Select Date"
+click 85 330                # "1 Draw Back" twice: draw 140
+click 85 330
+expect_picture "$WORK/chart-date.png"
+click 473 400               # "Exit"
+
+click 144 312               # "Regression Analyses"
+expect_title "Regression Analyzer"
+click 472 415               # "Number UP" twice: 3
+click 472 415
+click 236 415               # "Bonus # EXCLUDED"
+expect_picture "$WORK/regression.png"
+click 578 415               # "Exit"
+
+expect_title "Morvane"
+click 318 295               # "Exit Program"
+wait_exit || fail "program ended with an error"
+echo "render end-to-end: ok"
