@@ -10,6 +10,7 @@
 
 #include "app/RenderCommand.h"
 
+#include "app/DataCommands.h"
 #include "app/ReportCommands.h"
 
 namespace morvane {
@@ -33,6 +34,9 @@ void PrintUsage(std::FILE* to) {
 
 std::span<const Subcommand> Subcommands() {
     static constexpr std::array table{
+        Subcommand{"import", "read draw results from a file into the history", RunImport},
+        Subcommand{"export", "write the whole history as a results file", RunExport},
+        Subcommand{"status", "tell where the history is and which draws are stand-ins", RunStatus},
         Subcommand{"render", "save a screen, as the window draws it, as PNG", RunRender, true},
         Subcommand{"report", "print the numbers behind an analysis, as text, JSON or CSV", RunReport},
         Subcommand{"check", "check a ticket of seven numbers against the draws", RunCheck},

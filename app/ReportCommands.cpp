@@ -10,8 +10,7 @@
 #include <unistd.h>
 
 #include "app/CommandLine.h"
-#include "app/StartUp.h"
-#include "history/HistoryDatabase.h"
+#include "app/SubcommandSupport.h"
 #include "report/CheckFormats.h"
 #include "report/ReportFormats.h"
 #include "report/ReportOptions.h"
@@ -26,33 +25,8 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-// Qt's help names the program by its path; the subcommand ("morvane
-// report", the first argument) reads better.
-std::string HelpText(const QCommandLineParser& parser, const QStringList& arguments) {
-    QString text = parser.helpText();
-    const qsizetype start = text.indexOf(QLatin1Char(' ')) + 1;
-    const qsizetype end = text.indexOf(QStringLiteral(" [options]"));
-    if (end > start && !arguments.isEmpty()) text.replace(start, end - start, arguments[0]);
-    return text.toStdString();
-}
-
 int UsageError(const QCommandLineParser& parser, const QStringList& arguments, const std::string& message) {
-    return Fail(ExitUsage, message + "\n\n" + HelpText(parser, arguments));
-}
-
-// The saved history, or the built-in one while nothing has been saved. A
-// file that cannot be read is reported and left as it is.
-std::optional<DrawHistory> ReadHistory() {
-    const std::string path = HistoryDatabasePath();
-    LoadedHistory loaded = ReadHistoryDatabase(path);
-    switch (loaded.status) {
-    case LoadedHistory::Status::Loaded: return std::move(loaded.history);
-    case LoadedHistory::Status::None: return InitialHistory();
-    case LoadedHistory::Status::Unusable:
-    case LoadedHistory::Status::Inaccessible: break;
-    }
-    Fail(ExitRefused, "morvane: the saved history " + path + " cannot be used: " + loaded.problem);
-    return std::nullopt;
+    return Fail(ExitUsage, message + "\n\n" + SubcommandHelp(parser, arguments));
 }
 
 std::optional<std::string> Value(const QCommandLineParser& parser, const QCommandLineOption& option) {
@@ -71,7 +45,7 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const QStringList&
     parser.addOption(kHelp);
     if (!parser.parse(arguments)) return UsageError(parser, arguments, parser.errorText().toStdString());
     if (!parser.isSet(kHelp)) return std::nullopt;
-    Print(HelpText(parser, arguments));
+    Print(SubcommandHelp(parser, arguments));
     return ExitOk;
 }
 
@@ -106,7 +80,7 @@ int RunReport(const QStringList& arguments) {
     if (names.size() != 1) return UsageError(parser, arguments, "report: name one analysis: " + AnalysisNames());
     if (parser.isSet(kJson) && parser.isSet(csv)) return UsageError(parser, arguments, "report: --json or --csv, not both");
 
-    const std::optional<DrawHistory> history = ReadHistory();
+    const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
     if (!history) return ExitRefused;
     const ReportRequest request{names[0].toStdString(), Value(parser, bonus), Value(parser, period),
                                 Value(parser, number), Value(parser, date)};
@@ -142,7 +116,7 @@ int RunCheck(const QStringList& arguments) {
     if (words.isEmpty() && !parser.isSet(file) && isatty(STDIN_FILENO))
         return UsageError(parser, arguments, "check: give seven numbers, --file FILE, or tickets on standard input");
 
-    const std::optional<DrawHistory> history = ReadHistory();
+    const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
     if (!history) return ExitRefused;
     std::string error;
     const DrawRange range = DrawsBetween(*history, Value(parser, from), Value(parser, to), error);

@@ -58,10 +58,12 @@ std::string LoadHistory(SharedState& state) {
 
 // The application's folder in the user's data folder. Qt's AppDataLocation
 // would add the organization name as well, which is the same word again.
-std::string HistoryDatabasePath() {
+std::string DataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
-           "/" + QCoreApplication::applicationName().toStdString() + "/history.sqlite";
+           "/" + QCoreApplication::applicationName().toStdString();
 }
+
+std::string HistoryDatabasePath() { return DataFolder() + "/history.sqlite"; }
 
 std::string PrepareSharedState(SharedState& state) {
     state.ScreenState = Screen::MainMenu;

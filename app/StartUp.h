@@ -6,6 +6,10 @@ namespace morvane {
 class App;
 struct SharedState;
 
+// The folder of the saved history and of the lock that keeps one copy per
+// folder running: Morvane in the user's data folder.
+std::string DataFolder();
+
 // Where the saved history lives: Morvane/history.sqlite in the user's data
 // folder ($XDG_DATA_HOME, by default ~/.local/share).
 std::string HistoryDatabasePath();

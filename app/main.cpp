@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <filesystem>
 #include <iostream>
 
 #include "app/App.h"
@@ -18,7 +17,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
     // One copy per data folder; a second start brings the running window forward.
-    const std::string dataFolder = std::filesystem::path(morvane::HistoryDatabasePath()).parent_path();
+    const std::string dataFolder = morvane::DataFolder();
     morvane::SingleInstance instance(dataFolder);
     const std::string socket = morvane::RaiseSocketPath(dataFolder);
     if (instance.Result() == morvane::SingleInstance::State::Running) {

@@ -10,7 +10,7 @@ set -euo pipefail
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libsqlite3-dev
+  libsqlite3-dev libcsv-dev
   fonts-dejavu-core
 )
 test_packages=(

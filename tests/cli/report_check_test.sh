@@ -1,14 +1,6 @@
 # `morvane report` and `morvane check` as a script runs them: no display,
 # exit 0 done, 1 input refused, 2 usage error, messages on standard error.
-set -euo pipefail
-
-MORVANE=${1:?path to morvane}
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export XDG_DATA_HOME=$WORK/data XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+source "$(dirname "$0")/lib.sh"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }

@@ -1,0 +1,16 @@
+#pragma once
+// The subcommands that move draw results in and out of the saved history
+// and tell what it holds. Each takes "morvane <name>" and its arguments and
+// returns an ExitStatus.
+#include <QStringList>
+
+namespace morvane {
+
+// import FILE [--check] [--product NAME]
+int RunImport(const QStringList& arguments);
+// export [FILE|-]
+int RunExport(const QStringList& arguments);
+// status
+int RunStatus(const QStringList& arguments);
+
+}  // namespace morvane

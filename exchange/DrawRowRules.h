@@ -1,0 +1,23 @@
+#pragma once
+// The rules one row of a results file must meet to be a draw.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "history/Draw.h"
+
+namespace morvane {
+
+// The draw index of a YYYY-MM-DD date: a Friday on or after 1994-06-10,
+// counted in weeks from then, below kMaxTotalDraws. Returns what is wrong
+// with the date, empty when `index` is set.
+std::string CheckDrawDate(std::string_view date, int& index);
+
+// The seven regular numbers and the bonus, as the row's fields, each named
+// by its column for messages. Numbers run 1..47, the seven are distinct and
+// the bonus is not one of them; they may come in any order and `draw` holds
+// the seven ascending. Returns what is wrong, empty when `draw` is set.
+std::string CheckDrawNumbers(std::string_view date, const std::array<std::string_view, 8>& fields,
+                             const std::array<std::string_view, 8>& columns, Draw& draw);
+
+}  // namespace morvane

@@ -1,0 +1,37 @@
+#pragma once
+// What importing a results file would make of the history.
+#include <string>
+#include <vector>
+
+#include "exchange/DrawRanges.h"
+#include "exchange/ImportProblems.h"
+#include "exchange/ResultsFile.h"
+#include "history/DrawHistory.h"
+
+namespace morvane {
+
+struct ImportSummary {
+    int rowsRead = 0, rowsSkipped = 0;
+    int replaced = 0;  // draws of the history the file holds too
+    int changed = 0;   // of those, the ones whose numbers differ
+    int added = 0;     // draws after the history's last
+    int size = 0;      // draws in the history after the import
+    std::vector<DrawRange> standIns;  // stand-ins still in use after the import
+};
+
+struct ImportPlan {
+    DrawHistory history;  // the history after the import; only when `problems` is empty
+    ImportSummary summary;
+    std::vector<ImportProblem> problems;
+};
+
+// The file's draws replace the history's draws of the same dates and may
+// extend it; the draws it adds or changes count as imported, and a draw it
+// repeats unchanged keeps its provenance. The result must run from draw 0 without a gap and hold
+// 104..kMaxTotalDraws draws. A parse with problems plans nothing.
+ImportPlan PlanImport(const DrawHistory& current, const ParsedResults& parsed);
+
+// The summary, one fact a line.
+std::string FormatImportSummary(const ImportSummary& summary);
+
+}  // namespace morvane

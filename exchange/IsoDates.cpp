@@ -1,0 +1,43 @@
+#include "exchange/IsoDates.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "history/DrawCalendar.h"
+
+namespace morvane {
+namespace {
+
+bool ReadDigits(std::string_view text, int& value) {
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string IsoDateOfDraw(int index) {
+    const CalendarDate d = DrawDate(index);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+std::optional<IsoDay> ReadIsoDate(std::string_view text) {
+    using namespace std::chrono;
+    int y = 0, m = 0, d = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadDigits(text.substr(0, 4), y) ||
+        !ReadDigits(text.substr(5, 2), m) || !ReadDigits(text.substr(8, 2), d))
+        return std::nullopt;
+    const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+    if (!date.ok()) return std::nullopt;
+    const sys_days days{date};
+    const sys_days firstDraw{year{1994} / June / 10};
+    return IsoDay{static_cast<int>((days - firstDraw).count()),
+                  static_cast<int>(weekday{days}.c_encoding())};
+}
+
+}  // namespace morvane

@@ -1,0 +1,21 @@
+#pragma once
+// Draw dates written as YYYY-MM-DD, as results files carry them.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// The date of draw `index` (0..kLastDatedDraw), "1994-06-10" for draw 0.
+std::string IsoDateOfDraw(int index);
+
+struct IsoDay {
+    int daysSinceFirstDraw;  // negative before 1994-06-10
+    int weekday;             // 0 = Sunday .. 6 = Saturday
+};
+
+// Reads exactly four, two and two digits joined by '-'; nothing when the
+// text has another form or names no date of the calendar.
+std::optional<IsoDay> ReadIsoDate(std::string_view text);
+
+}  // namespace morvane

@@ -1,0 +1,11 @@
+# The setting of every command-line test: the program given as the first
+# argument, a private data folder and runtime folder, and no display at all.
+set -euo pipefail
+
+MORVANE=${1:?path to morvane}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export XDG_DATA_HOME=$WORK/data XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
