@@ -1,8 +1,14 @@
 #include "app/MainMenuWindow.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <array>
 
+#include "app/DropImport.h"
 #include "framework/ProgramIcon.h"
+#include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {
@@ -45,8 +51,33 @@ const MainMenuScreen* MainMenuScreenForId(int id) {
 
 MainMenuWindow::MainMenuWindow(ScreenHost& app)
     : ScreenWindow(app, Screen::MainMenu, "Morvane", "menum", kButtons),
-      titlePicture_(TitlePictureImage()) {}
+      titlePicture_(TitlePictureImage()) {
+    setAcceptDrops(true);
+}
 
 void MainMenuWindow::Paint(DeviceContext& dc) { dc.DrawImage(213, 65, titlePicture_); }
+
+namespace {
+
+// The one local file a drop carries, or an empty text.
+QString DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void MainMenuWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (state().ScreenState == Screen::MainMenu && !DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainMenuWindow::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (state().ScreenState != Screen::MainMenu || file.isEmpty()) return;
+    event->acceptProposedAction();
+    ImportDroppedFile(host(), *this, file.toStdString());
+}
 
 }  // namespace morvane

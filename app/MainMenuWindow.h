@@ -17,6 +17,11 @@ public:
     explicit MainMenuWindow(ScreenHost& app);
     void Paint(DeviceContext& dc) override;
 
+protected:
+    // A results file dropped on the window is offered for import.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     QImage titlePicture_;
 };

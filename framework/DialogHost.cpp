@@ -1,6 +1,7 @@
 #include "framework/DialogHost.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "framework/ResourceDialog.h"
 
@@ -32,6 +33,18 @@ SaveChoice ModalDialogHost::AskToSave(QWidget* owner, const std::string& title,
     case QMessageBox::Discard: return SaveChoice::Discard;
     default: return SaveChoice::Cancel;
     }
+}
+
+bool ModalDialogHost::Confirm(QWidget* owner, const std::string& title, const std::string& question,
+                              const std::string& action) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QString::fromStdString(question), QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QString::fromStdString(action), QMessageBox::AcceptRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 }  // namespace morvane

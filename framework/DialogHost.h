@@ -21,6 +21,9 @@ public:
     // A question answered Save, Discard or Cancel; Escape and the box's close answer Cancel.
     virtual SaveChoice AskToSave(QWidget* owner, const std::string& title,
                                  const std::string& question) = 0;
+    // A question answered by `action` (true) or Cancel (false); Escape answers Cancel.
+    virtual bool Confirm(QWidget* owner, const std::string& title, const std::string& question,
+                         const std::string& action) = 0;
 };
 
 // Shows nothing: for drawing a screen with no one to answer (rendering,
@@ -32,6 +35,9 @@ public:
     SaveChoice AskToSave(QWidget*, const std::string&, const std::string&) override {
         return SaveChoice::Cancel;
     }
+    bool Confirm(QWidget*, const std::string&, const std::string&, const std::string&) override {
+        return false;
+    }
 };
 
 class ModalDialogHost : public DialogHost {
@@ -40,6 +46,8 @@ public:
     void Message(QWidget* owner, const std::string& title, const std::string& text) override;
     SaveChoice AskToSave(QWidget* owner, const std::string& title,
                          const std::string& question) override;
+    bool Confirm(QWidget* owner, const std::string& title, const std::string& question,
+                 const std::string& action) override;
 };
 
 }  // namespace morvane

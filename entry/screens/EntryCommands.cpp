@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/DialogHost.h"
+#include "framework/HistoryReload.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
 #include "history/HistoryDatabase.h"
@@ -11,26 +12,6 @@
 
 namespace morvane {
 namespace {
-
-// Replaces the history in memory with what the file now holds; when the file
-// cannot be used any more, keeps the history in memory and switches saving off.
-std::string ReloadHistory(SharedState& s) {
-    LoadedHistory loaded = ReadHistoryDatabase(s.HistoryFile);
-    switch (loaded.status) {
-    case LoadedHistory::Status::Loaded:
-        s.history = std::move(loaded.history);
-        if (!loaded.notWritable.empty())
-            s.SavingOff = "the saved history file cannot be written (" + loaded.notWritable + ")";
-        return "The history has been read again from the file.";
-    case LoadedHistory::Status::None:
-        s.history = InitialHistory();
-        return "The file is gone; the program continues from its built-in history.";
-    default:
-        s.SavingOff = "the saved history file cannot be used (" + loaded.problem + ")";
-        return "The file cannot be read now (" + loaded.problem +
-               "), so the history shown is kept and nothing more will be saved in this run.";
-    }
-}
 
 // Closes the entry screen back to the date selection, on draw `index` or the
 // nearest draw it can select.

@@ -41,10 +41,23 @@ public:
         answers.erase(answers.begin());
         return answer;
     }
+    // Answers with the next scripted confirmation; an unscripted one fails the test.
+    bool Confirm(QWidget*, const std::string& title, const std::string& question,
+                 const std::string& action) override {
+        questions.push_back(title + ": " + question + " [" + action + "]");
+        if (confirmations.empty()) {
+            ADD_FAILURE() << "unexpected question: " << question;
+            return false;
+        }
+        const bool answer = confirmations.front();
+        confirmations.erase(confirmations.begin());
+        return answer;
+    }
     std::vector<std::string> shown;
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::vector<SaveChoice> answers;
+    std::vector<bool> confirmations;
 };
 
 // Removes the saved history of the test data folder, journal included.

@@ -1,0 +1,72 @@
+#include "app/DropImport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "exchange/ImportPlan.h"
+#include "exchange/ResultsFile.h"
+#include "framework/DialogHost.h"
+#include "framework/HistoryReload.h"
+#include "framework/ScreenHost.h"
+#include "framework/ScreenWindow.h"
+#include "history/HistoryDatabase.h"
+
+namespace morvane {
+namespace {
+
+constexpr const char* kTitle = "Morvane";
+
+bool ReadWholeFile(const std::string& name, std::string& text) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+bool ImportDroppedFile(ScreenHost& host, ScreenWindow& window, const std::string& file) {
+    SharedState& s = host.state;
+    const std::string name = std::filesystem::path(file).filename().string();
+    std::string text;
+    if (!ReadWholeFile(file, text)) {
+        host.dialogs.Message(&window, kTitle, "The file " + file + " cannot be read.");
+        return false;
+    }
+    const ParsedResults parsed = ParseResults(text);
+    const ImportPlan plan = PlanImport(s.history, parsed);
+    if (!plan.problems.empty()) {
+        std::string message =
+            "Nothing was imported from " + name + ":\n\n" + FormatProblems(name, plan.problems);
+        if (parsed.products.size() > 1)
+            message += "\nImport one of them with: morvane import --product NAME " + file;
+        host.dialogs.Message(&window, kTitle, message);
+        return false;
+    }
+    if (!s.SavingOff.empty()) {
+        host.dialogs.Message(&window, kTitle, "The draws cannot be imported: " + s.SavingOff + ".");
+        return false;
+    }
+    const std::string question =
+        "Import the draw results of " + name + "?\n\n" + FormatImportSummary(plan.summary);
+    if (!host.dialogs.Confirm(&window, kTitle, question, "Import")) return false;
+
+    const SaveResult result = ReplaceHistoryInDatabase(s.HistoryFile, s.history, plan.history);
+    switch (result.status) {
+    case SaveResult::Status::Saved: s.history = plan.history; return true;
+    case SaveResult::Status::ChangedElsewhere:
+        host.dialogs.Message(&window, kTitle,
+                             "Nothing was imported: the saved history was changed outside this "
+                             "window since it was read.\n\n" +
+                                 ReloadHistory(s) + " Drop the file again to import it.");
+        return false;
+    case SaveResult::Status::Failed: break;
+    }
+    host.dialogs.Message(
+        &window, kTitle,
+        "The draws could not be imported: " + result.problem + ".\n\nNothing has changed.");
+    return false;
+}
+
+}  // namespace morvane

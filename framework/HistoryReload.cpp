@@ -1,0 +1,25 @@
+#include "framework/HistoryReload.h"
+
+#include "history/HistoryDatabase.h"
+
+namespace morvane {
+
+std::string ReloadHistory(SharedState& s) {
+    LoadedHistory loaded = ReadHistoryDatabase(s.HistoryFile);
+    switch (loaded.status) {
+    case LoadedHistory::Status::Loaded:
+        s.history = std::move(loaded.history);
+        if (!loaded.notWritable.empty())
+            s.SavingOff = "the saved history file cannot be written (" + loaded.notWritable + ")";
+        return "The history has been read again from the file.";
+    case LoadedHistory::Status::None:
+        s.history = InitialHistory();
+        return "The file is gone; the program continues from its built-in history.";
+    default:
+        s.SavingOff = "the saved history file cannot be used (" + loaded.problem + ")";
+        return "The file cannot be read now (" + loaded.problem +
+               "), so the history shown is kept and nothing more will be saved in this run.";
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,112 @@
+// A results file dropped on the main menu: asked, then imported all or nothing.
+#include <gtest/gtest.h>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+
+#include "history/HistoryDatabase.h"
+#include "resources/CommandIds.h"
+#include "support/Harness.h"
+#include "support/ResultsFiles.h"
+#include "support/TempDir.h"
+
+namespace morvane {
+namespace {
+
+using testing::Harness;
+using testing::TempDir;
+
+std::string WriteFile(const TempDir& dir, const std::string& name, const std::string& text) {
+    const std::string path = dir.File(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+QMimeData* FilesData(const std::vector<QUrl>& urls) {
+    auto* data = new QMimeData;
+    data->setUrls(QList<QUrl>(urls.begin(), urls.end()));
+    return data;
+}
+
+// Drags `urls` over the main menu and drops them; returns whether the window took the drag.
+bool Drop(Harness& h, const std::vector<QUrl>& urls) {
+    std::unique_ptr<QMimeData> data(FilesData(urls));
+    ScreenWindow& menu = h.app->MainMenu();
+    QDragEnterEvent enter(QPoint(320, 200), Qt::CopyAction, data.get(), Qt::LeftButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(&menu, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(320, 200), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&menu, &drop);
+    return true;
+}
+
+bool SavedFileExists() { return std::filesystem::exists(HistoryDatabasePath()); }
+
+TEST(DropImport, AConfirmedDropImportsTheWholeFileAndTheChartCountsIt) {
+    Harness h;
+    const TempDir dir;
+    const std::string file = WriteFile(dir, "results.csv", testing::SyntheticResultsFile(798));
+    h.dialogs.confirmations = {true};
+    ASSERT_TRUE(Drop(h, {QUrl::fromLocalFile(QString::fromStdString(file))}));
+
+    ASSERT_EQ(h.dialogs.questions.size(), 1u);
+    EXPECT_NE(h.dialogs.questions[0].find("Import the draw results of results.csv?"),
+              std::string::npos);
+    EXPECT_NE(h.dialogs.questions[0].find("draws added: 655"), std::string::npos);
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    EXPECT_EQ(h.state.history.TotalDraws, 798);
+    const LoadedHistory saved = ReadHistoryDatabase(HistoryDatabasePath());
+    ASSERT_EQ(saved.status, LoadedHistory::Status::Loaded);
+    EXPECT_EQ(saved.history.DrawArchive, h.state.history.DrawArchive);
+    EXPECT_EQ(saved.history.Sources[797], Provenance::Imported);
+
+    h.Click(Button::OpenFrequencyChartDate);
+    EXPECT_EQ(h.state.DateCountText, "Friday September 18, 2009     (798 Draws)");
+}
+
+TEST(DropImport, CancelOrABadFileWritesNothing) {
+    const TempDir dir;
+    const std::string good = WriteFile(dir, "good.csv", testing::SyntheticResultsFile(200));
+    std::string badText = testing::SyntheticResultsFile(200);
+    badText.replace(badText.rfind(",0,"), 3, ",0,x");  // spoils the last row's date
+    const std::string bad = WriteFile(dir, "bad.csv", badText);
+    {
+        Harness h;
+        h.dialogs.confirmations = {false};
+        ASSERT_TRUE(Drop(h, {QUrl::fromLocalFile(QString::fromStdString(good))}));
+        EXPECT_EQ(h.dialogs.questions.size(), 1u);
+        EXPECT_EQ(h.state.history.TotalDraws, 143);
+        EXPECT_FALSE(SavedFileExists());
+    }
+    {
+        Harness h;
+        ASSERT_TRUE(Drop(h, {QUrl::fromLocalFile(QString::fromStdString(bad))}));
+        EXPECT_TRUE(h.dialogs.questions.empty());
+        ASSERT_EQ(h.dialogs.messages.size(), 1u);
+        EXPECT_NE(h.dialogs.messages[0].find("Nothing was imported from bad.csv"),
+                  std::string::npos);
+        EXPECT_NE(h.dialogs.messages[0].find("bad.csv: line "), std::string::npos);
+        EXPECT_EQ(h.state.history.TotalDraws, 143);
+        EXPECT_FALSE(SavedFileExists());
+    }
+}
+
+TEST(DropImport, TakesOnlyOneLocalFile) {
+    Harness h;
+    const TempDir dir;
+    const QUrl a = QUrl::fromLocalFile(QString::fromStdString(WriteFile(dir, "a.csv", "x")));
+    const QUrl b = QUrl::fromLocalFile(QString::fromStdString(WriteFile(dir, "b.csv", "x")));
+    EXPECT_FALSE(Drop(h, {a, b}));
+    EXPECT_FALSE(Drop(h, {QUrl("https://example.org/results.csv")}));
+    EXPECT_FALSE(Drop(h, {}));
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    EXPECT_TRUE(h.dialogs.questions.empty());
+}
+
+}  // namespace
+}  // namespace morvane
