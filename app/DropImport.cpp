@@ -1,8 +1,6 @@
 #include "app/DropImport.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "exchange/ImportPlan.h"
 #include "exchange/ResultsFile.h"
@@ -16,13 +14,6 @@ namespace morvane {
 namespace {
 
 constexpr const char* kTitle = "Morvane";
-
-bool ReadWholeFile(const std::string& name, std::string& text) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 }  // namespace
 

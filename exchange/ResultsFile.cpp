@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "exchange/CsvLines.h"
@@ -141,6 +143,13 @@ ParsedResults ParseResults(std::string_view text, std::string_view product) {
     reader.Finish();
     if (out.problems.empty() && out.draws.empty()) out.problems.push_back({0, "the file holds no draws"});
     return out;
+}
+
+bool ReadWholeFile(const std::string& name, std::string& text) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
 }
 
 }  // namespace morvane

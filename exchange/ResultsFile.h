@@ -30,4 +30,7 @@ struct ParsedResults {
 // the index. The same date twice with the same numbers is one draw.
 ParsedResults ParseResults(std::string_view text, std::string_view product = {});
 
+// The whole content of the file `name`; false when it cannot be read.
+bool ReadWholeFile(const std::string& name, std::string& text);
+
 }  // namespace morvane
