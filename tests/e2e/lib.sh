@@ -81,3 +81,17 @@ wait_exit() {
   for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID"; return $?; }; sleep 0.1; done
   fail "the program did not end"
 }
+
+# The client area below the menu bar, compared with a rendered PNG; the
+# pointer is moved off the window first so that no button shows hover.
+expect_picture() {
+  xdotool mousemove 1000 700
+  local differ
+  for _ in $(seq 25); do
+    import -window "$WINDOW" -crop 640x440+0+"$MENU_HEIGHT" +repage "$WORK/client.png"
+    differ=$(compare -metric AE "$WORK/client.png" "$1" null: 2>&1 || true)
+    [ "$differ" = 0 ] && return 0
+    sleep 0.2
+  done
+  fail "$1 differs from the window in $differ pixels"
+}
