@@ -8,11 +8,7 @@ namespace {
 void BM_PaintRandomNumbers(benchmark::State& st) {
     bench::BenchProgram p;
     ScreenWindow& screen = p.Open(10, "Random Numbers Generator");
-    for (auto _ : st) {
-        screen.InvalidateDrawingArea();
-        screen.FlushPaint();
-        screen.TextLog().clear();
-    }
+    for (auto _ : st) bench::PaintWhole(screen);
 }
 BENCHMARK(BM_PaintRandomNumbers)->Unit(benchmark::kMicrosecond);
 
