@@ -50,7 +50,6 @@ struct BenchProgram {
 inline void PaintWhole(ScreenWindow& screen) {
     screen.Invalidate(QRect(0, 0, ScreenWindow::kWidth, ScreenWindow::kHeight));
     screen.FlushPaint();
-    screen.TextLog().clear();
     benchmark::DoNotOptimize(screen.Surface().constBits());
 }
 

@@ -12,10 +12,7 @@ namespace {
 // The marks routine alone, as a click or a bonus button runs it.
 void PatternsMarks(benchmark::State& st) {
     morvane::bench::BenchProgram p(1005);
-    for (auto _ : st) {
-        p.app->SendInternal(11116);
-        p.Screen().TextLog().clear();
-    }
+    for (auto _ : st) p.app->SendInternal(11116);
 }
 BENCHMARK(PatternsMarks)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,7 @@
 // A drawing context on a screen's surface with the few calls the screens use:
 // pens, brushes, lines whose end point is not drawn, rectangles whose fill
 // stops short of the right and bottom edges, and opaque text of an exact
-// character count. Every text written is also logged, so tests can read it.
+// character count. Texts written go to a log only when one is given.
 #include <QImage>
 #include <QPainter>
 #include <memory>

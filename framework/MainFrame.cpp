@@ -27,6 +27,7 @@ MainFrame::MainFrame() : menus_(new QStackedWidget), screens_(new QStackedWidget
 
 void MainFrame::Push(ScreenWindow* screen) {
     stack_.push_back(screen);
+    if (onPush_) onPush_(*screen);
     menus_->addWidget(screen->MenuBar());
     menus_->setFixedHeight(screen->MenuBar()->sizeHint().height());
     screens_->addWidget(screen);

@@ -3,6 +3,7 @@
 // top is shown with its menu bar and caption; closing it uncovers the one
 // beneath exactly as it was.
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QStackedWidget;
@@ -18,6 +19,8 @@ public:
     void Remove(ScreenWindow* screen);
     ScreenWindow* Top() const { return stack_.empty() ? nullptr : stack_.back(); }
     const std::vector<ScreenWindow*>& Stack() const { return stack_; }
+    // Runs `pushed` on every screen pushed from now on.
+    void OnPush(std::function<void(ScreenWindow&)> pushed) { onPush_ = std::move(pushed); }
 
 private:
     void ShowTop();
@@ -25,6 +28,7 @@ private:
     QStackedWidget* menus_;
     QStackedWidget* screens_;
     std::vector<ScreenWindow*> stack_;
+    std::function<void(ScreenWindow&)> onPush_;
 };
 
 }  // namespace morvane
