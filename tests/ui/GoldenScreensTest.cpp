@@ -114,6 +114,8 @@ const GoldenCase kCases[] = {
      }},
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
 std::string GoldenPath(const char* name) { return std::string(MORVANE_GOLDEN_DIR) + "/" + name + ".png"; }
 
 class GoldenScreens : public ::testing::TestWithParam<GoldenCase> {};
