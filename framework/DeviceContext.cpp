@@ -67,6 +67,32 @@ void DeviceContext::Trace(int x, int y, int width, bool dotted) {
     }
 }
 
+// A dotted line across or down from the current position: its steps 0, 1,
+// 4, 5, 8, 9 and so on, each clip box's share of the steps found at once.
+void DeviceContext::DottedRun(int x, int y) {
+    const bool across = y == curY_;
+    const int from = across ? curX_ : curY_, to = across ? x : y;
+    const int fixed = across ? curY_ : curX_;
+    const int direction = from < to ? 1 : -1, steps = std::abs(to - from);
+    const QRgb c = 0xFF000000u | pen_.colour;
+    for (const ClipBox& box : clipBoxes_) {
+        const int fixedLow = across ? box.top : box.left, fixedHigh = across ? box.bottom : box.right;
+        if (fixed < fixedLow || fixed >= fixedHigh) continue;
+        const int low = across ? box.left : box.top, high = across ? box.right : box.bottom;
+        // Steps whose pixel lies in [low, high).
+        int first = direction > 0 ? low - from : from - high + 1;
+        int last = direction > 0 ? high - from : from - low + 1;
+        first = std::max(first, 0);
+        last = std::min(last, steps);
+        for (int step = first; step < last; ++step) {
+            if (step & 2) continue;
+            const int at = from + direction * step;
+            if (across) Row(fixed)[at] = c;
+            else Row(at)[fixed] = c;
+        }
+    }
+}
+
 void DeviceContext::LineTo(int x, int y) {
     const int x0 = curX_, y0 = curY_;
     const bool dotted = pen_.style == PenStyle::Dotted;
@@ -81,6 +107,8 @@ void DeviceContext::LineTo(int x, int y) {
         const int lastY = y0 == y ? y : y - (y0 < y ? 1 : -1);
         FillSpan(std::min(x0, lastX) + from, std::min(y0, lastY) + from,
                  std::max(x0, lastX) + from + width, std::max(y0, lastY) + from + width, pen_.colour);
+    } else if (dotted && (x0 == x || y0 == y)) {
+        DottedRun(x, y);
     } else if (Holding(std::min(x0, x) + from, std::min(y0, y) + from, std::max(x0, x) + from + width - 1,
                        std::max(y0, y) + from + width - 1)) {
         Trace<false>(x, y, width, dotted);
@@ -127,9 +155,15 @@ void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
     static const int height = QFontMetrics(SystemFont()).height();
     const TextLayoutCache::Layout& layout = layouts.Find(shown);
     FillSpan(x, y, x + layout.width, y + height, background_);
+    if (layout.inkExact) {
+        for (const TextLayoutCache::InkRun& run : layout.ink)
+            FillSpan(x + run.dx, y + run.dy, x + run.dx + run.length, y + run.dy + 1, textColour_);
+        return;
+    }
     QPainter& p = Painter();
     p.setPen(QColor::fromRgb(textColour_));
-    p.drawStaticText(x, y, layout.glyphs);
+    p.drawText(x, y + QFontMetrics(SystemFont()).ascent(),
+               QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
 // Text and pictures go through one painter, opened on first use: opening a

@@ -85,6 +85,7 @@ private:
     // Bresenham from the current position to (x, y), end point left out.
     template <bool Clipped>
     void Trace(int x, int y, int width, bool dotted);
+    void DottedRun(int x, int y);
     void FillSpan(int left, int top, int right, int bottom, Rgb c);
 
     QImage& surface_;
