@@ -166,9 +166,9 @@ void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
                QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
-// Text and pictures go through one painter, opened on first use: opening a
-// painter per text would cost more than the text itself. The raster painter
-// writes straight into the surface's pixels, as the line code does.
+// Pictures, and texts whose glyphs blend, go through one painter, opened on
+// first use. The raster painter writes straight into the surface's pixels,
+// as the line code does.
 QPainter& DeviceContext::Painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&surface_);

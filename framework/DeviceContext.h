@@ -2,7 +2,9 @@
 // A drawing context on a screen's surface with the few calls the screens use:
 // pens, brushes, lines whose end point is not drawn, rectangles whose fill
 // stops short of the right and bottom edges, and opaque text of an exact
-// character count. Texts written go to a log only when one is given.
+// character count. Pixels are written straight into the surface: lines
+// across or down and wide pens as filled rectangles, texts from a cache of
+// their glyph runs. Texts written go to a log only when one is given.
 #include <QImage>
 #include <QPainter>
 #include <memory>
