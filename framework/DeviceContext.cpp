@@ -31,10 +31,10 @@ Brush DeviceContext::SelectBrush(const Brush& brush) {
     return old;
 }
 
-const DeviceContext::ClipBox* DeviceContext::Holding(int left, int top, int right, int bottom) const {
+bool DeviceContext::InOneClipBox(int left, int top, int right, int bottom) const {
     for (const ClipBox& box : clipBoxes_)
-        if (box.Contains(left, top) && box.Contains(right, bottom)) return &box;
-    return nullptr;
+        if (box.Contains(left, top) && box.Contains(right, bottom)) return true;
+    return false;
 }
 
 void DeviceContext::MoveTo(int x, int y) {
@@ -109,7 +109,7 @@ void DeviceContext::LineTo(int x, int y) {
                  std::max(x0, lastX) + from + width, std::max(y0, lastY) + from + width, pen_.colour);
     } else if (dotted && (x0 == x || y0 == y)) {
         DottedRun(x, y);
-    } else if (Holding(std::min(x0, x) + from, std::min(y0, y) + from, std::max(x0, x) + from + width - 1,
+    } else if (InOneClipBox(std::min(x0, x) + from, std::min(y0, y) + from, std::max(x0, x) + from + width - 1,
                        std::max(y0, y) + from + width - 1)) {
         Trace<false>(x, y, width, dotted);
     } else {

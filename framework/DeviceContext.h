@@ -81,9 +81,8 @@ private:
                 return;
             }
     }
-    // The clip box that holds all of (left, top)-(right, bottom), edges
-    // included, or null.
-    const ClipBox* Holding(int left, int top, int right, int bottom) const;
+    // Whether one clip box holds all of (left, top)-(right, bottom), edges included.
+    bool InOneClipBox(int left, int top, int right, int bottom) const;
     // Bresenham from the current position to (x, y), end point left out.
     template <bool Clipped>
     void Trace(int x, int y, int width, bool dotted);
