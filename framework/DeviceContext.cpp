@@ -110,7 +110,7 @@ void DeviceContext::LineTo(int x, int y) {
     } else if (dotted && (x0 == x || y0 == y)) {
         DottedRun(x, y);
     } else if (InOneClipBox(std::min(x0, x) + from, std::min(y0, y) + from, std::max(x0, x) + from + width - 1,
-                       std::max(y0, y) + from + width - 1)) {
+                            std::max(y0, y) + from + width - 1)) {
         Trace<false>(x, y, width, dotted);
     } else {
         Trace<true>(x, y, width, dotted);
