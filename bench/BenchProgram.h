@@ -40,16 +40,18 @@ struct BenchProgram {
     ScreenWindow& Screen() { return app->ScreenInUse(); }
 };
 
-// Repaints the whole client area of the screen opened by `mainMenuId`.
+// Repaints the whole 640 x 440 client area, as every paint benchmark does.
+inline void PaintWhole(ScreenWindow& screen) {
+    screen.Invalidate(QRect(0, 0, ScreenWindow::kWidth, ScreenWindow::kHeight));
+    screen.FlushPaint();
+    benchmark::DoNotOptimize(screen.Surface().constBits());
+}
+
+// Repaints the screen opened by `mainMenuId`.
 inline void FullPaint(benchmark::State& st, int mainMenuId) {
     BenchProgram p(mainMenuId);
     ScreenWindow& screen = p.Screen();
-    for (auto _ : st) {
-        screen.Invalidate(QRect(0, 0, ScreenWindow::kWidth, ScreenWindow::kHeight));
-        screen.FlushPaint();
-        screen.TextLog().clear();
-        benchmark::DoNotOptimize(screen.Surface().constBits());
-    }
+    for (auto _ : st) PaintWhole(screen);
 }
 
 // 4679 valid draws from a fixed seed: the longest history the calendar dates.
@@ -77,11 +79,7 @@ inline void BenchFullPaint(benchmark::State& st, std::initializer_list<int> clic
         p.Screen().FlushPaint();
     }
     ScreenWindow& screen = p.Screen();
-    for (auto _ : st) {
-        screen.Invalidate(QRect(0, 0, ScreenWindow::kWidth, ScreenWindow::kHeight));
-        screen.FlushPaint();
-        screen.TextLog().clear();
-    }
+    for (auto _ : st) PaintWhole(screen);
     st.counters["draws"] = p.state.history.TotalDraws;
 }
 

@@ -14,11 +14,7 @@ void BM_PaintDrawEntry(benchmark::State& st) {
     p.state.SelectedDraw = p.state.EntryTotal - 1;
     p.state.DateText = "Friday February 28, 1997";
     ScreenWindow& screen = p.Open(Screen::DrawEntry, "Enter New Data");
-    for (auto _ : st) {
-        screen.InvalidateDrawingArea();
-        screen.FlushPaint();
-        screen.TextLog().clear();
-    }
+    for (auto _ : st) bench::PaintWhole(screen);
 }
 BENCHMARK(BM_PaintDrawEntry)->Unit(benchmark::kMicrosecond);
 

@@ -15,10 +15,7 @@ namespace {
 // The marks routine alone, as a click or a bonus button runs it.
 void PatternsMarks(benchmark::State& st) {
     morvane::bench::BenchProgram p(morvane::Button::OpenPatterns);
-    for (auto _ : st) {
-        p.app->SendInternal(morvane::Internal::RedrawPatternGrid);
-        p.Screen().TextLog().clear();
-    }
+    for (auto _ : st) p.app->SendInternal(morvane::Internal::RedrawPatternGrid);
 }
 BENCHMARK(PatternsMarks)->Unit(benchmark::kMicrosecond);
 

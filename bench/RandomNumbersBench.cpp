@@ -9,11 +9,7 @@ namespace {
 void BM_PaintRandomNumbers(benchmark::State& st) {
     bench::BenchProgram p;
     ScreenWindow& screen = p.Open(Screen::RandomNumbers, "Random Numbers Generator");
-    for (auto _ : st) {
-        screen.InvalidateDrawingArea();
-        screen.FlushPaint();
-        screen.TextLog().clear();
-    }
+    for (auto _ : st) bench::PaintWhole(screen);
 }
 BENCHMARK(BM_PaintRandomNumbers)->Unit(benchmark::kMicrosecond);
 

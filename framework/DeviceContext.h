@@ -2,7 +2,9 @@
 // A drawing context on a screen's surface with the few calls the screens use:
 // pens, brushes, lines whose end point is not drawn, rectangles whose fill
 // stops short of the right and bottom edges, and opaque text of an exact
-// character count. Every text written is also logged, so tests can read it.
+// character count. Pixels are written straight into the surface: lines
+// across or down and wide pens as filled rectangles, texts from a cache of
+// their glyph runs. Texts written go to a log only when one is given.
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -64,9 +66,27 @@ public:
     Rgb Pixel(int x, int y) const;
 
 private:
+    // A rectangle of the clip, right and bottom edges left out.
+    struct ClipBox {
+        int left, top, right, bottom;
+        bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    };
+
     QPainter& Painter();
-    void Plot(int x, int y, Rgb c);
-    void Stamp(int x, int y, int width, Rgb c);
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
+    void Plot(int x, int y, QRgb c) {
+        for (const ClipBox& r : clipBoxes_)
+            if (r.Contains(x, y)) {
+                Row(y)[x] = c;
+                return;
+            }
+    }
+    // Whether one clip box holds all of (left, top)-(right, bottom), edges included.
+    bool InOneClipBox(int left, int top, int right, int bottom) const;
+    // Bresenham from the current position to (x, y), end point left out.
+    template <bool Clipped>
+    void Trace(int x, int y, int width, bool dotted);
+    void DottedRun(int x, int y);
     void FillSpan(int left, int top, int right, int bottom, Rgb c);
 
     QImage& surface_;
@@ -74,7 +94,7 @@ private:
     uchar* bits_;  // the surface's pixels, fetched once: no detach per pixel
     qsizetype stride_;
     QRegion clip_;
-    std::vector<QRect> clipRects_;
+    std::vector<ClipBox> clipBoxes_;
     std::vector<TextRecord>* log_;
     Pen pen_;
     Brush brush_;

@@ -57,6 +57,7 @@ QSize MainFrame::ContentSize() const { return content_->sizeHint(); }
 
 void MainFrame::Push(ScreenWindow* screen) {
     stack_.push_back(screen);
+    if (onPush_) onPush_(*screen);
     menus_->addWidget(screen->MenuBar());
     menus_->setFixedHeight(screen->MenuBar()->sizeHint().height());
     screens_->addWidget(screen);

@@ -25,6 +25,8 @@ public:
     void Remove(ScreenWindow* screen);
     ScreenWindow* Top() const { return stack_.empty() ? nullptr : stack_.back(); }
     const std::vector<ScreenWindow*>& Stack() const { return stack_; }
+    // Runs `pushed` on every screen pushed from now on.
+    void OnPush(std::function<void(ScreenWindow&)> pushed) { onPush_ = std::move(pushed); }
 
     // Asked when the window is to close; false keeps it open.
     void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
@@ -57,6 +59,7 @@ private:
     QSize fittedContent_;
     bool placed_ = false;
     bool fitted_ = false;
+    std::function<void(ScreenWindow&)> onPush_;
 };
 
 }  // namespace morvane

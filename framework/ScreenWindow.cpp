@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <stdexcept>
 
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
@@ -122,6 +123,11 @@ std::vector<int> ScreenWindow::ButtonIds() const {
     return ids;
 }
 
+std::vector<TextRecord>& ScreenWindow::TextLog() {
+    if (!textLog_) throw std::logic_error("no text log attached to " + caption_);
+    return *textLog_;
+}
+
 void ScreenWindow::InvalidateDrawingArea() { Invalidate(QRect(QPoint(3, 3), QPoint(636, 393))); }
 
 void ScreenWindow::Invalidate(const QRect& rect) {
@@ -135,7 +141,7 @@ void ScreenWindow::FlushPaint() {
     pending_ = QRegion();
     painting_ = true;
     {
-        DeviceContext dc(surface_, region, &textLog_);
+        DeviceContext dc(surface_, region, textLog_);
         paintDC_ = &dc;
         Paint(dc);
         paintDC_ = nullptr;
@@ -180,7 +186,7 @@ QImage& ScreenWindow::ClientDC::HandOver(ScreenWindow& window) {
 }
 
 ScreenWindow::ClientDC::ClientDC(ScreenWindow& window)
-    : window_(window), dc_(HandOver(window), QRegion(), &window.textLog_) {}
+    : window_(window), dc_(HandOver(window), QRegion(), window.textLog_) {}
 
 ScreenWindow::ClientDC::~ClientDC() {
     dc_.Release();

@@ -80,7 +80,11 @@ public:
     };
 
     const QImage& Surface() const { return surface_; }
-    std::vector<TextRecord>& TextLog() { return textLog_; }
+    // Texts drawn are recorded only into an attached log, which tests attach;
+    // the window does not own it, and null detaches it. TextLog() is the
+    // attached log and throws std::logic_error when there is none.
+    void AttachTextLog(std::vector<TextRecord>* log) { textLog_ = log; }
+    std::vector<TextRecord>& TextLog();
 
     QMenuBar* MenuBar() const { return menuBar_; }
     bool HasMenuItem(int command) const { return actions_.count(command) != 0; }
@@ -110,7 +114,7 @@ private:
     QRegion pending_;
     bool painting_ = false;
     DeviceContext* paintDC_ = nullptr;  // the paint routine's context while it runs
-    std::vector<TextRecord> textLog_;
+    std::vector<TextRecord>* textLog_ = nullptr;
     QPointer<QMenuBar> menuBar_;
     std::map<int, QAction*> actions_;
     std::vector<std::pair<int, QPushButton*>> buttons_;

@@ -6,9 +6,10 @@
 #include "analyses/Periods.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
+#include "text/FormatNumber.h"
+#include "analyses/screens/BarChart.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
-#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -35,51 +36,47 @@ void ConjunctionAnalyzerScreen::LeftButtonDown(int x, int y) {
 
 void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
     SharedState& s = state();
-    dc.SetBkColor(colour::LightGrey);
-    FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
-    DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
-
     // The stored click picks the number again on every paint.
     if (pickX_ < kPickLimit) s.TestedNumber = NumberAtPickX(pickX_);
 
-    WriteNumberLabels(dc, colour::Maroon, s.TestedNumber, colour::Yellow);
-    dc.SetTextColor(colour::Blue);
-    dc.TextOut(160, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
-    DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
-
-    dc.SetTextColor(colour::Maroon);
     const bool known = s.PeriodChoice >= 1 && s.PeriodChoice <= 5;
-    if (known) dc.TextOut(230, 5, PeriodChartLabel[s.PeriodChoice]);
-
     const int firstRow = known ? PeriodFirstRow[s.PeriodChoice] : PeriodFirstRow[1];
     const ConjunctionResult r =
         ComputeConjunction(s.history.RecentDraws, firstRow, s.TestedNumber, s.BonusMode);
 
-    dc.SetTextColor(colour::Yellow);
-    dc.TextOut(480, 5, FormatNumber(s.TestedNumber, 2), 2);
-    dc.TextOut(558, 5, FormatNumber(r.drawn, 3), 3);
-    dc.SetTextColor(colour::Purple);
-    dc.TextOut(420, 5, "Number:");
-    dc.TextOut(510, 5, "Drawn:");
-    dc.TextOut(45, 5, "Bonus Numbers:");
-    dc.TextOut(590, 5, r.drawn == 1 ? "Time" : "Times");
-
-    for (const ScaleMark& m : ScaleMarks(r.scale, 360, 340)) {
-        if (!m.labelled) continue;
-        dc.TextOut(8, 347 - m.y, FormatNumber(m.value, 3), 3);
-        DrawLine(dc, 36, 355 - m.y, 40, 355 - m.y, PenStyle::Solid, 1, colour::Purple);
-    }
-    dc.TextOut(8, 348, FormatNumber(r.scale.lowest, 3), 3);
-
+    BarChart chart{.numberColour = colour::Maroon,
+                   .highlighted = s.TestedNumber,
+                   .highlightColour = colour::Yellow,
+                   .headings =
+                       [&](DeviceContext& d) {
+                           d.SetTextColor(colour::Blue);
+                           d.TextOut(160, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
+                           d.SetTextColor(colour::Maroon);
+                           if (known) d.TextOut(230, 5, PeriodChartLabel[s.PeriodChoice]);
+                           d.SetTextColor(colour::Yellow);
+                           d.TextOut(480, 5, FormatNumber(s.TestedNumber, 2), 2);
+                           d.TextOut(558, 5, FormatNumber(r.drawn, 3), 3);
+                           d.SetTextColor(colour::Purple);
+                           d.TextOut(420, 5, "Number:");
+                           d.TextOut(510, 5, "Drawn:");
+                           d.TextOut(45, 5, "Bonus Numbers:");
+                           d.TextOut(590, 5, r.drawn == 1 ? "Time" : "Times");
+                       },
+                   .scaleLabelX = 8,
+                   .tickRight = 40,
+                   .scaleLabelColour = colour::Purple,
+                   .tickColour = colour::Purple,
+                   .barColour = colour::Navy,
+                   .guideLeft = 44};
+    for (const ScaleMark& m : ScaleMarks(r.scale, 360, 340))
+        if (m.labelled) chart.scale.push_back({355 - m.y, 36, FormatNumber(m.value, 3).substr(0, 3)});
+    chart.scale.push_back({356, chart.tickRight, FormatNumber(r.scale.lowest, 3).substr(0, 3)});
     for (int n = kNumbers; n >= 1; --n) {
         if (n == s.TestedNumber) continue;
-        const int x = 12 * n + 49;
-        const int h = (r.count[n] - r.scale.lowest) * r.scale.scale;
-        const int y = h == 0 ? 356 : 355 - h;
-        DrawLine(dc, x, 355, x, y, PenStyle::Solid, 3, colour::Navy);
-        if (r.count[n] != r.scale.lowest)
-            DrawLine(dc, 44, y, x, y, PenStyle::Dotted, 1, colour::Magenta);
+        const int y = ScaledBarTop(r.count[n], r.scale.lowest, r.scale.scale);
+        chart.bars.push_back({12 * n + 49, y, r.count[n] != r.scale.lowest, y});
     }
+    DrawBarChart(dc, chart);
 }
 
 }  // namespace morvane

@@ -6,9 +6,10 @@
 #include "analyses/Periods.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
+#include "text/FormatNumber.h"
+#include "analyses/screens/BarChart.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
-#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -28,42 +29,36 @@ FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ScreenHost& app, std::string ca
 
 void FrequencyAnalyzerScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
-    dc.SetBkColor(colour::LightGrey);
-    FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
-    DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
-
-    WriteNumberLabels(dc, colour::Yellow);
-    dc.SetTextColor(colour::Blue);
-    dc.TextOut(265, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
-    DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
-
-    dc.SetTextColor(colour::Maroon);
     const bool known = s.PeriodChoice >= 1 && s.PeriodChoice <= 5;
-    if (known) dc.TextOut(450, 5, PeriodChartLabel[s.PeriodChoice]);
-
     const int firstRow = known ? PeriodFirstRow[s.PeriodChoice] : PeriodFirstRow[1];
     const FrequencyResult r = ComputeFrequency(s.history.RecentDraws, firstRow, s.BonusMode);
 
-    dc.SetTextColor(colour::Navy);
-    dc.TextOut(150, 5, "Bonus Numbers:");
+    BarChart chart{.numberColour = colour::Yellow,
+                   .headings =
+                       [&](DeviceContext& d) {
+                           d.SetTextColor(colour::Blue);
+                           d.TextOut(265, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
+                           d.SetTextColor(colour::Maroon);
+                           if (known) d.TextOut(450, 5, PeriodChartLabel[s.PeriodChoice]);
+                           d.SetTextColor(colour::Navy);
+                           d.TextOut(150, 5, "Bonus Numbers:");
+                       },
+                   .scaleLabelX = 8,
+                   .tickRight = 39,
+                   .scaleLabelColour = colour::Navy,
+                   .tickColour = colour::Purple,
+                   .barColour = colour::Purple,
+                   .guideLeft = 41};
     for (const ScaleMark& m : ScaleMarks(r.scale)) {
-        if (m.labelled) {
-            dc.TextOut(8, 347 - m.y, FormatNumber(m.value, 3), 3);
-            DrawLine(dc, 35, 355 - m.y, 39, 355 - m.y, PenStyle::Solid, 1, colour::Purple);
-        } else {
-            DrawLine(dc, 37, 355 - m.y, 39, 355 - m.y, PenStyle::Solid, 1, colour::Purple);
-        }
+        const std::string label = m.labelled ? FormatNumber(m.value, 3).substr(0, 3) : "";
+        chart.scale.push_back({355 - m.y, m.labelled ? 35 : 37, label});
     }
-    dc.TextOut(8, 350, FormatNumber(r.scale.lowest, 3), 3);
-
+    chart.scale.push_back({358, chart.tickRight, FormatNumber(r.scale.lowest, 3).substr(0, 3)});
     for (int n = kNumbers; n >= 1; --n) {
-        const int x = 12 * n + 49;
-        const int h = (r.count[n] - r.scale.lowest) * r.scale.scale;
-        const int y = h == 0 ? 356 : 355 - h;
-        DrawLine(dc, x, 355, x, y, PenStyle::Solid, 3, colour::Purple);
-        if (r.count[n] != r.scale.lowest)
-            DrawLine(dc, 41, y, x, y, PenStyle::Dotted, 1, colour::Magenta);
+        const int y = ScaledBarTop(r.count[n], r.scale.lowest, r.scale.scale);
+        chart.bars.push_back({12 * n + 49, y, r.count[n] != r.scale.lowest, y});
     }
+    DrawBarChart(dc, chart);
 }
 
 }  // namespace morvane

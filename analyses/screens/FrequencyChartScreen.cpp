@@ -5,9 +5,10 @@
 #include "analyses/FrequencyChart.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
+#include "text/FormatNumber.h"
+#include "analyses/screens/BarChart.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
-#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -25,41 +26,38 @@ FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, std::string caption)
 
 void FrequencyChartScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
-    dc.SetBkColor(colour::LightGrey);
-    FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
-    DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
-
-    WriteNumberLabels(dc, colour::Yellow);
-    dc.SetTextColor(colour::Navy);
-    dc.TextOut(50, 5, "Number of Times Numbers Drawn");
-    dc.TextOut(5, 395, "From:");
-    dc.TextOut(22, 415, "To:");
-    dc.TextOut(325, 5, "Bonus Numbers:");
-    dc.SetTextColor(colour::Blue);
-    dc.TextOut(440, 5, s.BonusMode == 7 ? "Excluded" : "Included");
-    dc.TextOut(51, 395, "Friday June 10, 1994");
-    dc.TextOut(51, 415, s.DateCountText);
-    DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
-
     const FrequencyChartResult r =
         ComputeFrequencyChart(s.history.DrawArchive, s.SelectedDraw, s.BonusMode);
-    dc.SetTextColor(colour::Purple);
-    for (const ChartTick& t : r.ticks) {
-        const int y = 355 - t.level;
-        if (t.labelled) {
-            dc.TextOut(3, 347 - t.level, FormatNumber(t.value, 4), 4);
-            DrawLine(dc, 35, y, 39, y, PenStyle::Solid, 1, colour::Purple);
-        } else {
-            DrawLine(dc, 37, y, 39, y, PenStyle::Solid, 1, colour::Purple);
-        }
-    }
-    dc.TextOut(3, 355, FormatNumber(r.lowest, 4), 4);
 
+    BarChart chart{.numberColour = colour::Yellow,
+                   .headings =
+                       [&](DeviceContext& d) {
+                           d.SetTextColor(colour::Navy);
+                           d.TextOut(50, 5, "Number of Times Numbers Drawn");
+                           d.TextOut(5, 395, "From:");
+                           d.TextOut(22, 415, "To:");
+                           d.TextOut(325, 5, "Bonus Numbers:");
+                           d.SetTextColor(colour::Blue);
+                           d.TextOut(440, 5, s.BonusMode == 7 ? "Excluded" : "Included");
+                           d.TextOut(51, 395, "Friday June 10, 1994");
+                           d.TextOut(51, 415, s.DateCountText);
+                       },
+                   .scaleLabelX = 3,
+                   .tickRight = 39,
+                   .scaleLabelColour = colour::Purple,
+                   .tickColour = colour::Purple,
+                   .barColour = colour::Purple,
+                   .guideLeft = 41};
+    for (const ChartTick& t : r.ticks) {
+        const std::string label = t.labelled ? FormatNumber(t.value, 4).substr(0, 4) : "";
+        chart.scale.push_back({355 - t.level, t.labelled ? 35 : 37, label});
+    }
+    chart.scale.push_back({363, chart.tickRight, FormatNumber(r.lowest, 4).substr(0, 4)});
     for (int n = kNumbers; n >= 1; --n) {
         const ChartBar& b = r.bars[n];
-        DrawLine(dc, b.x, 355, b.x, b.top, PenStyle::Solid, 3, colour::Purple);
-        if (b.guide) DrawLine(dc, 41, b.top, b.x, b.top, PenStyle::Dotted, 1, colour::Magenta);
+        chart.bars.push_back({b.x, b.top, b.guide, b.top});
     }
+    DrawBarChart(dc, chart);
 }
 
 }  // namespace morvane

@@ -5,9 +5,10 @@
 #include "analyses/OverdueRating.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
+#include "text/FormatNumber.h"
+#include "analyses/screens/BarChart.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
-#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -27,30 +28,30 @@ OverdueChartScreen::OverdueChartScreen(ScreenHost& app, std::string caption)
 
 void OverdueChartScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
-    dc.SetBkColor(colour::LightGrey);
-    FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
-    DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
-
-    WriteNumberLabels(dc, colour::Yellow);
-    dc.SetTextColor(colour::Blue);
-    dc.TextOut(350, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
-    DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
-
     const OverdueResult r = ComputeOverdue(s.history.RecentDraws, s.BonusMode);
 
-    dc.SetTextColor(colour::Navy);
-    dc.TextOut(235, 5, "Bonus Numbers:");
-    for (int i = 0; i <= 10; ++i) {
-        if (i >= 1) DrawLine(dc, 36, 355 - 33 * i, 39, 355 - 33 * i, PenStyle::Solid, 1, colour::Blue);
-        dc.TextOut(18, 347 - 33 * i, FormatNumber(i, 2), 2);
-    }
-
+    BarChart chart{.numberColour = colour::Yellow,
+                   .headings =
+                       [&](DeviceContext& d) {
+                           d.SetTextColor(colour::Blue);
+                           d.TextOut(350, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
+                           d.SetTextColor(colour::Navy);
+                           d.TextOut(235, 5, "Bonus Numbers:");
+                       },
+                   .scaleLabelX = 18,
+                   .tickRight = 39,
+                   .scaleLabelColour = colour::Navy,
+                   .tickColour = colour::Blue,
+                   .barColour = colour::Maroon,
+                   .guideLeft = 45};
+    // The rating 0..10, 33 rows a point; the base line carries no mark.
+    for (int i = 0; i <= 10; ++i)
+        chart.scale.push_back({355 - 33 * i, i >= 1 ? 36 : chart.tickRight, FormatNumber(i, 2)});
     for (int n = kNumbers; n >= 1; --n) {
-        const int x = 12 * n + 49;
         const int y = r.height[n] == 0 ? 356 : 355 - r.height[n];
-        DrawLine(dc, x, 355, x, y, PenStyle::Solid, 3, colour::Maroon);
-        if (y < 355) DrawLine(dc, 45, y - 1, x, y - 1, PenStyle::Dotted, 1, colour::Magenta);
+        chart.bars.push_back({12 * n + 49, y, y < 355, y - 1});
     }
+    DrawBarChart(dc, chart);
 }
 
 }  // namespace morvane

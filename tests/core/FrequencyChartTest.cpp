@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "support/DrawFixtures.h"
 #include "analyses/FrequencyChart.h"
 #include "history/DrawHistory.h"
 #include "support/DrawFixtures.h"
@@ -34,9 +37,18 @@ TEST(FrequencyChart, OnlyTheFirstDraw) {
 }
 
 TEST(FrequencyChart, TheWholeShippedHistory) {
-    struct Case { int bonusMode, lowest, highest, labelStep; };
+    struct Case { int bonusMode, lowest, highest, labelStep; std::vector<int> levels; };
+    // Bonus included: 22 counts over 331 rows, 15 1/22 rows each; the sum of
+    // the steps comes out a hair under 331 at the top, so the last tick is
+    // at 330. Bonus excluded: 20 counts of 16.55 rows.
+    const Case cases[] = {
+        {8, 13, 35, 2, {15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210, 225, 240, 255,
+                        270, 285, 300, 315, 330}},
+        {7, 11, 31, 1, {16, 33, 49, 66, 82, 99, 115, 132, 148, 165, 182, 198, 215, 231, 248, 264, 281,
+                        297, 314, 331}},
+    };
     const DrawHistory h = InitialHistory();
-    for (const Case c : {Case{8, 13, 35, 2}, Case{7, 11, 31, 1}}) {
+    for (const Case& c : cases) {
         SCOPED_TRACE("bonus mode " + std::to_string(c.bonusMode));
         const FrequencyChartResult r = ComputeFrequencyChart(h.DrawArchive, 142, c.bonusMode);
         EXPECT_EQ(r.lowest, c.lowest);
@@ -45,16 +57,12 @@ TEST(FrequencyChart, TheWholeShippedHistory) {
         EXPECT_EQ(r.labelStep, c.labelStep);
 
         // One tick per unit above the lowest count, the last one at the top.
-        ASSERT_EQ(static_cast<int>(r.ticks.size()), c.highest - c.lowest);
-        double acc = 0;
+        ASSERT_EQ(r.ticks.size(), c.levels.size());
         for (std::size_t k = 0; k < r.ticks.size(); ++k) {
-            acc += r.scale;
             EXPECT_EQ(r.ticks[k].value, c.lowest + 1 + static_cast<int>(k));
-            EXPECT_EQ(r.ticks[k].level, static_cast<int>(acc));
+            EXPECT_EQ(r.ticks[k].level, c.levels[k]) << k;
             EXPECT_EQ(r.ticks[k].labelled, r.ticks[k].value % c.labelStep == 0);
         }
-        EXPECT_EQ(r.ticks.back().value, c.highest);
-        EXPECT_GE(r.ticks.back().level, 330);
 
         int top = 0, stubs = 0;
         for (int n = 1; n <= kNumbers; ++n) {

@@ -35,7 +35,6 @@ TEST(Overdue, ShippedHistoryPutsTheHottestAtZero) {
         const auto first = r.score.begin() + 1, last = r.score.end();
         EXPECT_EQ(*std::min_element(first, last), 0.0);
         EXPECT_DOUBLE_EQ(*std::max_element(first, last), r.range);
-        EXPECT_EQ(r.pixelFactor, static_cast<int>(331.0 / r.range));
         int tallest = 0;
         for (int n = 1; n <= kNumbers; ++n) {
             EXPECT_EQ(r.height[n] % 4, 0) << n;

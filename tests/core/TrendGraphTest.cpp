@@ -44,10 +44,27 @@ TEST(TrendGraph, FromDayOneOverTheShippedHistory) {
     ASSERT_EQ(r.points.size(), 143u);
     EXPECT_EQ(r.points.front().x, 8);
     EXPECT_EQ(r.points.back().x, 150);
-    int hits = 0;
-    for (const Draw& d : h.DrawArchive)
-        for (int p = 1; p <= 8; ++p) hits += d[p] == 5;
-    EXPECT_NEAR(r.points.back().y, 220 + 143 - 47.0 / 8 * hits, 1.0);
+}
+
+TEST(TrendGraph, BonusHitsCountOnlyWithTheBonus) {
+    // 5 among the regular numbers of draws 0..7 and the bonus of draws 8..15.
+    // After n draws with h hits the line stands at 220 + n - 47 h / mode,
+    // truncated: with the bonus 236 - 47 x 16 / 8 = 142 at the end, without
+    // it 236 - 47 x 8 / 7 = 182.3.
+    std::vector<Draw> archive(8, testing::MakeDraw({1, 2, 3, 4, 5, 6, 7}, 8));
+    archive.insert(archive.end(), 8, testing::MakeDraw({1, 2, 3, 4, 6, 7, 9}, 5));
+    struct Case { int mode; int after1, after3, after8, after16; };
+    // 221 - 47/8 = 215.1, 223 - 3 x 47/8 = 205.4, 228 - 47 = 181;
+    // 221 - 47/7 = 214.3, 223 - 3 x 47/7 = 202.9, 228 - 8 x 47/7 = 174.3.
+    for (const Case c : {Case{8, 215, 205, 181, 142}, Case{7, 214, 202, 174, 182}}) {
+        SCOPED_TRACE("bonus mode " + std::to_string(c.mode));
+        const TrendResult r = ComputeTrend(archive, 0, 5, c.mode);
+        ASSERT_EQ(r.points.size(), 16u);
+        EXPECT_EQ(r.points[0].y, c.after1);
+        EXPECT_EQ(r.points[2].y, c.after3);
+        EXPECT_EQ(r.points[7].y, c.after8);
+        EXPECT_EQ(r.points[15].y, c.after16);
+    }
 }
 
 TEST(TrendGraph, ANumberNeverDrawnSinksOnePixelADraw) {

@@ -19,14 +19,20 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# A private X server on a display of its own choosing: Xvfb writes the
+# number to the descriptor it is given once it accepts connections, so
+# runs at the same time never collide.
 start_x() {
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=:$n
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    kill $XVFB_PID 2>/dev/null || true
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ "$(wc -l <"$WORK/display")" -ge 1 ]; then
+      export DISPLAY=:$(head -n 1 "$WORK/display")
+      xdpyinfo >/dev/null 2>&1 && return 0
+      fail "X server on $DISPLAY does not answer"
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "no X server started: $(cat "$WORK/xvfb.log")"
+    sleep 0.1
   done
   fail "no X server started"
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,16 +71,21 @@ inline void RemoveSavedHistory() {
 struct Harness {
     SharedState state;
     RecordingDialogs dialogs;
+    std::list<std::vector<TextRecord>> textLogs;  // one per screen, read through its TextLog()
     std::unique_ptr<App> app;
 
     // A fresh program starts from the built-in history; a restarted one
     // (`keepSavedHistory`) reads what earlier saves left in the data folder.
+    // Every screen logs the texts it draws.
     explicit Harness(bool keepSavedHistory = false) {
         if (!keepSavedHistory) RemoveSavedHistory();
         const std::string problem = PrepareSharedState(state);
         app = std::make_unique<App>(state, dialogs);
+        AttachTextLog(app->MainMenu());
+        app->Frame().OnPush([this](ScreenWindow& screen) { AttachTextLog(screen); });
         ReportStartUpProblem(*app, problem);
     }
+    void AttachTextLog(ScreenWindow& screen) { screen.AttachTextLog(&textLogs.emplace_back()); }
 
     ScreenWindow& Top() { return app->ScreenInUse(); }
     // Clicks a button of the screen in use (or of `holder`) and lets closed

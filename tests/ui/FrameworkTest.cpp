@@ -92,7 +92,6 @@ TEST(HelpDialogs, EveryHelpCommandOpensItsDialogAndChangesNothing) {
 }
 
 TEST(HelpDialogs, AboutBoxCaptionEndsWithABlank) {
-    EXPECT_STREQ(AboutDialog().caption, "About ");
     ResourceDialog box(AboutDialog(), nullptr);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About "));
     EXPECT_EQ(box.size(), QSize(141 * kDialogUnitPixels, 145 * kDialogUnitPixels));

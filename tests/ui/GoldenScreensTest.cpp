@@ -1,0 +1,157 @@
+// Every screen, in its opening state and a few others, drawn offscreen and
+// compared pixel for pixel with a stored picture. MORVANE_UPDATE_GOLDEN=1
+// rewrites the pictures from the current drawing instead of comparing.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "support/Harness.h"
+#include "entry/EntryRules.h"
+#include "resources/CommandIds.h"
+
+namespace morvane {
+namespace {
+
+using testing::Harness;
+
+struct GoldenCase {
+    const char* name;
+    std::function<void(Harness&)> reach;
+};
+
+void Clicks(Harness& h, std::initializer_list<int> ids) {
+    for (int id : ids) {
+        h.Click(id);
+        h.Painted();
+    }
+}
+
+const GoldenCase kCases[] = {
+    {"main-menu", [](Harness&) {}},
+    {"frequency", [](Harness& h) { Clicks(h, {Button::OpenFrequencyAnalyzer}); }},
+    {"frequency-bonus-excluded",
+     [](Harness& h) { Clicks(h, {Button::OpenFrequencyAnalyzer, Button::BonusExcluded}); }},
+    {"frequency-six-weeks",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenFrequencyAnalyzer});
+         h.Menu(Menu::PastSixWeeks);
+     }},
+    {"regression", [](Harness& h) { Clicks(h, {Button::OpenRegressionAnalyzer}); }},
+    {"regression-bonus-excluded-number-up",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenRegressionAnalyzer, Button::BonusExcluded, Button::NumberUp});
+     }},
+    {"regression-number-47",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenRegressionAnalyzer});
+         h.Menu(Menu::LastTestedNumber);
+     }},
+    {"conjunction", [](Harness& h) { Clicks(h, {Button::OpenConjunctionAnalyzer}); }},
+    {"conjunction-bonus-excluded",
+     [](Harness& h) { Clicks(h, {Button::OpenConjunctionAnalyzer, Button::BonusExcluded}); }},
+    {"conjunction-three-months",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenConjunctionAnalyzer});
+         h.Menu(Menu::PastThreeMonths);
+     }},
+    {"overdue", [](Harness& h) { Clicks(h, {Button::OpenOverdueChart}); }},
+    {"overdue-bonus-excluded",
+     [](Harness& h) { Clicks(h, {Button::OpenOverdueChart, Button::BonusExcluded}); }},
+    {"chart-date", [](Harness& h) { Clicks(h, {Button::OpenFrequencyChartDate}); }},
+    {"chart-date-eight-back",
+     [](Harness& h) { Clicks(h, {Button::OpenFrequencyChartDate, Button::EightBack}); }},
+    {"patterns", [](Harness& h) { Clicks(h, {Button::OpenPatterns}); }},
+    {"patterns-bonus-excluded",
+     [](Harness& h) { Clicks(h, {Button::OpenPatterns, Button::BonusExcluded}); }},
+    {"entry-date", [](Harness& h) { Clicks(h, {Button::OpenEntryDate}); }},
+    {"entry-date-one-ahead",
+     [](Harness& h) { Clicks(h, {Button::OpenEntryDate, Button::DrawAhead}); }},
+    {"graph-date", [](Harness& h) { Clicks(h, {Button::OpenTrendGraphDate}); }},
+    {"graph-date-last-draw",
+     [](Harness& h) { Clicks(h, {Button::OpenTrendGraphDate, Button::LastDraw}); }},
+    {"skipping-habit", [](Harness& h) { Clicks(h, {Button::OpenSkippingHabit}); }},
+    {"skipping-habit-bonus-excluded-number-up",
+     [](Harness& h) { Clicks(h, {Button::OpenSkippingHabit, Button::BonusExcluded, Button::NumberUp}); }},
+    {"random-numbers",
+     [](Harness& h) {
+         h.state.RandomSet = {3, 9, 17, 25, 33, 41, 47};
+         Clicks(h, {Button::OpenRandomNumbers});
+     }},
+    {"random-numbers-other-set",
+     [](Harness& h) {
+         h.state.RandomSet = {46, 1, 20, 38, 12, 7, 29};
+         Clicks(h, {Button::OpenRandomNumbers});
+     }},
+    {"frequency-chart",
+     [](Harness& h) { Clicks(h, {Button::OpenFrequencyChartDate, Button::OpenSubScreen}); }},
+    {"frequency-chart-bonus-excluded-earlier",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenFrequencyChartDate, Button::EightBack, Button::OpenSubScreen,
+                    Button::BonusExcluded});
+     }},
+    {"trend-graph",
+     [](Harness& h) { Clicks(h, {Button::OpenTrendGraphDate, Button::OpenSubScreen}); }},
+    {"trend-graph-newest-number-8-excluded",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenTrendGraphDate, Button::LastDraw});
+         h.state.TestedNumber = 8;
+         Clicks(h, {Button::OpenSubScreen, Button::BonusExcluded});
+     }},
+    {"draw-entry", [](Harness& h) { Clicks(h, {Button::OpenEntryDate, Button::OpenSubScreen}); }},
+    {"draw-entry-next-draw-numbers",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenEntryDate, Button::DrawAhead, Button::OpenSubScreen});
+         // Two numbers and a bonus on the blank draw's grid.
+         for (auto [n, button] : {std::pair{5, MouseButton::Left}, std::pair{33, MouseButton::Left},
+                                  std::pair{21, MouseButton::Right}}) {
+             const Box b = GridBox(n);
+             h.app->Mouse(h.Top(), button, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
+         }
+     }},
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+std::string GoldenPath(const char* name) { return std::string(MORVANE_GOLDEN_DIR) + "/" + name + ".png"; }
+
+class GoldenScreens : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenScreens, MatchTheStoredPicture) {
+    const GoldenCase& c = GetParam();
+    Harness h;
+    c.reach(h);
+    const QImage shown = h.Painted().Surface().convertToFormat(QImage::Format_RGB32);
+    const std::string path = GoldenPath(c.name);
+    if (std::getenv("MORVANE_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(shown.save(QString::fromStdString(path), "PNG")) << path;
+        return;
+    }
+    const QImage stored = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(stored.isNull()) << "no picture at " << path;
+    ASSERT_EQ(stored.size(), shown.size());
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFFu) != (stored.pixel(x, y) & 0xFFFFFFu) && differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+    if (differing) shown.save(QString::fromStdString(::testing::TempDir() + c.name + "-shown.png"));
+    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << "); drawn picture in "
+                            << ::testing::TempDir();
+}
+
+INSTANTIATE_TEST_SUITE_P(, GoldenScreens, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace morvane
