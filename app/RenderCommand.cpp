@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/ScreenRender.h"
 #include "app/StartUp.h"
+#include "app/SubcommandSupport.h"
 #include "framework/SharedState.h"
 #include "render/RenderRequest.h"
 
@@ -36,11 +37,6 @@ bool WritePng(const QString& path, const QByteArray& png) {
     }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.flush();
-}
-
-std::optional<std::string> Value(const QCommandLineParser& parser, const QString& option) {
-    if (!parser.isSet(option)) return std::nullopt;
-    return parser.value(option).toStdString();
 }
 
 }  // namespace
@@ -89,9 +85,9 @@ int RunRender(const QStringList& arguments) {
     if (!everyScreen && !parser.isSet(output))
         return UsageError(QStringLiteral("-o FILE is missing"));
 
-    const RenderSettingsText text{Value(parser, bonus.names()[0]), Value(parser, period.names()[0]),
-                                  Value(parser, number.names()[0]), Value(parser, date.names()[0]),
-                                  Value(parser, seed.names()[0])};
+    const RenderSettingsText text{OptionValue(parser, bonus), OptionValue(parser, period),
+                                  OptionValue(parser, number), OptionValue(parser, date),
+                                  OptionValue(parser, seed)};
     if (everyScreen && (text.bonus || text.period || text.number || text.date))
         return UsageError(
             QStringLiteral("--all draws each screen as it opens; only --seed applies"));

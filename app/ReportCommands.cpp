@@ -29,11 +29,6 @@ int UsageError(const QCommandLineParser& parser, const QStringList& arguments, c
     return Fail(ExitUsage, message + "\n\n" + SubcommandHelp(parser, arguments));
 }
 
-std::optional<std::string> Value(const QCommandLineParser& parser, const QCommandLineOption& option) {
-    if (!parser.isSet(option)) return std::nullopt;
-    return parser.value(option).toStdString();
-}
-
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 const QCommandLineOption kHelp(QStringList{"h", "help"}, QStringLiteral("Shows this help."));
@@ -82,8 +77,9 @@ int RunReport(const QStringList& arguments) {
 
     const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
     if (!history) return ExitRefused;
-    const ReportRequest request{names[0].toStdString(), Value(parser, bonus), Value(parser, period),
-                                Value(parser, number), Value(parser, date)};
+    const ReportRequest request{names[0].toStdString(), OptionValue(parser, bonus),
+                                OptionValue(parser, period), OptionValue(parser, number),
+                                OptionValue(parser, date)};
     const ReportChoice choice = ChooseReport(request, history->TotalDraws);
     if (!choice.info) return Fail(ExitUsage, "report: " + choice.error);
 
@@ -119,7 +115,7 @@ int RunCheck(const QStringList& arguments) {
     const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
     if (!history) return ExitRefused;
     std::string error;
-    const DrawRange range = DrawsBetween(*history, Value(parser, from), Value(parser, to), error);
+    const DrawRange range = DrawsBetween(*history, OptionValue(parser, from), OptionValue(parser, to), error);
     if (!error.empty()) return Fail(ExitUsage, "check: " + error);
 
     std::vector<Ticket> tickets;

@@ -15,6 +15,11 @@ std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& 
     return text.toStdString();
 }
 
+std::optional<std::string> OptionValue(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option)) return std::nullopt;
+    return parser.value(option).toStdString();
+}
+
 std::optional<DrawHistory> ReadSavedHistory(const std::string& who) {
     const std::string path = HistoryDatabasePath();
     LoadedHistory loaded = ReadHistoryDatabase(path);

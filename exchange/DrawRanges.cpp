@@ -1,6 +1,6 @@
 #include "exchange/DrawRanges.h"
 
-#include "exchange/IsoDates.h"
+#include "history/IsoDates.h"
 
 namespace morvane {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "exchange/IsoDates.h"
 #include "history/DrawCalendar.h"
+#include "history/IsoDates.h"
 
 namespace morvane {
 

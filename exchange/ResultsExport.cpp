@@ -1,6 +1,6 @@
 #include "exchange/ResultsExport.h"
 
-#include "exchange/IsoDates.h"
+#include "history/IsoDates.h"
 
 namespace morvane {
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <chrono>
-#include <cstdio>
 
+#include "analyses/PeriodOptions.h"
 #include "history/Draw.h"
-#include "history/DrawCalendar.h"
+#include "history/IsoDates.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {
@@ -29,45 +28,12 @@ constexpr std::array<RenderedScreen, 13> kScreens{{
     {"entry", Screen::DrawEntry, false, 0, false, DateRange::RecentDraws, false},
 }};
 
-// Period choices 1..6 by their names.
-constexpr std::array<const char*, 7> kPeriodNames{"", "2y", "1y", "6m", "3m", "6w", "all"};
-
-std::string PeriodList(int periods) {
-    std::string list;
-    for (int p = 1; p <= periods; ++p) {
-        if (p > 1) list.push_back('|');
-        list.append(kPeriodNames[p]);
-    }
-    return list;
-}
-
 std::optional<long long> WholeNumber(const std::string& text) {
     long long value = 0;
     const char* end = text.data() + text.size();
     const auto [at, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || at != end) return std::nullopt;
     return value;
-}
-
-// Days from draw 0 (1994-06-10) to a YYYY-MM-DD date, when it is one.
-std::optional<int> DaysFromDayOne(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    const auto y = WholeNumber(text.substr(0, 4)), m = WholeNumber(text.substr(5, 2)),
-               d = WholeNumber(text.substr(8, 2));
-    if (!y || !m || !d) return std::nullopt;
-    using namespace std::chrono;
-    const year_month_day date{year(static_cast<int>(*y)), month(static_cast<unsigned>(*m)),
-                              day(static_cast<unsigned>(*d))};
-    if (!date.ok()) return std::nullopt;
-    const year_month_day dayOne{year(1994), June, day(10)};
-    return static_cast<int>((sys_days(date) - sys_days(dayOne)).count());
-}
-
-std::string IsoDate(int draw) {
-    const CalendarDate d = DrawDate(draw);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
 }
 
 struct DrawSpan {
@@ -80,8 +46,8 @@ DrawSpan DrawsInRange(DateRange range, int totalDraws) {
 
 std::string DateDescription(DateRange range, int totalDraws) {
     const DrawSpan span = DrawsInRange(range, totalDraws);
-    return "a draw's date YYYY-MM-DD, Fridays from " + IsoDate(span.first) + " to " +
-           IsoDate(span.last);
+    return "a draw's date YYYY-MM-DD, Fridays from " + IsoDateOfDraw(span.first) + " to " +
+           IsoDateOfDraw(span.last);
 }
 
 // One setting's check: the value, or the reason it is refused.
@@ -126,7 +92,7 @@ std::string AcceptedSettings(const RenderedScreen& screen) {
         list.append(item);
     };
     if (screen.bonus) add("--bonus included|excluded");
-    if (screen.periods > 0) add("--period " + PeriodList(screen.periods));
+    if (screen.periods > 0) add("--period " + PeriodOptionList(screen.periods));
     if (screen.number) add("--number 1..47");
     if (screen.date != DateRange::None) add("--date YYYY-MM-DD");
     if (screen.seed) add("--seed 0..4294967295");
@@ -146,10 +112,9 @@ CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSe
             check.OutOfRange("--bonus", *text.bonus, "included or excluded");
     }
     if (check.Offered(text.period, screen.periods > 0, "--period")) {
-        for (int p = 1; p <= screen.periods; ++p)
-            if (*text.period == kPeriodNames[p]) out.periodChoice = p;
+        out.periodChoice = PeriodOptionNamed(*text.period, screen.periods);
         if (!out.periodChoice)
-            check.OutOfRange("--period", *text.period, PeriodList(screen.periods));
+            check.OutOfRange("--period", *text.period, PeriodOptionList(screen.periods));
     }
     if (check.Offered(text.number, screen.number, "--number")) {
         const auto n = WholeNumber(*text.number);
@@ -160,9 +125,9 @@ CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSe
     }
     if (check.Offered(text.date, screen.date != DateRange::None, "--date")) {
         const DrawSpan span = DrawsInRange(screen.date, totalDraws);
-        const auto days = DaysFromDayOne(*text.date);
-        if (days && *days % 7 == 0 && *days / 7 >= span.first && *days / 7 <= span.last)
-            out.draw = *days / 7;
+        const std::optional<int> draw = DrawOnIsoDate(*text.date);
+        if (draw && *draw >= span.first && *draw <= span.last)
+            out.draw = draw;
         else
             check.OutOfRange("--date", *text.date, DateDescription(screen.date, totalDraws));
     }

@@ -1,6 +1,6 @@
 #include "report/CheckFormats.h"
 
-#include "report/IsoDate.h"
+#include "history/IsoDates.h"
 
 namespace morvane {
 namespace {
@@ -19,7 +19,7 @@ std::string MatchText(const DrawMatch& m) {
 }
 
 Json MatchJson(const DrawMatch& m) {
-    return Json::Object{{"date", DrawIsoDate(m.draw)},
+    return Json::Object{{"date", IsoDateOfDraw(m.draw)},
                         {"matches", m.matches},
                         {"bonus", m.bonus},
                         {"category", m.prize == Prize::None ? Json() : Json(PrizeName(m.prize))}};
@@ -28,8 +28,8 @@ Json MatchJson(const DrawMatch& m) {
 std::string RangeText(const DrawRange& range) {
     if (range.Empty()) return "no draws in the range";
     const int draws = range.last - range.first + 1;
-    return std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") + DrawIsoDate(range.first) +
-           " to " + DrawIsoDate(range.last);
+    return std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") + IsoDateOfDraw(range.first) +
+           " to " + IsoDateOfDraw(range.last);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ std::string CheckText(const std::vector<TicketResult>& results, const DrawRange&
         if (!out.empty()) out += '\n';
         out += "Ticket " + TicketText(r.ticket) + ": " + RangeText(range) + "\n";
         for (const DrawMatch& m : r.wins)
-            out += "  " + DrawIsoDate(m.draw) + "  " + PrizeName(m.prize) + "  (" + MatchText(m) + ")\n";
+            out += "  " + IsoDateOfDraw(m.draw) + "  " + PrizeName(m.prize) + "  (" + MatchText(m) + ")\n";
         if (r.wins.empty()) out += "  no winning draw\n";
         out += "Wins per category:\n";
         for (int c = 0; c < kPrizeCategories; ++c) {
@@ -49,7 +49,7 @@ std::string CheckText(const std::vector<TicketResult>& results, const DrawRange&
             out += "  " + name + std::to_string(r.perCategory[c]) + "\n";
         }
         if (r.best)
-            out += "Best match: " + MatchText(*r.best) + " on " + DrawIsoDate(r.best->draw) + " (" +
+            out += "Best match: " + MatchText(*r.best) + " on " + IsoDateOfDraw(r.best->draw) + " (" +
                    PrizeName(r.best->prize) + ")\n";
         else
             out += "Best match: none\n";
@@ -72,8 +72,8 @@ Json CheckJson(const std::vector<TicketResult>& results, const DrawRange& range)
                                           {"best", r.best ? MatchJson(*r.best) : Json()}});
     }
     const bool empty = range.Empty();
-    return Json::Object{{"from", empty ? Json() : Json(DrawIsoDate(range.first))},
-                        {"to", empty ? Json() : Json(DrawIsoDate(range.last))},
+    return Json::Object{{"from", empty ? Json() : Json(IsoDateOfDraw(range.first))},
+                        {"to", empty ? Json() : Json(IsoDateOfDraw(range.last))},
                         {"draws", empty ? 0 : range.last - range.first + 1},
                         {"tickets", std::move(tickets)}};
 }

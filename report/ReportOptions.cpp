@@ -3,8 +3,9 @@
 #include <array>
 #include <charconv>
 
+#include "analyses/PeriodOptions.h"
 #include "history/Draw.h"
-#include "report/IsoDate.h"
+#include "history/IsoDates.h"
 
 namespace morvane {
 namespace {
@@ -21,19 +22,8 @@ constexpr std::array<AnalysisInfo, 9> kAnalyses{{
     {Analysis::History, "history", "every stored draw", false, false, false, 0, ""},
 }};
 
-constexpr std::array<const char*, 7> kPeriodNames{"", "2y", "1y", "6m", "3m", "6w", "all"};
-
-std::string PeriodValues(int periods) {
-    std::string values;
-    for (int p = 1; p <= periods; ++p) {
-        if (p > 1) values += '|';
-        values += kPeriodNames[p];
-    }
-    return values;
-}
-
 std::string DateRange(int totalDraws) {
-    return DrawIsoDate(0) + " to " + DrawIsoDate(totalDraws - 1);
+    return IsoDateOfDraw(0) + " to " + IsoDateOfDraw(totalDraws - 1);
 }
 
 // The message of an option that `info` does not take.
@@ -67,13 +57,11 @@ std::string AcceptedOptions(const AnalysisInfo& info) {
         list += option;
     };
     if (info.bonus) add("--bonus included|excluded");
-    if (info.periods > 0) add("--period " + PeriodValues(info.periods));
+    if (info.periods > 0) add("--period " + PeriodOptionList(info.periods));
     if (info.number) add("--number 1..47");
     if (info.date) add(std::string("--date YYYY-MM-DD (the ") + info.dateRole + ", a draw date)");
     return list.empty() ? "no options" : list;
 }
-
-const char* PeriodName(int period) { return period >= 1 && period <= 6 ? kPeriodNames[period] : ""; }
 
 std::optional<int> ParseNumber(std::string_view text) {
     int n = 0;
@@ -101,12 +89,11 @@ ReportChoice ChooseReport(const ReportRequest& request, int totalDraws) {
     }
     if (request.period) {
         if (info->periods == 0) return {nullptr, s, NotTaken(*info, "--period")};
-        s.period = 0;
-        for (int p = 1; p <= info->periods; ++p)
-            if (*request.period == kPeriodNames[p]) s.period = p;
-        if (s.period == 0)
-            return {nullptr, s, std::string(info->name) + " takes --period " + PeriodValues(info->periods) +
+        const std::optional<int> period = PeriodOptionNamed(*request.period, info->periods);
+        if (!period)
+            return {nullptr, s, std::string(info->name) + " takes --period " + PeriodOptionList(info->periods) +
                                     ", not '" + *request.period + "'"};
+        s.period = *period;
     }
     if (request.number) {
         if (!info->number) return {nullptr, s, NotTaken(*info, "--number")};
@@ -116,9 +103,8 @@ ReportChoice ChooseReport(const ReportRequest& request, int totalDraws) {
     }
     if (request.date) {
         if (!info->date) return {nullptr, s, NotTaken(*info, "--date")};
-        const std::optional<CalendarDate> date = ParseIsoDate(*request.date);
-        const std::optional<int> draw = date ? DrawOnDate(*date, totalDraws) : std::nullopt;
-        if (!draw)
+        const std::optional<int> draw = DrawOnIsoDate(*request.date);
+        if (!draw || *draw >= totalDraws)
             return {nullptr, s, "--date takes the date of a stored draw as YYYY-MM-DD (a Friday from " +
                                     DateRange(totalDraws) + "), not '" + *request.date + "'"};
         s.draw = *draw;

@@ -28,9 +28,6 @@ std::string AnalysisNames();
 // The options of `info` with their values, e.g. "--bonus included|excluded, --number 1..47".
 std::string AcceptedOptions(const AnalysisInfo& info);
 
-// Period choice 1..6 as an option value: "2y", "1y", "6m", "3m", "6w", "all".
-const char* PeriodName(int period);
-
 // Settings in the screens' terms; the defaults are those a screen opens with.
 struct ReportSettings {
     int bonusMode = 8;  // 8 counts the bonus number, 7 leaves it out

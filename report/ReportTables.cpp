@@ -1,7 +1,8 @@
 #include "report/ReportTables.h"
 
+#include "analyses/PeriodOptions.h"
 #include "history/Draw.h"
-#include "report/IsoDate.h"
+#include "history/IsoDates.h"
 
 namespace morvane {
 namespace {
@@ -36,7 +37,7 @@ const char* ProvenanceName(Provenance p) {
 
 ReportTable TableOf(const FrequencyReport& r) {
     return CountsTable("frequency",
-                       {{"bonus", BonusName(r.bonusMode)}, {"period", PeriodName(r.period)},
+                       {{"bonus", BonusName(r.bonusMode)}, {"period", PeriodOptionName(r.period)},
                         {"draws", r.draws}, {"lowest", r.lowest}, {"highest", r.highest}},
                        r.count);
 }
@@ -48,7 +49,7 @@ ReportTable TableOf(const RegressionReport& r) {
                 {"expected_frequency_text", r.expectedText},
                 {"expected_frequency", 100.0 * r.bonusMode / kNumbers}};
     ReportList drawn{"drawn_on", {}};
-    for (int d : r.drawnIn) drawn.values.emplace_back(DrawIsoDate(d));
+    for (int d : r.drawnIn) drawn.values.emplace_back(IsoDateOfDraw(d));
     t.lists.push_back(std::move(drawn));
     t.rowsName = "periods";
     t.columns = {{"period"},
@@ -63,7 +64,7 @@ ReportTable TableOf(const RegressionReport& r) {
                  {"frequency", Shown::MachineOnly},
                  {"frequency_text"}};
     for (const RegressionPeriod& p : r.periods)
-        t.rows.push_back({PeriodName(p.period), p.draws, DrawIsoDate(p.firstDraw),
+        t.rows.push_back({PeriodOptionName(p.period), p.draws, IsoDateOfDraw(p.firstDraw),
                           DefinedOr(p.factorDefined, p.factor), p.factorText,
                           DefinedOr(p.correlationDefined, p.correlation), p.correlationText,
                           DefinedOr(p.correlationDefined, p.determination), p.determinationText,
@@ -73,7 +74,7 @@ ReportTable TableOf(const RegressionReport& r) {
 
 ReportTable TableOf(const ConjunctionReport& r) {
     return CountsTable("conjunction",
-                       {{"bonus", BonusName(r.bonusMode)}, {"period", PeriodName(r.period)},
+                       {{"bonus", BonusName(r.bonusMode)}, {"period", PeriodOptionName(r.period)},
                         {"draws", r.draws}, {"number", r.number}, {"drawn", r.drawn},
                         {"lowest", r.lowest}, {"highest", r.highest}},
                        r.count, r.number);
@@ -90,7 +91,7 @@ ReportTable TableOf(const PatternsReport& r) {
     ReportTable t{"patterns", {{"bonus", BonusName(r.bonusMode)}, {"number", r.number}}, {}, "draws", {}, {}};
     t.columns = {{"date"}, {"n1"}, {"n2"}, {"n3"}, {"n4"}, {"n5"}, {"n6"}, {"n7"}, {"bonus"}, {"indicated"}};
     for (const PatternDraw& d : r.draws) {
-        std::vector<Cell> row{DrawIsoDate(d.draw)};
+        std::vector<Cell> row{IsoDateOfDraw(d.draw)};
         for (int n : d.regular) row.emplace_back(n);
         row.push_back(NumberOrNone(d.bonus));
         row.push_back(d.indicated == 0 ? Cell() : Cell(d.indicated == 8 ? "bonus" : "regular"));
@@ -101,7 +102,7 @@ ReportTable TableOf(const PatternsReport& r) {
 
 ReportTable TableOf(const SkippingReport& r) {
     ReportTable t{"skipping",
-                  {{"bonus", BonusName(r.bonusMode)}, {"period", PeriodName(r.period)},
+                  {{"bonus", BonusName(r.bonusMode)}, {"period", PeriodOptionName(r.period)},
                    {"draws", r.periodDraws}, {"number", r.number}},
                   {}, "skips", {{"skip"}, {"or_more"}, {"count"}}, {}};
     for (int s = 0; s < static_cast<int>(r.counts.size()); ++s)
@@ -111,8 +112,8 @@ ReportTable TableOf(const SkippingReport& r) {
 
 ReportTable TableOf(const ChartReport& r) {
     return CountsTable("chart",
-                       {{"bonus", BonusName(r.bonusMode)}, {"from", DrawIsoDate(0)},
-                        {"to", DrawIsoDate(r.lastDraw)}, {"draws", r.lastDraw + 1},
+                       {{"bonus", BonusName(r.bonusMode)}, {"from", IsoDateOfDraw(0)},
+                        {"to", IsoDateOfDraw(r.lastDraw)}, {"draws", r.lastDraw + 1},
                         {"lowest", r.lowest}, {"highest", r.highest}},
                        r.count);
 }
@@ -120,10 +121,10 @@ ReportTable TableOf(const ChartReport& r) {
 ReportTable TableOf(const TrendReport& r) {
     ReportTable t{"trend",
                   {{"bonus", BonusName(r.bonusMode)}, {"number", r.number},
-                   {"from", DrawIsoDate(r.startDraw)}, {"to", DrawIsoDate(r.endDraw)},
+                   {"from", IsoDateOfDraw(r.startDraw)}, {"to", IsoDateOfDraw(r.endDraw)},
                    {"span", r.span}, {"draws", r.endDraw - r.startDraw + 1}},
                   {}, "steps", {{"date"}, {"drawn"}, {"height"}, {"level"}}, {}};
-    for (const TrendStep& s : r.steps) t.rows.push_back({DrawIsoDate(s.draw), s.drawn, s.height, s.level});
+    for (const TrendStep& s : r.steps) t.rows.push_back({IsoDateOfDraw(s.draw), s.drawn, s.height, s.level});
     return t;
 }
 
@@ -132,7 +133,7 @@ ReportTable HistoryTable(const DrawHistory& h) {
     t.columns = {{"draw"}, {"date"}, {"n1"}, {"n2"}, {"n3"}, {"n4"}, {"n5"}, {"n6"}, {"n7"}, {"bonus"}, {"source"}};
     for (int i = 0; i < static_cast<int>(h.DrawArchive.size()); ++i) {
         const Draw& d = h.DrawArchive[i];
-        std::vector<Cell> row{i, DrawIsoDate(i)};
+        std::vector<Cell> row{i, IsoDateOfDraw(i)};
         for (int p = 1; p <= 8; ++p) row.emplace_back(static_cast<int>(d[p]));
         row.emplace_back(i < static_cast<int>(h.Sources.size()) ? ProvenanceName(h.Sources[i]) : "");
         t.rows.push_back(std::move(row));

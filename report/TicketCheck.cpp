@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "report/IsoDate.h"
+#include "history/IsoDates.h"
 #include "report/ReportOptions.h"
 
 namespace morvane {
@@ -109,21 +109,21 @@ TicketResult CheckTicket(const DrawHistory& h, const Ticket& ticket, int first, 
 DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& from,
                        const std::optional<std::string>& to, std::string& error) {
     DrawRange range{0, h.TotalDraws - 1};
-    std::optional<CalendarDate> start, end;
-    if (from && !(start = ParseIsoDate(*from))) {
+    std::optional<IsoDay> start, end;
+    if (from && !(start = ReadIsoDate(*from))) {
         error = "--from takes a date as YYYY-MM-DD, not '" + *from + "'";
         return {};
     }
-    if (to && !(end = ParseIsoDate(*to))) {
+    if (to && !(end = ReadIsoDate(*to))) {
         error = "--to takes a date as YYYY-MM-DD, not '" + *to + "'";
         return {};
     }
-    if (start && end && DateBefore(*end, *start)) {
+    if (start && end && end->daysSinceFirstDraw < start->daysSinceFirstDraw) {
         error = "--from " + *from + " lies after --to " + *to;
         return {};
     }
-    while (start && range.first <= range.last && DateBefore(DrawDate(range.first), *start)) ++range.first;
-    while (end && range.last >= range.first && DateBefore(*end, DrawDate(range.last))) --range.last;
+    while (start && range.first <= range.last && 7 * range.first < start->daysSinceFirstDraw) ++range.first;
+    while (end && range.last >= range.first && end->daysSinceFirstDraw < 7 * range.last) --range.last;
     return range;
 }
 

@@ -4,9 +4,9 @@
 
 #include "exchange/HistoryStatus.h"
 #include "exchange/ImportPlan.h"
-#include "exchange/IsoDates.h"
 #include "exchange/ResultsExport.h"
 #include "exchange/ResultsFile.h"
+#include "history/IsoDates.h"
 #include "support/ResultsFiles.h"
 #include "support/TempDir.h"
 #include "support/TestHistories.h"

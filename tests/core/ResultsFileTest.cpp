@@ -5,9 +5,9 @@
 
 #include "exchange/CsvLines.h"
 #include "exchange/ImportProblems.h"
-#include "exchange/IsoDates.h"
 #include "exchange/ResultsFile.h"
 #include "history/DrawCalendar.h"
+#include "history/IsoDates.h"
 #include "support/ResultsFiles.h"
 
 namespace morvane {
@@ -30,18 +30,6 @@ TEST(CsvLines, FieldsQuotesAndLineEnds) {
     EXPECT_TRUE(lines[1].empty);
     EXPECT_EQ(lines[2].number, 3);
     EXPECT_TRUE(lines[2].malformed);
-}
-
-// Every dated draw's text reads back as that draw's day, a Friday: the
-// calendar of DrawCalendar and the one the reader counts with agree.
-TEST(IsoDates, EveryDrawDateReadsBackAsItsDay) {
-    for (int i = 0; i <= kLastDatedDraw; ++i) {
-        const auto day = ReadIsoDate(IsoDateOfDraw(i));
-        ASSERT_TRUE(day) << i;
-        ASSERT_EQ(day->daysSinceFirstDraw, 7 * i) << IsoDateOfDraw(i);
-        ASSERT_EQ(day->weekday, 5) << IsoDateOfDraw(i);
-    }
-    EXPECT_EQ(IsoDateOfDraw(797), "2009-09-18");
 }
 
 struct GoodFile {

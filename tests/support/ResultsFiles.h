@@ -4,7 +4,7 @@
 #include <string>
 
 #include "exchange/ImportProblems.h"
-#include "exchange/IsoDates.h"
+#include "history/IsoDates.h"
 #include "support/TestHistories.h"
 
 namespace morvane::testing {

@@ -1,4 +1,4 @@
-#include "exchange/IsoDates.h"
+#include "history/IsoDates.h"
 
 #include <chrono>
 #include <cstdio>
@@ -38,6 +38,14 @@ std::optional<IsoDay> ReadIsoDate(std::string_view text) {
     const sys_days firstDraw{year{1994} / June / 10};
     return IsoDay{static_cast<int>((days - firstDraw).count()),
                   static_cast<int>(weekday{days}.c_encoding())};
+}
+
+std::optional<int> DrawOnIsoDate(std::string_view text) {
+    const std::optional<IsoDay> day = ReadIsoDate(text);
+    if (!day || day->daysSinceFirstDraw < 0 || day->daysSinceFirstDraw % 7 != 0) return std::nullopt;
+    const int draw = day->daysSinceFirstDraw / 7;
+    if (draw > kLastDatedDraw) return std::nullopt;
+    return draw;
 }
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
 #pragma once
-// Draw dates written as YYYY-MM-DD, as results files carry them.
+// Draw dates written and read as YYYY-MM-DD.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +10,16 @@ namespace morvane {
 std::string IsoDateOfDraw(int index);
 
 struct IsoDay {
-    int daysSinceFirstDraw;  // negative before 1994-06-10
+    int daysSinceFirstDraw;  // negative before 1994-06-10; draw i falls on day 7 * i
     int weekday;             // 0 = Sunday .. 6 = Saturday
 };
 
 // Reads exactly four, two and two digits joined by '-'; nothing when the
 // text has another form or names no date of the calendar.
 std::optional<IsoDay> ReadIsoDate(std::string_view text);
+
+// The draw held on the date `text` names: nothing unless it is a Friday from
+// 1994-06-10 to the last dated draw.
+std::optional<int> DrawOnIsoDate(std::string_view text);
 
 }  // namespace morvane
