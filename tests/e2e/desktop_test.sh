@@ -6,12 +6,7 @@ command -v openbox >/dev/null || fail "openbox is not installed"
 OB_PID=
 
 start_x_with_wm() {
-  exec {fd}>"$WORK/display"
-  Xvfb -displayfd "$fd" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-  exec {fd}>&-
-  export DISPLAY=:$(head -1 "$WORK/display")
+  start_x 1366x768
   openbox >/dev/null 2>&1 &
   OB_PID=$!
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && { sleep 1; kill -0 "$OB_PID" || fail "openbox ended"; return 0; }; sleep 0.1; done

@@ -21,9 +21,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A private X server on a display of its own choosing: Xvfb writes the
 # number to the descriptor it is given once it accepts connections, so
-# runs at the same time never collide.
+# runs at the same time never collide. The screen is 1024 x 768 unless a
+# size WxH is given.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ "$(wc -l <"$WORK/display")" -ge 1 ]; then

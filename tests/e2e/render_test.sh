@@ -3,18 +3,6 @@
 # state, and -o - writes the same bytes as -o FILE.
 source "$(dirname "$0")/lib.sh"
 
-# The X server picks a free display itself and tells it on a descriptor.
-start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$WORK/display" ] || fail "no X server started"
-  export DISPLAY=:$(head -1 "$WORK/display")
-}
-
 render() { env -u DISPLAY "$MORVANE" render "$@" || fail "render $* exited with $?"; }
 
 render frequency --bonus excluded -o "$WORK/frequency.png"
