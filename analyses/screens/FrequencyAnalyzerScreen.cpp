@@ -1,9 +1,8 @@
 #include "analyses/screens/FrequencyAnalyzerScreen.h"
 
-#include <array>
-
 #include "analyses/FrequencyAnalysis.h"
 #include "analyses/Periods.h"
+#include "analyses/screens/ControlButtons.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "text/FormatNumber.h"
@@ -12,18 +11,9 @@
 #include "resources/CommandIds.h"
 
 namespace morvane {
-namespace {
-
-constexpr std::array<ButtonLayout, 3> kButtons{{
-    {Button::BonusIncluded, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40},
-    {Button::BonusExcluded, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40},
-    {Button::Exit, "Exit", 507, 395, 125, 40},
-}};
-
-}  // namespace
 
 FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::FrequencyAnalyzer, std::move(caption), "menu1", kButtons) {
+    : ScreenWindow(app, Screen::FrequencyAnalyzer, std::move(caption), "menu1", kWideBonusButtons) {
     state().PeriodChoice = 1;
 }
 

@@ -1,8 +1,7 @@
 #include "analyses/screens/OverdueChartScreen.h"
 
-#include <array>
-
 #include "analyses/OverdueRating.h"
+#include "analyses/screens/ControlButtons.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "text/FormatNumber.h"
@@ -11,18 +10,9 @@
 #include "resources/CommandIds.h"
 
 namespace morvane {
-namespace {
-
-constexpr std::array<ButtonLayout, 3> kButtons{{
-    {Button::BonusIncluded, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40},
-    {Button::BonusExcluded, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40},
-    {Button::Exit, "Exit", 507, 395, 125, 40},
-}};
-
-}  // namespace
 
 OverdueChartScreen::OverdueChartScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::OverdueChart, std::move(caption), "menu4", kButtons) {
+    : ScreenWindow(app, Screen::OverdueChart, std::move(caption), "menu4", kWideBonusButtons) {
     state().PeriodChoice = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analyses/RegressionAnalysis.h"
+#include "analyses/screens/ControlButtons.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
@@ -10,14 +11,6 @@
 
 namespace morvane {
 namespace {
-
-constexpr std::array<ButtonLayout, 5> kButtons{{
-    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40},
-    {Button::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40},
-    {Button::NumberDown, "Number DN", 313, 395, 106, 40},
-    {Button::NumberUp, "Number UP", 419, 395, 106, 40},
-    {Button::Exit, "Exit", 525, 395, 107, 40},
-}};
 
 struct PeriodStyle {
     Rgb colour;
@@ -35,7 +28,7 @@ constexpr std::array<PeriodStyle, 6> kPeriods{{
 }  // namespace
 
 RegressionAnalyzerScreen::RegressionAnalyzerScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::RegressionAnalyzer, std::move(caption), "menu2", kButtons) {
+    : ScreenWindow(app, Screen::RegressionAnalyzer, std::move(caption), "menu2", kTestedNumberButtons) {
     state().PeriodChoice = 1;
 }
 

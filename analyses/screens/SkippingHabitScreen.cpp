@@ -1,28 +1,16 @@
 #include "analyses/screens/SkippingHabitScreen.h"
 
-#include <array>
-
 #include "analyses/SkippingHabit.h"
+#include "analyses/screens/ControlButtons.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
-namespace {
-
-constexpr std::array<ButtonLayout, 5> kButtons{{
-    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40},
-    {Button::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40},
-    {Button::NumberDown, "Number DN", 313, 395, 106, 40},
-    {Button::NumberUp, "Number UP", 419, 395, 106, 40},
-    {Button::Exit, "Exit", 525, 395, 107, 40},
-}};
-
-}  // namespace
 
 SkippingHabitScreen::SkippingHabitScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::SkippingHabit, std::move(caption), "menu9", kButtons) {
+    : ScreenWindow(app, Screen::SkippingHabit, std::move(caption), "menu9", kTestedNumberButtons) {
     state().PeriodChoice = 1;
 }
 
