@@ -72,8 +72,8 @@ int RunReport(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("analysis"), QStringLiteral("One of the analyses above."));
     if (const std::optional<int> done = ParseArguments(parser, arguments)) return *done;
     const QStringList names = parser.positionalArguments();
-    if (names.size() != 1) return UsageError(parser, arguments, "report: name one analysis: " + AnalysisNames());
-    if (parser.isSet(kJson) && parser.isSet(csv)) return UsageError(parser, arguments, "report: --json or --csv, not both");
+    if (names.size() != 1) return UsageError(parser, arguments, "morvane report: name one analysis: " + AnalysisNames());
+    if (parser.isSet(kJson) && parser.isSet(csv)) return UsageError(parser, arguments, "morvane report: --json or --csv, not both");
 
     const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
     if (!history) return ExitRefused;
@@ -81,7 +81,7 @@ int RunReport(const QStringList& arguments) {
                                 OptionValue(parser, period), OptionValue(parser, number),
                                 OptionValue(parser, date)};
     const ReportChoice choice = ChooseReport(request, history->TotalDraws);
-    if (!choice.info) return Fail(ExitUsage, "report: " + choice.error);
+    if (!choice.info) return Fail(ExitUsage, "morvane report: " + choice.error);
 
     const ReportFormat format = parser.isSet(kJson)  ? ReportFormat::Json
                                 : parser.isSet(csv) ? ReportFormat::Csv
@@ -108,15 +108,15 @@ int RunCheck(const QStringList& arguments) {
                                  QStringLiteral("[N1 .. N7]"));
     if (const std::optional<int> done = ParseArguments(parser, arguments)) return *done;
     const QStringList words = parser.positionalArguments();
-    if (!words.isEmpty() && parser.isSet(file)) return UsageError(parser, arguments, "check: numbers or --file, not both");
+    if (!words.isEmpty() && parser.isSet(file)) return UsageError(parser, arguments, "morvane check: numbers or --file, not both");
     if (words.isEmpty() && !parser.isSet(file) && isatty(STDIN_FILENO))
-        return UsageError(parser, arguments, "check: give seven numbers, --file FILE, or tickets on standard input");
+        return UsageError(parser, arguments, "morvane check: give seven numbers, --file FILE, or tickets on standard input");
 
     const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
     if (!history) return ExitRefused;
     std::string error;
     const DrawRange range = DrawsBetween(*history, OptionValue(parser, from), OptionValue(parser, to), error);
-    if (!error.empty()) return Fail(ExitUsage, "check: " + error);
+    if (!error.empty()) return Fail(ExitUsage, "morvane check: " + error);
 
     std::vector<Ticket> tickets;
     if (!words.isEmpty()) {
@@ -127,14 +127,14 @@ int RunCheck(const QStringList& arguments) {
         std::ifstream in;
         if (!name.isEmpty() && name != QLatin1String("-")) {
             in.open(name.toStdString());
-            if (!in) return Fail(ExitRefused, "check: cannot read " + name.toStdString());
+            if (!in) return Fail(ExitRefused, "morvane check: cannot read " + name.toStdString());
         }
         std::istream& source = in.is_open() ? in : std::cin;
         const std::string text{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
         tickets = ParseTicketLines(text, error);
         if (error.empty() && tickets.empty()) error = "no ticket given";
     }
-    if (!error.empty()) return Fail(ExitRefused, "check: " + error);
+    if (!error.empty()) return Fail(ExitRefused, "morvane check: " + error);
 
     std::vector<TicketResult> results;
     for (const Ticket& t : tickets) results.push_back(CheckTicket(*history, t, range.first, range.last));
