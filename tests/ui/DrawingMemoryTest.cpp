@@ -5,8 +5,13 @@
 
 #include <cstddef>
 
-#include "support/Harness.h"
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's own count of the bytes its allocator has handed out.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {
@@ -14,9 +19,14 @@ namespace {
 using testing::Harness;
 
 // Bytes handed out by malloc, large blocks (mapped on their own) included.
+// Under AddressSanitizer its own allocator serves malloc, and tells instead.
 std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
+#endif
 }
 
 // Heap growth over 1,000 presses of the frequency screen's bonus buttons,
