@@ -1,14 +1,23 @@
-// Thousands of random button clicks, menu commands and mouse clicks through
-// the command table, on whatever screens the program opens. After each step
-// the screen state must name the screen shown and every selection must be in
-// its range.
+// Thousands of random button clicks, menu commands, mouse clicks, key
+// presses and closes of the window, on whatever screens the program opens.
+// After each step the screen state must name the screen shown and every
+// selection must be in its range. A close that ends the program is followed
+// by a restart that must read back exactly the history the program held.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "analyses/PatternGrid.h"
 #include "analyses/screens/ConjunctionAnalyzerScreen.h"
 #include "app/MainMenuWindow.h"
+#include "entry/EntryRules.h"
 #include "entry/screens/DrawEntryScreen.h"
 #include "framework/MainFrame.h"
 #include "history/DateTexts.h"
@@ -105,54 +114,259 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     top.TextLog().clear();
 }
 
+// A shown and active program, so that keys reach it as a user's would; a
+// restart reads what the earlier run saved.
+std::unique_ptr<Harness> StartProgram(bool keepSavedHistory) {
+    auto h = std::make_unique<Harness>(keepSavedHistory);
+    h->app->Frame().show();
+    QApplication::setActiveWindow(&h->app->Frame());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&h->app->Frame()));
+    return h;
+}
+
+QWidget* Focused(Harness& h) {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w : &h.Top();
+}
+
+bool IsButtonOf(const ScreenWindow& screen, const QWidget* w) {
+    for (const int id : screen.ButtonIds())
+        if (screen.Button(id) == w) return true;
+    return false;
+}
+
+// Whether keys reach the screen in use, rather than its menu bar or the frame.
+bool ScreenHasKeyboard(Harness& h) {
+    return Focused(h) == &h.Top() || IsButtonOf(h.Top(), Focused(h));
+}
+
+void Press(Harness& h, Qt::Key key) {
+    QTest::keyClick(Focused(h), key);
+    Harness::Settle();
+}
+
+// Backs out of open menus by Escape.
+void CloseMenus() {
+    for (int level = 0; QApplication::activePopupWidget() && level < 4; ++level)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+// F10 opens the first menu of the screen in use; the walk then leaves it by
+// Escape or runs one of its items from the keyboard, opening submenus on the
+// way. Either way no menu stays open.
+template <class Pick>
+void UseMenuBarByKeys(Harness& h, Pick& pick) {
+    const int before = h.state.ScreenState;
+    QMenu* first = nullptr;
+    for (QAction* a : h.Top().MenuBar()->actions())
+        if (a->menu() && a->isVisible() && !first) first = a->menu();
+    Press(h, Qt::Key_F10);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_EQ(open, first);
+    if (!open) return;
+    const bool escaped = pick(2) == 0;
+    if (escaped) {
+        QTest::keyClick(open, Qt::Key_Escape);
+    } else {
+        for (int level = 0; open && level < 3; ++level) {
+            for (int down = 1 + pick(4); down > 0; --down) QTest::keyClick(open, Qt::Key_Down);
+            QTest::keyClick(open, Qt::Key_Return);
+            open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        CloseMenus();  // greyed items ran nothing
+    }
+    Harness::Settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (escaped) EXPECT_EQ(h.state.ScreenState, before);
+}
+
+// Escape or the window's close. One answer is scripted first; the program
+// must take it exactly when the entry screen holds an entry other than the
+// one it opened with, and then do what the answer says. Returns the answer
+// taken, if any.
+template <class Pick>
+std::optional<SaveChoice> LeaveByKeyOrClose(Harness& h, Pick& pick, bool close,
+                                            const Draw& entryAtOpen) {
+    const bool onEntry = h.state.ScreenState == Screen::DrawEntry;
+    const Draw entry = onEntry ? dynamic_cast<DrawEntryScreen&>(h.Top()).Entry().EntryDraw : Draw{};
+    const bool asks = onEntry && entry != entryAtOpen;
+    // After F10 the menu bar keeps the keyboard until Escape gives it back;
+    // Tab can leave it with the frame's scroll area.
+    const bool toScreen = close || ScreenHasKeyboard(h);
+    const bool menuBarHadKeyboard = Focused(h) == h.Top().MenuBar();
+    const std::size_t depth = h.app->Frame().Stack().size();
+    const int index = h.state.SelectedDraw;
+    const std::vector<Draw> archive = h.state.history.DrawArchive;
+    const SaveChoice answer =
+        std::array{SaveChoice::Save, SaveChoice::Discard, SaveChoice::Cancel}[pick(3)];
+    h.dialogs.answers = {answer};
+    h.dialogs.questions.clear();
+
+    if (close) {
+        const bool closed = h.app->Frame().close();
+        Harness::Settle();
+        EXPECT_EQ(closed, !h.app->Frame().isVisible());
+    } else {
+        Press(h, Qt::Key_Escape);
+    }
+    const bool asked = toScreen && asks;
+    EXPECT_EQ(h.dialogs.answers.size(), asked ? 0u : 1u) << (close ? "close" : "Escape");
+    EXPECT_EQ(h.dialogs.questions.size(), asked ? 1u : 0u);
+    h.dialogs.answers.clear();
+    if (!toScreen) {
+        if (menuBarHadKeyboard) EXPECT_TRUE(ScreenHasKeyboard(h));
+        return std::nullopt;
+    }
+
+    const bool saves = asked && answer == SaveChoice::Save && !EntryIsInvalid(entry) &&
+                       CanSaveDraw(h.state.history, index);
+    const bool stays =
+        asked && (answer == SaveChoice::Cancel || (answer == SaveChoice::Save && !saves));
+    const bool left =
+        close ? !h.app->Frame().isVisible() : h.app->Frame().Stack().size() == depth - 1;
+    if (stays) {
+        EXPECT_TRUE(h.app->Frame().isVisible());
+        EXPECT_EQ(h.state.ScreenState, Screen::DrawEntry);
+        if (h.state.ScreenState == Screen::DrawEntry)
+            EXPECT_EQ(dynamic_cast<DrawEntryScreen&>(h.Top()).Entry().EntryDraw, entry);
+    } else if (close || depth > 1) {
+        EXPECT_TRUE(left) << "screen " << h.state.ScreenState;
+    }
+    if (!saves)
+        EXPECT_EQ(h.state.history.DrawArchive, archive);
+    else if (index < int(h.state.history.DrawArchive.size()))
+        EXPECT_EQ(h.state.history.DrawArchive[index], entry);
+    else
+        ADD_FAILURE() << "draw " << index << " was not saved";
+    return asked ? std::optional(answer) : std::nullopt;
+}
+
+enum class Step {
+    Button,
+    CoveredButton,
+    MenuCommand,
+    GridClick,
+    Click,
+    Tab,
+    PressKey,
+    MenuBarKeys,
+    Escape,
+    Close
+};
+// How often each step comes, and what the entry screen adds: more grid clicks
+// and leaves, to see its question answered every way; elsewhere a close
+// mostly just ends the program.
+constexpr std::array<double, 10> kStepWeights{21, 6, 9, 6, 8, 3, 3, 1, 2, 1};
+constexpr std::array<double, 10> kEntryStepWeights{21, 6, 9, 6 + 48, 8, 3, 3, 1, 2 + 6, 1 + 6};
+
+Step NextStep(bool onEntry, std::mt19937& rng) {
+    static std::discrete_distribution<int> usual(kStepWeights.begin(), kStepWeights.end());
+    static std::discrete_distribution<int> entry(kEntryStepWeights.begin(),
+                                                 kEntryStepWeights.end());
+    return Step((onEntry ? entry : usual)(rng));
+}
+
 TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
-    Harness h;
+    std::unique_ptr<Harness> program = StartProgram(false);
     std::mt19937 rng(20261221);
-    auto pick = [&rng](auto n) { return std::uniform_int_distribution<decltype(n)>(0, n - 1)(rng); };
+    auto pick = [&rng](auto n) {
+        return std::uniform_int_distribution<decltype(n)>(0, n - 1)(rng);
+    };
     std::array<int, 12> opened{};
     std::array<int, 14> visited{};
     int selectionUnderSubScreen = -1;
+    int previousState = Screen::MainMenu;
+    Draw entryAtOpen{};
+    int restarts = 0;
+    std::array<int, 3> answered{};  // by SaveChoice
     for (int step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        Harness& h = *program;
         const auto& stack = h.app->Frame().Stack();
         ScreenWindow& top = *stack.back();
-        switch (pick(10)) {
-        case 0: case 1: case 2: case 3: {  // a button of the screen in use
+        const Step kind = NextStep(top.ScreenNumber() == Screen::DrawEntry, rng);
+        switch (kind) {
+        case Step::Button: {  // a button of the screen in use
             const auto ids = top.ButtonIds();
             if (!ids.empty()) h.Click(top, ids[pick(ids.size())]);
             break;
         }
-        case 4: {  // a button of a covered window: it must change nothing visible
+        case Step::CoveredButton: {  // a button of a covered window: it must change nothing visible
             ScreenWindow& covered = *stack[pick(stack.size())];
             const auto ids = covered.ButtonIds();
             if (!ids.empty()) h.Click(covered, ids[pick(ids.size())]);
             break;
         }
-        case 5: case 6: {  // a menu command of the screen in use
+        case Step::MenuCommand: {  // a menu command of the screen in use
             const auto commands = top.MenuCommands();
             if (!commands.empty()) h.Menu(commands[pick(commands.size())]);
             break;
         }
-        case 7: {  // a click on the entry grid, where most clicks change something
+        case Step::GridClick: {  // a click on the entry grid, where most clicks change something
             const auto button = pick(4) == 0 ? MouseButton::Right : MouseButton::Left;
             h.app->Mouse(top, button, 41 + pick(285), 141 + pick(272));
             break;
         }
-        default: {  // a mouse click anywhere in the client area
+        case Step::Click: {  // a mouse click anywhere in the client area
             const auto button = pick(4) == 0 ? MouseButton::Right : MouseButton::Left;
             h.app->Mouse(top, button, pick(ScreenWindow::kWidth), pick(ScreenWindow::kHeight));
             break;
         }
+        case Step::Tab: {  // the keyboard moves to a button of the screen in use
+            const bool toScreen = ScreenHasKeyboard(h);
+            Press(h, Qt::Key_Tab);
+            // The frame's scroll area takes the keyboard too, after the last button.
+            if (toScreen && !top.ButtonIds().empty())
+                EXPECT_TRUE(IsButtonOf(top, Focused(h)) ||
+                            Focused(h) == static_cast<QWidget*>(h.app->Frame().ScrollArea()));
+            break;
         }
-        h.Top().FlushPaint();
-        if (h.state.ScreenState < 11) selectionUnderSubScreen = h.state.SelectedDraw;
-        CheckInvariants(h, step, selectionUnderSubScreen);
-        ++visited[h.state.ScreenState];
+        case Step::PressKey: {  // Space or Enter presses the button or menu with the keyboard
+            const bool onMenuBar = Focused(h) == top.MenuBar();
+            Press(h, std::array{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}[pick(3)]);
+            if (onMenuBar) {
+                auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                EXPECT_TRUE(open && open->menuAction() == top.MenuBar()->activeAction());
+                CloseMenus();
+            }
+            break;
+        }
+        case Step::MenuBarKeys: UseMenuBarByKeys(h, pick); break;
+        case Step::Escape:
+        case Step::Close:
+            if (const auto a = LeaveByKeyOrClose(h, pick, kind == Step::Close, entryAtOpen))
+                ++answered[int(*a)];
+            break;
+        }
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stayed open";
         if (::testing::Test::HasFailure()) return;
-        ++opened[std::min<std::size_t>(h.app->Frame().Stack().size(), 11)];
+        if (!h.app->Frame().isVisible()) {  // the program ended: nothing it held may be lost
+            const DrawHistory held = h.state.history;
+            program.reset();
+            program = StartProgram(true);
+            ++restarts;
+            EXPECT_EQ(program->state.history.DrawArchive, held.DrawArchive);
+            EXPECT_EQ(program->state.history.TotalDraws, held.TotalDraws);
+            EXPECT_TRUE(program->dialogs.messages.empty());
+        }
+        Harness& now = *program;
+        now.Top().FlushPaint();
+        if (now.state.ScreenState < 11) selectionUnderSubScreen = now.state.SelectedDraw;
+        if (now.state.ScreenState == Screen::DrawEntry && previousState != Screen::DrawEntry)
+            entryAtOpen = dynamic_cast<DrawEntryScreen&>(now.Top()).Entry().EntryDraw;
+        previousState = now.state.ScreenState;
+        CheckInvariants(now, step, selectionUnderSubScreen);
+        ++visited[now.state.ScreenState];
+        if (::testing::Test::HasFailure()) return;
+        ++opened[std::min<std::size_t>(now.app->Frame().Stack().size(), 11)];
     }
-    // The walk really left the main menu.
+    Harness& h = *program;
+    // The walk really left the main menu, and ended the program now and then.
     EXPECT_GT(opened[2], 0);
-    for (int screen = 1; screen <= 13; ++screen) EXPECT_GT(visited[screen], 0) << "screen " << screen;
+    EXPECT_GT(restarts, 0);
+    for (const int n : answered) EXPECT_GT(n, 0);
+    for (int screen = 1; screen <= 13; ++screen)
+        EXPECT_GT(visited[screen], 0) << "screen " << screen;
     // Some saves went through, and the data folder holds what memory holds.
     const LoadedHistory file = ReadHistoryDatabase(h.state.HistoryFile);
     ASSERT_EQ(file.status, LoadedHistory::Status::Loaded);
