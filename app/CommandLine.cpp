@@ -2,15 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QTextStream>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "app/RenderCommand.h"
-
 #include "app/DataCommands.h"
+#include "app/RenderCommand.h"
 #include "app/ReportCommands.h"
 
 namespace morvane {
