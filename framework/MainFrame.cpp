@@ -41,6 +41,8 @@ MainFrame::MainFrame()
     menus_->setFixedWidth(ScreenWindow::kWidth);
 
     scroll_->setFrameShape(QFrame::NoFrame);
+    // Tab goes round the buttons only; the scroll area itself never takes the keyboard.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(content_);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

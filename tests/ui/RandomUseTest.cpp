@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -190,8 +189,7 @@ std::optional<SaveChoice> LeaveByKeyOrClose(Harness& h, Pick& pick, bool close,
     const bool onEntry = h.state.ScreenState == Screen::DrawEntry;
     const Draw entry = onEntry ? dynamic_cast<DrawEntryScreen&>(h.Top()).Entry().EntryDraw : Draw{};
     const bool asks = onEntry && entry != entryAtOpen;
-    // After F10 the menu bar keeps the keyboard until Escape gives it back;
-    // Tab can leave it with the frame's scroll area.
+    // After F10 the menu bar keeps the keyboard until Escape gives it back.
     const bool toScreen = close || ScreenHasKeyboard(h);
     const bool menuBarHadKeyboard = Focused(h) == h.Top().MenuBar();
     const std::size_t depth = h.app->Frame().Stack().size();
@@ -315,10 +313,7 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
         case Step::Tab: {  // the keyboard moves to a button of the screen in use
             const bool toScreen = ScreenHasKeyboard(h);
             Press(h, Qt::Key_Tab);
-            // The frame's scroll area takes the keyboard too, after the last button.
-            if (toScreen && !top.ButtonIds().empty())
-                EXPECT_TRUE(IsButtonOf(top, Focused(h)) ||
-                            Focused(h) == static_cast<QWidget*>(h.app->Frame().ScrollArea()));
+            if (toScreen && !top.ButtonIds().empty()) EXPECT_TRUE(IsButtonOf(top, Focused(h)));
             break;
         }
         case Step::PressKey: {  // Space or Enter presses the button or menu with the keyboard
