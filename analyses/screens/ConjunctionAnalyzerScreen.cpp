@@ -4,6 +4,7 @@
 
 #include "analyses/ConjunctionAnalysis.h"
 #include "analyses/Periods.h"
+#include "analyses/screens/ControlButtons.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "text/FormatNumber.h"
@@ -12,18 +13,8 @@
 #include "resources/CommandIds.h"
 
 namespace morvane {
-namespace {
-
-constexpr std::array<ButtonLayout, 3> kButtons{{
-    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40},
-    {Button::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40},
-    {Button::Exit, "Exit", 453, 395, 179, 40},
-}};
-
-}  // namespace
-
 ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::ConjunctionAnalyzer, std::move(caption), "menu3", kButtons),
+    : ScreenWindow(app, Screen::ConjunctionAnalyzer, std::move(caption), "menu3", kBonusButtons),
       pickX_(kNoPick) {
     state().PeriodChoice = 1;
 }

@@ -14,6 +14,13 @@ inline constexpr std::array<ButtonLayout, 3> kWideBonusButtons{{
     {Button::Exit, "Exit", 507, 395, 125, 40},
 }};
 
+// The conjunction analyzer and the patterns: the bonus mode and Exit.
+inline constexpr std::array<ButtonLayout, 3> kBonusButtons{{
+    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40},
+    {Button::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40},
+    {Button::Exit, "Exit", 453, 395, 179, 40},
+}};
+
 // The regression analyzer and the skipping habit table: the bonus mode, the
 // tested number and Exit.
 inline constexpr std::array<ButtonLayout, 5> kTestedNumberButtons{{

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analyses/PatternGrid.h"
+#include "analyses/screens/ControlButtons.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
@@ -10,12 +11,6 @@
 
 namespace morvane {
 namespace {
-
-constexpr std::array<ButtonLayout, 3> kButtons{{
-    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40},
-    {Button::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40},
-    {Button::Exit, "Exit", 453, 395, 179, 40},
-}};
 
 Rgb MarkColour(MarkKind kind) {
     switch (kind) {
@@ -28,7 +23,7 @@ Rgb MarkColour(MarkKind kind) {
 }  // namespace
 
 PatternsScreen::PatternsScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::Patterns, std::move(caption), "menu6", kButtons) {
+    : ScreenWindow(app, Screen::Patterns, std::move(caption), "menu6", kBonusButtons) {
     state().PeriodChoice = 1;
 }
 
