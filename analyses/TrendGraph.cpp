@@ -1,7 +1,7 @@
 #include "analyses/TrendGraph.h"
 
-#include "text/FormatNumber.h"
 #include "history/DrawCalendar.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {

@@ -12,11 +12,11 @@
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "app/SubcommandSupport.h"
-#include "history/HistoryDatabase.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/ResultsExport.h"
 #include "exchange/ResultsFile.h"
+#include "history/HistoryDatabase.h"
 
 namespace morvane {
 namespace {

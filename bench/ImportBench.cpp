@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "history/HistoryDatabase.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/ResultsFile.h"
+#include "history/HistoryDatabase.h"
 #include "support/ResultsFiles.h"
 #include "support/TempDir.h"
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "framework/MenuStyle.h"
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
-#include "framework/MenuStyle.h"
 #include "framework/SystemFont.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "history/InitialHistoryCsv.h"
 #include "history/DrawCsv.h"
+#include "history/InitialHistoryCsv.h"
 
 namespace morvane {
 

@@ -4,13 +4,13 @@
 
 #include "analyses/ConjunctionAnalysis.h"
 #include "analyses/Periods.h"
+#include "analyses/screens/BarChart.h"
 #include "analyses/screens/ControlButtons.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
-#include "text/FormatNumber.h"
-#include "analyses/screens/BarChart.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ScreenHost& app, std::string caption)

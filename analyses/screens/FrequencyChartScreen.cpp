@@ -3,12 +3,12 @@
 #include <array>
 
 #include "analyses/FrequencyChart.h"
+#include "analyses/screens/BarChart.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
-#include "text/FormatNumber.h"
-#include "analyses/screens/BarChart.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {

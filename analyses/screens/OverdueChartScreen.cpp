@@ -1,13 +1,13 @@
 #include "analyses/screens/OverdueChartScreen.h"
 
 #include "analyses/OverdueRating.h"
+#include "analyses/screens/BarChart.h"
 #include "analyses/screens/ControlButtons.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
-#include "text/FormatNumber.h"
-#include "analyses/screens/BarChart.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "framework/DialogHost.h"
 #include "entry/screens/EntryCommands.h"
+#include "framework/DialogHost.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/ScreenWindow.h"
 #include "entry/EntryRules.h"
+#include "framework/ScreenWindow.h"
 
 namespace morvane {
 

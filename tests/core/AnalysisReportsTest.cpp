@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "support/DrawFixtures.h"
 #include "report/AnalysisReports.h"
 #include "report/ReportTables.h"
+#include "support/DrawFixtures.h"
 
 namespace morvane {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "support/DrawFixtures.h"
 #include "analyses/FrequencyChart.h"
 #include "history/DrawHistory.h"
 #include "support/DrawFixtures.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "support/DrawFixtures.h"
 #include "report/TicketCheck.h"
+#include "support/DrawFixtures.h"
 
 namespace morvane {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QTest>
 
-#include "support/EntryHelpers.h"
-#include "support/Harness.h"
 #include "framework/MainFrame.h"
 #include "resources/CommandIds.h"
+#include "support/EntryHelpers.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {

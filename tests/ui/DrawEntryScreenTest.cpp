@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/EntryHelpers.h"
 #include "entry/screens/DrawEntryScreen.h"
 #include "history/HistoryDatabase.h"
-#include "resources/CommandIds.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
+#include "support/EntryHelpers.h"
 #include "support/Harness.h"
 #include "support/TestHistories.h"
 

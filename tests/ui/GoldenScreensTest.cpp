@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "support/Harness.h"
 #include "entry/EntryRules.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {

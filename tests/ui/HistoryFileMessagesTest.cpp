@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "support/Harness.h"
 #include "framework/DialogHost.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 #include "support/HistoryFiles.h"
 #include "support/TestHistories.h"
 

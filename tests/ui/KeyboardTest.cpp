@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/Harness.h"
 #include "framework/MainFrame.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <QTest>
 
-#include "support/Harness.h"
 #include "framework/MainFrame.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {

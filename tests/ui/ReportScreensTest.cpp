@@ -5,11 +5,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "support/Harness.h"
 #include "report/CheckFormats.h"
 #include "report/ReportFormats.h"
 #include "report/ReportTables.h"
 #include "resources/CommandIds.h"
+#include "support/Harness.h"
 
 namespace morvane {
 namespace {
