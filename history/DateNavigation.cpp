@@ -1,8 +1,12 @@
 #include "history/DateNavigation.h"
 
+#include "resources/CommandIds.h"
+
 namespace morvane {
 namespace {
 
+// Go Back and Go Forward step 100, 200, 500 or 1000 draws, by the last
+// digit of their command.
 int MenuStep(int command) {
     switch (command % 100) {
     case 1: return 100;
@@ -18,17 +22,23 @@ int MenuStep(int command) {
 int StepArchiveSelection(int selected, int limit, int command) {
     const int last = limit - 1;
     switch (command) {
-    case 1021: return selected > 0 ? selected - 1 : selected;
-    case 1022: return selected < last ? selected + 1 : selected;
-    case 1023: return selected > 7 ? selected - 8 : 0;
-    case 1024: return selected < limit - 8 ? selected + 8 : last;
-    case 1025: return 0;
-    case 1026: return last;
-    case 301: case 302: case 303: case 304: {
+    case Button::DrawBack: return selected > 0 ? selected - 1 : selected;
+    case Button::DrawAhead: return selected < last ? selected + 1 : selected;
+    case Button::EightBack: return selected > 7 ? selected - 8 : 0;
+    case Button::EightAhead: return selected < limit - 8 ? selected + 8 : last;
+    case Button::FirstDraw: return 0;
+    case Button::LastDraw: return last;
+    case Menu::Back100:
+    case Menu::Back200:
+    case Menu::Back500:
+    case Menu::Back1000: {
         const int n = MenuStep(command);
         return selected > n - 1 ? selected - n : 0;
     }
-    case 401: case 402: case 403: case 404: {
+    case Menu::Forward100:
+    case Menu::Forward200:
+    case Menu::Forward500:
+    case Menu::Forward1000: {
         const int n = MenuStep(command);
         return selected < limit - n ? selected + n : last;
     }
@@ -38,15 +48,15 @@ int StepArchiveSelection(int selected, int limit, int command) {
 
 EntrySelection StepEntrySelection(EntrySelection s, int entryTotal, int command) {
     switch (command) {
-    case 1021: return s.row > 1 ? EntrySelection{s.row - 1, s.selectedDraw - 1} : s;
-    case 1022: return s.row < 105 ? EntrySelection{s.row + 1, s.selectedDraw + 1} : s;
-    case 1023:
+    case Button::DrawBack: return s.row > 1 ? EntrySelection{s.row - 1, s.selectedDraw - 1} : s;
+    case Button::DrawAhead: return s.row < 105 ? EntrySelection{s.row + 1, s.selectedDraw + 1} : s;
+    case Button::EightBack:
         return s.row > 8 ? EntrySelection{s.row - 8, s.selectedDraw - 8}
                          : EntrySelection{1, entryTotal - 104};
-    case 1024:
+    case Button::EightAhead:
         return s.row < 98 ? EntrySelection{s.row + 8, s.selectedDraw + 8}
                           : EntrySelection{105, entryTotal};
-    case 1026: return {104, entryTotal - 1};
+    case Button::LastDraw: return {104, entryTotal - 1};
     default: return s;
     }
 }
