@@ -5,16 +5,28 @@
 
 namespace morvane {
 
+// The rating runs from 0 (hottest) to 10 in whole steps: the spread of scores
+// is divided into at most kRatingSteps steps, a whole number of steps per
+// unit of score, and each number's rating is rounded down to a multiple of
+// kRatingGrain steps; kStepsPerRating steps make one point of the rating.
+inline constexpr int kRatingSteps = 331;
+inline constexpr int kRatingGrain = 4;
+inline constexpr int kStepsPerRating = 33;
+
 // The 0..10 rating of every number, from its weighted recent frequencies.
 struct OverdueResult {
-    std::array<double, 48> score{};  // after the shift: the hottest number has 0; index 0 unused
-    double range = 0;                // highest score minus lowest
-    int pixelFactor = 1;             // pixels per unit of score
-    std::array<int, 48> height{};    // bar heights in pixels, multiples of 4
+    std::array<double, kMostNumbers + 1> score{};  // after the shift: the hottest number has 0; index 0 unused
+    double range = 0;                              // highest score minus lowest
+    int stepsPerScore = 1;                         // rating steps per unit of score
+    std::array<int, kMostNumbers + 1> steps{};     // each rating in steps, multiples of kRatingGrain
 };
+
+// The rating on the 0..10 scale.
+inline double RatingOf(int steps) { return steps / static_cast<double>(kStepsPerRating); }
 
 // Sub-period k (1..5) runs from the first row of period k to the row before
 // that of period k + 1, weighted k and divided by the half length of period k.
-OverdueResult ComputeOverdue(const std::array<Draw, kBlankRow + 1>& rows, int bonusMode);
+OverdueResult ComputeOverdue(const std::array<Draw, kBlankRow + 1>& rows, const GameShape& game,
+                             BonusMode mode);
 
 }  // namespace morvane

@@ -14,7 +14,4 @@ inline constexpr std::array<const char*, 6> PeriodChartLabel{
     "", "Past 2 Years - 104 Draws", "Past Year - 52 Draws", "Past 6 Months - 26 Draws",
     "Past 3 Months - 13 Draws", "Past 6 Weeks - 6 Draws"};
 
-inline int NumberDown(int n) { return n <= 1 ? 47 : n - 1; }
-inline int NumberUp(int n) { return n >= 47 ? 1 : n + 1; }
-
 }  // namespace morvane

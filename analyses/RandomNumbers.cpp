@@ -26,10 +26,10 @@ RandomSetGenerator::RandomSetGenerator(std::uint64_t seed) : engine_(EngineFromS
 
 // A repeated number is drawn again, which leaves every set of seven equally
 // likely.
-NumberSet RandomSetGenerator::GenerateRandomSet() {
-    std::uniform_int_distribution<int> draw(0, 46);
+NumberSet RandomSetGenerator::GenerateRandomSet(const GameShape& game) {
+    std::uniform_int_distribution<int> draw(0, game.numbers - 1);
     NumberSet set{};
-    for (int i = 0; i < 7;) {
+    for (int i = 0; i < game.drawn;) {
         set[i] = draw(engine_) + 1;
         bool repeated = false;
         for (int k = 0; k < i; ++k) repeated |= set[k] == set[i];

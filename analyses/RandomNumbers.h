@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <random>
 
+#include "history/GameShape.h"
+
 namespace morvane {
 
-using NumberSet = std::array<int, 7>;
+using NumberSet = std::array<int, 7>;  // the first `drawn` of them are used
 
 // Draws the random sets from one engine that lives as long as the generator,
 // so that each set is independent of the one before however fast they are
-// asked for. Each set is seven distinct numbers 1..47 in the order drawn,
-// every number equally likely.
+// asked for. Each set is the game's count of distinct numbers from its range,
+// in the order drawn, every number equally likely.
 class RandomSetGenerator {
 public:
     // Seeded from the system's entropy source and the clock.
@@ -18,7 +20,7 @@ public:
     // The same seed gives the same sequence of sets.
     explicit RandomSetGenerator(std::uint64_t seed);
 
-    NumberSet GenerateRandomSet();
+    NumberSet GenerateRandomSet(const GameShape& game = kLottoSuper7);
 
 private:
     std::mt19937 engine_;

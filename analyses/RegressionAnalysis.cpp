@@ -4,12 +4,11 @@
 
 #include "analyses/FixedPoint.h"
 #include "analyses/Periods.h"
-#include "analyses/RealTruncation.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
 
-PeriodRegression FitPeriod(const bool* series, int n, int firstRow, int base) {
+PeriodRegression FitPeriod(const bool* series, int n, int firstRow) {
     PeriodRegression p;
     p.firstRow = firstRow;
     p.length = n;
@@ -49,29 +48,23 @@ PeriodRegression FitPeriod(const bool* series, int n, int firstRow, int base) {
     }
     p.factorText = p.factorDefined ? PadLeft(FixedText(p.factor, 2), 7) : " ---.--";
     p.frequencyText = PadLeft(FixedText(p.frequency, 2), 5) + "%";
-
-    // 270 pixels per unit of probability, each product truncated on its own;
-    // the right end is pinned to the period's base height.
-    const int rise = TruncateReal(270 * p.newestValue) - TruncateReal(270 * p.intercept);
-    p.lineX1 = 6 * firstRow + 4;
-    p.lineY1 = base + rise;
-    p.lineX2 = 629;
-    p.lineY2 = base;
     return p;
 }
 
 RegressionResult ComputeRegression(const std::array<Draw, kBlankRow + 1>& rows, int number,
-                                   int bonusMode) {
+                                   const GameShape& game, BonusMode mode) {
     RegressionResult r;
+    const int positions = game.CountedPositions(mode);
     for (int row = 1; row <= kRingSize; ++row)
-        for (int j = 1; j <= bonusMode; ++j)
+        for (int j = 1; j <= positions; ++j)
             if (rows[row][j] == number) r.drawn[row] = true;
     for (int p = 1; p <= 5; ++p) {
         const int s = PeriodFirstRow[p];
         // series[k] is row s + k - 1, so the series starts one before row s.
-        r.periods[p] = FitPeriod(r.drawn.data() + s - 1, PeriodLength[p], s, 365 - 34 * (p + 1));
+        r.periods[p] = FitPeriod(r.drawn.data() + s - 1, PeriodLength[p], s);
     }
-    r.expectedText = bonusMode == 8 ? "{17.02%}" : "{14.89%}";
+    r.expectedFrequency = 100.0 * positions / game.numbers;
+    r.expectedText = std::string("{").append(PadLeft(FixedText(r.expectedFrequency, 2), 5)).append("%}");
     return r;
 }
 

@@ -23,23 +23,21 @@ struct PeriodRegression {
     std::string determinationText;  // 9 characters
     std::string factorText;         // 7 characters
     std::string frequencyText;      // 6 characters
-
-    // The regression line on the chart.
-    int lineX1 = 0, lineY1 = 0, lineX2 = 0, lineY2 = 0;
 };
 
 struct RegressionResult {
     std::array<bool, kRingSize + 1> drawn{};  // rows 1..104
     std::array<PeriodRegression, 6> periods;   // 1..5: the last 104, 52, 26, 13, 6 draws
+    double expectedFrequency = 0;              // per cent of draws a number is expected in
     std::string expectedText;                  // "{17.02%}" or "{14.89%}"
 };
 
-// Fits one 0/1 series (series[1..n] oldest to newest) whose line starts at
-// the chart column of `firstRow` and ends at height `base`.
-PeriodRegression FitPeriod(const bool* series, int n, int firstRow, int base);
+// Fits one 0/1 series (series[1..n] oldest to newest) that starts at row `firstRow`.
+PeriodRegression FitPeriod(const bool* series, int n, int firstRow);
 
-// Searches positions 1..bonusMode of rows 1..104 for `number` and fits the five periods.
+// Searches the positions that `mode` counts in rows 1..104 for `number` and
+// fits the five periods.
 RegressionResult ComputeRegression(const std::array<Draw, kBlankRow + 1>& rows, int number,
-                                   int bonusMode);
+                                   const GameShape& game, BonusMode mode);
 
 }  // namespace morvane

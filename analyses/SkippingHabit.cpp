@@ -19,14 +19,15 @@ void Add(SkipHistogram& h, int skip) { ++h[skip < 99 ? skip : 99]; }
 
 }  // namespace
 
-SkipHistogram CountSkips(const std::vector<Draw>& archive, int tested, int bonusMode,
-                         int periodLength) {
+SkipHistogram CountSkips(const std::vector<Draw>& archive, int tested, const GameShape& game,
+                         BonusMode mode, int periodLength) {
+    const int positions = game.CountedPositions(mode);
     SkipHistogram h{};
     const int total = static_cast<int>(archive.size());
     const int newest = total - 1;
     int next = 0;  // the index after the previous appearance
     for (int i = 0; i <= newest; ++i) {
-        for (int p = 1; p <= bonusMode; ++p) {
+        for (int p = 1; p <= positions; ++p) {
             if (archive[i][p] != tested) continue;
             const int skip = i - next;
             next = i + 1;

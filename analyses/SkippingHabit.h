@@ -3,18 +3,19 @@
 #include <vector>
 
 #include "history/Draw.h"
+#include "history/GameShape.h"
 
 namespace morvane {
 
 // counter[s] counts skips of exactly s draws for s = 0..98; counter[99] those of 99 or more.
 using SkipHistogram = std::array<int, 100>;
 
-// The skips of `tested` between its appearances in positions 1..bonusMode of
-// the archive. A skip counts when the appearance that ends it lies in the
+// The skips of `tested` between its appearances in the positions that `mode`
+// counts. A skip counts when the appearance that ends it lies in the
 // last `periodLength` draws; the skip still running after the last
 // appearance always counts.
-SkipHistogram CountSkips(const std::vector<Draw>& archive, int tested, int bonusMode,
-                         int periodLength);
+SkipHistogram CountSkips(const std::vector<Draw>& archive, int tested, const GameShape& game,
+                         BonusMode mode, int periodLength);
 
 // Draws in period 1..6 (6: every draw of an archive of `totalDraws`).
 int SkipPeriodLength(int periodChoice, int totalDraws);

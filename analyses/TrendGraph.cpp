@@ -17,7 +17,7 @@ bool Holds(const Draw& d, int number, int positions) {
 }  // namespace
 
 TrendResult ComputeTrend(const std::vector<Draw>& archive, int startDraw, int tested,
-                         int bonusMode) {
+                         const GameShape& game, BonusMode mode) {
     TrendResult r;
     const int limit = static_cast<int>(archive.size());
     r.span = limit - startDraw;
@@ -30,17 +30,13 @@ TrendResult ComputeTrend(const std::vector<Draw>& archive, int startDraw, int te
     r.toDateText = std::string(DayNames[5]) + "  " + MonthNames[end.month] + " " +
                    FormatNumber(end.day, 2) + ", " + std::to_string(end.year);
 
-    // After k draws with h hits the line stands at 220 + k - 47h / bonusMode.
-    // Kept in whole numbers: a running sum of doubles lands just under whole
-    // values (seven hits without the bonus give 179.99999999999994, not 180)
-    // and truncation would then lose a pixel.
-    int k = 0, hits = 0, x = 7;
+    r.numbers = game.numbers;
+    r.positions = game.CountedPositions(mode);
+    int hits = 0;
     for (int i = startDraw; i <= r.endDraw; ++i) {
-        ++x;
-        ++k;
-        if (Holds(archive[i], tested, bonusMode)) ++hits;
-        const int scaled = (220 + k) * bonusMode - 47 * hits;
-        r.points.push_back({x, scaled / bonusMode});  // truncates toward zero
+        const bool drawn = Holds(archive[i], tested, r.positions);
+        if (drawn) ++hits;
+        r.steps.push_back({drawn, hits});
     }
     return r;
 }

@@ -15,42 +15,34 @@ namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 11> kButtons{{
-    {Button::OpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
-    {Button::OpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
-    {Button::OpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
-    {Button::OpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
-    {Button::OpenFrequencyChartDate, "Frequency Chart", 90, 400, 229, 35},
-    {Button::OpenPatterns, "Patterns", 399, 260, 229, 35},
-    {Button::OpenSkippingHabit, "Skipping Habit Table", 379, 295, 229, 35},
-    {Button::OpenTrendGraphDate, "Archives and Trend Analyses", 359, 330, 229, 35},
-    {Button::OpenEntryDate, "Enter New or Change Old Data", 339, 365, 229, 35},
-    {Button::OpenRandomNumbers, "Random Generator", 319, 400, 229, 35},
-    {Button::ExitProgram, "Exit Program", 259, 260, 120, 70},
-}};
-
-constexpr std::array<MainMenuScreen, 10> kScreens{{
-    {Button::OpenFrequencyAnalyzer, Screen::FrequencyAnalyzer, "Frequency Analyzer"},
-    {Button::OpenRegressionAnalyzer, Screen::RegressionAnalyzer, "Regression Analyzer"},
-    {Button::OpenConjunctionAnalyzer, Screen::ConjunctionAnalyzer, "Conjunction Analyzer"},
-    {Button::OpenOverdueChart, Screen::OverdueChart, "'OVERDUE' Chart"},
-    {Button::OpenFrequencyChartDate, Screen::FrequencyChartDate, "Frequency Chart - Select Date"},
-    {Button::OpenPatterns, Screen::Patterns, "Patterns"},
-    {Button::OpenEntryDate, Screen::EntryDate, "Enter New or Change Old Data - Select Date"},
-    {Button::OpenTrendGraphDate, Screen::TrendGraphDate, "Archives - Trend Graph Select Date"},
-    {Button::OpenSkippingHabit, Screen::SkippingHabit, "Skipping Habit Table"},
-    {Button::OpenRandomNumbers, Screen::RandomNumbers, "Random Numbers Generator"},
+    {.id = Button::OpenFrequencyAnalyzer, .caption = "Frequency Analyses",
+     .x = 10, .y = 260, .width = 229, .height = 35},
+    {.id = Button::OpenRegressionAnalyzer, .caption = "Regression Analyses",
+     .x = 30, .y = 295, .width = 229, .height = 35},
+    {.id = Button::OpenConjunctionAnalyzer, .caption = "Conjunction Analyses",
+     .x = 50, .y = 330, .width = 229, .height = 35},
+    {.id = Button::OpenOverdueChart, .caption = "'OVERDUE' Chart",
+     .x = 70, .y = 365, .width = 229, .height = 35},
+    {.id = Button::OpenFrequencyChartDate, .caption = "Frequency Chart",
+     .x = 90, .y = 400, .width = 229, .height = 35},
+    {.id = Button::OpenPatterns, .caption = "Patterns",
+     .x = 399, .y = 260, .width = 229, .height = 35},
+    {.id = Button::OpenSkippingHabit, .caption = "Skipping Habit Table",
+     .x = 379, .y = 295, .width = 229, .height = 35},
+    {.id = Button::OpenTrendGraphDate, .caption = "Archives and Trend Analyses",
+     .x = 359, .y = 330, .width = 229, .height = 35},
+    {.id = Button::OpenEntryDate, .caption = "Enter New or Change Old Data",
+     .x = 339, .y = 365, .width = 229, .height = 35},
+    {.id = Button::OpenRandomNumbers, .caption = "Random Generator",
+     .x = 319, .y = 400, .width = 229, .height = 35},
+    {.id = Button::ExitProgram, .caption = "Exit Program",
+     .x = 259, .y = 260, .width = 120, .height = 70},
 }};
 
 }  // namespace
 
-const MainMenuScreen* MainMenuScreenForId(int id) {
-    for (const MainMenuScreen& s : kScreens)
-        if (s.id == id) return &s;
-    return nullptr;
-}
-
 MainMenuWindow::MainMenuWindow(ScreenHost& app)
-    : ScreenWindow(app, Screen::MainMenu, "Morvane", "menum", kButtons),
+    : ScreenWindow(app, {Screen::MainMenu, "Morvane", "menum"}, kButtons),
       titlePicture_(TitlePictureImage()) {
     setAcceptDrops(true);
 }

@@ -3,14 +3,6 @@
 
 namespace morvane {
 
-// The screen each main menu button opens.
-struct MainMenuScreen {
-    int id;
-    int state;
-    const char* caption;
-};
-const MainMenuScreen* MainMenuScreenForId(int id);
-
 // Screen state 0: the title picture, ten screen buttons and "Exit Program".
 class MainMenuWindow : public ScreenWindow {
 public:

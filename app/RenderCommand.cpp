@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/ScreenRegistry.h"
 #include "app/ScreenRender.h"
 #include "app/StartUp.h"
 #include "app/SubcommandSupport.h"
@@ -19,7 +20,7 @@ void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().
 
 QString ScreenNames() {
     QStringList names;
-    for (const RenderedScreen& s : RenderedScreens()) names << QString::fromLatin1(s.name);
+    for (const ScreenEntry& s : ScreenEntries()) names << QString::fromLatin1(s.render.name);
     return names.join(QStringLiteral(", "));
 }
 
@@ -92,8 +93,7 @@ int RunRender(const QStringList& arguments) {
         return UsageError(
             QStringLiteral("--all draws each screen as it opens; only --seed applies"));
 
-    const RenderedScreen* one =
-        everyScreen ? nullptr : FindRenderedScreen(screens[0].toStdString());
+    const ScreenEntry* one = everyScreen ? nullptr : ScreenEntryNamed(screens[0].toStdString());
     if (!everyScreen && !one)
         return UsageError(
             QStringLiteral("unknown screen '%1'; screens: %2").arg(screens[0], ScreenNames()));
@@ -103,7 +103,8 @@ int RunRender(const QStringList& arguments) {
     if (!problem.empty()) Say(QString::fromStdString(problem));
 
     if (!everyScreen) {
-        const CheckedSettings checked = CheckRenderSettings(*one, text, startUp.history.TotalDraws);
+        const CheckedSettings checked =
+            CheckRenderSettings(one->render, text, startUp.history.game, startUp.history.TotalDraws);
         if (!checked.error.empty()) return UsageError(QString::fromStdString(checked.error));
         const QString path = parser.value(output);
         if (!WritePng(path, PngBytes(RenderScreen(startUp, *one, checked.settings)))) {
@@ -116,8 +117,9 @@ int RunRender(const QStringList& arguments) {
     // The seed applies to the random numbers screen; it is checked there.
     RenderSettings seeded;
     if (text.seed) {
-        const CheckedSettings checked = CheckRenderSettings(
-            *FindRenderedScreen("random"), {.seed = text.seed}, startUp.history.TotalDraws);
+        const CheckedSettings checked =
+            CheckRenderSettings(ScreenEntryOf(Screen::RandomNumbers)->render, {.seed = text.seed},
+                                startUp.history.game, startUp.history.TotalDraws);
         if (!checked.error.empty()) return UsageError(QString::fromStdString(checked.error));
         seeded = checked.settings;
     }
@@ -126,10 +128,10 @@ int RunRender(const QStringList& arguments) {
         Say(QStringLiteral("morvane render: cannot make the folder ") + folder);
         return ExitRefused;
     }
-    for (const RenderedScreen& s : RenderedScreens()) {
-        const RenderSettings settings = s.seed ? seeded : RenderSettings{};
+    for (const ScreenEntry& s : ScreenEntries()) {
+        const RenderSettings settings = s.render.offers.seed ? seeded : RenderSettings{};
         const QString path =
-            QDir(folder).filePath(QString::fromLatin1(s.name) + QStringLiteral(".png"));
+            QDir(folder).filePath(QString::fromLatin1(s.render.name) + QStringLiteral(".png"));
         if (!WritePng(path, PngBytes(RenderScreen(startUp, s, settings)))) {
             Say(QStringLiteral("morvane render: cannot write ") + path);
             return ExitRefused;

@@ -49,7 +49,7 @@ QString AnalysisList() {
     for (const AnalysisInfo& a : ReportAnalyses())
         list += QStringLiteral("  %1  %2\n      %3\n")
                     .arg(QString::fromLatin1(a.name).leftJustified(11), QString::fromLatin1(a.summary),
-                         QString::fromStdString(AcceptedOptions(a)));
+                         QString::fromStdString(AcceptedOptions(a, kLottoSuper7)));
     return list;
 }
 
@@ -80,13 +80,13 @@ int RunReport(const QStringList& arguments) {
     const ReportRequest request{names[0].toStdString(), OptionValue(parser, bonus),
                                 OptionValue(parser, period), OptionValue(parser, number),
                                 OptionValue(parser, date)};
-    const ReportChoice choice = ChooseReport(request, history->TotalDraws);
+    const ReportChoice choice = ChooseReport(request, history->game, history->TotalDraws);
     if (!choice.info) return Fail(ExitUsage, "morvane report: " + choice.error);
 
     const ReportFormat format = parser.isSet(kJson)  ? ReportFormat::Json
                                 : parser.isSet(csv) ? ReportFormat::Csv
                                                     : ReportFormat::Text;
-    Print(FormatReport(MakeReport(*history, choice.info->analysis, choice.settings), format));
+    Print(FormatReport(choice.info->make(*history, choice.settings), format));
     return ExitOk;
 }
 

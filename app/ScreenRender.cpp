@@ -4,29 +4,16 @@
 #include <array>
 
 #include "analyses/RandomNumbers.h"
+#include "analyses/screens/ConjunctionAnalyzerScreen.h"
+#include "analyses/screens/PatternsScreen.h"
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
+#include "app/ScreenRegistry.h"
 #include "framework/ScreenWindow.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
-
-// The date-selection screen that opens each sub-screen.
-int ParentScreen(int screen) {
-    switch (screen) {
-    case Screen::FrequencyChart: return Screen::FrequencyChartDate;
-    case Screen::TrendGraph: return Screen::TrendGraphDate;
-    case Screen::DrawEntry: return Screen::EntryDate;
-    default: return 0;
-    }
-}
-
-int MainMenuButton(int screen) {
-    for (int id = Button::OpenFrequencyAnalyzer; id <= Button::OpenRandomNumbers; ++id)
-        if (MainMenuScreenForId(id)->state == screen) return id;
-    return 0;
-}
 
 // A screen's surface keeps what earlier paints left outside the regions
 // later ones repaint, so the window repaints after every step, as the
@@ -49,7 +36,7 @@ public:
 
     // Steps a date screen from its opening selection to `draw`, with the
     // largest steps its buttons and menus offer.
-    void SelectDraw(int screen, int draw, const DrawHistory& history) {
+    void SelectDraw(Screen screen, int draw, const DrawHistory& history) {
         if (screen == Screen::EntryDate) {
             // The screen opens on row 104, the newest draw.
             const int target = draw - history.TotalDraws + kBlankRow;
@@ -75,42 +62,39 @@ private:
     App& app_;
 };
 
-// Where a click picks `number` on the screens that pick it with the mouse:
-// the middle of its band.
-constexpr int ConjunctionBandX(int number) { return 55 + 12 * (number - 1) + 6; }
-constexpr int PatternRowY(int number) { return 24 + 7 * (number - 1) + 3; }
-
-void ChooseNumber(UserSteps& steps, int screen, int number) {
+// The screens that pick a number with the mouse are clicked in the middle of
+// its band.
+void ChooseNumber(UserSteps& steps, Screen screen, int number) {
     if (screen == Screen::ConjunctionAnalyzer)
-        steps.Mouse(ConjunctionBandX(number), 200);
+        steps.Mouse(kConjunctionPicking.BandCentre(number), 200);
     else if (screen == Screen::Patterns)
-        steps.Mouse(300, PatternRowY(number));
+        steps.Mouse(300, kPatternsGrid.BandCentre(number));
     else
         steps.Menu(Menu::TestedNumberBase + number);
 }
 
 }  // namespace
 
-QImage RenderScreen(const SharedState& startUp, const RenderedScreen& screen,
+QImage RenderScreen(const SharedState& startUp, const ScreenEntry& screen,
                     const RenderSettings& settings) {
     SharedState state = startUp;
     if (settings.seed) {
         state.RandomGenerator = RandomSetGenerator(*settings.seed);
-        state.RandomSet = state.RandomGenerator.GenerateRandomSet();
+        state.RandomSet = state.RandomGenerator.GenerateRandomSet(state.history.game);
     }
     SilentDialogHost dialogs;
     App app(state, dialogs);
     UserSteps steps(app);
 
-    const int parent = ParentScreen(screen.screen);
-    steps.Click(MainMenuButton(parent != 0 ? parent : screen.screen));
-    if (settings.draw)
-        steps.SelectDraw(parent != 0 ? parent : screen.screen, *settings.draw, state.history);
-    if (parent != 0) steps.Click(Button::OpenSubScreen);
+    const bool sub = screen.parent != Screen::MainMenu;
+    const ScreenEntry& opened = sub ? *ScreenEntryOf(screen.parent) : screen;
+    steps.Click(opened.mainMenuButton);
+    if (settings.draw) steps.SelectDraw(opened.identity.state, *settings.draw, state.history);
+    if (sub) steps.Click(Button::OpenSubScreen);
     if (settings.bonusMode)
-        steps.Click(*settings.bonusMode == 8 ? Button::BonusIncluded : Button::BonusExcluded);
+        steps.Click(*settings.bonusMode == BonusMode::Included ? Button::BonusIncluded : Button::BonusExcluded);
     if (settings.periodChoice) steps.Menu(Menu::PastTwoYears + *settings.periodChoice - 1);
-    if (settings.number) ChooseNumber(steps, screen.screen, *settings.number);
+    if (settings.number) ChooseNumber(steps, screen.identity.state, *settings.number);
 
     return app.ScreenInUse().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -10,7 +10,9 @@
 
 namespace morvane {
 
-QImage RenderScreen(const SharedState& startUp, const RenderedScreen& screen,
+struct ScreenEntry;
+
+QImage RenderScreen(const SharedState& startUp, const ScreenEntry& screen,
                     const RenderSettings& settings);
 
 QByteArray PngBytes(const QImage& image);

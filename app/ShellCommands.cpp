@@ -1,9 +1,10 @@
 #include "app/ShellCommands.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
-#include "app/MainMenuWindow.h"
-#include "app/ScreenFactory.h"
+#include "app/ScreenRegistry.h"
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
@@ -14,17 +15,6 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<int, 11> kMainMenuItems{Menu::About,
-                                             Menu::FrequencyAnalyzerHelp,
-                                             Menu::RegressionAnalyzerHelp,
-                                             Menu::ConjunctionAnalyzerHelp,
-                                             Menu::OverdueChartHelp,
-                                             Menu::FrequencyChartHelp,
-                                             Menu::PatternsHelp,
-                                             Menu::EntryHelp,
-                                             Menu::ArchivesHelp,
-                                             Menu::SkippingHabitHelp,
-                                             Menu::RandomNumbersHelp};
 constexpr std::array<int, 8> kNavigationItems{Menu::Back100,    Menu::Back200,    Menu::Back500,
                                               Menu::Back1000,   Menu::Forward100, Menu::Forward200,
                                               Menu::Forward500, Menu::Forward1000};
@@ -33,37 +23,26 @@ void EnableItems(ScreenWindow& window, std::span<const int> items, bool enabled)
     for (int item : items) window.EnableMenuItem(item, enabled);
 }
 
-// The sub-screen each date-selection screen opens, with the help item it greys.
-struct SubScreen {
-    int owner, state, helpItem;
-    bool greysNavigation;
-    const char* caption;
-};
-constexpr std::array<SubScreen, 3> kSubScreens{{
-    {Screen::FrequencyChartDate, Screen::FrequencyChart, Menu::FrequencyChartDateHelp, true,
-     "Frequency Chart"},
-    {Screen::EntryDate, Screen::DrawEntry, Menu::EntryDateHelp, false, "Enter New Data"},
-    {Screen::TrendGraphDate, Screen::TrendGraph, Menu::TrendGraphDateHelp, true, "Trend Graph"},
-}};
+// About and every screen's item of the main menu's Help, greyed while a
+// screen is open.
+void EnableMainMenu(ScreenHost& app, bool enabled) {
+    ScreenWindow& menu = app.MainMenu();
+    menu.EnableMenuItem(Menu::About, enabled);
+    for (const ScreenEntry& e : ScreenEntries())
+        if (e.mainMenuHelp.command != 0) menu.EnableMenuItem(e.mainMenuHelp.command, enabled);
+}
 
 }  // namespace
 
-void GreyMainMenuItems(ScreenHost& app) { EnableItems(app.MainMenu(), kMainMenuItems, false); }
-void EnableMainMenuItems(ScreenHost& app) { EnableItems(app.MainMenu(), kMainMenuItems, true); }
+void GreyMainMenuItems(ScreenHost& app) { EnableMainMenu(app, false); }
+void EnableMainMenuItems(ScreenHost& app) { EnableMainMenu(app, true); }
 
 void OpenScreenFromMainMenu(ScreenHost& app, ScreenWindow&, int id) {
     if (app.state.ScreenState != Screen::MainMenu) return;
-    const MainMenuScreen* entry = MainMenuScreenForId(id);
+    const ScreenEntry* entry = ScreenEntryForButton(id);
     if (!entry) return;
-    const int before = app.state.ScreenState;
     GreyMainMenuItems(app);
-    auto screen = MakeScreen(app, entry->state, entry->caption);
-    if (!screen) {  // a screen this build does not have: the button does nothing
-        EnableMainMenuItems(app);
-        app.state.ScreenState = before;
-        return;
-    }
-    app.Open(std::move(screen));
+    app.Open(MakeScreen(app, *entry));
 }
 
 void ExitProgram(ScreenHost& app, ScreenWindow&, int) {
@@ -75,8 +54,10 @@ bool ConfirmClose(ScreenHost& app) { return app.ScreenInUse().ConfirmLeave() != 
 void ShowAbout(ScreenHost& app, ScreenWindow& window, int) { app.dialogs.RunModal(AboutDialog(), &window); }
 
 void ShowHelp(ScreenHost& app, ScreenWindow& window, int command) {
-    if (const DialogResource* dialog = FindHelpDialog(HelpDialogForCommand(command)))
-        app.dialogs.RunModal(*dialog, &window);
+    const std::string_view name = HelpDialogForCommand(command);
+    const DialogResource* dialog = FindHelpDialog(name);
+    if (!dialog) throw std::logic_error("no help dialog resource named " + std::string(name));
+    app.dialogs.RunModal(*dialog, &window);
 }
 
 void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int) {
@@ -93,28 +74,24 @@ void ExitSubScreen(ScreenHost& app, ScreenWindow& window, int) {
         if (stack[i] == &window) owner = stack[i - 1];
     if (!owner) return;
     EnableItems(*owner, kNavigationItems, true);
-    for (const SubScreen& s : kSubScreens) {
-        if (s.state != app.state.ScreenState) continue;
-        app.state.ScreenState = s.owner;
-        owner->EnableMenuItem(s.helpItem, true);
+    if (const ScreenEntry* sub = ScreenEntryOf(app.state.ScreenState);
+        sub && sub->parent != Screen::MainMenu) {
+        app.state.ScreenState = sub->parent;
+        owner->EnableMenuItem(ScreenEntryOf(sub->parent)->help.command, true);
     }
     app.Close(window);
 }
 
+// The owner's help item and its Go Back and Go Forward menus stay greyed
+// while the sub-screen is open.
 void OpenSubScreen(ScreenHost& app, ScreenWindow& window, int) {
     if (app.state.ScreenState >= Screen::FrequencyChart) return;
-    for (const SubScreen& s : kSubScreens) {
-        if (s.owner != app.state.ScreenState) continue;
-        auto screen = MakeScreen(app, s.state, s.caption);
-        if (!screen) {  // not in this build
-            app.state.ScreenState = s.owner;
-            return;
-        }
-        window.EnableMenuItem(s.helpItem, false);
-        if (s.greysNavigation) EnableItems(window, kNavigationItems, false);
-        app.Open(std::move(screen));
-        return;
-    }
+    const ScreenEntry* owner = ScreenEntryOf(app.state.ScreenState);
+    const ScreenEntry* sub = SubScreenOf(app.state.ScreenState);
+    if (!owner || !sub) return;
+    window.EnableMenuItem(owner->help.command, false);
+    EnableItems(window, kNavigationItems, false);
+    app.Open(MakeScreen(app, *sub));
 }
 
 }  // namespace morvane

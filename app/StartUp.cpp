@@ -68,10 +68,10 @@ std::string HistoryDatabasePath() { return DataFolder() + "/history.sqlite"; }
 std::string PrepareSharedState(SharedState& state) {
     state.ScreenState = Screen::MainMenu;
     const std::string problem = LoadHistory(state);
-    state.RandomSet = state.RandomGenerator.GenerateRandomSet();
+    state.RandomSet = state.RandomGenerator.GenerateRandomSet(state.history.game);
     state.history.ClearBlankRow();
     state.TestedNumber = 1;
-    state.BonusMode = 8;
+    state.BonusMode = BonusMode::Included;
     return problem;
 }
 

@@ -12,7 +12,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
-#include "app/ScreenFactory.h"
+#include "app/ScreenRegistry.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SharedState.h"
 
@@ -33,8 +33,8 @@ struct BenchProgram {
         app->Click(app->MainMenu(), mainMenuId);
         Screen().FlushPaint();
     }
-    ScreenWindow& Open(int screenState, const char* caption) {
-        app->Open(MakeScreen(*app, screenState, caption));
+    ScreenWindow& Open(morvane::Screen screen) {
+        app->Open(MakeScreen(*app, *ScreenEntryOf(screen)));
         return app->ScreenInUse();
     }
     ScreenWindow& Screen() { return app->ScreenInUse(); }
@@ -58,13 +58,14 @@ inline void FullPaint(benchmark::State& st, int mainMenuId) {
 inline DrawHistory LongHistory() {
     std::mt19937 rng(4679);
     std::vector<Draw> archive;
-    std::array<int, 47> numbers;
+    std::array<int, kLottoSuper7.numbers> numbers;
     std::iota(numbers.begin(), numbers.end(), 1);
     for (int i = 0; i < kMaxTotalDraws; ++i) {
         std::shuffle(numbers.begin(), numbers.end(), rng);
-        std::sort(numbers.begin(), numbers.begin() + 7);
+        std::sort(numbers.begin(), numbers.begin() + kLottoSuper7.drawn);
         Draw d;
-        for (int p = 1; p <= 8; ++p) d[p] = static_cast<std::uint8_t>(numbers[p - 1]);
+        for (int p = 1; p <= kLottoSuper7.drawn + kLottoSuper7.bonus; ++p)
+            d[p] = static_cast<std::uint8_t>(numbers[p - 1]);
         archive.push_back(d);
     }
     return HistoryFromArchive(std::move(archive));

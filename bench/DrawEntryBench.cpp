@@ -13,7 +13,7 @@ void BM_PaintDrawEntry(benchmark::State& st) {
     p.state.EntryRow = 104;
     p.state.SelectedDraw = p.state.EntryTotal - 1;
     p.state.DateText = "Friday February 28, 1997";
-    ScreenWindow& screen = p.Open(Screen::DrawEntry, "Enter New Data");
+    ScreenWindow& screen = p.Open(Screen::DrawEntry);
     for (auto _ : st) bench::PaintWhole(screen);
 }
 BENCHMARK(BM_PaintDrawEntry)->Unit(benchmark::kMicrosecond);

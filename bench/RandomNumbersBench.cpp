@@ -8,7 +8,7 @@ namespace {
 
 void BM_PaintRandomNumbers(benchmark::State& st) {
     bench::BenchProgram p;
-    ScreenWindow& screen = p.Open(Screen::RandomNumbers, "Random Numbers Generator");
+    ScreenWindow& screen = p.Open(Screen::RandomNumbers);
     for (auto _ : st) bench::PaintWhole(screen);
 }
 BENCHMARK(BM_PaintRandomNumbers)->Unit(benchmark::kMicrosecond);

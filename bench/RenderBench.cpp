@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "app/ScreenRegistry.h"
 #include "app/ScreenRender.h"
 #include "app/StartUp.h"
-#include "render/RenderRequest.h"
 
 namespace morvane {
 namespace {
@@ -16,23 +16,23 @@ SharedState StartUp() {
 }
 
 // A fresh program clicked to the screen, painted and grabbed.
-void BM_RenderImage(benchmark::State& st, const RenderedScreen* screen) {
+void BM_RenderImage(benchmark::State& st, const ScreenEntry* screen) {
     const SharedState startUp = StartUp();
     for (auto _ : st) benchmark::DoNotOptimize(RenderScreen(startUp, *screen, {}).constBits());
 }
 
 // The same, encoded as PNG.
-void BM_RenderPng(benchmark::State& st, const RenderedScreen* screen) {
+void BM_RenderPng(benchmark::State& st, const ScreenEntry* screen) {
     const SharedState startUp = StartUp();
     for (auto _ : st) benchmark::DoNotOptimize(PngBytes(RenderScreen(startUp, *screen, {})).size());
 }
 
 const bool registered = [] {
-    for (const RenderedScreen& s : RenderedScreens()) {
-        benchmark::RegisterBenchmark((std::string("BM_RenderImage/") + s.name).c_str(),
+    for (const ScreenEntry& s : ScreenEntries()) {
+        benchmark::RegisterBenchmark((std::string("BM_RenderImage/") + s.render.name).c_str(),
                                      BM_RenderImage, &s)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("BM_RenderPng/") + s.name).c_str(), BM_RenderPng,
+        benchmark::RegisterBenchmark((std::string("BM_RenderPng/") + s.render.name).c_str(), BM_RenderPng,
                                      &s)
             ->Unit(benchmark::kMillisecond);
     }

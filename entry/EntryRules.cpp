@@ -4,48 +4,42 @@
 
 namespace morvane {
 
-int HitNumber(int x, int y) {
-    // Truncation toward zero, as the quotients of the grid are taken.
-    const int column = (x - 38) / 41;
-    const int row = (y - 140) / 39;
-    if (column < 0 || column > 6 || row < 0 || row > 6) return 0;
-    if (7 * column + row >= kNumbers) return 0;
-    return 7 * column + row + 1;
-}
-
-int ApplyEntryClick(EntryState& e) {
+int ApplyEntryPick(EntryState& e, const GameShape& game) {
     Draw& d = e.EntryDraw;
+    const int bonusAt = game.drawn + 1;
     int erased = 0;
-    if (e.BonusClick == 1) {
-        const int n = HitNumber(e.ClickX, e.ClickY);
-        bool regular = false;
-        for (int p = 1; p <= 7; ++p) regular |= n != 0 && d[p] == n;
-        if (n != 0 && !regular) {
-            if (d[8] != 0 && d[8] != n) erased = d[8];
-            d[8] = static_cast<std::uint8_t>(n);
-        }
-        e.ClickX = e.ClickY = -1;
-    }
-    if (const int n = HitNumber(e.ClickX, e.ClickY); n != 0 && d[8] != n) {
-        int at = 0;
-        for (int p = 1; p <= 7 && at == 0; ++p)
-            if (d[p] == n) at = p;
-        if (at != 0) {
-            erased = n;
-            d[at] = 0;
-        } else {
-            for (int p = 1; p <= 7; ++p) {
-                if (d[p] == 0) {
-                    d[p] = static_cast<std::uint8_t>(n);
-                    break;
+    const std::optional<EntryPick> pick = std::exchange(e.Pick, std::nullopt);
+    if (pick && pick->number != 0) {
+        const int n = pick->number;
+        if (pick->bonus) {
+            // A bonus pick on a regular number leaves the entry as it is.
+            bool regular = false;
+            for (int p = 1; p <= game.drawn; ++p) regular |= d[p] == n;
+            if (!regular) {
+                if (d[bonusAt] != 0 && d[bonusAt] != n) erased = d[bonusAt];
+                d[bonusAt] = static_cast<std::uint8_t>(n);
+            }
+        } else if (d[bonusAt] != n) {
+            int at = 0;
+            for (int p = 1; p <= game.drawn && at == 0; ++p)
+                if (d[p] == n) at = p;
+            if (at != 0) {
+                erased = n;
+                d[at] = 0;
+            } else {
+                for (int p = 1; p <= game.drawn; ++p) {
+                    if (d[p] == 0) {
+                        d[p] = static_cast<std::uint8_t>(n);
+                        break;
+                    }
                 }
             }
+            for (int a = 1; a < game.drawn; ++a)
+                for (int b = a + 1; b <= game.drawn; ++b)
+                    if (d[a] > d[b]) std::swap(d[a], d[b]);
         }
-        for (int a = 1; a <= 6; ++a)
-            for (int b = a + 1; b <= 7; ++b)
-                if (d[a] > d[b]) std::swap(d[a], d[b]);
     }
-    e.EntryInvalid = EntryIsInvalid(d) ? 1 : 0;
+    e.EntryInvalid = EntryIsInvalid(d, game) ? 1 : 0;
     return erased;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "history/DrawCalendar.h"
+#include "history/GameShape.h"
 #include "history/IsoDates.h"
 
 namespace morvane {
@@ -34,7 +35,7 @@ std::string CheckDrawNumbers(std::string_view date, const std::array<std::string
             return on + " has '" + std::string(field) + "' for " + std::string(columns[i]) + ", not a number";
     }
     for (const int n : numbers)
-        if (n < 1 || n > kNumbers) return on + " has " + std::to_string(n) + ", numbers run 1..47";
+        if (n < 1 || n > kLottoSuper7.numbers) return on + " has " + std::to_string(n) + ", numbers run 1..47";
     std::sort(numbers.begin(), numbers.begin() + 7);
     for (int i = 1; i < 7; ++i)
         if (numbers[i] == numbers[i - 1]) return on + " has " + std::to_string(numbers[i]) + " twice";

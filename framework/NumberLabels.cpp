@@ -4,8 +4,8 @@
 
 namespace morvane {
 
-void WriteNumberLabels(DeviceContext& dc, Rgb colour, int highlighted, Rgb highlightColour) {
-    for (int n = 1; n <= 47; ++n) {
+void WriteNumberLabels(DeviceContext& dc, int numbers, Rgb colour, int highlighted, Rgb highlightColour) {
+    for (int n = 1; n <= numbers; ++n) {
         dc.SetTextColor(n == highlighted ? highlightColour : colour);
         const std::string label = FormatNumber(n, 2);
         dc.TextOut(12 * n + 45, 363, label.substr(0, 1), 1);

@@ -37,14 +37,13 @@ protected:
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(ScreenHost& app, int screenState, std::string caption,
-                           std::string_view menuName, std::span<const ButtonLayout> buttons)
+ScreenWindow::ScreenWindow(ScreenHost& app, const ScreenIdentity& identity,
+                           std::span<const ButtonLayout> buttons)
     : host_(app),
-      screenNumber_(screenState),
-      caption_(std::move(caption)),
+      screenNumber_(identity.state),
+      caption_(identity.caption),
       surface_(kWidth, kHeight, QImage::Format_RGB32),
       pending_(0, 0, kWidth, kHeight) {
-    host_.state.ScreenState = screenState;
     surface_.fill(QColor::fromRgb(colour::LightGrey));
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,7 +59,8 @@ ScreenWindow::ScreenWindow(ScreenHost& app, int screenState, std::string caption
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { host_.Click(*this, id); });
         buttons_.emplace_back(id, button);
     }
-    BuildMenu(menuName);
+    BuildMenu(identity.menu);
+    host_.state.ScreenState = identity.state;  // only once the screen is whole
 }
 
 ScreenWindow::~ScreenWindow() { delete menuBar_.data(); }
@@ -69,10 +69,10 @@ SharedState& ScreenWindow::state() { return host_.state; }
 
 void ScreenWindow::BuildMenu(std::string_view menuName) {
     const MenuResource* menu = FindMenu(menuName);
+    if (!menu) throw std::logic_error("no menu resource named " + std::string(menuName));
     menuBar_ = new QMenuBar;
     menuBar_->setStyle(MenuBarStyle());
     menuBar_->setFont(SystemFont());
-    if (!menu) return;
     auto addItems = [this](QMenu* into, const std::vector<MenuItem>& items, auto& self) -> void {
         for (const MenuItem& item : items) {
             if (item.command == 0) {

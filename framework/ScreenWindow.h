@@ -15,6 +15,7 @@
 
 #include "framework/ButtonLayout.h"
 #include "framework/DeviceContext.h"
+#include "resources/CommandIds.h"
 
 class QAction;
 
@@ -24,6 +25,14 @@ namespace morvane {
 
 class ScreenHost;
 struct SharedState;
+
+// What the program knows of a screen when it opens one: its state, the
+// window's caption and the resource name of its menu bar.
+struct ScreenIdentity {
+    Screen state;
+    const char* caption;
+    const char* menu;
+};
 
 // What leaving a screen by Escape or by closing the window comes to.
 enum class LeaveOutcome {
@@ -37,12 +46,13 @@ public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 440;
 
-    // Records `screenState` in ScreenState, creates the buttons and loads the menu.
-    ScreenWindow(ScreenHost& app, int screenState, std::string caption, std::string_view menuName,
-                 std::span<const ButtonLayout> buttons);
+    // Records the screen's state in ScreenState, creates the buttons and
+    // loads the menu; a menu name that the resources lack is a fault of the
+    // program and throws std::logic_error.
+    ScreenWindow(ScreenHost& app, const ScreenIdentity& identity, std::span<const ButtonLayout> buttons);
     ~ScreenWindow() override;
 
-    int ScreenNumber() const { return screenNumber_; }
+    Screen ScreenNumber() const { return screenNumber_; }
     const std::string& Caption() const { return caption_; }
 
     // What the screen draws; runs clipped to the invalidated region, unerased.
@@ -108,7 +118,7 @@ private:
     void BuildMenu(std::string_view menuName);
 
     ScreenHost& host_;
-    int screenNumber_;
+    Screen screenNumber_;
     std::string caption_;
     QImage surface_;
     QRegion pending_;

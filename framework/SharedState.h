@@ -6,16 +6,17 @@
 
 #include "analyses/RandomNumbers.h"
 #include "history/DrawHistory.h"
+#include "resources/CommandIds.h"
 
 namespace morvane {
 
 struct SharedState {
     DrawHistory history;
 
-    int ScreenState = 0;   // 0 main menu, 1..13 the screen in use
-    int BonusMode = 8;     // positions of a draw that are counted: 8 with the bonus, 7 without
+    Screen ScreenState = Screen::MainMenu;  // the screen in use
+    morvane::BonusMode BonusMode = morvane::BonusMode::Included;
     int PeriodChoice = 1;  // 1..5 the last 104, 52, 26, 13, 6 draws; 6 every draw
-    int TestedNumber = 1;  // 1..47
+    int TestedNumber = 1;  // 1..the game's numbers
 
     // Date selection.
     int SelectedDraw = 0;

@@ -14,7 +14,6 @@ struct Draw {
     bool operator==(const Draw&) const = default;
 };
 
-inline constexpr int kNumbers = 47;        // numbers are 1..47
 inline constexpr int kRingSize = 104;      // draws in the ring and the working table
 inline constexpr int kBlankRow = 105;      // the working table's row for the next draw
 // The calendar's day counter 7 * i + 10 must fit in 16 signed bits: draws 0..4679 have dates.

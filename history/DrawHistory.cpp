@@ -49,7 +49,8 @@ std::string ValidateArchive(const std::vector<Draw>& archive) {
         const Draw& d = archive[i];
         const std::string where = "draw " + std::to_string(i);
         for (int p = 1; p <= 8; ++p)
-            if (d[p] < 1 || d[p] > kNumbers) return where + " has a number outside 1..47";
+            if (d[p] < 1 || d[p] > kLottoSuper7.numbers)
+                return where + " has a number outside 1.." + std::to_string(kLottoSuper7.numbers);
         for (int p = 2; p <= 7; ++p)
             if (d[p] <= d[p - 1]) return where + " has regular numbers not strictly ascending";
         for (int p = 1; p <= 7; ++p)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "history/Draw.h"
+#include "history/GameShape.h"
 #include "history/Provenance.h"
 
 namespace morvane {
@@ -11,6 +12,7 @@ namespace morvane {
 // The stored draws: every draw since day one, and the last 104 in a ring
 // whose slot 0 is a header (byte 1 the head slot, byte 2 the wrap count).
 struct DrawHistory {
+    GameShape game = kLottoSuper7;
     std::array<std::array<std::uint8_t, 8>, kRingSize + 1> DrawRing{};
     std::vector<Draw> DrawArchive;
     // Where each archive draw came from, one entry per draw of DrawArchive.

@@ -84,7 +84,7 @@ void ReadRows(Connection& c, StoredHistory& stored) {
             throw BadHistoryFile(where + " is missing");
         Draw d;
         for (int p = 1; p <= 8; ++p) {
-            if (!s.IsInteger(p) || s.Integer(p) < 1 || s.Integer(p) > kNumbers)
+            if (!s.IsInteger(p) || s.Integer(p) < 1 || s.Integer(p) > kLottoSuper7.numbers)
                 throw BadHistoryFile(where + " has a number outside 1..47");
             d[p] = static_cast<std::uint8_t>(s.Integer(p));
         }

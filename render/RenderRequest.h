@@ -1,11 +1,12 @@
 #pragma once
-// The screens that `morvane render` draws, by stable name, the settings each
-// one offers, and the checking of the settings as typed on the command line.
+// The settings a screen drawn by `morvane render` offers, and the checking of
+// the settings as typed on the command line.
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+
+#include "history/GameShape.h"
 
 namespace morvane {
 
@@ -16,19 +17,19 @@ enum class DateRange {
     RecentDraws  // screen 7 and its sub-screen: the last 104 draws
 };
 
-struct RenderedScreen {
-    const char* name;
-    int screen;      // the screen state (Screen::)
-    bool bonus;      // offers --bonus
-    int periods;     // offers --period: 0 none, 5 the five spans, 6 also "all"
-    bool number;     // offers --number (tested or indicated number)
-    DateRange date;  // offers --date unless None
-    bool seed;       // offers --seed
+struct RenderOptions {
+    bool bonus = false;                // offers --bonus
+    int periods = 0;                   // offers --period: 0 none, 5 the five spans, 6 also "all"
+    bool number = false;               // offers --number (tested or indicated number)
+    DateRange date = DateRange::None;  // offers --date unless None
+    bool seed = false;                 // offers --seed
 };
 
-// All thirteen, in the order of their screen states.
-std::span<const RenderedScreen> RenderedScreens();
-const RenderedScreen* FindRenderedScreen(std::string_view name);
+// A screen as `render` names it, with what it offers.
+struct RenderedScreen {
+    const char* name;
+    RenderOptions offers;
+};
 
 // The settings as typed; an absent one keeps the screen's opening state.
 struct RenderSettingsText {
@@ -36,9 +37,9 @@ struct RenderSettingsText {
 };
 
 struct RenderSettings {
-    std::optional<int> bonusMode;     // 8 included, 7 excluded
+    std::optional<BonusMode> bonusMode;
     std::optional<int> periodChoice;  // 1..6
-    std::optional<int> number;        // 1..47
+    std::optional<int> number;        // 1..the game's numbers
     std::optional<int> draw;          // the selected draw's index
     std::optional<std::uint32_t> seed;
 };
@@ -48,12 +49,12 @@ struct CheckedSettings {
     std::string error;  // empty when the settings are usable
 };
 
-// Checks `text` against what `screen` offers and, for a date, against a
-// history of `totalDraws` draws.
+// Checks `text` against what `screen` offers and, for a number and a date,
+// against the game and a history of `totalDraws` draws.
 CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSettingsText& text,
-                                    int totalDraws);
+                                    const GameShape& game, int totalDraws);
 
 // "frequency accepts --bonus included|excluded, --period 2y|1y|6m|3m|6w".
-std::string AcceptedSettings(const RenderedScreen& screen);
+std::string AcceptedSettings(const RenderedScreen& screen, const GameShape& game);
 
 }  // namespace morvane

@@ -6,18 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "analyses/FrequencyAnalysis.h"
 #include "analyses/SkippingHabit.h"
 #include "history/DrawHistory.h"
 #include "report/ReportOptions.h"
 
 namespace morvane {
 
-using NumberCounts = std::array<int, 48>;  // index 1..47; 0 unused
-
 struct FrequencyReport {
-    int bonusMode = 8, period = 1, draws = 0;
+    BonusMode bonusMode = BonusMode::Included;
+    int period = 1, draws = 0;
     NumberCounts count{};
     int lowest = 0, highest = 0;  // the ends of the screen's count scale
+    int numbers = 0;
 };
 
 struct RegressionPeriod {
@@ -29,23 +30,28 @@ struct RegressionPeriod {
 };
 
 struct RegressionReport {
-    int bonusMode = 8, number = 1;
+    BonusMode bonusMode = BonusMode::Included;
+    int number = 1;
     std::vector<int> drawnIn;  // archive indices of the last 104 draws that hold the number
     std::array<RegressionPeriod, 5> periods;  // the last 104, 52, 26, 13, 6 draws
+    double expectedFrequency = 0;
     std::string expectedText;
 };
 
 struct ConjunctionReport {
-    int bonusMode = 8, period = 1, number = 1, draws = 0;
+    BonusMode bonusMode = BonusMode::Included;
+    int period = 1, number = 1, draws = 0;
     int drawn = 0;        // draws of the period holding the tested number
     NumberCounts count{};  // the tested number's own entry is 0
     int lowest = 0, highest = 0;
+    int numbers = 0;
 };
 
 struct OverdueReport {
-    int bonusMode = 8;
-    std::array<double, 48> score{};   // 0 for the hottest number
-    std::array<double, 48> rating{};  // the bar's height on the 0..10 scale
+    BonusMode bonusMode = BonusMode::Included;
+    int numbers = 0;
+    std::array<double, kMostNumbers + 1> score{};   // 0 for the hottest number
+    std::array<double, kMostNumbers + 1> rating{};  // the bar's height on the 0..10 scale
 };
 
 struct PatternDraw {
@@ -56,30 +62,35 @@ struct PatternDraw {
 };
 
 struct PatternsReport {
-    int bonusMode = 8, number = 1;
+    BonusMode bonusMode = BonusMode::Included;
+    int number = 1;
     std::vector<PatternDraw> draws;  // the last 104, oldest first
 };
 
 struct SkippingReport {
-    int bonusMode = 8, period = 1, number = 1, periodDraws = 0;
+    BonusMode bonusMode = BonusMode::Included;
+    int period = 1, number = 1, periodDraws = 0;
     SkipHistogram counts{};  // [99] counts skips of 99 draws or more
 };
 
 struct ChartReport {
-    int bonusMode = 8, lastDraw = 0;
+    BonusMode bonusMode = BonusMode::Included;
+    int lastDraw = 0;
     NumberCounts count{};
     int lowest = 0, highest = 0;
+    int numbers = 0;
 };
 
 struct TrendStep {
     int draw = 0;
     bool drawn = false;
     int height = 0;     // pixels of the line above the zero line, as drawn
-    double level = 0;   // the exact value: 47 per hit over the positions counted, less one a draw
+    double level = 0;   // the exact value: the game's numbers per hit over the positions counted, less one a draw
 };
 
 struct TrendReport {
-    int bonusMode = 8, number = 1, startDraw = 0, endDraw = 0;
+    BonusMode bonusMode = BonusMode::Included;
+    int number = 1, startDraw = 0, endDraw = 0;
     int span = 0;  // draws from the start to the newest; at most 600 are graphed
     std::vector<TrendStep> steps;
 };

@@ -6,29 +6,68 @@
 #include "analyses/PeriodOptions.h"
 #include "history/Draw.h"
 #include "history/IsoDates.h"
+#include "report/ReportTables.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array<AnalysisInfo, 9> kAnalyses{{
-    {Analysis::Frequency, "frequency", "times each number was drawn in the period", true, false, false, 5, ""},
-    {Analysis::Regression, "regression", "reg. factor, correlation and frequency per period", true, true, false, 0, ""},
-    {Analysis::Conjunction, "conjunction", "draws holding each number with the tested one", true, true, false, 5, ""},
-    {Analysis::Overdue, "overdue", "overdue scores and ratings 0..10", true, false, false, 0, ""},
-    {Analysis::Patterns, "patterns", "the last 104 draws, regular and bonus numbers", true, true, false, 0, ""},
-    {Analysis::Skipping, "skipping", "skips of the tested number between draws", true, true, false, 6, ""},
-    {Analysis::Chart, "chart", "times each number was drawn up to a date", true, false, true, 0, "end date"},
-    {Analysis::Trend, "trend", "the trend graph's steps from a date", true, true, true, 0, "start date"},
-    {Analysis::History, "history", "every stored draw", false, false, false, 0, ""},
+    {.analysis = Analysis::Frequency,
+     .name = "frequency",
+     .summary = "times each number was drawn in the period",
+     .offers = {.bonus = true, .periods = 5},
+     .make = FrequencyTable},
+    {.analysis = Analysis::Regression,
+     .name = "regression",
+     .summary = "reg. factor, correlation and frequency per period",
+     .offers = {.bonus = true, .number = true},
+     .make = RegressionTable},
+    {.analysis = Analysis::Conjunction,
+     .name = "conjunction",
+     .summary = "draws holding each number with the tested one",
+     .offers = {.bonus = true, .periods = 5, .number = true},
+     .make = ConjunctionTable},
+    {.analysis = Analysis::Overdue,
+     .name = "overdue",
+     .summary = "overdue scores and ratings 0..10",
+     .offers = {.bonus = true},
+     .make = OverdueTable},
+    {.analysis = Analysis::Patterns,
+     .name = "patterns",
+     .summary = "the last 104 draws, regular and bonus numbers",
+     .offers = {.bonus = true, .number = true},
+     .make = PatternsTable},
+    {.analysis = Analysis::Skipping,
+     .name = "skipping",
+     .summary = "skips of the tested number between draws",
+     .offers = {.bonus = true, .periods = 6, .number = true},
+     .make = SkippingTable},
+    {.analysis = Analysis::Chart,
+     .name = "chart",
+     .summary = "times each number was drawn up to a date",
+     .offers = {.bonus = true, .date = "end date"},
+     .make = ChartTable},
+    {.analysis = Analysis::Trend,
+     .name = "trend",
+     .summary = "the trend graph's steps from a date",
+     .offers = {.bonus = true, .number = true, .date = "start date"},
+     .make = TrendTable},
+    {.analysis = Analysis::History,
+     .name = "history",
+     .summary = "every stored draw",
+     .offers = {},
+     .make = HistoryTable},
 }};
+
+std::string NumberRange(const GameShape& game) { return "1.." + std::to_string(game.numbers); }
 
 std::string DateRange(int totalDraws) {
     return IsoDateOfDraw(0) + " to " + IsoDateOfDraw(totalDraws - 1);
 }
 
 // The message of an option that `info` does not take.
-std::string NotTaken(const AnalysisInfo& info, const char* option) {
-    return std::string(info.name) + " has no " + option + "; it accepts " + AcceptedOptions(info);
+std::string NotTaken(const AnalysisInfo& info, const char* option, const GameShape& game) {
+    return std::string(info.name) + " has no " + option + "; it accepts " + AcceptedOptions(info, game);
 }
 
 }  // namespace
@@ -50,28 +89,29 @@ std::string AnalysisNames() {
     return names;
 }
 
-std::string AcceptedOptions(const AnalysisInfo& info) {
+std::string AcceptedOptions(const AnalysisInfo& info, const GameShape& game) {
+    const ReportOffers& offers = info.offers;
     std::string list;
     auto add = [&list](const std::string& option) {
         if (!list.empty()) list += ", ";
         list += option;
     };
-    if (info.bonus) add("--bonus included|excluded");
-    if (info.periods > 0) add("--period " + PeriodOptionList(info.periods));
-    if (info.number) add("--number 1..47");
-    if (info.date) add(std::string("--date YYYY-MM-DD (the ") + info.dateRole + ", a draw date)");
+    if (offers.bonus) add("--bonus included|excluded");
+    if (offers.periods > 0) add("--period " + PeriodOptionList(offers.periods));
+    if (offers.number) add("--number " + NumberRange(game));
+    if (offers.date) add(std::string("--date YYYY-MM-DD (the ") + offers.date + ", a draw date)");
     return list.empty() ? "no options" : list;
 }
 
-std::optional<int> ParseNumber(std::string_view text) {
+std::optional<int> ParseNumber(std::string_view text, int numbers) {
     int n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    if (n < 1 || n > kNumbers) return std::nullopt;
+    if (n < 1 || n > numbers) return std::nullopt;
     return n;
 }
 
-ReportChoice ChooseReport(const ReportRequest& request, int totalDraws) {
+ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws) {
     ReportChoice choice;
     const AnalysisInfo* info = FindAnalysis(request.analysis);
     if (info == nullptr) {
@@ -79,30 +119,31 @@ ReportChoice ChooseReport(const ReportRequest& request, int totalDraws) {
         return choice;
     }
     ReportSettings& s = choice.settings;
+    const ReportOffers& offers = info->offers;
     if (info->analysis == Analysis::Chart) s.draw = totalDraws - 1;
 
     if (request.bonus) {
-        if (!info->bonus) return {nullptr, s, NotTaken(*info, "--bonus")};
-        if (*request.bonus == "included") s.bonusMode = 8;
-        else if (*request.bonus == "excluded") s.bonusMode = 7;
+        if (!offers.bonus) return {nullptr, s, NotTaken(*info, "--bonus", game)};
+        if (*request.bonus == "included") s.bonusMode = BonusMode::Included;
+        else if (*request.bonus == "excluded") s.bonusMode = BonusMode::Excluded;
         else return {nullptr, s, "--bonus takes included or excluded, not '" + *request.bonus + "'"};
     }
     if (request.period) {
-        if (info->periods == 0) return {nullptr, s, NotTaken(*info, "--period")};
-        const std::optional<int> period = PeriodOptionNamed(*request.period, info->periods);
+        if (offers.periods == 0) return {nullptr, s, NotTaken(*info, "--period", game)};
+        const std::optional<int> period = PeriodOptionNamed(*request.period, offers.periods);
         if (!period)
-            return {nullptr, s, std::string(info->name) + " takes --period " + PeriodOptionList(info->periods) +
+            return {nullptr, s, std::string(info->name) + " takes --period " + PeriodOptionList(offers.periods) +
                                     ", not '" + *request.period + "'"};
         s.period = *period;
     }
     if (request.number) {
-        if (!info->number) return {nullptr, s, NotTaken(*info, "--number")};
-        const std::optional<int> n = ParseNumber(*request.number);
-        if (!n) return {nullptr, s, "--number takes 1..47, not '" + *request.number + "'"};
+        if (!offers.number) return {nullptr, s, NotTaken(*info, "--number", game)};
+        const std::optional<int> n = ParseNumber(*request.number, game.numbers);
+        if (!n) return {nullptr, s, "--number takes " + NumberRange(game) + ", not '" + *request.number + "'"};
         s.number = *n;
     }
     if (request.date) {
-        if (!info->date) return {nullptr, s, NotTaken(*info, "--date")};
+        if (!offers.date) return {nullptr, s, NotTaken(*info, "--date", game)};
         const std::optional<int> draw = DrawOnIsoDate(*request.date);
         if (!draw || *draw >= totalDraws)
             return {nullptr, s, "--date takes the date of a stored draw as YYYY-MM-DD (a Friday from " +
@@ -111,6 +152,12 @@ ReportChoice ChooseReport(const ReportRequest& request, int totalDraws) {
     }
     choice.info = info;
     return choice;
+}
+
+ReportTable MakeReport(const DrawHistory& h, Analysis analysis, const ReportSettings& s) {
+    for (const AnalysisInfo& a : kAnalyses)
+        if (a.analysis == analysis) return a.make(h, s);
+    return {};
 }
 
 }  // namespace morvane

@@ -1,24 +1,42 @@
 #pragma once
-// The analyses a report can show, the settings each one takes (those its
-// screen offers) and the checking of a request against them.
+// The analyses a report can show, one row an analysis: its name, the
+// settings it takes (those its screen offers) and the function that works it
+// out as a table; and the checking of a request against them.
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "history/GameShape.h"
+
 namespace morvane {
 
 enum class Analysis { Frequency, Regression, Conjunction, Overdue, Patterns, Skipping, Chart, Trend, History };
 
+struct DrawHistory;
+struct ReportTable;
+
+struct ReportOffers {
+    bool bonus = false;            // --bonus included|excluded
+    int periods = 0;               // --period: 0 none, 5 the last 104..6 draws, 6 also every draw
+    bool number = false;           // --number, the tested or indicated number
+    const char* date = nullptr;    // --date: what the selected draw is; nullptr when not taken
+};
+
+// Settings in the screens' terms; the defaults are those a screen opens with.
+struct ReportSettings {
+    BonusMode bonusMode = BonusMode::Included;
+    int period = 1;
+    int number = 1;
+    int draw = 0;       // archive index of the selected draw
+};
+
 struct AnalysisInfo {
     Analysis analysis;
-    const char* name;     // as typed on the command line
+    const char* name;  // as typed on the command line
     const char* summary;
-    bool bonus;           // --bonus included|excluded
-    bool number;          // --number 1..47, the tested or indicated number
-    bool date;            // --date, the selected draw
-    int periods;          // --period: 0 none, 5 the last 104..6 draws, 6 also every draw
-    const char* dateRole; // what the selected draw is, when `date`
+    ReportOffers offers;
+    ReportTable (*make)(const DrawHistory&, const ReportSettings&);
 };
 
 std::span<const AnalysisInfo> ReportAnalyses();
@@ -26,15 +44,7 @@ const AnalysisInfo* FindAnalysis(std::string_view name);
 // "frequency, regression, ..."
 std::string AnalysisNames();
 // The options of `info` with their values, e.g. "--bonus included|excluded, --number 1..47".
-std::string AcceptedOptions(const AnalysisInfo& info);
-
-// Settings in the screens' terms; the defaults are those a screen opens with.
-struct ReportSettings {
-    int bonusMode = 8;  // 8 counts the bonus number, 7 leaves it out
-    int period = 1;
-    int number = 1;
-    int draw = 0;       // archive index of the selected draw
-};
+std::string AcceptedOptions(const AnalysisInfo& info, const GameShape& game);
 
 // The options as typed; an absent one is left to the screen's default.
 struct ReportRequest {
@@ -49,9 +59,9 @@ struct ReportChoice {
 };
 
 // Checks every option against what the analysis takes and the history holds.
-ReportChoice ChooseReport(const ReportRequest& request, int totalDraws);
+ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws);
 
-// 1..47 from a decimal text, or nothing.
-std::optional<int> ParseNumber(std::string_view text);
+// 1..numbers from a decimal text, or nothing.
+std::optional<int> ParseNumber(std::string_view text, int numbers);
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #pragma once
 // Each analysis's report laid out as a table with stable field and column
-// names, and the one entry that works out any analysis by name.
+// names; each analysis's entry of the report table; and the one entry that
+// works out any analysis.
 #include "history/DrawHistory.h"
 #include "report/AnalysisReports.h"
 #include "report/ReportOptions.h"
@@ -16,8 +17,18 @@ ReportTable TableOf(const PatternsReport& r);
 ReportTable TableOf(const SkippingReport& r);
 ReportTable TableOf(const ChartReport& r);
 ReportTable TableOf(const TrendReport& r);
+
+// Each analysis worked out and laid out, as the report table calls it.
+ReportTable FrequencyTable(const DrawHistory& h, const ReportSettings& s);
+ReportTable RegressionTable(const DrawHistory& h, const ReportSettings& s);
+ReportTable ConjunctionTable(const DrawHistory& h, const ReportSettings& s);
+ReportTable OverdueTable(const DrawHistory& h, const ReportSettings& s);
+ReportTable PatternsTable(const DrawHistory& h, const ReportSettings& s);
+ReportTable SkippingTable(const DrawHistory& h, const ReportSettings& s);
+ReportTable ChartTable(const DrawHistory& h, const ReportSettings& s);
+ReportTable TrendTable(const DrawHistory& h, const ReportSettings& s);
 // Every stored draw with its date and where it came from.
-ReportTable HistoryTable(const DrawHistory& h);
+ReportTable HistoryTable(const DrawHistory& h, const ReportSettings& s = {});
 
 ReportTable MakeReport(const DrawHistory& h, Analysis analysis, const ReportSettings& s);
 

@@ -38,7 +38,7 @@ std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, 
     }
     Ticket t{};
     for (std::size_t i = 0; i < 7; ++i) {
-        const std::optional<int> n = ParseNumber(numbers[i]);
+        const std::optional<int> n = ParseNumber(numbers[i], kLottoSuper7.numbers);
         if (!n) {
             error = std::string("'").append(numbers[i]).append("' is not a number from 1 to 47");
             return std::nullopt;

@@ -2,13 +2,13 @@
 // The numbers of the program's protocol, named: screen states, push-button
 // ids, menu commands and internal commands. The values are fixed; they are
 // stored in the shared state, in menus and in the help, and must not move.
-// Unscoped enums inside namespaces keep each name an int where an int is
-// expected (menu tables, switch labels) while reading as Button::Exit.
+// Button, menu and internal ids are unscoped enums inside namespaces, so each
+// name is an int where an int is expected (menu tables, switch labels) while
+// reading as Button::Exit; the screen state is a type of its own.
 
 namespace morvane {
 
-namespace Screen {
-enum : int {
+enum class Screen : int {
     MainMenu = 0,
     FrequencyAnalyzer = 1,
     RegressionAnalyzer = 2,
@@ -24,7 +24,6 @@ enum : int {
     TrendGraph = 12,
     DrawEntry = 13,
 };
-}
 
 namespace Button {
 enum : int {

@@ -31,11 +31,8 @@ struct DialogResource {
 // The help dialog with this resource name, looked up without regard to case;
 // nullptr when there is none.
 const DialogResource* FindHelpDialog(std::string_view name);
-// All help dialogs, in the order of their help commands' table.
+// All help dialogs.
 const std::vector<DialogResource>& HelpDialogs();
-// The dialog resource name opened by a help command (109..118, 1131, 1132,
-// 1151, 1152, 1161, 1162); empty when the command is not a help command.
-std::string_view HelpDialogForCommand(int command);
 
 const DialogResource& AboutDialog();
 

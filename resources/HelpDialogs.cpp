@@ -1,10 +1,8 @@
-// The help dialogs of the screens, one per help command.
+// The help dialogs of the screens.
 #include "resources/DialogResource.h"
 
 #include <algorithm>
 #include <cctype>
-
-#include "resources/CommandIds.h"
 
 namespace morvane {
 
@@ -17,30 +15,6 @@ constexpr DialogControl Text(const char* text, int x, int y, int cx, int cy) {
 constexpr DialogControl OkButton(int x, int y, int cx, int cy) {
     return {ControlKind::PushButton, 1, "OK", x, y, cx, cy};
 }
-
-struct HelpCommand {
-    int command;
-    std::string_view dialog;
-};
-
-constexpr HelpCommand kHelpCommands[] = {
-    {Menu::FrequencyAnalyzerHelp, "DIALOG_1"},
-    {Menu::RegressionAnalyzerHelp, "DIALOG_2"},
-    {Menu::ConjunctionAnalyzerHelp, "DIALOG_3"},
-    {Menu::OverdueChartHelp, "DIALOG_4"},
-    {Menu::FrequencyChartHelp, "DIALOG_5"},
-    {Menu::FrequencyChartDateHelp, "DIALOG_5a"},
-    {Menu::FrequencyChartScreenHelp, "DIALOG_5b"},
-    {Menu::PatternsHelp, "DIALOG_6"},
-    {Menu::EntryHelp, "DIALOG_7"},
-    {Menu::EntryDateHelp, "DIALOG_7a"},
-    {Menu::DrawEntryHelp, "DIALOG_7b"},
-    {Menu::ArchivesHelp, "DIALOG_8"},
-    {Menu::TrendGraphDateHelp, "DIALOG_8a"},
-    {Menu::TrendGraphHelp, "DIALOG_8b"},
-    {Menu::SkippingHabitHelp, "DIALOG_9"},
-    {Menu::RandomNumbersHelp, "DIALOG_0"},
-};
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char l, char r) {
@@ -323,13 +297,6 @@ const DialogResource* FindHelpDialog(std::string_view name) {
         if (SameName(dialog.name, name)) return &dialog;
     }
     return nullptr;
-}
-
-std::string_view HelpDialogForCommand(int command) {
-    for (const HelpCommand& entry : kHelpCommands) {
-        if (entry.command == command) return entry.dialog;
-    }
-    return {};
 }
 
 }  // namespace morvane

@@ -1,7 +1,7 @@
 #pragma once
 // The bar chart of the frequency, conjunction, overdue and frequency-chart
 // screens: the grey field in its red frame, the green axes, the numbers
-// 1..47 under the base line, a scale up the left side, and one bar per
+// under the base line, a scale up the left side, and one bar per
 // number with a dotted guide back to the scale. Each screen supplies its
 // own numbers and colours; the drawing order is fixed, since later parts
 // overlap earlier ones.
@@ -28,7 +28,8 @@ struct BarChart {
         int guideY;
     };
 
-    Rgb numberColour;                         // the labels 1..47
+    int numbers;                              // bars and labels 1..numbers
+    Rgb numberColour;                         // the labels of the numbers
     int highlighted = 0;                      // a number labelled in highlightColour
     Rgb highlightColour = colour::Yellow;
     std::function<void(DeviceContext&)> headings;  // texts above the chart, drawn before the axis
@@ -43,11 +44,16 @@ struct BarChart {
 
 void DrawBarChart(DeviceContext& dc, const BarChart& chart);
 
-// The top row of a bar of `count` on a scale from `lowest`, `scale` rows a
-// count; a bar of the lowest count is a stub on the base line.
-inline int ScaledBarTop(int count, int lowest, int scale) {
-    const int h = (count - lowest) * scale;
-    return h == 0 ? 356 : 355 - h;
-}
+// Where the bars stand: bars rise from the base row, one column a number.
+struct BarPlacement {
+    int baseY = 355;
+    int firstBarX = 61;  // the bar of number 1
+    int barPitch = 12;
+    constexpr int BarX(int number) const { return barPitch * (number - 1) + firstBarX; }
+    // The top row of a bar `height` pixels high; a bar of no height is a stub
+    // on the row below the base.
+    constexpr int BarTop(int height) const { return height == 0 ? baseY + 1 : baseY - height; }
+};
+inline constexpr BarPlacement kBars{};
 
 }  // namespace morvane

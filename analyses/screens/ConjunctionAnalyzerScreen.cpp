@@ -5,6 +5,7 @@
 #include "analyses/ConjunctionAnalysis.h"
 #include "analyses/Periods.h"
 #include "analyses/screens/BarChart.h"
+#include "analyses/screens/CountAxis.h"
 #include "analyses/screens/ControlButtons.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
@@ -13,35 +14,45 @@
 #include "text/FormatNumber.h"
 
 namespace morvane {
-ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::ConjunctionAnalyzer, std::move(caption), "menu3", kBonusButtons),
-      pickX_(kNoPick) {
+namespace {
+
+constexpr CountAxisLayout kAxis{.height = 317, .marksStopBelow = 360, .marksDrawnBelow = 340};
+
+}  // namespace
+
+ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kBonusButtons) {
     state().PeriodChoice = 1;
 }
 
 void ConjunctionAnalyzerScreen::LeftButtonDown(int x, int y) {
-    pickX_ = x;
-    if (ConjunctionClickAccepted(x, y)) InvalidateDrawingArea();
-    else pickX_ = kNoPick;
+    if (kConjunctionPicking.Accepted(x, y)) {
+        pickX_ = x;
+        InvalidateDrawingArea();
+    } else {
+        pickX_.reset();
+    }
 }
 
 void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
     SharedState& s = state();
     // The stored click picks the number again on every paint.
-    if (pickX_ < kPickLimit) s.TestedNumber = NumberAtPickX(pickX_);
+    if (pickX_) s.TestedNumber = kConjunctionPicking.NumberAt(*pickX_);
 
     const bool known = s.PeriodChoice >= 1 && s.PeriodChoice <= 5;
     const int firstRow = known ? PeriodFirstRow[s.PeriodChoice] : PeriodFirstRow[1];
     const ConjunctionResult r =
-        ComputeConjunction(s.history.RecentDraws, firstRow, s.TestedNumber, s.BonusMode);
+        ComputeConjunction(s.history.RecentDraws, firstRow, s.TestedNumber, s.history.game, s.BonusMode);
+    const CountAxis axis = AxisOver(r.range, kAxis.height);
 
-    BarChart chart{.numberColour = colour::Maroon,
+    BarChart chart{.numbers = s.history.game.numbers,
+                   .numberColour = colour::Maroon,
                    .highlighted = s.TestedNumber,
                    .highlightColour = colour::Yellow,
                    .headings =
                        [&](DeviceContext& d) {
                            d.SetTextColor(colour::Blue);
-                           d.TextOut(160, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
+                           d.TextOut(160, 5, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
                            d.SetTextColor(colour::Maroon);
                            if (known) d.TextOut(230, 5, PeriodChartLabel[s.PeriodChoice]);
                            d.SetTextColor(colour::Yellow);
@@ -59,13 +70,13 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
                    .tickColour = colour::Purple,
                    .barColour = colour::Navy,
                    .guideLeft = 44};
-    for (const ScaleMark& m : ScaleMarks(r.scale, 360, 340))
-        if (m.labelled) chart.scale.push_back({355 - m.y, 36, FormatNumber(m.value, 3).substr(0, 3)});
-    chart.scale.push_back({356, chart.tickRight, FormatNumber(r.scale.lowest, 3).substr(0, 3)});
-    for (int n = kNumbers; n >= 1; --n) {
+    for (const AxisMark& m : AxisMarks(axis, kAxis.marksStopBelow, kAxis.marksDrawnBelow))
+        if (m.labelled) chart.scale.push_back({kBars.baseY - m.y, 36, FormatNumber(m.value, 3).substr(0, 3)});
+    chart.scale.push_back({kBars.baseY + 1, chart.tickRight, FormatNumber(axis.lowest, 3).substr(0, 3)});
+    for (int n = s.history.game.numbers; n >= 1; --n) {
         if (n == s.TestedNumber) continue;
-        const int y = ScaledBarTop(r.count[n], r.scale.lowest, r.scale.scale);
-        chart.bars.push_back({12 * n + 49, y, r.count[n] != r.scale.lowest, y});
+        const int y = kBars.BarTop((r.count[n] - axis.lowest) * axis.scale);
+        chart.bars.push_back({kBars.BarX(n), y, r.count[n] != axis.lowest, y});
     }
     DrawBarChart(dc, chart);
 }

@@ -1,20 +1,33 @@
 #pragma once
+#include <optional>
+
 #include "framework/ScreenWindow.h"
 
 namespace morvane {
+
+// Where a click picks a number: each number has a band 12 pixels wide from
+// x 55, and clicks are taken inside the chart's bounds only.
+struct ConjunctionPicking {
+    int left = 55, right = 618, top = 31, bottom = 392;
+    int bandWidth = 12;
+    constexpr bool Accepted(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    int NumberAt(int x) const { return static_cast<int>((x - left) / static_cast<double>(bandWidth)) + 1; }
+    constexpr int BandCentre(int number) const { return left + bandWidth * (number - 1) + bandWidth / 2; }
+};
+inline constexpr ConjunctionPicking kConjunctionPicking{};
 
 // Screen 3: how often every other number was drawn together with the tested
 // number in the chosen period; a click on a bar or label picks the number.
 class ConjunctionAnalyzerScreen : public ScreenWindow {
 public:
-    ConjunctionAnalyzerScreen(ScreenHost& app, std::string caption);
+    ConjunctionAnalyzerScreen(ScreenHost& app, const ScreenIdentity& identity);
     void Paint(DeviceContext& dc) override;
     void LeftButtonDown(int x, int y) override;
 
-    int PickX() const { return pickX_; }
+    std::optional<int> PickX() const { return pickX_; }
 
 private:
-    int pickX_;  // x of the last accepted click; kNoPick when none is pending
+    std::optional<int> pickX_;  // x of the last accepted click, picked again on every paint
 };
 
 }  // namespace morvane

@@ -9,26 +9,34 @@ namespace morvane {
 
 // The frequency analyzer and the 'OVERDUE' chart: the bonus mode and Exit.
 inline constexpr std::array<ButtonLayout, 3> kWideBonusButtons{{
-    {Button::BonusIncluded, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40},
-    {Button::BonusExcluded, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40},
-    {Button::Exit, "Exit", 507, 395, 125, 40},
+    {.id = Button::BonusIncluded, .caption = "Bonus  Numbers  INCLUDED",
+     .x = 7, .y = 395, .width = 250, .height = 40},
+    {.id = Button::BonusExcluded, .caption = "Bonus  Numbers  EXCLUDED",
+     .x = 257, .y = 395, .width = 250, .height = 40},
+    {.id = Button::Exit, .caption = "Exit", .x = 507, .y = 395, .width = 125, .height = 40},
 }};
 
 // The conjunction analyzer and the patterns: the bonus mode and Exit.
 inline constexpr std::array<ButtonLayout, 3> kBonusButtons{{
-    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40},
-    {Button::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40},
-    {Button::Exit, "Exit", 453, 395, 179, 40},
+    {.id = Button::BonusIncluded, .caption = "Bonus # INCLUDED",
+     .x = 7, .y = 395, .width = 223, .height = 40},
+    {.id = Button::BonusExcluded, .caption = "Bonus # EXCLUDED",
+     .x = 230, .y = 395, .width = 223, .height = 40},
+    {.id = Button::Exit, .caption = "Exit", .x = 453, .y = 395, .width = 179, .height = 40},
 }};
 
 // The regression analyzer and the skipping habit table: the bonus mode, the
 // tested number and Exit.
 inline constexpr std::array<ButtonLayout, 5> kTestedNumberButtons{{
-    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40},
-    {Button::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40},
-    {Button::NumberDown, "Number DN", 313, 395, 106, 40},
-    {Button::NumberUp, "Number UP", 419, 395, 106, 40},
-    {Button::Exit, "Exit", 525, 395, 107, 40},
+    {.id = Button::BonusIncluded, .caption = "Bonus # INCLUDED",
+     .x = 7, .y = 395, .width = 153, .height = 40},
+    {.id = Button::BonusExcluded, .caption = "Bonus # EXCLUDED",
+     .x = 160, .y = 395, .width = 153, .height = 40},
+    {.id = Button::NumberDown, .caption = "Number DN",
+     .x = 313, .y = 395, .width = 106, .height = 40},
+    {.id = Button::NumberUp, .caption = "Number UP",
+     .x = 419, .y = 395, .width = 106, .height = 40},
+    {.id = Button::Exit, .caption = "Exit", .x = 525, .y = 395, .width = 107, .height = 40},
 }};
 
 }  // namespace morvane

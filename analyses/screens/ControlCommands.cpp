@@ -27,22 +27,22 @@ void RefreshScreen(ScreenHost& app) {
 }
 
 void BonusIncluded(ScreenHost& app, ScreenWindow&, int) {
-    app.state.BonusMode = 8;
+    app.state.BonusMode = BonusMode::Included;
     RefreshScreen(app);
 }
 
 void BonusExcluded(ScreenHost& app, ScreenWindow&, int) {
-    app.state.BonusMode = 7;
+    app.state.BonusMode = BonusMode::Excluded;
     RefreshScreen(app);
 }
 
 void NumberDown(ScreenHost& app, ScreenWindow&, int) {
-    app.state.TestedNumber = morvane::NumberDown(app.state.TestedNumber);
+    app.state.TestedNumber = app.state.history.game.NumberDown(app.state.TestedNumber);
     RefreshScreen(app);
 }
 
 void NumberUp(ScreenHost& app, ScreenWindow&, int) {
-    app.state.TestedNumber = morvane::NumberUp(app.state.TestedNumber);
+    app.state.TestedNumber = app.state.history.game.NumberUp(app.state.TestedNumber);
     RefreshScreen(app);
 }
 

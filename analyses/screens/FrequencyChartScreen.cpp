@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "analyses/FrequencyChart.h"
 #include "analyses/screens/BarChart.h"
+#include "analyses/screens/FrequencyChartPlot.h"
 #include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
@@ -14,22 +14,26 @@ namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 3> kButtons{{
-    {Button::BonusIncluded, "Bonus INCL", 373, 396, 95, 40},
-    {Button::BonusExcluded, "Bonus EXCL", 468, 396, 95, 40},
-    {Button::ExitSubScreen, "Exit", 563, 396, 70, 40},
+    {.id = Button::BonusIncluded, .caption = "Bonus INCL",
+     .x = 373, .y = 396, .width = 95, .height = 40},
+    {.id = Button::BonusExcluded, .caption = "Bonus EXCL",
+     .x = 468, .y = 396, .width = 95, .height = 40},
+    {.id = Button::ExitSubScreen, .caption = "Exit", .x = 563, .y = 396, .width = 70, .height = 40},
 }};
 
 }  // namespace
 
-FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::FrequencyChart, std::move(caption), "menu_1", kButtons) {}
+FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kButtons) {}
 
 void FrequencyChartScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
     const FrequencyChartResult r =
-        ComputeFrequencyChart(s.history.DrawArchive, s.SelectedDraw, s.BonusMode);
+        ComputeFrequencyChart(s.history.DrawArchive, s.SelectedDraw, s.history.game, s.BonusMode);
+    const FrequencyChartPlot plot = PlotFrequencyChart(r, s.history.game.numbers);
 
-    BarChart chart{.numberColour = colour::Yellow,
+    BarChart chart{.numbers = s.history.game.numbers,
+                   .numberColour = colour::Yellow,
                    .headings =
                        [&](DeviceContext& d) {
                            d.SetTextColor(colour::Navy);
@@ -38,7 +42,7 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                            d.TextOut(22, 415, "To:");
                            d.TextOut(325, 5, "Bonus Numbers:");
                            d.SetTextColor(colour::Blue);
-                           d.TextOut(440, 5, s.BonusMode == 7 ? "Excluded" : "Included");
+                           d.TextOut(440, 5, s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included");
                            d.TextOut(51, 395, "Friday June 10, 1994");
                            d.TextOut(51, 415, s.DateCountText);
                        },
@@ -48,13 +52,14 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                    .tickColour = colour::Purple,
                    .barColour = colour::Purple,
                    .guideLeft = 41};
-    for (const ChartTick& t : r.ticks) {
+    for (const ChartTick& t : plot.ticks) {
         const std::string label = t.labelled ? FormatNumber(t.value, 4).substr(0, 4) : "";
-        chart.scale.push_back({355 - t.level, t.labelled ? 35 : 37, label});
+        chart.scale.push_back({kBars.baseY - t.level, t.labelled ? 35 : 37, label});
     }
-    chart.scale.push_back({363, chart.tickRight, FormatNumber(r.lowest, 4).substr(0, 4)});
-    for (int n = kNumbers; n >= 1; --n) {
-        const ChartBar& b = r.bars[n];
+    chart.scale.push_back({kBars.baseY + 8, chart.tickRight,
+                           FormatNumber(r.range.lowest, 4).substr(0, 4)});
+    for (int n = s.history.game.numbers; n >= 1; --n) {
+        const ChartBar& b = plot.bars[n];
         chart.bars.push_back({b.x, b.top, b.guide, b.top});
     }
     DrawBarChart(dc, chart);

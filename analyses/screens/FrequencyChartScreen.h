@@ -8,7 +8,7 @@ namespace morvane {
 // number filling the chart.
 class FrequencyChartScreen : public ScreenWindow {
 public:
-    FrequencyChartScreen(ScreenHost& app, std::string caption);
+    FrequencyChartScreen(ScreenHost& app, const ScreenIdentity& identity);
     void Paint(DeviceContext& dc) override;
 };
 

@@ -10,21 +10,32 @@
 #include "text/FormatNumber.h"
 
 namespace morvane {
+namespace {
 
-OverdueChartScreen::OverdueChartScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::OverdueChart, std::move(caption), "menu4", kWideBonusButtons) {
+// One pixel a rating step; the scale's labels 0..10 stand a rating point apart.
+struct OverdueLayout {
+    int pixelsPerStep = 1;
+    int scaleLabels = 10;
+};
+constexpr OverdueLayout kLayout{};
+
+}  // namespace
+
+OverdueChartScreen::OverdueChartScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kWideBonusButtons) {
     state().PeriodChoice = 1;
 }
 
 void OverdueChartScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
-    const OverdueResult r = ComputeOverdue(s.history.RecentDraws, s.BonusMode);
+    const OverdueResult r = ComputeOverdue(s.history.RecentDraws, s.history.game, s.BonusMode);
 
-    BarChart chart{.numberColour = colour::Yellow,
+    BarChart chart{.numbers = s.history.game.numbers,
+                   .numberColour = colour::Yellow,
                    .headings =
                        [&](DeviceContext& d) {
                            d.SetTextColor(colour::Blue);
-                           d.TextOut(350, 5, s.BonusMode == 8 ? "Included" : "Excluded", 8);
+                           d.TextOut(350, 5, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
                            d.SetTextColor(colour::Navy);
                            d.TextOut(235, 5, "Bonus Numbers:");
                        },
@@ -34,12 +45,13 @@ void OverdueChartScreen::Paint(DeviceContext& dc) {
                    .tickColour = colour::Blue,
                    .barColour = colour::Maroon,
                    .guideLeft = 45};
-    // The rating 0..10, 33 rows a point; the base line carries no mark.
-    for (int i = 0; i <= 10; ++i)
-        chart.scale.push_back({355 - 33 * i, i >= 1 ? 36 : chart.tickRight, FormatNumber(i, 2)});
-    for (int n = kNumbers; n >= 1; --n) {
-        const int y = r.height[n] == 0 ? 356 : 355 - r.height[n];
-        chart.bars.push_back({12 * n + 49, y, y < 355, y - 1});
+    // The rating's points up the scale; the base line carries no mark.
+    const int pointHeight = kStepsPerRating * kLayout.pixelsPerStep;
+    for (int i = 0; i <= kLayout.scaleLabels; ++i)
+        chart.scale.push_back({kBars.baseY - pointHeight * i, i >= 1 ? 36 : chart.tickRight, FormatNumber(i, 2)});
+    for (int n = s.history.game.numbers; n >= 1; --n) {
+        const int y = kBars.BarTop(r.steps[n] * kLayout.pixelsPerStep);
+        chart.bars.push_back({kBars.BarX(n), y, y < kBars.baseY, y - 1});
     }
     DrawBarChart(dc, chart);
 }

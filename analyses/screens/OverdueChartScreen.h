@@ -6,7 +6,7 @@ namespace morvane {
 // Screen 4: every number rated from 0 ("HOT") to 10 ("COLD") as bars.
 class OverdueChartScreen : public ScreenWindow {
 public:
-    OverdueChartScreen(ScreenHost& app, std::string caption);
+    OverdueChartScreen(ScreenHost& app, const ScreenIdentity& identity);
     void Paint(DeviceContext& dc) override;
 };
 

@@ -22,14 +22,15 @@ Rgb MarkColour(MarkKind kind) {
 
 }  // namespace
 
-PatternsScreen::PatternsScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::Patterns, std::move(caption), "menu6", kBonusButtons) {
+PatternsScreen::PatternsScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kBonusButtons) {
     state().PeriodChoice = 1;
 }
 
 void PatternsScreen::LeftButtonDown(int, int y) {
-    if (PatternRowAt(y) == 0) return;
-    pendingClick_ = y;
+    const int number = kPatternsGrid.NumberAt(y, state().history.game.numbers);
+    if (number == 0) return;
+    pendingNumber_ = number;
     host().SendInternal(Internal::RedrawPatternGrid);
 }
 
@@ -43,18 +44,23 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
     SharedState& s = state();
     dc.SetBkColor(colour::LightGrey);
     dc.SetTextColor(colour::Blue);
-    if (pendingClick_ > 23) {
-        s.TestedNumber = PatternRowAt(pendingClick_);
-        pendingClick_ = -1;
+    if (pendingNumber_) {
+        s.TestedNumber = *pendingNumber_;
+        pendingNumber_.reset();
     }
-    dc.TextOut(350, 5, s.BonusMode == 8 ? "Included " : "Excluded", 9);
+    dc.TextOut(350, 5, s.BonusMode == BonusMode::Included ? "Included " : "Excluded", 9);
     dc.SetTextColor(colour::Yellow);
     dc.TextOut(604, 5, IndicatedNumberText(s.TestedNumber), 3);
+    const GameShape& game = s.history.game;
+    const int positions = game.CountedPositions(s.BonusMode);
+    const PatternsGrid& grid = kPatternsGrid;
     for (int i = 1; i <= kRingSize; ++i) {
-        for (int j = 1; j <= 8; ++j) {
+        for (int j = 1; j <= game.drawn + game.bonus; ++j) {
             const int v = s.history.RecentDraws[i][j];
-            const Rgb c = MarkColour(PatternMarkKind(j, v, s.BonusMode, s.TestedNumber));
-            FillBox(dc, 6 * i + 4, 7 * v + 18, 6 * i + 5, 7 * v + 24, 1, c);
+            const Rgb c = MarkColour(PatternMarkKind(j, v, positions, s.TestedNumber));
+            // The mark fills the band of its number but its top row.
+            const int top = grid.firstRowY + grid.rowPitch * (v - 1) + 1;
+            FillBox(dc, grid.ColumnX(i), top, grid.ColumnX(i) + 1, top + grid.rowPitch - 1, 1, c);
         }
     }
 }
@@ -63,7 +69,8 @@ void PatternsScreen::Paint(DeviceContext& dc) {
     dc.SetBkColor(colour::LightGrey);
     FrameBox(dc, 1, 1, 636, 438, 3, colour::Violet);
     for (int i = 1; i <= kRingSize; ++i)
-        DrawLine(dc, 6 * i + 4, 357, 6 * i + 4, 363, PenStyle::Solid, 1, colour::Maroon);
+        DrawLine(dc, kPatternsGrid.ColumnX(i), 357, kPatternsGrid.ColumnX(i), 363, PenStyle::Solid, 1,
+                 colour::Maroon);
     dc.SetTextColor(colour::Navy);
     dc.TextOut(8, 370, "<-Two Years Back");
     dc.TextOut(568, 370, "Present->");

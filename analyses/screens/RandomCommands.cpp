@@ -8,7 +8,7 @@ namespace morvane {
 
 void GenerateNewRandomNumbers(ScreenHost& app, ScreenWindow& window, int) {
     window.InvalidateDrawingArea();
-    app.state.RandomSet = app.state.RandomGenerator.GenerateRandomSet();
+    app.state.RandomSet = app.state.RandomGenerator.GenerateRandomSet(app.state.history.game);
 }
 
 }  // namespace morvane

@@ -11,8 +11,9 @@ namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 2> kButtons{{
-    {Button::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
-    {Button::Exit, "Exit", 417, 386, 215, 50},
+    {.id = Button::GenerateRandom, .caption = "Generate New Random Numbers",
+     .x = 7, .y = 386, .width = 410, .height = 50},
+    {.id = Button::Exit, .caption = "Exit", .x = 417, .y = 386, .width = 215, .height = 50},
 }};
 
 struct BoxColours {
@@ -39,8 +40,8 @@ void FillCell(DeviceContext& dc, int x, int y) {
 
 }  // namespace
 
-RandomNumbersScreen::RandomNumbersScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::RandomNumbers, std::move(caption), "menu0", kButtons) {}
+RandomNumbersScreen::RandomNumbersScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kButtons) {}
 
 void RandomNumbersScreen::Paint(DeviceContext& dc) {
     FrameBox(dc, 1, 1, 636, 438, 3, colour::Magenta);

@@ -6,7 +6,7 @@ namespace morvane {
 // Screen 10: the random set in seven boxes of large dot-matrix digits.
 class RandomNumbersScreen : public ScreenWindow {
 public:
-    RandomNumbersScreen(ScreenHost& app, std::string caption);
+    RandomNumbersScreen(ScreenHost& app, const ScreenIdentity& identity);
     void Paint(DeviceContext& dc) override;
 };
 

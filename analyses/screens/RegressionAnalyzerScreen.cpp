@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analyses/RealTruncation.h"
 #include "analyses/RegressionAnalysis.h"
 #include "analyses/screens/ControlButtons.h"
 #include "framework/Primitives.h"
@@ -25,10 +26,32 @@ constexpr std::array<PeriodStyle, 6> kPeriods{{
     {colour::Magenta, "Past 6 Weeks"},
 }};
 
+// One column a draw of the working table; each period's regression line ends
+// at the right on its own base row, 270 pixels a unit of probability.
+struct RegressionLayout {
+    int columnPitch = 6;
+    int firstColumnX = 4;  // column 0; row r of the table stands at 6r + 4
+    int lineRightX = 629;
+    int pixelsPerUnit = 270;
+    int drawnTop = 95, drawnBottom = 365;
+    constexpr int ColumnX(int row) const { return columnPitch * row + firstColumnX; }
+    constexpr int BaseY(int period) const { return 365 - 34 * (period + 1); }
+};
+constexpr RegressionLayout kLayout{};
+
+// Each product is truncated on its own, so the rise is a whole number of
+// pixels; the right end is pinned to the period's base row.
+Line RegressionLine(const PeriodRegression& g, int period) {
+    const int rise = TruncateReal(kLayout.pixelsPerUnit * g.newestValue) -
+                     TruncateReal(kLayout.pixelsPerUnit * g.intercept);
+    const int base = kLayout.BaseY(period);
+    return {kLayout.ColumnX(g.firstRow), base + rise, kLayout.lineRightX, base};
+}
+
 }  // namespace
 
-RegressionAnalyzerScreen::RegressionAnalyzerScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::RegressionAnalyzer, std::move(caption), "menu2", kTestedNumberButtons) {
+RegressionAnalyzerScreen::RegressionAnalyzerScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kTestedNumberButtons) {
     state().PeriodChoice = 1;
 }
 
@@ -46,15 +69,18 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
     dc.TextOut(500, 3, "Tested Number:");
     dc.TextOut(235, 3, "Bonus Numbers:");
     for (int i = 1; i <= kRingSize; ++i)
-        DrawLine(dc, 6 * i + 4, 368, 6 * i + 4, 371, PenStyle::Solid, 2, colour::Navy);
+        DrawLine(dc, kLayout.ColumnX(i), 368, kLayout.ColumnX(i), 371, PenStyle::Solid, 2, colour::Navy);
 
     dc.SetTextColor(colour::Yellow);
-    dc.TextOut(350, 3, s.BonusMode == 8 ? "Included" : "Excluded", 8);
+    dc.TextOut(350, 3, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
     dc.TextOut(610, 3, FormatNumber(s.TestedNumber, 2), 2);
 
-    const RegressionResult r = ComputeRegression(s.history.RecentDraws, s.TestedNumber, s.BonusMode);
+    const RegressionResult r =
+        ComputeRegression(s.history.RecentDraws, s.TestedNumber, s.history.game, s.BonusMode);
     for (int i = 1; i <= kRingSize; ++i)
-        if (r.drawn[i]) DrawLine(dc, 6 * i + 4, 365, 6 * i + 4, 95, PenStyle::Solid, 2, colour::Purple);
+        if (r.drawn[i])
+            DrawLine(dc, kLayout.ColumnX(i), kLayout.drawnBottom, kLayout.ColumnX(i), kLayout.drawnTop,
+                     PenStyle::Solid, 2, colour::Purple);
 
     for (int p = 1; p <= 5; ++p) {
         const PeriodRegression& g = r.periods[p];
@@ -69,7 +95,7 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
         dc.TextOut(470, y, "Freq=");
         dc.TextOut(510, y, g.frequencyText, 6);
         dc.TextOut(570, y, r.expectedText, 8);
-        DrawLine(dc, g.lineX1, g.lineY1, g.lineX2, g.lineY2, PenStyle::Solid, 3, kPeriods[p].colour);
+        DrawLine(dc, RegressionLine(g, p), PenStyle::Solid, 3, kPeriods[p].colour);
     }
 }
 

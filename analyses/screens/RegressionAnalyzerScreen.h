@@ -7,7 +7,7 @@ namespace morvane {
 // slope, correlation, frequency and a regression line for each of five periods.
 class RegressionAnalyzerScreen : public ScreenWindow {
 public:
-    RegressionAnalyzerScreen(ScreenHost& app, std::string caption);
+    RegressionAnalyzerScreen(ScreenHost& app, const ScreenIdentity& identity);
     void Paint(DeviceContext& dc) override;
 };
 

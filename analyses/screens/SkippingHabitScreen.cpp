@@ -9,8 +9,8 @@
 
 namespace morvane {
 
-SkippingHabitScreen::SkippingHabitScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::SkippingHabit, std::move(caption), "menu9", kTestedNumberButtons) {
+SkippingHabitScreen::SkippingHabitScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kTestedNumberButtons) {
     state().PeriodChoice = 1;
 }
 
@@ -44,15 +44,15 @@ void SkippingHabitScreen::InternalCommand(int command) {
 void SkippingHabitScreen::ShowTable() {
     const SharedState& s = state();
     const int total = static_cast<int>(s.history.DrawArchive.size());
-    const SkipHistogram counts = CountSkips(s.history.DrawArchive, s.TestedNumber, s.BonusMode,
-                                            SkipPeriodLength(s.PeriodChoice, total));
+    const SkipHistogram counts = CountSkips(s.history.DrawArchive, s.TestedNumber, s.history.game,
+                                            s.BonusMode, SkipPeriodLength(s.PeriodChoice, total));
     ClientDC client(*this);
     DeviceContext& dc = *client;
     dc.SetBkColor(colour::LightGrey);
 
     dc.SetTextColor(colour::Yellow);
     dc.TextOut(610, 7, FormatNumber(s.TestedNumber, 2) + "  ", 4);
-    dc.TextOut(350, 372, s.BonusMode == 8 ? "Included " : "Excluded");
+    dc.TextOut(350, 372, s.BonusMode == BonusMode::Included ? "Included " : "Excluded");
 
     dc.SetTextColor(colour::Purple);
     for (int r = 0; r <= 9; ++r) {

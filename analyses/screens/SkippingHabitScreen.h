@@ -7,7 +7,7 @@ namespace morvane {
 // its appearances, over the chosen period, in a ten by ten table.
 class SkippingHabitScreen : public ScreenWindow {
 public:
-    SkippingHabitScreen(ScreenHost& app, std::string caption);
+    SkippingHabitScreen(ScreenHost& app, const ScreenIdentity& identity);
     void Paint(DeviceContext& dc) override;
     // 11117 recounts and redraws the variable parts of the table.
     void InternalCommand(int command) override;

@@ -19,22 +19,35 @@ std::string GridLabel(char sign, int step) {
 }
 
 constexpr std::array<ButtonLayout, 5> kButtons{{
-    {Button::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40},
-    {Button::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40},
-    {Button::NumberDown, "Number DN", 313, 395, 106, 40},
-    {Button::NumberUp, "Number UP", 419, 395, 106, 40},
-    {Button::ExitSubScreen, "Exit", 525, 395, 107, 40},
+    {.id = Button::BonusIncluded, .caption = "Bonus # INCLUDED",
+     .x = 7, .y = 395, .width = 153, .height = 40},
+    {.id = Button::BonusExcluded, .caption = "Bonus # EXCLUDED",
+     .x = 160, .y = 395, .width = 153, .height = 40},
+    {.id = Button::NumberDown, .caption = "Number DN",
+     .x = 313, .y = 395, .width = 106, .height = 40},
+    {.id = Button::NumberUp, .caption = "Number UP",
+     .x = 419, .y = 395, .width = 106, .height = 40},
+    {.id = Button::ExitSubScreen, .caption = "Exit",
+     .x = 525, .y = 395, .width = 107, .height = 40},
 }};
+
+// The line starts at the zero row at x 7 and moves one pixel right a draw,
+// one row a unit of level.
+struct TrendLayout {
+    int zeroRow = 220;
+    int startX = 7;
+};
+constexpr TrendLayout kLayout{};
 
 }  // namespace
 
-TrendGraphScreen::TrendGraphScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::TrendGraph, std::move(caption), "menu_2", kButtons) {}
+TrendGraphScreen::TrendGraphScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kButtons) {}
 
 void TrendGraphScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
     const TrendResult r =
-        ComputeTrend(s.history.DrawArchive, s.SelectedDraw, s.TestedNumber, s.BonusMode);
+        ComputeTrend(s.history.DrawArchive, s.SelectedDraw, s.TestedNumber, s.history.game, s.BonusMode);
 
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
@@ -49,7 +62,7 @@ void TrendGraphScreen::Paint(DeviceContext& dc) {
     dc.TextOut(140, 20, r.toDateText);
     dc.SetTextColor(colour::Blue);
     dc.TextOut(610, 5, FormatNumber(s.TestedNumber, 2), 2);
-    dc.TextOut(140, 35, s.BonusMode == 8 ? "Included" : "Excluded");
+    dc.TextOut(140, 35, s.BonusMode == BonusMode::Included ? "Included" : "Excluded");
 
     DrawLine(dc, 10, 220, 610, 220, PenStyle::Solid, 1, colour::Blue);
     dc.TextOut(624, 212, "0");
@@ -61,8 +74,9 @@ void TrendGraphScreen::Paint(DeviceContext& dc) {
     }
 
     const Pen previous = dc.SelectPen({PenStyle::Solid, 4, colour::Red});
-    dc.MoveTo(7, 220);
-    for (const TrendPoint& p : r.points) dc.LineTo(p.x, p.y);
+    dc.MoveTo(kLayout.startX, kLayout.zeroRow);
+    for (std::size_t k = 0; k < r.steps.size(); ++k)
+        dc.LineTo(kLayout.startX + 1 + static_cast<int>(k), TrendRow(r, k, kLayout.zeroRow));
     dc.SelectPen(previous);
 }
 

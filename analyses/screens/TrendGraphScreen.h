@@ -7,7 +7,7 @@ namespace morvane {
 // on screen 8, over at most 600 draws.
 class TrendGraphScreen : public ScreenWindow {
 public:
-    TrendGraphScreen(ScreenHost& app, std::string caption);
+    TrendGraphScreen(ScreenHost& app, const ScreenIdentity& identity);
     void Paint(DeviceContext& dc) override;
 };
 

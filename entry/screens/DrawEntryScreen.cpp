@@ -3,6 +3,7 @@
 #include <array>
 
 #include "entry/screens/EntryCommands.h"
+#include "entry/screens/EntryGrid.h"
 #include "framework/DialogHost.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
@@ -15,8 +16,10 @@ namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 2> kButtons{{
-    {Button::SaveNewData, "Save New Data and Exit", 353, 67, 279, 80},
-    {Button::ExitSubScreen, "Exit without Saving", 353, 356, 279, 80},
+    {.id = Button::SaveNewData, .caption = "Save New Data and Exit",
+     .x = 353, .y = 67, .width = 279, .height = 80},
+    {.id = Button::ExitSubScreen, .caption = "Exit without Saving",
+     .x = 353, .y = 356, .width = 279, .height = 80},
 }};
 
 constexpr const char* kValidText = "    Data is VALID and CAN be Saved   ";
@@ -25,27 +28,22 @@ constexpr const char* kInvalidText = "Data is INVALID and CAN'T be Saved";
 // as the valid text, so it covers both.
 constexpr const char* kFullText = "  History is FULL: CAN'T Add a Draw  ";
 
-void DrawSelectionFrame(DeviceContext& dc, int n, Rgb colour) {
-    const Box f = SelectionFrame(n);
-    FrameBox(dc, f.left, f.top, f.right, f.bottom, 4, colour);
-}
+void DrawSelectionFrame(DeviceContext& dc, int n, Rgb colour) { FrameBox(dc, kEntryGrid.SelectionFrame(n), 4, colour); }
 
 }  // namespace
 
-DrawEntryScreen::DrawEntryScreen(ScreenHost& app, std::string caption)
-    : ScreenWindow(app, Screen::DrawEntry, std::move(caption), "menu_3", kButtons) {
+DrawEntryScreen::DrawEntryScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kButtons) {
     const SharedState& s = state();
-    entry_.ClickX = entry_.ClickY = 0;
     if (s.EntryRow >= 1 && s.EntryRow <= kBlankRow) entry_.EntryDraw = s.history.RecentDraws[s.EntryRow];
-    entry_.EntryInvalid = EntryIsInvalid(entry_.EntryDraw) ? 1 : 0;
+    entry_.EntryInvalid = EntryIsInvalid(entry_.EntryDraw, s.history.game) ? 1 : 0;
     savedDraw_ = entry_.EntryDraw;
 }
 
 void DrawEntryScreen::RecordClick(int x, int y, bool bonus) {
-    entry_.ClickX = x;
-    entry_.ClickY = y;
-    entry_.BonusClick = bonus ? 1 : 0;
-    if (InsideEntryGrid(x, y)) host().SendInternal(Internal::EntryClick);
+    if (!kEntryGrid.Inside(x, y)) return;
+    entry_.Pick = EntryPick{kEntryGrid.NumberAt(x, y, state().history.game.numbers), bonus};
+    host().SendInternal(Internal::EntryClick);
 }
 
 void DrawEntryScreen::LeftButtonDown(int x, int y) { RecordClick(x, y, false); }
@@ -62,18 +60,21 @@ bool DrawEntryScreen::HistoryHasRoom() {
 void DrawEntryScreen::EntryClick() {
     ClientDC dc(*this);
     dc->SetBkColor(colour::LightGrey);
-    if (const int erased = ApplyEntryClick(entry_); erased != 0)
+    const GameShape& game = state().history.game;
+    if (const int erased = ApplyEntryPick(entry_, game); erased != 0)
         DrawSelectionFrame(*dc, erased, colour::LightGrey);
 
     const Draw& d = entry_.EntryDraw;
-    for (int j = 1; j <= 8; ++j) {
-        dc->SetTextColor(j <= 7 ? colour::Blue : colour::Yellow);
+    const int positions = game.drawn + game.bonus;
+    for (int j = 1; j <= positions; ++j) {
+        const bool regular = j <= game.drawn;
+        dc->SetTextColor(regular ? colour::Blue : colour::Yellow);
         const std::string field = FormatNumber(d[j], 3) + " ";
-        if (j <= 7) dc->TextOut(41 * j - 16, 77, field, 4);
+        if (regular) dc->TextOut(41 * j - 16, 77, field, 4);
         else dc->TextOut(313, 77, field, 4);
     }
-    for (int j = 1; j <= 8; ++j)
-        if (d[j] != 0) DrawSelectionFrame(*dc, d[j], j <= 7 ? colour::Red : colour::Magenta);
+    for (int j = 1; j <= positions; ++j)
+        if (d[j] != 0) DrawSelectionFrame(*dc, d[j], j <= game.drawn ? colour::Red : colour::Magenta);
 
     if (!HistoryHasRoom()) {
         dc->SetTextColor(colour::Red);
@@ -93,7 +94,7 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
     dc.SetTextColor(colour::Navy);
     FillBox(dc, 355, 158, 630, 246, 5, colour::Red);
     FillBox(dc, 355, 257, 630, 345, 5, colour::Magenta);
-    entry_.ClickX = 1000;
+    entry_.Pick.reset();  // a repaint applies no pick, it only redraws the entry
 
     dc.TextOut(373, 174, "Use  Left Mouse Button  to  Select  or");
     dc.TextOut(373, 194, "Deselect  Numbers.    Unwanted  Old");
@@ -110,12 +111,12 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
     FillBox(dc, 307, 67, 343, 103, 3, colour::Magenta);
 
     dc.SetTextColor(colour::Navy);
-    for (int r = 0; r < 7; ++r) {
-        for (int c = 0; c < 7; ++c) {
-            const int n = 7 * c + r + 1;
-            if (n > kNumbers) continue;
-            const Box b = GridBox(n);
-            FrameBox(dc, b.left, b.top, b.right, b.bottom, 3, colour::Navy);
+    const int numbers = state().history.game.numbers;
+    for (int r = 0; r < kEntryGrid.rows; ++r) {
+        for (int c = 0; c < kEntryGrid.Columns(numbers); ++c) {
+            const int n = kEntryGrid.rows * c + r + 1;
+            if (n > numbers) continue;
+            FrameBox(dc, kEntryGrid.NumberBox(n), 3, colour::Navy);
             dc.TextOut(41 * c + 52, 39 * r + 151, FormatNumber(n, 2), 2);
         }
     }

@@ -5,10 +5,10 @@
 namespace morvane {
 
 // Screen 13: the eight numbers of the selected draw, entered or changed by
-// clicks on a grid of 1..47, with a validity line and saving.
+// clicks on a grid of the game's numbers, with a validity line and saving.
 class DrawEntryScreen : public ScreenWindow {
 public:
-    DrawEntryScreen(ScreenHost& app, std::string caption);
+    DrawEntryScreen(ScreenHost& app, const ScreenIdentity& identity);
     void Paint(DeviceContext& dc) override;
     void InternalCommand(int command) override;
     void LeftButtonDown(int x, int y) override;

@@ -10,23 +10,30 @@ namespace {
 
 std::array<ButtonLayout, 8> Buttons(const char* viewCaption) {
     return {{
-        {Button::OpenSubScreen, viewCaption, 318, 310, 310, 60},
-        {Button::Exit, "Exit", 318, 370, 310, 60},
-        {Button::DrawBack, "1 Draw Back", 10, 310, 150, 40},
-        {Button::EightBack, "8 Draws Back", 10, 350, 150, 40},
-        {Button::FirstDraw, "First Entered Draw", 10, 390, 150, 40},
-        {Button::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-        {Button::EightAhead, "8 Draws Ahead", 160, 350, 150, 40},
-        {Button::LastDraw, "Last Entered Draw", 160, 390, 150, 40},
+        {.id = Button::OpenSubScreen, .caption = viewCaption,
+         .x = 318, .y = 310, .width = 310, .height = 60},
+        {.id = Button::Exit, .caption = "Exit", .x = 318, .y = 370, .width = 310, .height = 60},
+        {.id = Button::DrawBack, .caption = "1 Draw Back",
+         .x = 10, .y = 310, .width = 150, .height = 40},
+        {.id = Button::EightBack, .caption = "8 Draws Back",
+         .x = 10, .y = 350, .width = 150, .height = 40},
+        {.id = Button::FirstDraw, .caption = "First Entered Draw",
+         .x = 10, .y = 390, .width = 150, .height = 40},
+        {.id = Button::DrawAhead, .caption = "1 Draw Ahead",
+         .x = 160, .y = 310, .width = 150, .height = 40},
+        {.id = Button::EightAhead, .caption = "8 Draws Ahead",
+         .x = 160, .y = 350, .width = 150, .height = 40},
+        {.id = Button::LastDraw, .caption = "Last Entered Draw",
+         .x = 160, .y = 390, .width = 150, .height = 40},
     }};
 }
 
 }  // namespace
 
-ArchiveDateScreen::ArchiveDateScreen(ScreenHost& host, int screenState, std::string caption,
-                                     std::string_view menuName, const char* viewCaption,
-                                     const char* instruction, int instructionX, int selectedDraw)
-    : DateSelectionScreen(host, screenState, std::move(caption), menuName, Buttons(viewCaption),
+ArchiveDateScreen::ArchiveDateScreen(ScreenHost& host, const ScreenIdentity& identity,
+                                     const char* viewCaption, const char* instruction,
+                                     int instructionX, int selectedDraw)
+    : DateSelectionScreen(host, identity, Buttons(viewCaption),
                           instruction, instructionX) {
     state().SelectionLimit = state().history.TotalDraws;
     state().SelectedDraw = selectedDraw;

@@ -8,9 +8,8 @@ namespace morvane {
 // only the caption of the button that opens the sub-screen differs.
 class ArchiveDateScreen : public DateSelectionScreen {
 protected:
-    ArchiveDateScreen(ScreenHost& host, int screenState, std::string caption,
-                      std::string_view menuName, const char* viewCaption, const char* instruction,
-                      int instructionX, int selectedDraw);
+    ArchiveDateScreen(ScreenHost& host, const ScreenIdentity& identity, const char* viewCaption,
+                      const char* instruction, int instructionX, int selectedDraw);
 
 private:
     Draw SelectedNumbers() override;

@@ -6,8 +6,8 @@
 namespace morvane {
 
 // Opens on the newest draw.
-ChartDateScreen::ChartDateScreen(ScreenHost& host, std::string caption)
-    : ArchiveDateScreen(host, Screen::FrequencyChartDate, std::move(caption), "menu5", "View Chart",
+ChartDateScreen::ChartDateScreen(ScreenHost& host, const ScreenIdentity& identity)
+    : ArchiveDateScreen(host, identity, "View Chart",
                         "Select End-Date for the Chart using Calendar", 330,
                         host.state.history.TotalDraws - 1) {}
 

@@ -6,7 +6,7 @@ namespace morvane {
 // Screen 5: picks the last draw that the frequency chart counts, among all stored draws.
 class ChartDateScreen : public ArchiveDateScreen {
 public:
-    ChartDateScreen(ScreenHost& host, std::string caption);
+    ChartDateScreen(ScreenHost& host, const ScreenIdentity& identity);
 };
 
 }  // namespace morvane

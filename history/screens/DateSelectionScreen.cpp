@@ -19,11 +19,10 @@ std::string Padded(const std::string& text) {
 
 }  // namespace
 
-DateSelectionScreen::DateSelectionScreen(ScreenHost& app, int screenState, std::string caption,
-                                         std::string_view menuName,
+DateSelectionScreen::DateSelectionScreen(ScreenHost& app, const ScreenIdentity& identity,
                                          std::span<const ButtonLayout> buttons,
                                          const char* instruction, int instructionX)
-    : ScreenWindow(app, screenState, std::move(caption), menuName, buttons),
+    : ScreenWindow(app, identity, buttons),
       instruction_(instruction),
       instructionX_(instructionX) {}
 

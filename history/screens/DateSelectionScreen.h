@@ -17,7 +17,7 @@ public:
     void ShowSelectedDraw();
 
 protected:
-    DateSelectionScreen(ScreenHost& app, int screenState, std::string caption, std::string_view menuName,
+    DateSelectionScreen(ScreenHost& app, const ScreenIdentity& identity,
                         std::span<const ButtonLayout> buttons, const char* instruction,
                         int instructionX);
     // Sets DateText and DateCountText for the selection made on opening.

@@ -9,19 +9,25 @@ namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 7> kButtons{{
-    {Button::OpenSubScreen, "Enter/Change Data", 318, 310, 310, 60},
-    {Button::Exit, "Exit", 318, 370, 310, 60},
-    {Button::DrawBack, "1 Draw Back", 10, 310, 150, 40},
-    {Button::EightBack, "8 Draws Back", 10, 350, 150, 40},
-    {Button::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-    {Button::EightAhead, "8 Draws Ahead", 160, 350, 150, 40},
-    {Button::LastDraw, "Last Entered Draw", 10, 390, 300, 40},
+    {.id = Button::OpenSubScreen, .caption = "Enter/Change Data",
+     .x = 318, .y = 310, .width = 310, .height = 60},
+    {.id = Button::Exit, .caption = "Exit", .x = 318, .y = 370, .width = 310, .height = 60},
+    {.id = Button::DrawBack, .caption = "1 Draw Back",
+     .x = 10, .y = 310, .width = 150, .height = 40},
+    {.id = Button::EightBack, .caption = "8 Draws Back",
+     .x = 10, .y = 350, .width = 150, .height = 40},
+    {.id = Button::DrawAhead, .caption = "1 Draw Ahead",
+     .x = 160, .y = 310, .width = 150, .height = 40},
+    {.id = Button::EightAhead, .caption = "8 Draws Ahead",
+     .x = 160, .y = 350, .width = 150, .height = 40},
+    {.id = Button::LastDraw, .caption = "Last Entered Draw",
+     .x = 10, .y = 390, .width = 300, .height = 40},
 }};
 
 }  // namespace
 
-EntryDateScreen::EntryDateScreen(ScreenHost& app, std::string caption)
-    : DateSelectionScreen(app, Screen::EntryDate, std::move(caption), "menu7", kButtons,
+EntryDateScreen::EntryDateScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : DateSelectionScreen(app, identity, kButtons,
                           "Please use Calendar to Select the Date", 350) {
     state().EntryTotal = state().history.TotalDraws;
     state().EntryRow = kRingSize;

@@ -6,7 +6,7 @@ namespace morvane {
 // Screen 7: picks the draw to enter or change, among the last 104 and the next one.
 class EntryDateScreen : public DateSelectionScreen {
 public:
-    EntryDateScreen(ScreenHost& app, std::string caption);
+    EntryDateScreen(ScreenHost& app, const ScreenIdentity& identity);
 
 private:
     Draw SelectedNumbers() override;

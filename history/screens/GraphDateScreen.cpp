@@ -5,8 +5,8 @@
 namespace morvane {
 
 // Opens on the first draw.
-GraphDateScreen::GraphDateScreen(ScreenHost& host, std::string caption)
-    : ArchiveDateScreen(host, Screen::TrendGraphDate, std::move(caption), "menu8", "View Graph",
+GraphDateScreen::GraphDateScreen(ScreenHost& host, const ScreenIdentity& identity)
+    : ArchiveDateScreen(host, identity, "View Graph",
                         "Select Start-Date for the Graph using Calendar", 324, 0) {}
 
 }  // namespace morvane

@@ -23,13 +23,16 @@ DrawHistory FillerHistory(std::vector<int> withOne = {}) {
     return HistoryFromArchive(std::move(archive));
 }
 
-ReportSettings Settings(int bonusMode, int period = 1, int number = 1, int draw = 0) {
-    return {bonusMode, period, number, draw};
+constexpr BonusMode kIn = BonusMode::Included;
+constexpr BonusMode kEx = BonusMode::Excluded;
+
+ReportSettings Settings(BonusMode mode, int period = 1, int number = 1, int draw = 0) {
+    return {.bonusMode = mode, .period = period, .number = number, .draw = draw};
 }
 
 TEST(FrequencyReport, CountsAndScaleOfTheSixWeeks) {
     const DrawHistory h = FillerHistory({109});
-    const FrequencyReport with = MakeFrequencyReport(h, Settings(8, 5));
+    const FrequencyReport with = MakeFrequencyReport(h, Settings(kIn, 5));
     EXPECT_EQ(with.draws, 6);
     EXPECT_EQ(with.count[1], 1);
     EXPECT_EQ(with.count[2], 5);
@@ -38,14 +41,14 @@ TEST(FrequencyReport, CountsAndScaleOfTheSixWeeks) {
     EXPECT_EQ(with.count[10], 0);
     EXPECT_EQ(with.lowest, 0);
     EXPECT_EQ(with.highest, 6);
-    const FrequencyReport without = MakeFrequencyReport(h, Settings(7, 5));
+    const FrequencyReport without = MakeFrequencyReport(h, Settings(kEx, 5));
     EXPECT_EQ(without.count[9], 0);
     EXPECT_EQ(without.count[3], 6);
 }
 
 // The six-week series 0, 1, 0, 0, 1, 1 of the regression screen's own case.
 TEST(RegressionReport, SixWeekSeriesAsPrintedAndInFull) {
-    const RegressionReport r = MakeRegressionReport(FillerHistory({105, 108, 109}), Settings(8));
+    const RegressionReport r = MakeRegressionReport(FillerHistory({105, 108, 109}), Settings(kIn));
     const RegressionPeriod& six = r.periods[4];
     EXPECT_EQ(six.period, 5);
     EXPECT_EQ(six.draws, 6);
@@ -64,7 +67,7 @@ TEST(RegressionReport, SixWeekSeriesAsPrintedAndInFull) {
 }
 
 TEST(RegressionReport, UndefinedCorrelationIsNoneInTheTable) {
-    const ReportTable t = TableOf(MakeRegressionReport(FillerHistory(), Settings(8, 1, 1)));
+    const ReportTable t = TableOf(MakeRegressionReport(FillerHistory(), Settings(kIn, 1, 1)));
     EXPECT_EQ(t.At(0, "correlation"), Cell());
     EXPECT_EQ(t.At(0, "correlation_text"), Cell("  --.---"));
     EXPECT_EQ(t.At(0, "reg_factor"), Cell(0.0));
@@ -73,22 +76,23 @@ TEST(RegressionReport, UndefinedCorrelationIsNoneInTheTable) {
 
 TEST(ConjunctionReport, CountsBesideTheTestedNumber) {
     const DrawHistory h = FillerHistory({105, 108, 109});
-    const ConjunctionReport with = MakeConjunctionReport(h, Settings(8, 1, 1));
+    const ConjunctionReport with = MakeConjunctionReport(h, Settings(kIn, 1, 1));
     EXPECT_EQ(with.drawn, 3);
     EXPECT_EQ(with.count[1], 0);
     EXPECT_EQ(with.count[2], 0);
     EXPECT_EQ(with.count[3], 3);
     EXPECT_EQ(with.count[9], 3);
-    EXPECT_EQ(MakeConjunctionReport(h, Settings(7, 1, 1)).count[9], 0);
+    EXPECT_EQ(MakeConjunctionReport(h, Settings(kEx, 1, 1)).count[9], 0);
     const ReportTable t = TableOf(with);
     ASSERT_EQ(t.rows.size(), 46u);  // the tested number has no row
     EXPECT_EQ(t.At(0, "number"), Cell(2));
 }
 
 // Numbers 2..9 in every draw, the rest never: the hottest score 0, the
-// never-drawn ones 62/3, pixel factor 16, bars 4 * trunc(62/3 * 4) = 328.
+// never-drawn ones 62/3, 16 rating steps a unit of score, ratings of
+// 4 * trunc(62/3 * 4) = 328 steps.
 TEST(OverdueReport, ScoresAndRatingsOfFillerDraws) {
-    const OverdueReport r = MakeOverdueReport(FillerHistory(), Settings(8));
+    const OverdueReport r = MakeOverdueReport(FillerHistory(), Settings(kIn));
     EXPECT_DOUBLE_EQ(r.score[5], 0.0);
     EXPECT_DOUBLE_EQ(r.rating[5], 0.0);
     EXPECT_NEAR(r.score[1], 62.0 / 3, 1e-12);
@@ -98,7 +102,7 @@ TEST(OverdueReport, ScoresAndRatingsOfFillerDraws) {
 
 TEST(PatternsReport, BonusAndIndicatedMarks) {
     const DrawHistory h = FillerHistory({109});
-    const PatternsReport bonus = MakePatternsReport(h, Settings(8, 1, 9));
+    const PatternsReport bonus = MakePatternsReport(h, Settings(kIn, 1, 9));
     ASSERT_EQ(bonus.draws.size(), 104u);
     EXPECT_EQ(bonus.draws.front().draw, 6);
     EXPECT_EQ(bonus.draws.back().draw, 109);
@@ -106,10 +110,10 @@ TEST(PatternsReport, BonusAndIndicatedMarks) {
     EXPECT_EQ(bonus.draws.back().bonus, 9);
     EXPECT_EQ(bonus.draws.back().indicated, 8);
 
-    const PatternsReport excluded = MakePatternsReport(h, Settings(7, 1, 9));
+    const PatternsReport excluded = MakePatternsReport(h, Settings(kEx, 1, 9));
     EXPECT_EQ(excluded.draws.back().bonus, 0);
     EXPECT_EQ(excluded.draws.back().indicated, 0);
-    const ReportTable t = TableOf(MakePatternsReport(h, Settings(7, 1, 3)));
+    const ReportTable t = TableOf(MakePatternsReport(h, Settings(kEx, 1, 3)));
     EXPECT_EQ(t.At(103, "indicated"), Cell("regular"));
     EXPECT_EQ(t.At(103, "bonus"), Cell());
     EXPECT_EQ(t.At(103, "date"), Cell("1996-07-12"));
@@ -119,12 +123,12 @@ TEST(PatternsReport, BonusAndIndicatedMarks) {
 // 87..94 (bonus included): skips of 0, 39 twice, and 9 still running.
 TEST(SkippingReport, SkipsOfTheCyclicArchive) {
     const DrawHistory h = HistoryFromArchive(CyclicArchive(104));
-    const SkippingReport all = MakeSkippingReport(h, Settings(8, 6, 1));
+    const SkippingReport all = MakeSkippingReport(h, Settings(kIn, 6, 1));
     EXPECT_EQ(all.periodDraws, 104);
     EXPECT_EQ(all.counts[0], 15);
     EXPECT_EQ(all.counts[39], 2);
     EXPECT_EQ(all.counts[9], 1);
-    const SkippingReport sixWeeks = MakeSkippingReport(h, Settings(8, 5, 1));
+    const SkippingReport sixWeeks = MakeSkippingReport(h, Settings(kIn, 5, 1));
     EXPECT_EQ(sixWeeks.periodDraws, 6);
     EXPECT_EQ(sixWeeks.counts[0], 0);
     EXPECT_EQ(sixWeeks.counts[9], 1);
@@ -137,8 +141,8 @@ TEST(SkippingReport, SkipsOfTheCyclicArchive) {
 // number and once as the bonus.
 TEST(ChartReport, CountsToTheSelectedDraw) {
     const DrawHistory h = HistoryFromArchive(CyclicArchive(104));
-    const ChartReport with = MakeChartReport(h, Settings(8, 1, 1, 46));
-    const ChartReport without = MakeChartReport(h, Settings(7, 1, 1, 46));
+    const ChartReport with = MakeChartReport(h, Settings(kIn, 1, 1, 46));
+    const ChartReport without = MakeChartReport(h, Settings(kEx, 1, 1, 46));
     for (int n : {1, 23, 47}) {
         EXPECT_EQ(with.count[n], 8) << n;
         EXPECT_EQ(without.count[n], 7) << n;
@@ -153,7 +157,7 @@ TEST(ChartReport, CountsToTheSelectedDraw) {
 // the pixel height runs ahead of the exact level.
 TEST(TrendReport, StepsOfAnAlwaysAndANeverDrawnNumber) {
     const DrawHistory h = FillerHistory();
-    const TrendReport hit = MakeTrendReport(h, Settings(8, 1, 3, 107));
+    const TrendReport hit = MakeTrendReport(h, Settings(kIn, 1, 3, 107));
     ASSERT_EQ(hit.steps.size(), 3u);
     EXPECT_EQ(hit.endDraw, 109);
     const int heights[] = {5, 10, 15};
@@ -163,7 +167,7 @@ TEST(TrendReport, StepsOfAnAlwaysAndANeverDrawnNumber) {
         EXPECT_EQ(hit.steps[k].height, heights[k]);
         EXPECT_DOUBLE_EQ(hit.steps[k].level, levels[k]);
     }
-    const TrendReport miss = MakeTrendReport(h, Settings(7, 1, 47, 108));
+    const TrendReport miss = MakeTrendReport(h, Settings(kEx, 1, 47, 108));
     ASSERT_EQ(miss.steps.size(), 2u);
     EXPECT_FALSE(miss.steps[1].drawn);
     EXPECT_EQ(miss.steps[1].height, -2);

@@ -41,11 +41,26 @@ TEST(StepArchiveSelection, ClampsToTheStoredDraws) {
     for (const Case& c : cases)
         EXPECT_EQ(StepArchiveSelection(c.from, limit, c.command), c.to)
             << "from " << c.from << " by " << c.command;
-    // A long history: the menu steps move by their full size.
-    EXPECT_EQ(StepArchiveSelection(4000, 4679, Menu::Back1000), 3000);
-    EXPECT_EQ(StepArchiveSelection(3000, 4679, Menu::Forward1000), 4000);
-    EXPECT_EQ(StepArchiveSelection(3679, 4679, Menu::Forward1000), 4678);
-    EXPECT_EQ(StepArchiveSelection(3678, 4679, Menu::Forward1000), 4678);
+}
+
+TEST(StepArchiveSelection, MenuStepsMoveByTheirFullSizeInALongHistory) {
+    struct Case { int from, command, to; };
+    const int limit = 4679;  // draws 0..4678, the most the calendar dates
+    const Case cases[] = {
+        {4000, Menu::Back100, 3900},     {4000, Menu::Back200, 3800},
+        {4000, Menu::Back500, 3500},     {4000, Menu::Back1000, 3000},
+        {3000, Menu::Forward100, 3100},  {3000, Menu::Forward200, 3200},
+        {3000, Menu::Forward500, 3500},  {3000, Menu::Forward1000, 4000},
+        // One step more than the selection leaves room for goes to the end.
+        {201, Menu::Back200, 1},         {200, Menu::Back200, 0},      {199, Menu::Back200, 0},
+        {501, Menu::Back500, 1},         {500, Menu::Back500, 0},      {499, Menu::Back500, 0},
+        {4478, Menu::Forward200, 4678},  {4477, Menu::Forward200, 4677},
+        {4178, Menu::Forward500, 4678},  {4177, Menu::Forward500, 4677},
+        {3679, Menu::Forward1000, 4678}, {3678, Menu::Forward1000, 4678}, {3677, Menu::Forward1000, 4677},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StepArchiveSelection(c.from, limit, c.command), c.to)
+            << "from " << c.from << " by " << c.command;
 }
 
 TEST(StepEntrySelection, ClampsToTheWorkingTableRows) {

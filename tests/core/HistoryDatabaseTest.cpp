@@ -67,7 +67,7 @@ TEST(HistoryDatabase, SavesReadBackAsTheSameHistoryWithTheirSources) {
     EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
 }
 
-// Overwrites `count` bytes in the middle of the file's second page.
+// Overwrites 600 bytes in the middle of the file's second page.
 void SmashSecondPage(const std::string& path) {
     std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(4096 + 1000);

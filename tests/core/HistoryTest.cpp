@@ -25,7 +25,9 @@ TEST(InitialHistory, HoldsTheShippedDrawsInArchiveAndRing) {
     for (const Row& r : published) {
         SCOPED_TRACE(r.index);
         EXPECT_EQ(h.DrawArchive[r.index], Draw{r.numbers});
-        if (r.index >= 39) EXPECT_EQ(h.DrawRing[r.index % 104 + 1], r.numbers);
+        if (r.index >= 39) {
+            EXPECT_EQ(h.DrawRing[r.index % 104 + 1], r.numbers);
+        }
     }
     EXPECT_EQ(ValidateArchive(h.DrawArchive), "");
 }

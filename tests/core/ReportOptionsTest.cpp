@@ -1,30 +1,35 @@
 #include <gtest/gtest.h>
 
+#include "history/DrawHistory.h"
 #include "report/ReportOptions.h"
+#include "report/ReportTables.h"
+#include "support/NamedModes.h"
 
 namespace morvane {
 namespace {
 
 constexpr int kTotal = 143;  // the built-in history: 1994-06-10 .. 1997-02-28
+constexpr BonusMode kIn = BonusMode::Included;
+constexpr BonusMode kEx = BonusMode::Excluded;
 
 TEST(ChooseReport, AcceptedSettings) {
     struct Case {
         ReportRequest request;
         ReportSettings expected;
     } cases[] = {
-        {{"frequency", {}, {}, {}, {}}, {8, 1, 1, 0}},
-        {{"frequency", "excluded", "1y", {}, {}}, {7, 2, 1, 0}},
-        {{"conjunction", {}, "6w", "47", {}}, {8, 5, 47, 0}},
-        {{"skipping", "included", "all", "12", {}}, {8, 6, 12, 0}},
-        {{"regression", {}, {}, "1", {}}, {8, 1, 1, 0}},
-        {{"chart", {}, {}, {}, {}}, {8, 1, 1, kTotal - 1}},
-        {{"chart", {}, {}, {}, "1994-06-17"}, {8, 1, 1, 1}},
-        {{"trend", {}, {}, "5", {}}, {8, 1, 5, 0}},
-        {{"trend", {}, {}, {}, "1997-02-28"}, {8, 1, 1, kTotal - 1}},
-        {{"history", {}, {}, {}, {}}, {8, 1, 1, 0}},
+        {{"frequency", {}, {}, {}, {}}, {kIn, 1, 1, 0}},
+        {{"frequency", "excluded", "1y", {}, {}}, {kEx, 2, 1, 0}},
+        {{"conjunction", {}, "6w", "47", {}}, {kIn, 5, 47, 0}},
+        {{"skipping", "included", "all", "12", {}}, {kIn, 6, 12, 0}},
+        {{"regression", {}, {}, "1", {}}, {kIn, 1, 1, 0}},
+        {{"chart", {}, {}, {}, {}}, {kIn, 1, 1, kTotal - 1}},
+        {{"chart", {}, {}, {}, "1994-06-17"}, {kIn, 1, 1, 1}},
+        {{"trend", {}, {}, "5", {}}, {kIn, 1, 5, 0}},
+        {{"trend", {}, {}, {}, "1997-02-28"}, {kIn, 1, 1, kTotal - 1}},
+        {{"history", {}, {}, {}, {}}, {kIn, 1, 1, 0}},
     };
     for (const Case& c : cases) {
-        const ReportChoice choice = ChooseReport(c.request, kTotal);
+        const ReportChoice choice = ChooseReport(c.request, kLottoSuper7, kTotal);
         ASSERT_NE(choice.info, nullptr) << c.request.analysis << ": " << choice.error;
         EXPECT_EQ(choice.info->name, c.request.analysis);
         const ReportSettings& s = choice.settings;
@@ -57,10 +62,55 @@ TEST(ChooseReport, UsageErrorsSayWhatIsAccepted) {
         {{"frequency", {}, {}, {}, "1994-06-10"}, "frequency has no --date"},
     };
     for (const Case& c : cases) {
-        const ReportChoice choice = ChooseReport(c.request, kTotal);
+        const ReportChoice choice = ChooseReport(c.request, kLottoSuper7, kTotal);
         EXPECT_EQ(choice.info, nullptr) << c.message;
         EXPECT_NE(choice.error.find(c.message), std::string::npos) << choice.error;
     }
+}
+
+// A game of 49 numbers, as the next games have.
+constexpr GameShape kFortyNine{.numbers = 49, .drawn = 6, .bonus = 1};
+
+TEST(ChooseReport, TheNumbersRunOverTheGame) {
+    const ReportChoice top = ChooseReport({"trend", {}, {}, "49", {}}, kFortyNine, kTotal);
+    ASSERT_NE(top.info, nullptr) << top.error;
+    EXPECT_EQ(top.settings.number, 49);
+    EXPECT_EQ(ChooseReport({"trend", {}, {}, "49", {}}, kLottoSuper7, kTotal).error,
+              "--number takes 1..47, not '49'");
+    EXPECT_EQ(ChooseReport({"trend", {}, {}, "50", {}}, kFortyNine, kTotal).error,
+              "--number takes 1..49, not '50'");
+    EXPECT_EQ(AcceptedOptions(*FindAnalysis("regression"), kFortyNine),
+              "--bonus included|excluded, --number 1..49");
+}
+
+TEST(ParseNumber, AWholeDecimalNumberOfTheGame) {
+    const struct {
+        const char* text;
+        int numbers;
+        std::optional<int> n;
+    } cases[] = {
+        {"1", 47, 1},   {"47", 47, 47}, {"05", 47, 5},  {"48", 49, 48},
+        {"48", 47, {}}, {"0", 47, {}},  {"-3", 47, {}}, {"", 47, {}},
+        {"+5", 47, {}}, {" 5", 47, {}}, {"5 ", 47, {}}, {"5x", 47, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseNumber(c.text, c.numbers), c.n) << "'" << c.text << "' of " << c.numbers;
+}
+
+// The analyses' table: one row a name, each working out its own analysis.
+TEST(ReportAnalyses, EachRowIsFoundByItsNameAndMakesItsOwnTable) {
+    const DrawHistory h = InitialHistory();
+    std::string names;
+    for (const AnalysisInfo& a : ReportAnalyses()) {
+        SCOPED_TRACE(a.name);
+        EXPECT_EQ(FindAnalysis(a.name), &a);
+        EXPECT_EQ(MakeReport(h, a.analysis, ReportSettings{}).analysis, a.name);
+        EXPECT_EQ(a.make(h, ReportSettings{}).analysis, a.name);
+        names += (names.empty() ? "" : ", ") + std::string(a.name);
+    }
+    EXPECT_EQ(ReportAnalyses().size(), 9u);
+    EXPECT_EQ(AnalysisNames(), names);
+    EXPECT_EQ(FindAnalysis("Frequency"), nullptr);
 }
 
 }  // namespace

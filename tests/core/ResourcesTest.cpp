@@ -45,7 +45,7 @@ TEST(Menus, TimePeriodWordingAndSinceDayOne) {
     EXPECT_EQ(Items("menu8").at(401), "  100 Draws");
 }
 
-TEST(Menus, EveryHelpItemOpensAnExistingDialog) {
+TEST(Menus, EveryScreensMenuEndsInAHelpMenu) {
     int helpItems = 0;
     for (const char* name : {"menum", "menu0", "menu1", "menu2", "menu3", "menu4", "menu5", "menu6",
                              "menu7", "menu8", "menu9", "menu_1", "menu_2", "menu_3"}) {
@@ -54,13 +54,18 @@ TEST(Menus, EveryHelpItemOpensAnExistingDialog) {
         EXPECT_STREQ(help.text, "Help") << name;
         for (const MenuItem& item : help.items) {
             ++helpItems;
-            EXPECT_NE(FindHelpDialog(HelpDialogForCommand(item.command)), nullptr) << item.command;
+            EXPECT_NE(item.command, 0) << name;
         }
     }
     EXPECT_EQ(helpItems, 23);
+    EXPECT_EQ(FindMenu("menu_4"), nullptr);
+}
+
+TEST(HelpDialogs, SixteenFoundWithoutRegardToCase) {
     EXPECT_EQ(HelpDialogs().size(), 16u);
+    for (const DialogResource& d : HelpDialogs()) EXPECT_EQ(FindHelpDialog(d.name), &d) << d.name;
     EXPECT_NE(FindHelpDialog("dialog_5A"), nullptr);
-    EXPECT_TRUE(HelpDialogForCommand(119).empty());
+    EXPECT_EQ(FindHelpDialog("DIALOG_10"), nullptr);
 }
 
 }  // namespace

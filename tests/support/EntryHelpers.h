@@ -4,6 +4,7 @@
 
 #include "entry/EntryRules.h"
 #include "entry/screens/DrawEntryScreen.h"
+#include "entry/screens/EntryGrid.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
 
@@ -21,7 +22,7 @@ inline DrawEntryScreen& OpenEntry(Harness& h, int row) {
 }
 
 inline void ClickNumber(Harness& h, int n, MouseButton button = MouseButton::Left) {
-    const Box b = GridBox(n);
+    const Box b = kEntryGrid.NumberBox(n);
     h.app->Mouse(h.Top(), button, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
 }
 

@@ -18,6 +18,7 @@
 #include "framework/ScreenWindow.h"
 #include "framework/SharedState.h"
 #include "resources/DialogResource.h"
+#include "support/NamedModes.h"
 #include "text/FormatNumber.h"
 
 namespace morvane::testing {

@@ -32,7 +32,7 @@ struct LeaveCase {
     Draw entry;
     std::vector<SaveChoice> answers;
     bool closes;          // the window's close ends the program
-    int afterEscape;      // the screen in use after Escape
+    Screen afterEscape;   // the screen in use after Escape
     bool saved;
 };
 const LeaveCase kLeaveCases[] = {
@@ -65,7 +65,9 @@ void ExpectOutcome(Harness& h, const LeaveCase& c, const Draw& before, bool stay
     // What the data folder holds is what a restart finds.
     Harness restarted(true);
     EXPECT_EQ(restarted.state.history.TotalDraws, c.saved ? 144 : 143);
-    if (c.saved) EXPECT_EQ(restarted.state.history.DrawArchive[143], c.entry);
+    if (c.saved) {
+        EXPECT_EQ(restarted.state.history.DrawArchive[143], c.entry);
+    }
 }
 
 TEST(Closing, TheWindowsCloseOnTheEntryScreenAsksBeforeAnythingIsLost) {

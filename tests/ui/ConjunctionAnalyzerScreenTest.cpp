@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "analyses/screens/ConjunctionAnalyzerScreen.h"
-#include "app/MainMenuWindow.h"
 #include "resources/CommandIds.h"
 #include "support/DrawRows.h"
 #include "support/Harness.h"
+#include "support/ScreenOpening.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
@@ -13,14 +13,11 @@ namespace {
 using testing::Harness;
 using testing::LastTextAt;
 using testing::MakeDraw;
+using testing::OpenFromMainMenu;
 using testing::PixelAt;
 using testing::TextAt;
 
-ScreenWindow& Open(Harness& h) {
-    h.Click(h.app->MainMenu(), Button::OpenConjunctionAnalyzer);
-    EXPECT_EQ(h.state.ScreenState, Screen::ConjunctionAnalyzer);
-    return h.Painted();
-}
+constexpr int kNumbers = kLottoSuper7.numbers;
 
 int MagentaPixels(const ScreenWindow& w) {
     int n = 0;
@@ -31,6 +28,34 @@ int MagentaPixels(const ScreenWindow& w) {
 
 int BarX(int n) { return 12 * n + 49; }
 
+TEST(ConjunctionPicking, BandsAndBounds) {
+    const struct {
+        int x, y;
+        bool accepted;
+        int number;  // picked when accepted
+    } cases[] = {
+        {55, 200, true, 1},   {66, 200, true, 1},   {67, 200, true, 2},
+        {606, 200, true, 46}, {607, 200, true, 47}, {618, 200, true, 47},
+        {300, 31, true, 21},  {300, 392, true, 21},
+        {54, 200, false, 0},  {619, 200, false, 0}, {300, 30, false, 0}, {300, 393, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(kConjunctionPicking.Accepted(c.x, c.y), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(kConjunctionPicking.NumberAt(c.x), c.number);
+        }
+    }
+}
+
+TEST(ConjunctionPicking, EachBandsCentrePicksItsNumber) {
+    for (int n = 1; n <= kNumbers; ++n) {
+        const int x = kConjunctionPicking.BandCentre(n);
+        EXPECT_TRUE(kConjunctionPicking.Accepted(x, 200)) << n;
+        EXPECT_EQ(kConjunctionPicking.NumberAt(x), n);
+    }
+}
+
 TEST(ConjunctionScreen, ClickBands) {
     const struct {
         int x, y, picked;  // 0: the click changes nothing
@@ -40,7 +65,7 @@ TEST(ConjunctionScreen, ClickBands) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         Harness h;
         h.state.TestedNumber = 20;
-        ScreenWindow& w = Open(h);
+        ScreenWindow& w = OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
         const QImage before = w.Surface();
         h.app->Mouse(w, MouseButton::Left, c.x, c.y);
         h.Painted();
@@ -48,16 +73,17 @@ TEST(ConjunctionScreen, ClickBands) {
         if (c.picked) {
             EXPECT_EQ(TextAt(w, 480, 5), FormatNumber(c.picked, 2));
             EXPECT_EQ(LastTextAt(w.TextLog(), 12 * c.picked + 45, 376)->colour, colour::Yellow);
+            EXPECT_EQ(static_cast<ConjunctionAnalyzerScreen&>(w).PickX(), c.x);
         } else {
             EXPECT_TRUE(w.Surface() == before);
-            EXPECT_GE(static_cast<ConjunctionAnalyzerScreen&>(w).PickX(), 650);
+            EXPECT_FALSE(static_cast<ConjunctionAnalyzerScreen&>(w).PickX().has_value());
         }
     }
 }
 
 TEST(ConjunctionScreen, PickedNumberHoldsUntilAClickOutside) {
     Harness h;
-    ScreenWindow& w = Open(h);
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
     h.app->Mouse(w, MouseButton::Left, 168, 300);  // band of 10: x 163..174
     h.Painted();
     EXPECT_EQ(h.state.TestedNumber, 10);
@@ -78,7 +104,7 @@ TEST(ConjunctionScreen, PickedNumberHoldsUntilAClickOutside) {
 TEST(ConjunctionScreen, TestedNumberLabelIsYellowAndItsBarLeftOut) {
     Harness h;
     h.state.TestedNumber = 12;
-    ScreenWindow& w = Open(h);
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
     for (int n = 1; n <= kNumbers; ++n) {
         const TextRecord* label = LastTextAt(w.TextLog(), 12 * n + 45, 376);
         ASSERT_NE(label, nullptr);
@@ -90,7 +116,7 @@ TEST(ConjunctionScreen, TestedNumberLabelIsYellowAndItsBarLeftOut) {
 TEST(ConjunctionScreen, TestedNumberNeverDrawn) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
-    ScreenWindow& w = Open(h);
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
     EXPECT_EQ(TextAt(w, 558, 5), "  0");
     EXPECT_EQ(TextAt(w, 590, 5), "Times");
     EXPECT_EQ(TextAt(w, 8, 348), "  0");
@@ -104,8 +130,8 @@ TEST(ConjunctionScreen, TestedNumberDrawnOnce) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
     h.state.history.RecentDraws[80] = MakeDraw({1, 11, 12, 13, 14, 15, 16}, 17);
-    h.state.BonusMode = 7;
-    ScreenWindow& w = Open(h);
+    h.state.BonusMode = BonusMode::Excluded;
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
     EXPECT_EQ(TextAt(w, 558, 5), "  1");
     EXPECT_EQ(TextAt(w, 590, 5), "Time");
     for (int n = 2; n <= kNumbers; ++n) {
@@ -119,8 +145,8 @@ TEST(ConjunctionScreen, TestedNumberDrawnOnce) {
 TEST(ConjunctionScreen, EqualCountsDrawEveryBarAtZero) {
     Harness h;
     h.state.history.RecentDraws = testing::EqualConjunctionCounts();
-    h.state.BonusMode = 7;
-    ScreenWindow& w = Open(h);
+    h.state.BonusMode = BonusMode::Excluded;
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
     EXPECT_EQ(TextAt(w, 558, 5), " 23");
     EXPECT_EQ(TextAt(w, 8, 348), "  3");
     EXPECT_EQ(TextAt(w, 8, 30), "  4");

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "app/ScreenRegistry.h"
 #include "history/screens/NavigationCommands.h"
 #include "resources/CommandIds.h"
+#include "resources/MenuResource.h"
 #include "support/Harness.h"
+#include "support/TestHistories.h"
 
 namespace morvane {
 namespace {
@@ -23,7 +28,7 @@ bool Logged(ScreenWindow& w, const std::string& text, int x, int y) {
 }
 
 TEST(DateSelection, OpeningEachScreenResetsTheSelection) {
-    struct Case { int button, state, selected; const char* dateText; int row, column; };
+    struct Case { int button; Screen state; int selected; const char* dateText; int row, column; };
     const Case cases[] = {
         {Button::OpenFrequencyChartDate, Screen::FrequencyChartDate, 142,
          "Friday February 28, 1997", 5, 6},
@@ -96,6 +101,35 @@ TEST(DateSelection, NavigationRedrawsAtOnceAlsoAtAnEnd) {
     h.Menu(Menu::Back100);  // Go Back 100 Draws
     EXPECT_EQ(h.state.SelectedDraw, 42);
     EXPECT_EQ(h.state.DateCountText.substr(29), " (43 Draws)");
+}
+
+// On the longest history the calendar dates, each item of Go Back and Go
+// Forward moves the selection by the draws its caption names.
+TEST(DateSelection, GoBackAndGoForwardMoveByTheDrawsTheirItemsName) {
+    for (int button : {Button::OpenFrequencyChartDate, Button::OpenTrendGraphDate}) {
+        SCOPED_TRACE("button " + std::to_string(button));
+        Harness h;
+        h.state.history = testing::MadeUpHistory(4679);
+        h.Click(button);
+        h.Painted();
+        const MenuResource* menu = FindMenu(ScreenEntryOf(h.state.ScreenState)->identity.menu);
+        ASSERT_NE(menu, nullptr);
+        int items = 0;
+        for (const MenuItem& popup : menu->popups) {
+            const std::string name = popup.text;
+            if (name != "Go Back" && name != "Go Forward") continue;
+            const int sign = name == "Go Back" ? -1 : 1;
+            for (const MenuItem& item : popup.items) {
+                SCOPED_TRACE(name + " " + item.text);
+                const int step = std::stoi(item.text);  // "  200 Draws"
+                h.state.SelectedDraw = 2000;
+                h.Menu(item.command);
+                EXPECT_EQ(h.state.SelectedDraw, 2000 + sign * step);
+                ++items;
+            }
+        }
+        EXPECT_EQ(items, 8);
+    }
 }
 
 TEST(DateSelection, SubScreenGreysTheHelpAndNavigationItemsUntilItsExit) {

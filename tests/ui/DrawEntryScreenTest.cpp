@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "entry/screens/DrawEntryScreen.h"
+#include "entry/screens/EntryGrid.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
@@ -40,7 +41,10 @@ std::string LastValidityLine(ScreenWindow& w) {
     return line;
 }
 
-Rgb FrameColour(ScreenWindow& w, int n) { return PixelAt(w, SelectionFrame(n).left, SelectionFrame(n).top + 10); }
+Rgb FrameColour(ScreenWindow& w, int n) {
+    const Box frame = kEntryGrid.SelectionFrame(n);
+    return PixelAt(w, frame.left, frame.top + 10);
+}
 
 const Draw kEntered{{3, 11, 19, 27, 35, 40, 46, 5}};
 

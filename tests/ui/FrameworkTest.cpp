@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "app/MainMenuWindow.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
@@ -19,7 +22,7 @@ void ExpectMainMenuItems(Harness& h, bool enabled) {
 TEST(StartUp, SharedStateStartsAtItsFirstValues) {
     Harness h;
     EXPECT_EQ(h.state.ScreenState, Screen::MainMenu);
-    EXPECT_EQ(h.state.BonusMode, 8);
+    EXPECT_EQ(h.state.BonusMode, BonusMode::Included);
     EXPECT_EQ(h.state.TestedNumber, 1);
     EXPECT_EQ(h.state.history.RecentDraws[105], Draw{});
     EXPECT_EQ(h.state.history.RecentDraws[104], h.state.history.DrawArchive[142]);
@@ -53,10 +56,30 @@ TEST(ScreenFramework, OpeningAScreenGreysTheMainMenuAndExitRestoresIt) {
     EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
 }
 
+// A screen that draws nothing, for building windows of any identity.
+class BareScreen : public ScreenWindow {
+public:
+    BareScreen(ScreenHost& host, const ScreenIdentity& identity) : ScreenWindow(host, identity, {}) {}
+    void Paint(DeviceContext&) override {}
+};
+
+TEST(ScreenFramework, AMenuNameNotInTheResourcesThrows) {
+    Harness h;
+    try {
+        BareScreen screen(*h.app, {Screen::Patterns, "Patterns", "menu_6"});
+        ADD_FAILURE() << "a screen was built with no menu resource";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("menu_6"), std::string::npos) << e.what();
+    }
+    const BareScreen screen(*h.app, {Screen::Patterns, "Patterns", "menu6"});
+    EXPECT_EQ(screen.Caption(), "Patterns");
+    EXPECT_TRUE(screen.MenuItemEnabled(Menu::PatternsHelp));
+}
+
 TEST(ScreenFramework, ExitOfASubScreenOwnerIsIgnoredWhileTheSubScreenIsOpen) {
     Harness h;
     h.Click(Button::OpenFrequencyAnalyzer);
-    h.state.ScreenState = 11;  // as while a sub-screen covers a date selection
+    h.state.ScreenState = Screen::FrequencyChart;  // as while a sub-screen covers a date selection
     h.Click(Button::Exit);
     EXPECT_EQ(h.state.ScreenState, Screen::FrequencyChart);
     EXPECT_EQ(h.app->Frame().Stack().size(), 2u);
@@ -86,7 +109,7 @@ TEST(HelpDialogs, EveryHelpCommandOpensItsDialogAndChangesNothing) {
     h.Menu(Menu::RegressionAnalyzerHelp);  // not on this screen's menu: never reaches it
     EXPECT_EQ(h.dialogs.shown, std::vector<std::string>{"DIALOG_1"});
     EXPECT_EQ(h.state.ScreenState, before.ScreenState);
-    EXPECT_EQ(h.state.BonusMode, 7);
+    EXPECT_EQ(h.state.BonusMode, BonusMode::Excluded);
     EXPECT_EQ(h.state.PeriodChoice, before.PeriodChoice);
     EXPECT_EQ(h.state.TestedNumber, before.TestedNumber);
 }

@@ -60,7 +60,7 @@ TEST(FrequencyScreen, BonusExcludedRecountsWithSevenPositions) {
     h.Click(Button::OpenFrequencyAnalyzer);
     h.Click(Button::BonusExcluded);
     ScreenWindow& s = h.Painted();
-    EXPECT_EQ(h.state.BonusMode, 7);
+    EXPECT_EQ(h.state.BonusMode, BonusMode::Excluded);
     EXPECT_FALSE(TextsEqual(s.TextLog(), "Excluded").empty());
     EXPECT_EQ(PixelAt(s, 12 * 7 + 49, 100), colour::Purple);   // 7 is a regular number
     EXPECT_EQ(PixelAt(s, 12 * 8 + 49, 100), colour::LightGrey);  // 8, the bonus, no longer counts

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "entry/EntryRules.h"
+#include "entry/screens/EntryGrid.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
 
@@ -108,7 +108,7 @@ const GoldenCase kCases[] = {
          // Two numbers and a bonus on the blank draw's grid.
          for (auto [n, button] : {std::pair{5, MouseButton::Left}, std::pair{33, MouseButton::Left},
                                   std::pair{21, MouseButton::Right}}) {
-             const Box b = GridBox(n);
+             const Box b = kEntryGrid.NumberBox(n);
              h.app->Mouse(h.Top(), button, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
          }
      }},

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "analyses/OverdueRating.h"
-#include "app/MainMenuWindow.h"
 #include "resources/CommandIds.h"
 #include "support/DrawRows.h"
 #include "support/Harness.h"
+#include "support/ScreenOpening.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
@@ -12,13 +12,10 @@ namespace {
 
 using testing::Harness;
 using testing::LastTextAt;
+using testing::OpenFromMainMenu;
 using testing::PixelAt;
 
-ScreenWindow& Open(Harness& h) {
-    h.Click(h.app->MainMenu(), Button::OpenOverdueChart);
-    EXPECT_EQ(h.state.ScreenState, Screen::OverdueChart);
-    return h.Painted();
-}
+constexpr int kNumbers = kLottoSuper7.numbers;
 
 int BarX(int n) { return 12 * n + 49; }
 
@@ -31,7 +28,7 @@ int MagentaPixels(const ScreenWindow& w) {
 
 TEST(OverdueScreen, ScaleAndBarsOfTheShippedHistory) {
     Harness h;
-    ScreenWindow& w = Open(h);
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::OverdueChart);
     for (int i = 0; i <= 10; ++i) {
         const TextRecord* label = LastTextAt(w.TextLog(), 18, 347 - 33 * i);
         ASSERT_NE(label, nullptr) << i;
@@ -39,11 +36,11 @@ TEST(OverdueScreen, ScaleAndBarsOfTheShippedHistory) {
         EXPECT_EQ(label->colour, colour::Navy);
     }
     EXPECT_EQ(PixelAt(w, 37, 25), colour::Blue);  // the tick of 10
-    const OverdueResult r = ComputeOverdue(h.state.history.RecentDraws, 8);
+    const OverdueResult r = ComputeOverdue(h.state.history.RecentDraws, kLottoSuper7, BonusMode::Included);
     int hottest = 0;
     for (int n = 1; n <= kNumbers; ++n) {
         SCOPED_TRACE(n);
-        const int height = r.height[n];
+        const int height = r.steps[n];  // one pixel a rating step
         if (height == 0) {  // a stub only
             ++hottest;
             EXPECT_EQ(PixelAt(w, BarX(n), 352), colour::LightGrey);
@@ -57,17 +54,17 @@ TEST(OverdueScreen, ScaleAndBarsOfTheShippedHistory) {
 
 TEST(OverdueScreen, BonusButtonsSwitchTheLabelAndTheRating) {
     Harness h;
-    ScreenWindow& w = Open(h);
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::OverdueChart);
     EXPECT_EQ(LastTextAt(w.TextLog(), 350, 5)->text, "Included");
     const QImage with = w.Surface();
     h.Click(Button::BonusExcluded);
     h.Painted();
     EXPECT_EQ(LastTextAt(w.TextLog(), 350, 5)->text, "Excluded");
     EXPECT_FALSE(w.Surface() == with);
-    const OverdueResult r = ComputeOverdue(h.state.history.RecentDraws, 7);
+    const OverdueResult r = ComputeOverdue(h.state.history.RecentDraws, kLottoSuper7, BonusMode::Excluded);
     for (int n = 1; n <= kNumbers; ++n) {
-        if (r.height[n] > 0) {
-            EXPECT_EQ(PixelAt(w, BarX(n), 356 - r.height[n]), colour::Maroon) << n;
+        if (r.steps[n] > 0) {
+            EXPECT_EQ(PixelAt(w, BarX(n), 356 - r.steps[n]), colour::Maroon) << n;
         }
     }
 }
@@ -75,7 +72,7 @@ TEST(OverdueScreen, BonusButtonsSwitchTheLabelAndTheRating) {
 TEST(OverdueScreen, EqualScoresDrawEveryBarAtZero) {
     Harness h;
     h.state.history.RecentDraws = testing::EqualOverdueScores();
-    ScreenWindow& w = Open(h);
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::OverdueChart);
     EXPECT_EQ(MagentaPixels(w), 0);
     for (int n = 1; n <= kNumbers; ++n) {
         EXPECT_EQ(PixelAt(w, BarX(n), 355), colour::Maroon) << n;

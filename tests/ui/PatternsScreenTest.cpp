@@ -1,20 +1,32 @@
 #include <gtest/gtest.h>
 
-#include "app/MainMenuWindow.h"
+#include "analyses/screens/PatternsScreen.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
+#include "support/ScreenOpening.h"
 
 namespace morvane {
 namespace {
 
 using testing::Harness;
 using testing::LastTextAt;
+using testing::OpenFromMainMenu;
 using testing::PixelAt;
 
-ScreenWindow& Open(Harness& h) {
-    h.Click(h.app->MainMenu(), Button::OpenPatterns);
-    EXPECT_EQ(h.state.ScreenState, Screen::Patterns);
-    return h.Painted();
+TEST(PatternsGrid, ClickRows) {
+    const struct {
+        int y, number;
+    } cases[] = {{23, 0}, {24, 1}, {30, 1}, {31, 2}, {345, 46}, {346, 47}, {352, 47}, {353, 0}, {-1, 0}};
+    for (const auto& c : cases) EXPECT_EQ(kPatternsGrid.NumberAt(c.y, kLottoSuper7.numbers), c.number) << c.y;
+    // A game of more numbers has more rows.
+    EXPECT_EQ(kPatternsGrid.NumberAt(353, 49), 48);
+    EXPECT_EQ(kPatternsGrid.NumberAt(366, 49), 49);
+    EXPECT_EQ(kPatternsGrid.NumberAt(367, 49), 0);
+}
+
+TEST(PatternsGrid, EachBandsCentrePicksItsNumber) {
+    for (int n = 1; n <= kLottoSuper7.numbers; ++n)
+        EXPECT_EQ(kPatternsGrid.NumberAt(kPatternsGrid.BandCentre(n), kLottoSuper7.numbers), n) << n;
 }
 
 // A pixel of the mark of number v in draw row i.
@@ -29,7 +41,7 @@ TEST(PatternsScreen, ClickRowsPickTheNumberAtOnce) {
         SCOPED_TRACE(c.y);
         Harness h;
         h.state.TestedNumber = 20;
-        ScreenWindow& w = Open(h);
+        ScreenWindow& w = OpenFromMainMenu(h, Screen::Patterns);
         h.app->Mouse(w, MouseButton::Left, 300, c.y);
         // Drawn at once, without a paint.
         const int expected = c.picked ? c.picked : 20;
@@ -47,7 +59,7 @@ TEST(PatternsScreen, ClickRowsPickTheNumberAtOnce) {
 TEST(PatternsScreen, NumberFieldAlwaysHasThreeCharacters) {
     Harness h;
     h.state.TestedNumber = 23;
-    ScreenWindow& w = Open(h);
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::Patterns);
     EXPECT_EQ(LastTextAt(w.TextLog(), 604, 5)->text, "23 ");
     h.app->Mouse(w, MouseButton::Left, 0, 7 * 7 + 20);  // row of 7
     EXPECT_EQ(LastTextAt(w.TextLog(), 604, 5)->text, " 7 ");
@@ -56,7 +68,7 @@ TEST(PatternsScreen, NumberFieldAlwaysHasThreeCharacters) {
 
 TEST(PatternsScreen, ExcludingTheBonusErasesItsMarks) {
     Harness h;
-    ScreenWindow& w = Open(h);
+    ScreenWindow& w = OpenFromMainMenu(h, Screen::Patterns);
     const auto& rows = h.state.history.RecentDraws;
     h.state.TestedNumber = rows[50][8];  // the indicated number is a bonus number there
     h.Click(Button::BonusIncluded);

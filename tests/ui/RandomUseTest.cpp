@@ -43,12 +43,13 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     ASSERT_FALSE(stack.empty());
     EXPECT_EQ(h.state.ScreenState, stack.back()->ScreenNumber());
     EXPECT_EQ(stack.front()->ScreenNumber(), Screen::MainMenu);
-    EXPECT_TRUE(h.state.BonusMode == 7 || h.state.BonusMode == 8);
+    const GameShape& game = h.state.history.game;
+    EXPECT_TRUE(h.state.BonusMode == BonusMode::Excluded || h.state.BonusMode == BonusMode::Included);
     EXPECT_GE(h.state.PeriodChoice, 1);
     EXPECT_LE(h.state.PeriodChoice, 6);
     EXPECT_GE(h.state.TestedNumber, 1);
-    EXPECT_LE(h.state.TestedNumber, 47);
-    const int s = h.state.ScreenState;
+    EXPECT_LE(h.state.TestedNumber, game.numbers);
+    const Screen s = h.state.ScreenState;
     if (s == Screen::FrequencyChartDate || s == Screen::TrendGraphDate ||
         s == Screen::FrequencyChart || s == Screen::TrendGraph) {
         EXPECT_GE(h.state.SelectedDraw, 0);
@@ -73,9 +74,9 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
         EXPECT_EQ(h.state.SelectedDraw, h.state.EntryTotal - 105 + h.state.EntryRow);
     }
     const auto& set = h.state.RandomSet;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < game.drawn; ++i) {
         EXPECT_GE(set[i], 1);
-        EXPECT_LE(set[i], 47);
+        EXPECT_LE(set[i], game.numbers);
         for (int k = 0; k < i; ++k) EXPECT_NE(set[i], set[k]);
     }
     if (s ==
@@ -84,7 +85,7 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
         const Draw& d = entry.EntryDraw;
         for (int p = 2; p <= 7; ++p) EXPECT_TRUE(d[p] == 0 ? d[p - 1] == 0 : d[p - 1] < d[p]) << p;
         for (int p = 1; p <= 7; ++p) EXPECT_TRUE(d[8] == 0 || d[p] != d[8]);
-        EXPECT_EQ(entry.EntryInvalid, EntryIsInvalid(d) ? 1 : 0);
+        EXPECT_EQ(entry.EntryInvalid, EntryIsInvalid(d, game) ? 1 : 0);
     }
     EXPECT_EQ(CheckHistoryConsistent(h.state.history), "");
     EXPECT_EQ(ValidateArchive(h.state.history.DrawArchive), "");
@@ -95,11 +96,12 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     // has drawn since the last step.
     ScreenWindow& top = h.Top();
     if (s == Screen::ConjunctionAnalyzer) {
-        const int pick = static_cast<ConjunctionAnalyzerScreen&>(top).PickX();
-        EXPECT_TRUE(pick >= 650 || (pick >= 55 && pick <= 618)) << pick;
+        const std::optional<int> pick = static_cast<ConjunctionAnalyzerScreen&>(top).PickX();
+        EXPECT_TRUE(!pick || (*pick >= 55 && *pick <= 618)) << *pick;
     }
     const struct {
-        int state, x, y;
+        Screen state;
+        int x, y;
         std::string text;
     } shown[] = {{Screen::RegressionAnalyzer, 610, 3, FormatNumber(h.state.TestedNumber, 2)},
                  {Screen::ConjunctionAnalyzer, 480, 5, FormatNumber(h.state.TestedNumber, 2)},
@@ -155,7 +157,7 @@ void CloseMenus() {
 // way. Either way no menu stays open.
 template <class Pick>
 void UseMenuBarByKeys(Harness& h, Pick& pick) {
-    const int before = h.state.ScreenState;
+    const Screen before = h.state.ScreenState;
     QMenu* first = nullptr;
     for (QAction* a : h.Top().MenuBar()->actions())
         if (a->menu() && a->isVisible() && !first) first = a->menu();
@@ -176,7 +178,9 @@ void UseMenuBarByKeys(Harness& h, Pick& pick) {
     }
     Harness::Settle();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    if (escaped) EXPECT_EQ(h.state.ScreenState, before);
+    if (escaped) {
+        EXPECT_EQ(h.state.ScreenState, before);
+    }
 }
 
 // Escape or the window's close. One answer is scripted first; the program
@@ -212,11 +216,13 @@ std::optional<SaveChoice> LeaveByKeyOrClose(Harness& h, Pick& pick, bool close,
     EXPECT_EQ(h.dialogs.questions.size(), asked ? 1u : 0u);
     h.dialogs.answers.clear();
     if (!toScreen) {
-        if (menuBarHadKeyboard) EXPECT_TRUE(ScreenHasKeyboard(h));
+        if (menuBarHadKeyboard) {
+            EXPECT_TRUE(ScreenHasKeyboard(h));
+        }
         return std::nullopt;
     }
 
-    const bool saves = asked && answer == SaveChoice::Save && !EntryIsInvalid(entry) &&
+    const bool saves = asked && answer == SaveChoice::Save && !EntryIsInvalid(entry, h.state.history.game) &&
                        CanSaveDraw(h.state.history, index);
     const bool stays =
         asked && (answer == SaveChoice::Cancel || (answer == SaveChoice::Save && !saves));
@@ -225,17 +231,19 @@ std::optional<SaveChoice> LeaveByKeyOrClose(Harness& h, Pick& pick, bool close,
     if (stays) {
         EXPECT_TRUE(h.app->Frame().isVisible());
         EXPECT_EQ(h.state.ScreenState, Screen::DrawEntry);
-        if (h.state.ScreenState == Screen::DrawEntry)
+        if (h.state.ScreenState == Screen::DrawEntry) {
             EXPECT_EQ(dynamic_cast<DrawEntryScreen&>(h.Top()).Entry().EntryDraw, entry);
+        }
     } else if (close || depth > 1) {
         EXPECT_TRUE(left) << "screen " << h.state.ScreenState;
     }
-    if (!saves)
+    if (!saves) {
         EXPECT_EQ(h.state.history.DrawArchive, archive);
-    else if (index < int(h.state.history.DrawArchive.size()))
+    } else if (index < int(h.state.history.DrawArchive.size())) {
         EXPECT_EQ(h.state.history.DrawArchive[index], entry);
-    else
+    } else {
         ADD_FAILURE() << "draw " << index << " was not saved";
+    }
     return asked ? std::optional(answer) : std::nullopt;
 }
 
@@ -273,7 +281,7 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
     std::array<int, 12> opened{};
     std::array<int, 14> visited{};
     int selectionUnderSubScreen = -1;
-    int previousState = Screen::MainMenu;
+    Screen previousState = Screen::MainMenu;
     Draw entryAtOpen{};
     int restarts = 0;
     std::array<int, 3> answered{};  // by SaveChoice
@@ -313,7 +321,9 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
         case Step::Tab: {  // the keyboard moves to a button of the screen in use
             const bool toScreen = ScreenHasKeyboard(h);
             Press(h, Qt::Key_Tab);
-            if (toScreen && !top.ButtonIds().empty()) EXPECT_TRUE(IsButtonOf(top, Focused(h)));
+            if (toScreen && !top.ButtonIds().empty()) {
+                EXPECT_TRUE(IsButtonOf(top, Focused(h)));
+            }
             break;
         }
         case Step::PressKey: {  // Space or Enter presses the button or menu with the keyboard
@@ -346,12 +356,12 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
         }
         Harness& now = *program;
         now.Top().FlushPaint();
-        if (now.state.ScreenState < 11) selectionUnderSubScreen = now.state.SelectedDraw;
+        if (now.state.ScreenState < Screen::FrequencyChart) selectionUnderSubScreen = now.state.SelectedDraw;
         if (now.state.ScreenState == Screen::DrawEntry && previousState != Screen::DrawEntry)
             entryAtOpen = dynamic_cast<DrawEntryScreen&>(now.Top()).Entry().EntryDraw;
         previousState = now.state.ScreenState;
         CheckInvariants(now, step, selectionUnderSubScreen);
-        ++visited[now.state.ScreenState];
+        ++visited[static_cast<int>(now.state.ScreenState)];
         if (::testing::Test::HasFailure()) return;
         ++opened[std::min<std::size_t>(now.app->Frame().Stack().size(), 11)];
     }

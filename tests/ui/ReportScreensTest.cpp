@@ -10,6 +10,7 @@
 #include "report/ReportTables.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
+#include "support/ScreenOpening.h"
 
 namespace morvane {
 namespace {
@@ -28,10 +29,9 @@ std::string TextAtSince(ScreenWindow& w, std::size_t from, int x, int y) {
 TEST(ReportScreens, RegressionTextsAreTheScreens) {
     Harness h;
     h.state.TestedNumber = 7;
-    h.state.BonusMode = 7;
-    h.Click(h.app->MainMenu(), Button::OpenRegressionAnalyzer);
-    ScreenWindow& w = h.Painted();
-    const RegressionReport r = MakeRegressionReport(h.state.history, {7, 1, 7, 0});
+    h.state.BonusMode = BonusMode::Excluded;
+    ScreenWindow& w = testing::OpenFromMainMenu(h, Screen::RegressionAnalyzer);
+    const RegressionReport r = MakeRegressionReport(h.state.history, {BonusMode::Excluded, 1, 7, 0});
     for (int p = 1; p <= 5; ++p) {
         const RegressionPeriod& g = r.periods[p - 1];
         const int y = 15 * p + 3;
@@ -49,7 +49,7 @@ TEST(ReportScreens, FrequencyLowestIsTheScreensAxisLabel) {
     for (int period = 1; period <= 5; ++period) {
         h.Menu(Menu::PastTwoYears + period - 1);
         ScreenWindow& w = h.Painted();
-        const FrequencyReport r = MakeFrequencyReport(h.state.history, {8, period, 1, 0});
+        const FrequencyReport r = MakeFrequencyReport(h.state.history, {BonusMode::Included, period, 1, 0});
         EXPECT_EQ(TextAt(w, 8, 350), FormatNumber(r.lowest, 3)) << period;
     }
 }
@@ -62,7 +62,7 @@ TEST(ReportScreens, SkippingCountsAreTheScreensCells) {
     const std::size_t before = h.Top().TextLog().size();
     h.Menu(Menu::SinceDayOne);
     ScreenWindow& w = h.Top();
-    const SkippingReport r = MakeSkippingReport(h.state.history, {8, 6, 11, 0});
+    const SkippingReport r = MakeSkippingReport(h.state.history, {BonusMode::Included, 6, 11, 0});
     int shown = 0;
     for (int s = 0; s < 100; ++s) {
         const std::string cell = TextAtSince(w, before, 40 * (s % 10) + 147, 30 * (s / 10) + 70);
@@ -123,7 +123,7 @@ TEST(ReportJson, EveryAnalysisParsesWithItsFieldNames) {
 
 TEST(ReportJson, ValuesReadBackExactly) {
     const DrawHistory history = InitialHistory();
-    const ReportTable regression = MakeReport(history, Analysis::Regression, {8, 1, 7, 0});
+    const ReportTable regression = MakeReport(history, Analysis::Regression, {BonusMode::Included, 1, 7, 0});
     const QJsonObject o = ParsedObject(FormatReport(regression, ReportFormat::Json));
     const QJsonObject twoYears = o.value("periods").toArray()[0].toObject();
     EXPECT_EQ(twoYears.value("frequency").toDouble(), std::get<double>(regression.At(0, "frequency").value));

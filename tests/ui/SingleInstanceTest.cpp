@@ -102,7 +102,9 @@ TEST(SingleInstance, ALockFileThatIsNotSafelyOursIsRefused) {
         EXPECT_FALSE(lock.Problem().empty());
         // Nothing was created or emptied through a link.
         EXPECT_EQ(fs::exists(outside / "planted"), c.planted);
-        if (c.planted) EXPECT_EQ(fs::file_size(outside / "planted"), 1u);
+        if (c.planted) {
+            EXPECT_EQ(fs::file_size(outside / "planted"), 1u);
+        }
     }
 }
 

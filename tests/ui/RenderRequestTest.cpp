@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <stdexcept>
+#include <string>
 
+#include "app/ScreenRegistry.h"
 #include "render/RenderRequest.h"
-#include "resources/CommandIds.h"
+#include "support/NamedModes.h"
 
 namespace morvane {
 namespace {
@@ -11,16 +13,15 @@ namespace {
 // The shipped history's size: draws 0..142, 1994-06-10 to 1997-02-28.
 constexpr int kShipped = 143;
 
-TEST(RenderRequest, EveryScreenHasOneStableName) {
-    std::set<int> states;
-    for (const RenderedScreen& s : RenderedScreens()) {
-        EXPECT_EQ(FindRenderedScreen(s.name), &s);
-        states.insert(s.screen);
-    }
-    EXPECT_EQ(states.size(), 13u);
-    EXPECT_EQ(*states.begin(), Screen::FrequencyAnalyzer);
-    EXPECT_EQ(*states.rbegin(), Screen::DrawEntry);
-    EXPECT_EQ(FindRenderedScreen("Frequency"), nullptr);
+// What `render` offers for the screen of this name, as the registry holds it.
+const RenderedScreen& Rendered(const char* name) {
+    const ScreenEntry* entry = ScreenEntryNamed(name);
+    if (!entry) throw std::invalid_argument(std::string("no screen renders as ") + name);
+    return entry->render;
+}
+
+CheckedSettings Check(const char* screen, const RenderSettingsText& text, int totalDraws = kShipped) {
+    return CheckRenderSettings(Rendered(screen), text, kLottoSuper7, totalDraws);
 }
 
 struct Accepted {
@@ -31,9 +32,9 @@ struct Accepted {
 
 TEST(RenderRequest, TypedSettingsBecomeTheScreensValues) {
     const Accepted cases[] = {
-        {"frequency", {.bonus = "excluded", .period = "6w"}, {.bonusMode = 7, .periodChoice = 5}},
+        {"frequency", {.bonus = "excluded", .period = "6w"}, {.bonusMode = BonusMode::Excluded, .periodChoice = 5}},
         {"skipping", {.period = "all", .number = "47"}, {.periodChoice = 6, .number = 47}},
-        {"conjunction", {.bonus = "included", .number = "1"}, {.bonusMode = 8, .number = 1}},
+        {"conjunction", {.bonus = "included", .number = "1"}, {.bonusMode = BonusMode::Included, .number = 1}},
         {"chart-date", {.date = "1994-06-10"}, {.draw = 0}},
         {"graph-date", {.date = "1997-02-28"}, {.draw = 142}},
         {"trend", {.date = "1996-02-23"}, {.draw = 89}},
@@ -43,8 +44,7 @@ TEST(RenderRequest, TypedSettingsBecomeTheScreensValues) {
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.screen);
-        const CheckedSettings got =
-            CheckRenderSettings(*FindRenderedScreen(c.screen), c.text, kShipped);
+        const CheckedSettings got = Check(c.screen, c.text);
         EXPECT_EQ(got.error, "");
         EXPECT_EQ(got.settings.bonusMode, c.expected.bonusMode);
         EXPECT_EQ(got.settings.periodChoice, c.expected.periodChoice);
@@ -110,8 +110,7 @@ TEST(RenderRequest, RefusalsSayWhatTheScreenAccepts) {
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.screen);
-        EXPECT_EQ(CheckRenderSettings(*FindRenderedScreen(c.screen), c.text, kShipped).error,
-                  c.error);
+        EXPECT_EQ(Check(c.screen, c.text).error, c.error);
     }
 }
 
@@ -131,18 +130,28 @@ TEST(RenderRequest, ADateMustBeAStoredDrawTheScreenReaches) {
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.error);
-        const RenderedScreen& screen = *FindRenderedScreen(c.screen);
-        const std::string error = CheckRenderSettings(screen, c.text, kShipped).error;
-        const std::string& range = screen.date == DateRange::RecentDraws ? recent : allDraws;
+        const RenderedScreen& screen = Rendered(c.screen);
+        const std::string error = Check(c.screen, c.text).error;
+        const std::string& range = screen.offers.date == DateRange::RecentDraws ? recent : allDraws;
         EXPECT_EQ(error, "--date " + *c.text.date + " is out of range: " + range + "\n" +
-                             AcceptedSettings(screen));
+                             AcceptedSettings(screen, kLottoSuper7));
     }
 }
 
 TEST(RenderRequest, TheDateRangeFollowsTheHistorysSize) {
-    const RenderedScreen& chart = *FindRenderedScreen("chart-date");
-    EXPECT_NE(CheckRenderSettings(chart, {.date = "1997-03-07"}, kShipped).error, "");
-    EXPECT_EQ(CheckRenderSettings(chart, {.date = "1997-03-07"}, kShipped + 1).settings.draw, 143);
+    EXPECT_NE(Check("chart-date", {.date = "1997-03-07"}).error, "");
+    EXPECT_EQ(Check("chart-date", {.date = "1997-03-07"}, kShipped + 1).settings.draw, 143);
+}
+
+TEST(RenderRequest, TheNumbersRunOverTheGame) {
+    const GameShape fortyNine{.numbers = 49, .drawn = 6, .bonus = 1};
+    const CheckedSettings top =
+        CheckRenderSettings(Rendered("skipping"), {.number = "49"}, fortyNine, kShipped);
+    EXPECT_EQ(top.error, "");
+    EXPECT_EQ(top.settings.number, 49);
+    EXPECT_EQ(CheckRenderSettings(Rendered("trend"), {.number = "50"}, fortyNine, kShipped).error,
+              "--number 50 is out of range: numbers run 1..49\n"
+              "trend accepts --bonus included|excluded, --number 1..49, --date YYYY-MM-DD");
 }
 
 }  // namespace

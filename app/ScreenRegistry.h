@@ -1,0 +1,49 @@
+#pragma once
+// Every screen the program has, one row a screen: what opens it, what it is
+// called, its menu and help, how `render` names it and what it offers there,
+// and how it is made. The main menu, the screen factory, the help, `render`
+// and its start-up steps all read this table.
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "framework/ScreenWindow.h"
+#include "render/RenderRequest.h"
+#include "resources/CommandIds.h"
+
+namespace morvane {
+
+class ScreenHost;
+
+// A help item of a menu and the dialog it opens.
+struct HelpItem {
+    int command = 0;  // 0: none
+    const char* dialog = "";
+};
+
+struct ScreenEntry {
+    ScreenIdentity identity;
+    int mainMenuButton = 0;           // the main menu's button that opens it; 0 for a sub-screen
+    Screen parent = Screen::MainMenu;  // the screen a sub-screen opens over
+    HelpItem help;                     // the help item of its own menu
+    HelpItem mainMenuHelp;             // its item in the main menu's Help, where it has one
+    RenderedScreen render;
+    std::unique_ptr<ScreenWindow> (*make)(ScreenHost&, const ScreenIdentity&);
+};
+
+std::span<const ScreenEntry> ScreenEntries();
+const ScreenEntry* ScreenEntryOf(Screen screen);
+const ScreenEntry* ScreenEntryForButton(int mainMenuButton);
+const ScreenEntry* ScreenEntryNamed(std::string_view renderName);
+// The sub-screen that opens over `owner`, or nullptr.
+const ScreenEntry* SubScreenOf(Screen owner);
+
+// Makes the screen of `entry` in `app`.
+std::unique_ptr<ScreenWindow> MakeScreen(ScreenHost& app, const ScreenEntry& entry);
+
+// The help dialog's resource name of a help command of any menu; a command
+// that no screen's help holds is a fault of the program and throws
+// std::logic_error.
+std::string_view HelpDialogForCommand(int command);
+
+}  // namespace morvane
