@@ -1,5 +1,6 @@
 #include "app/ShellCommands.h"
 
+#include <QPushButton>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -60,11 +61,15 @@ void ShowHelp(ScreenHost& app, ScreenWindow& window, int command) {
     app.dialogs.RunModal(*dialog, &window);
 }
 
+// The keyboard goes back to the main menu button that opened the screen.
 void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int) {
     if (app.state.ScreenState >= Screen::FrequencyChart) return;
+    const ScreenEntry* closing = ScreenEntryOf(app.state.ScreenState);
     EnableMainMenuItems(app);
     app.state.ScreenState = Screen::MainMenu;
     app.Close(window);
+    if (closing)
+        if (QPushButton* opener = app.MainMenu().Button(closing->mainMenuButton)) opener->setFocus();
 }
 
 void ExitSubScreen(ScreenHost& app, ScreenWindow& window, int) {

@@ -1,5 +1,6 @@
 #include "framework/DialogHost.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -45,6 +46,16 @@ bool ModalDialogHost::Confirm(QWidget* owner, const std::string& title, const st
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+std::optional<std::string> ModalDialogHost::AskText(QWidget* owner, const std::string& title,
+                                                    const std::string& label) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(owner, QString::fromStdString(title),
+                                               QString::fromStdString(label), QLineEdit::Normal,
+                                               QString(), &accepted);
+    if (!accepted) return std::nullopt;
+    return text.trimmed().toStdString();
 }
 
 }  // namespace morvane

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -24,6 +25,9 @@ public:
     // A question answered by `action` (true) or Cancel (false); Escape answers Cancel.
     virtual bool Confirm(QWidget* owner, const std::string& title, const std::string& question,
                          const std::string& action) = 0;
+    // A line of text typed by the user; nothing when the dialog is cancelled.
+    virtual std::optional<std::string> AskText(QWidget* owner, const std::string& title,
+                                               const std::string& label) = 0;
 };
 
 // Shows nothing: for drawing a screen with no one to answer (rendering,
@@ -38,6 +42,9 @@ public:
     bool Confirm(QWidget*, const std::string&, const std::string&, const std::string&) override {
         return false;
     }
+    std::optional<std::string> AskText(QWidget*, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
 };
 
 class ModalDialogHost : public DialogHost {
@@ -48,6 +55,8 @@ public:
                          const std::string& question) override;
     bool Confirm(QWidget* owner, const std::string& title, const std::string& question,
                  const std::string& action) override;
+    std::optional<std::string> AskText(QWidget* owner, const std::string& title,
+                                       const std::string& label) override;
 };
 
 }  // namespace morvane

@@ -18,14 +18,16 @@
 namespace morvane {
 namespace {
 
-// A push button that Tab reaches and Space or Enter presses. Any focus frame
-// is the button's own drawing; the screen's surface never changes for focus.
+// A push button that Tab reaches and Space or Enter presses, once its screen
+// has declined the key. Any focus frame is the button's own drawing; the
+// screen's surface never changes for focus.
 class ScreenButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    ScreenButton(const QString& text, ScreenWindow* screen) : QPushButton(text, screen), screen_(screen) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        if (screen_->TypedKey(*event)) return;
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
             event->modifiers() == Qt::NoModifier) {
             click();
@@ -33,6 +35,9 @@ protected:
         }
         QPushButton::keyPressEvent(event);
     }
+
+private:
+    ScreenWindow* screen_;
 };
 
 }  // namespace
@@ -167,6 +172,7 @@ void ScreenWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+    if (TypedKey(*event)) return;
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;

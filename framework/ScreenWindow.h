@@ -18,6 +18,7 @@
 #include "resources/CommandIds.h"
 
 class QAction;
+class QKeyEvent;
 
 class QPushButton;
 
@@ -65,6 +66,9 @@ public:
     virtual bool HandleOwnId(int id) { (void)id; return false; }
     // Asked before the screen is left by Escape or by closing the window.
     virtual LeaveOutcome ConfirmLeave() { return LeaveOutcome::Proceed; }
+    // A key pressed on the screen or on one of its buttons, offered to the
+    // screen before the button or the frame acts on it; true when it took it.
+    virtual bool TypedKey(const QKeyEvent& event) { (void)event; return false; }
 
     // Marks (3, 3)-(637, 394) for repainting without erasing.
     void InvalidateDrawingArea();

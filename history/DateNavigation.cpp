@@ -1,5 +1,9 @@
 #include "history/DateNavigation.h"
 
+#include <charconv>
+
+#include "history/Draw.h"
+#include "history/IsoDates.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {
@@ -59,6 +63,28 @@ EntrySelection StepEntrySelection(EntrySelection s, int entryTotal, int command)
     case Button::LastDraw: return {104, entryTotal - 1};
     default: return s;
     }
+}
+
+EntrySelection FirstEntrySelection(int entryTotal) { return {1, entryTotal - kRingSize}; }
+
+std::optional<int> DrawNamedBy(std::string_view text) {
+    if (const std::optional<int> draw = DrawOnIsoDate(text)) return draw;
+    int number = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || number < 1)
+        return std::nullopt;
+    return number - 1;
+}
+
+std::optional<int> ArchiveSelectionOf(int draw, int limit) {
+    if (draw < 0 || draw >= limit) return std::nullopt;
+    return draw;
+}
+
+std::optional<EntrySelection> EntrySelectionOf(int draw, int entryTotal) {
+    const int row = draw - entryTotal + kBlankRow;
+    if (row < 1 || row > kBlankRow) return std::nullopt;
+    return EntrySelection{row, draw};
 }
 
 }  // namespace morvane

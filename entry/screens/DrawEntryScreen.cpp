@@ -1,6 +1,8 @@
 #include "entry/screens/DrawEntryScreen.h"
 
+#include <QKeyEvent>
 #include <array>
+#include <string>
 
 #include "entry/screens/EntryCommands.h"
 #include "entry/screens/EntryGrid.h"
@@ -120,6 +122,71 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
             dc.TextOut(41 * c + 52, 39 * r + 151, FormatNumber(n, 2), 2);
         }
     }
+    EntryClick();
+}
+
+bool DrawEntryScreen::TypedKey(const QKeyEvent& event) {
+    const QString text = event.text();
+    const bool pending = !typed_.empty() || typedBonus_;
+    if (text.size() == 1 && text[0].isDigit() && event.key() != Qt::Key_Space) {
+        if (typed_.size() < 2) typed_ += static_cast<char>(text[0].toLatin1());
+        return true;
+    }
+    if (text.compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0 && typed_.empty()) {
+        typedBonus_ = true;
+        return true;
+    }
+    switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Comma:
+        if (!pending) return false;  // a focused button takes Space and Enter
+        PickTypedNumber();
+        return true;
+    case Qt::Key_Backspace:
+        if (!typed_.empty()) typed_.pop_back();
+        else if (typedBonus_) typedBonus_ = false;
+        else UndoTypedPick();
+        return true;
+    default: return false;
+    }
+}
+
+void DrawEntryScreen::PickTypedNumber() {
+    const int numbers = state().history.game.numbers;
+    const int n = typed_.empty() ? 0 : std::stoi(typed_);
+    const bool bonus = typedBonus_;
+    typed_.clear();
+    typedBonus_ = false;
+    if (n < 1 || n > numbers) return;  // as a click beside the grid
+    const Draw before = entry_.EntryDraw;
+    entry_.Pick = EntryPick{n, bonus};
+    host().SendInternal(Internal::EntryClick);
+    if (entry_.EntryDraw != before) typedPicks_.emplace_back(before, entry_.EntryDraw);
+}
+
+// Only while the entry is still as the typed pick left it: a click since
+// then has made the entry the user's again.
+void DrawEntryScreen::UndoTypedPick() {
+    if (typedPicks_.empty()) return;
+    const auto [before, after] = typedPicks_.back();
+    typedPicks_.pop_back();
+    if (entry_.EntryDraw != after) {
+        typedPicks_.clear();
+        return;
+    }
+    {
+        ClientDC dc(*this);
+        dc->SetBkColor(colour::LightGrey);
+        const int positions = state().history.game.drawn + state().history.game.bonus;
+        for (int j = 1; j <= positions; ++j) {
+            bool kept = false;
+            for (int k = 1; k <= positions; ++k) kept |= before[k] == after[j];
+            if (after[j] != 0 && !kept) DrawSelectionFrame(*dc, after[j], colour::LightGrey);
+        }
+    }
+    entry_.EntryDraw = before;
     EntryClick();
 }
 

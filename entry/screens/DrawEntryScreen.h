@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "entry/EntryRules.h"
 #include "framework/ScreenWindow.h"
 
@@ -16,6 +20,10 @@ public:
     bool HandleOwnId(int id) override;
     // With an entry that differs from the saved draw, asks whether to save it.
     LeaveOutcome ConfirmLeave() override;
+    // A number's digits then Space, Enter or a comma pick it as a left click
+    // would; "b" before them makes it the bonus, as a right click would.
+    // Backspace takes back a digit being typed, else the last typed pick.
+    bool TypedKey(const QKeyEvent& event) override;
 
     const EntryState& Entry() const { return entry_; }
 
@@ -26,8 +34,15 @@ private:
     // Whether the history has room for the draw being edited.
     bool HistoryHasRoom();
 
+    void PickTypedNumber();
+    void UndoTypedPick();
+
     EntryState entry_;
     Draw savedDraw_;  // the selected draw as the history holds it
+    std::string typed_;        // the digits of the number being typed
+    bool typedBonus_ = false;  // "b" came before them
+    // The entry before and after each typed pick, newest last.
+    std::vector<std::pair<Draw, Draw>> typedPicks_;
 };
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/SharedState.h"
+#include "history/DateNavigation.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {
@@ -39,6 +40,14 @@ ArchiveDateScreen::ArchiveDateScreen(ScreenHost& host, const ScreenIdentity& ide
     state().SelectedDraw = selectedDraw;
     UpdateDateTexts();
 }
+
+bool ArchiveDateScreen::SelectDraw(int draw) {
+    const std::optional<int> selected = ArchiveSelectionOf(draw, state().SelectionLimit);
+    if (selected) state().SelectedDraw = *selected;
+    return selected.has_value();
+}
+
+void ArchiveDateScreen::SelectFirstDraw() { state().SelectedDraw = 0; }
 
 Draw ArchiveDateScreen::SelectedNumbers() {
     return state().history.DrawArchive[state().SelectedDraw];

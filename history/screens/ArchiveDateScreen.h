@@ -13,6 +13,8 @@ protected:
 
 private:
     Draw SelectedNumbers() override;
+    bool SelectDraw(int draw) override;
+    void SelectFirstDraw() override;
 };
 
 }  // namespace morvane

@@ -1,7 +1,12 @@
 #include "history/screens/DateSelectionScreen.h"
 
+#include <QKeyEvent>
+
+#include "framework/DialogHost.h"
 #include "framework/Primitives.h"
+#include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
+#include "history/DateNavigation.h"
 #include "history/DateTexts.h"
 #include "resources/CommandIds.h"
 #include "text/FormatNumber.h"
@@ -85,6 +90,37 @@ void DateSelectionScreen::ShowSelectedDraw() {
     for (int j = 1; j <= 7; ++j) dc.TextOut(38 * j + 289, 168, Padded(FormatNumber(numbers[j], 2)));
     dc.SetTextColor(colour::Yellow);
     dc.TextOut(595, 168, Padded(FormatNumber(numbers[8], 2)));
+}
+
+bool DateSelectionScreen::TypedKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier && event.key() == Qt::Key_G) {
+        GoToTypedDraw();
+        return true;
+    }
+    if (mods != Qt::NoModifier) return false;
+    switch (event.key()) {
+    case Qt::Key_PageUp: host().Click(*this, Button::EightBack); return true;
+    case Qt::Key_PageDown: host().Click(*this, Button::EightAhead); return true;
+    case Qt::Key_End: host().Click(*this, Button::LastDraw); return true;
+    case Qt::Key_Home:
+        SelectFirstDraw();
+        host().SendInternal(Internal::ShowSelectedDraw);
+        return true;
+    default: return false;
+    }
+}
+
+void DateSelectionScreen::GoToTypedDraw() {
+    const std::optional<std::string> text =
+        host().dialogs.AskText(this, "Go to Draw", "Date (YYYY-MM-DD) or draw number:");
+    if (!text) return;
+    const std::optional<int> draw = DrawNamedBy(*text);
+    if (!draw || !SelectDraw(*draw)) {
+        host().dialogs.Message(this, "Go to Draw", "'" + *text + "' names no draw this screen offers.");
+        return;
+    }
+    host().SendInternal(Internal::ShowSelectedDraw);
 }
 
 }  // namespace morvane

@@ -15,6 +15,9 @@ public:
     // Rewrites DateText and DateCountText and draws the calendar cells, the
     // date line and the numbers of the selected draw, at once on the surface.
     void ShowSelectedDraw();
+    // Page Up and Page Down step 8 draws, Home and End go to the first and
+    // last draw, Ctrl+G asks for a date or a draw number to go to.
+    bool TypedKey(const QKeyEvent& event) override;
 
 protected:
     DateSelectionScreen(ScreenHost& app, const ScreenIdentity& identity,
@@ -26,6 +29,10 @@ protected:
 private:
     // The numbers shown in the boxes for the selection.
     virtual Draw SelectedNumbers() = 0;
+    // Selects `draw` when this screen offers it; false when it does not.
+    virtual bool SelectDraw(int draw) = 0;
+    virtual void SelectFirstDraw() = 0;
+    void GoToTypedDraw();
 
     const char* instruction_;
     int instructionX_;

@@ -35,6 +35,19 @@ EntryDateScreen::EntryDateScreen(ScreenHost& app, const ScreenIdentity& identity
     UpdateDateTexts();
 }
 
+void EntryDateScreen::Select(EntrySelection selection) {
+    state().EntryRow = selection.row;
+    state().SelectedDraw = selection.selectedDraw;
+}
+
+bool EntryDateScreen::SelectDraw(int draw) {
+    const std::optional<EntrySelection> selection = EntrySelectionOf(draw, state().EntryTotal);
+    if (selection) Select(*selection);
+    return selection.has_value();
+}
+
+void EntryDateScreen::SelectFirstDraw() { Select(FirstEntrySelection(state().EntryTotal)); }
+
 // Row 105, the next draw, is all zeros until it is entered.
 Draw EntryDateScreen::SelectedNumbers() { return state().history.RecentDraws[state().EntryRow]; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "history/DateNavigation.h"
 #include "history/screens/DateSelectionScreen.h"
 
 namespace morvane {
@@ -10,6 +11,9 @@ public:
 
 private:
     Draw SelectedNumbers() override;
+    bool SelectDraw(int draw) override;
+    void SelectFirstDraw() override;
+    void Select(EntrySelection selection);
 };
 
 }  // namespace morvane

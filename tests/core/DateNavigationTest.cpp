@@ -86,3 +86,32 @@ TEST(StepEntrySelection, ClampsToTheWorkingTableRows) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST(DrawNamedBy, DatesAndDrawNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<int> draw;
+    };
+    const Case cases[] = {
+        {"1994-06-10", 0}, {"1996-01-05", 82}, {"1", 0}, {"4679", 4678},
+        {"0", std::nullopt}, {"-3", std::nullopt}, {"1994-06-11", std::nullopt},
+        {"12x", std::nullopt}, {"", std::nullopt}, {"99999999999", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DrawNamedBy(c.text), c.draw) << c.text;
+}
+
+TEST(DrawSelection, OnlyTheDrawsAScreenOffers) {
+    EXPECT_EQ(ArchiveSelectionOf(0, 143), 0);
+    EXPECT_EQ(ArchiveSelectionOf(142, 143), 142);
+    EXPECT_EQ(ArchiveSelectionOf(143, 143), std::nullopt);
+    EXPECT_EQ(EntrySelectionOf(143, 143), (EntrySelection{105, 143}));  // the next draw
+    EXPECT_EQ(EntrySelectionOf(39, 143), (EntrySelection{1, 39}));
+    EXPECT_EQ(EntrySelectionOf(38, 143), std::nullopt);
+    EXPECT_EQ(FirstEntrySelection(143), (EntrySelection{1, 39}));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -55,11 +55,23 @@ public:
         confirmations.erase(confirmations.begin());
         return answer;
     }
+    // Answers with the next scripted text; an unscripted one fails the test.
+    std::optional<std::string> AskText(QWidget*, const std::string& title, const std::string& label) override {
+        questions.push_back(title + ": " + label);
+        if (texts.empty()) {
+            ADD_FAILURE() << "unexpected question: " << label;
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = texts.front();
+        texts.erase(texts.begin());
+        return answer;
+    }
     std::vector<std::string> shown;
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::vector<SaveChoice> answers;
     std::vector<bool> confirmations;
+    std::vector<std::optional<std::string>> texts;  // nullopt: the user cancels
 };
 
 // Removes the saved history of the test data folder, journal included.

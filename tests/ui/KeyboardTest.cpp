@@ -66,7 +66,7 @@ TEST(Keyboard, EscapeIsTheScreensExitButtonAndNothingOnTheMainMenu) {
     QTest::keyClick(h.Focused(), Qt::Key_Escape);
     Harness::Settle();
     EXPECT_EQ(h.state.ScreenState, Screen::MainMenu);
-    EXPECT_EQ(h.Focused(), &h.Top());
+    EXPECT_EQ(h.Focused(), h.Top().Button(Button::OpenFrequencyChartDate));
 }
 
 TEST(Keyboard, F10OpensTheFirstMenuAndTheArrowsMoveAlongTheBar) {
