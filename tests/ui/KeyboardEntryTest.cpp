@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/ScreenRegistry.h"
+#include "support/ActiveHarness.h"
 #include "support/EntryHelpers.h"
 #include "support/Harness.h"
 #include "support/TestHistories.h"
@@ -15,25 +16,8 @@
 namespace morvane {
 namespace {
 
+using testing::ActiveHarness;
 using testing::Harness;
-
-struct ActiveHarness : Harness {
-    ActiveHarness() {
-        app->Frame().show();
-        QApplication::setActiveWindow(&app->Frame());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&app->Frame()));
-    }
-    QWidget* Focused() { return QApplication::focusWidget(); }
-    // Types `keys` into the focused widget, a character at a time.
-    void Type(const char* keys) {
-        for (const char* c = keys; *c; ++c) {
-            if (*c == '\b') QTest::keyClick(Focused(), Qt::Key_Backspace);
-            else if (*c == '\n') QTest::keyClick(Focused(), Qt::Key_Return);
-            else QTest::keyClicks(Focused(), QString(QChar(*c)));
-        }
-        Top().FlushPaint();
-    }
-};
 
 Draw D(std::array<std::uint8_t, 8> v) { return Draw{v}; }
 

@@ -8,22 +8,13 @@
 
 #include "framework/MainFrame.h"
 #include "resources/CommandIds.h"
-#include "support/Harness.h"
+#include "support/ActiveHarness.h"
 
 namespace morvane {
 namespace {
 
+using testing::ActiveHarness;
 using testing::Harness;
-
-// A shown and active program, so that keys reach it as a user's would.
-struct ActiveHarness : Harness {
-    ActiveHarness() {
-        app->Frame().show();
-        QApplication::setActiveWindow(&app->Frame());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&app->Frame()));
-    }
-    QWidget* Focused() { return QApplication::focusWidget(); }
-};
 
 TEST(Keyboard, TabWalksTheButtonsInOrderAndLeavesTheSurfaceAlone) {
     ActiveHarness h;
