@@ -85,7 +85,8 @@ TEST(ImportPlan, TheFullGameFrom1994To2009Imports) {
 
 TEST(ImportPlan, TheLargestHistoryFitsAndOneMoreDoesNot) {
     const DrawHistory full = testing::MadeUpHistory(kMaxTotalDraws);
-    EXPECT_TRUE(Plan(InitialHistory(), ExportResults(full)).problems.empty());
+    // The last draw the history can hold falls in 2084: read as if that day had come.
+    EXPECT_TRUE(PlanImport(InitialHistory(), ParseResults(ExportResults(full), {}, "2084-02-04")).problems.empty());
     const ImportPlan over = Plan(full, kHeader + "4679,2084-02-11,1,2,3,4,5,6,7,8\n");
     EXPECT_EQ(over.problems,
               (std::vector<ImportProblem>{{2, "2084-02-11 would be draw 4680, the history holds at most 4679"}}));

@@ -22,8 +22,15 @@ const std::string kBuiltInHeader = "draw,date,n1,n2,n3,n4,n5,n6,n7,bonus\n";
 const Draw kFirst{{12, 16, 34, 38, 41, 45, 46, 36}};
 const Draw kSecond{{3, 16, 18, 23, 24, 39, 47, 26}};
 
+std::vector<CsvLine> ReadLines(std::string_view text) {
+    std::vector<CsvLine> lines;
+    CsvLineReader reader(text);
+    for (CsvLine line; reader.Next(line);) lines.push_back(line);
+    return lines;
+}
+
 TEST(CsvLines, FieldsQuotesAndLineEnds) {
-    const auto lines = ReadCsvLines("\xEF\xBB\xBF" "a, \"b,c\" ,\"say \"\"hi\"\"\",\r\n\n \"open,x\n");
+    const auto lines = ReadLines("\xEF\xBB\xBF" "a, \"b,c\" ,\"say \"\"hi\"\"\",\r\n\n \"open,x\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].fields, (std::vector<std::string>{"a", "b,c", "say \"hi\"", ""}));
     EXPECT_FALSE(lines[0].malformed);
@@ -157,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResultsFile, TheLastPossibleDrawIsAccepted) {
     ASSERT_EQ(IsoDateOfDraw(kMaxTotalDraws - 1), "2084-02-04");
-    const ParsedResults parsed = ParseResults(kBuiltInHeader + "1,2084-02-04,1,2,3,4,5,6,7,8\n");
+    const ParsedResults parsed = ParseResults(kBuiltInHeader + "1,2084-02-04,1,2,3,4,5,6,7,8\n", {}, "2084-02-04");
     ASSERT_TRUE(parsed.problems.empty()) << FormatProblems("f", parsed.problems);
     EXPECT_EQ(parsed.draws[0].index, kMaxTotalDraws - 1);
 }
@@ -179,7 +186,8 @@ TEST(ResultsFile, EveryBadRowIsReportedAndTheListStopsAtItsLimit) {
     text += "60," + IsoDateOfDraw(60) + ",1,2,3,4,5,6,7,8\n";
     const ParsedResults parsed = ParseResults(text);
     ASSERT_EQ(parsed.problems.size(), 60u);
-    EXPECT_EQ(parsed.problems[59], (ImportProblem{61, IsoDateOfDraw(59) + " has 48, numbers run 1..47"}));
+    ASSERT_EQ(parsed.problems.Listed().size(), kListedProblems);
+    EXPECT_EQ(parsed.problems[49], (ImportProblem{51, IsoDateOfDraw(49) + " has 48, numbers run 1..47"}));
     const std::string report = FormatProblems("r.csv", parsed.problems);
     EXPECT_EQ(report.substr(0, report.find('\n')), "r.csv: line 2: 1994-06-10 has 48, numbers run 1..47");
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 51);
