@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <unistd.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,7 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments, qsizetype m
     const QCommandLineOption help = AddHelpOption(parser);
     const std::string command = arguments.value(0).toStdString();
     if (!parser.parse(arguments)) {
-        Say(command, parser.errorText().toStdString() + " See " + command + " --help.");
+        std::fprintf(stderr, "%s; see %s --help\n", ParseError(parser, arguments).c_str(), command.c_str());
         status = ExitUsage;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <cstdio>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -49,8 +50,7 @@ int WritePng(const QString& path, const QByteArray& png) {
 int RunRender(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        arguments.value(0) +
-        QStringLiteral(": draws a screen as the window shows it and saves it as PNG."));
+        QStringLiteral("Draws a screen as the window shows it and saves it as PNG."));
     const QCommandLineOption help = AddHelpOption(parser);
     parser.addPositionalArgument(QStringLiteral("SCREEN"),
                                  QStringLiteral("One of: ") + ScreenNames());
@@ -76,7 +76,10 @@ int RunRender(const QStringList& arguments) {
         QStringLiteral("seed"), QStringLiteral("Seed of the random numbers."), QStringLiteral("N"));
     parser.addOptions({output, all, bonus, period, number, date, seed});
 
-    if (!parser.parse(arguments)) return UsageError(parser.errorText());
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s; see morvane render --help\n", ParseError(parser, arguments).c_str());
+        return ExitUsage;
+    }
     if (parser.isSet(help)) return PrintAll(kCommand, SubcommandHelp(parser, arguments));
     const QStringList screens = parser.positionalArguments();
     const bool everyScreen = parser.isSet(all);

@@ -36,7 +36,7 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const QStringList&
     const QCommandLineOption help = AddHelpOption(parser);
     const std::string command = arguments.value(0).toStdString();
     if (!parser.parse(arguments))
-        return UsageError(parser, arguments, command + ": " + parser.errorText().toStdString());
+        return UsageError(parser, arguments, ParseError(parser, arguments));
     if (!parser.isSet(help)) return std::nullopt;
     return PrintAll(command, SubcommandHelp(parser, arguments));
 }

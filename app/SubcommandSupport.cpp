@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
+#include "app/WindowOptions.h"
 #include "exchange/OutputFile.h"
 #include "history/HistoryDatabase.h"
 
@@ -16,6 +17,18 @@ QCommandLineOption AddHelpOption(QCommandLineParser& parser) {
                                   QStringLiteral("Shows this help."));
     parser.addOption(help);
     return help;
+}
+
+std::string ParseError(const QCommandLineParser& parser, const QStringList& arguments) {
+    const std::string command = arguments.value(0).toStdString();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i].toStdString();
+        if (IsQtOption(argument))
+            return command + ": " + argument + " is one of Qt's options, which only the window takes";
+    }
+    QString text = parser.errorText();
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return command + ": " + text.toStdString();
 }
 
 std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& arguments) {

@@ -13,6 +13,10 @@ namespace morvane {
 // Adds -h, --help, worded the same in every command.
 QCommandLineOption AddHelpOption(QCommandLineParser& parser);
 
+// Why the parser refused `arguments`, after the command's name. One of Qt's
+// window options is named as such: commands take none of them.
+std::string ParseError(const QCommandLineParser& parser, const QStringList& arguments);
+
 // The parser's help, naming the subcommand ("morvane report", the first
 // argument) where Qt names the program by its path.
 std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& arguments);

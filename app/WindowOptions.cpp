@@ -78,6 +78,12 @@ bool LacksItsDisplay(std::string_view name, bool displayNamed) {
 
 }  // namespace
 
+bool IsQtOption(std::string_view argument) {
+    if (!argument.starts_with("-")) return false;
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    return FindQtOption(argument.substr(0, argument.find('='))) != nullptr;
+}
+
 WindowArguments ReadWindowArguments(int argc, char** argv) {
     WindowArguments result;
     if (const char* platform = std::getenv("QT_QPA_PLATFORM")) result.platform = platform;

@@ -2,6 +2,7 @@
 // The arguments the window takes: only the options Qt itself reads
 // (-platform, -style, -display and the like), with one dash or two.
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
@@ -12,6 +13,9 @@ struct WindowArguments {
 };
 
 WindowArguments ReadWindowArguments(int argc, char** argv);
+
+// Whether `argument` is one of Qt's window options, as -platform or --style=x.
+bool IsQtOption(std::string_view argument);
 
 // Whether the window surely has no display to open on: no platform that
 // works without one was chosen, and no X11 or Wayland display is set.

@@ -19,7 +19,7 @@ std::string TooLarge(const std::string& name, std::size_t limit) {
     constexpr std::size_t kMiB = std::size_t{1} << 20;
     const std::string size = limit % kMiB == 0 ? std::to_string(limit / kMiB) + " MiB"
                                                : std::to_string(limit) + " bytes";
-    return name + " is larger than " + size + ", the most Morvane reads; it is not read";
+    return name + " is larger than " + size + ", the most Morvane reads";
 }
 
 // Why a file of this kind is not read; empty when it is.

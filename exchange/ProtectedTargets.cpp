@@ -28,9 +28,10 @@ std::string DataFolderFile(const struct stat& st, const std::string& dataFolder)
 
 std::string Refusal(const std::string& target, const std::string& file,
                     const std::string& dataFolder) {
-    if (file == kHistoryFileName)
-        return target + " is the saved draw history, " + dataFolder + "/" + file;
-    return target + " is " + dataFolder + "/" + file + ", a file of Morvane's data folder";
+    const std::string path = dataFolder + "/" + file;
+    const std::string named = target == path ? target : target + " (" + path + ")";
+    if (file == kHistoryFileName) return named + " is the saved draw history";
+    return named + " is a file of Morvane's data folder";
 }
 
 }  // namespace

@@ -130,6 +130,11 @@ bool IsBuiltIn(const DrawHistory& h) {
     return SameHistory(builtIn.DrawArchive, builtIn.Sources, h);
 }
 
+// The history file is a symbolic link to a file that does not exist.
+struct LinkToNowhere : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The size of the file at `path`, after checking that it is one this
 // program can have written: a regular file, not empty. A link to nowhere is
 // an access problem (what it pointed to may come back), anything else bad
@@ -146,8 +151,7 @@ std::optional<std::uintmax_t> ExaminePath(const std::string& path) {
         const fs::path target = fs::read_symlink(path, ec);
         errno = error;
         if (error == ENOENT)
-            throw SqliteError(SQLITE_CANTOPEN,
-                              "it is a symbolic link to " + target.string() + ", which does not exist");
+            throw LinkToNowhere("it is a symbolic link to " + target.string() + ", which does not exist");
         throw SqliteError(SQLITE_CANTOPEN, std::strerror(errno));
     }
     if (S_ISDIR(st.st_mode)) throw BadHistoryFile("it is a folder, not a file");
@@ -233,6 +237,8 @@ LoadedHistory ReadHistoryDatabase(const std::string& path) {
         result.history = ToHistory(std::move(stored));
         result.status = LoadedHistory::Status::Loaded;
     } catch (const NewerHistoryFile& e) {
+        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
+    } catch (const LinkToNowhere& e) {
         result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
     } catch (const BadHistoryFile& e) {
         result = {LoadedHistory::Status::Unusable, {}, e.what(), {}};
