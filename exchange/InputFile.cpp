@@ -79,6 +79,7 @@ std::string ReadOpenFile(int fd, const std::string& name, std::string& text, Inp
 
 std::string ReadInputFile(const std::string& name, std::string& text, InputKinds kinds,
                           std::size_t limit) {
+    text.clear();
     try {
         struct stat st {};
         if (::stat(name.c_str(), &st) != 0) return Errno("cannot read " + name);

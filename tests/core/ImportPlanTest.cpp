@@ -56,6 +56,20 @@ TEST(ImportPlan, ReplacesAndExtendsAndMarksWhatItChangesImported) {
               "1996-06-14..1997-02-14 (36 draws)\n");
 }
 
+TEST(ImportPlan, DrawNumbersOffTheirPositionAreAWarningInTheSummary) {
+    std::string text = ExportResults(InitialHistory());
+    for (const char* number : {"\"4\",\"0\",\"1994-07-01\"", "\"6\",\"0\",\"1994-07-15\""})
+        text.replace(text.find(number), 3, "\"9\"");
+    const ImportPlan plan = Plan(InitialHistory(), text);
+    ASSERT_TRUE(plan.problems.empty()) << FormatProblems("f", plan.problems);
+    EXPECT_EQ(plan.summary.changed, 0);
+    const std::string summary = FormatImportSummary(plan.summary);
+    EXPECT_TRUE(summary.ends_with("\nwarning: 2 rows give a DRAW NUMBER other than the draw's position from "
+                                  "1994-06-10 (first on line 5: 9 for draw 4); the draws are placed by their "
+                                  "dates\n"))
+        << summary;
+}
+
 TEST(ImportPlan, AGapAfterTheHistoryIsRefusedWithTheMissingDates) {
     const Draw d{{1, 2, 3, 4, 5, 6, 7, 8}};
     const ImportPlan plan = Plan(InitialHistory(), kHeader + Row(144, d) + Row(146, d) + Row(150, d));
