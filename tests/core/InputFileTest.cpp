@@ -2,19 +2,17 @@
 // read only within its bound, so that no input can block, hang or take the
 // memory of the machine.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "exchange/InputFile.h"
+#include "support/Sockets.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -23,15 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
-void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-void MakeSocket(const std::string& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
 }
 
 struct Case {
@@ -44,7 +35,11 @@ struct Case {
 TEST(InputFile, EachKindIsReadOrRefusedAtOnceWithItsName) {
     const std::string text = "draw,date\n0,1994-06-10\n";
     const std::vector<Case> cases{
-        {"a regular file", [&](const TempDir& d) { WriteFile(d.File("r.csv"), text); return d.File("r.csv"); },
+        {"a regular file",
+         [&](const TempDir& d) {
+             WriteFile(d.File("r.csv"), text);
+             return d.File("r.csv");
+         },
          InputKinds::RegularFiles, ""},
         {"a link to a regular file",
          [&](const TempDir& d) {
@@ -53,9 +48,10 @@ TEST(InputFile, EachKindIsReadOrRefusedAtOnceWithItsName) {
              return d.File("link");
          },
          InputKinds::RegularFiles, ""},
-        {"a folder", [](const TempDir& d) { return d.File(""); }, InputKinds::RegularFiles, " is a folder, not a file"},
-        {"a folder, streams allowed", [](const TempDir& d) { return d.File(""); }, InputKinds::AlsoStreams,
+        {"a folder", [](const TempDir& d) { return d.File(""); }, InputKinds::RegularFiles,
          " is a folder, not a file"},
+        {"a folder, streams allowed", [](const TempDir& d) { return d.File(""); },
+         InputKinds::AlsoStreams, " is a folder, not a file"},
         {"a named pipe no one writes to",
          [](const TempDir& d) {
              EXPECT_EQ(::mkfifo(d.File("pipe").c_str(), 0600), 0);
@@ -64,16 +60,16 @@ TEST(InputFile, EachKindIsReadOrRefusedAtOnceWithItsName) {
          InputKinds::RegularFiles, " is a named pipe, not a file"},
         {"a socket",
          [](const TempDir& d) {
-             MakeSocket(d.File("s"));
+             EXPECT_TRUE(testing::LeaveStaleSocket(d.File("s")));
              return d.File("s");
          },
          InputKinds::AlsoStreams, " is a socket, not a file"},
-        {"/dev/zero", [](const TempDir&) { return std::string("/dev/zero"); }, InputKinds::RegularFiles,
-         " is a device, not a file"},
+        {"/dev/zero", [](const TempDir&) { return std::string("/dev/zero"); },
+         InputKinds::RegularFiles, " is a device, not a file"},
         {"/dev/zero, streams allowed", [](const TempDir&) { return std::string("/dev/zero"); },
          InputKinds::AlsoStreams, " is larger than 16 MiB, the most Morvane reads"},
-        {"/dev/full", [](const TempDir&) { return std::string("/dev/full"); }, InputKinds::RegularFiles,
-         " is a device, not a file"},
+        {"/dev/full", [](const TempDir&) { return std::string("/dev/full"); },
+         InputKinds::RegularFiles, " is a device, not a file"},
         {"a file of 16 MiB and one byte",
          [](const TempDir& d) {
              WriteFile(d.File("big"), "");
@@ -81,8 +77,8 @@ TEST(InputFile, EachKindIsReadOrRefusedAtOnceWithItsName) {
              return d.File("big");
          },
          InputKinds::RegularFiles, " is larger than 16 MiB, the most Morvane reads"},
-        {"no such file", [](const TempDir& d) { return d.File("missing.csv"); }, InputKinds::RegularFiles,
-         ": No such file or directory"},
+        {"no such file", [](const TempDir& d) { return d.File("missing.csv"); },
+         InputKinds::RegularFiles, ": No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,7 +92,8 @@ TEST(InputFile, EachKindIsReadOrRefusedAtOnceWithItsName) {
             EXPECT_EQ(problem, "");
             EXPECT_EQ(read, text);
         } else {
-            EXPECT_TRUE(problem == name + c.problem || problem == "cannot read " + name + c.problem) << problem;
+            EXPECT_TRUE(problem == name + c.problem || problem == "cannot read " + name + c.problem)
+                << problem;
             EXPECT_TRUE(read.empty());
         }
     }
@@ -125,7 +122,8 @@ TEST(InputFile, AStreamIsReadToItsEndOrToItsBound) {
         if (child == 0) {
             ::close(fds[0]);
             const std::string chunk(written, 'x');
-            const bool all = ::write(fds[1], chunk.data(), chunk.size()) == static_cast<ssize_t>(chunk.size());
+            const bool all =
+                ::write(fds[1], chunk.data(), chunk.size()) == static_cast<ssize_t>(chunk.size());
             _exit(all ? 0 : 1);
         }
         ::close(fds[1]);
@@ -137,7 +135,8 @@ TEST(InputFile, AStreamIsReadToItsEndOrToItsBound) {
             EXPECT_EQ(problem, "");
             EXPECT_EQ(text, std::string(written, 'x'));
         } else {
-            EXPECT_EQ(problem, "standard input is larger than 100000 bytes, the most Morvane reads");
+            EXPECT_EQ(problem,
+                      "standard input is larger than 100000 bytes, the most Morvane reads");
         }
     }
 }

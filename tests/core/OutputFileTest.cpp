@@ -1,8 +1,8 @@
 // An export or a picture is written whole or not at all: a file that held a
 // backup keeps it, byte for byte, whatever write fails; and no file of the
 // data folder is ever a target.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,11 +25,14 @@ namespace fs = std::filesystem;
 using testing::FileBytes;
 using testing::TempDir;
 
-void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -53,11 +56,14 @@ TEST(OutputFile, ANewFileIsPrivateAndAnOldOneIsReplacedThroughItsLink) {
     EXPECT_EQ(FileBytes(dir.File("old.csv")), "new");
     EXPECT_EQ(Names(dir.File("")), (std::vector<std::string>{"backup.csv", "link.csv", "old.csv"}));
 
-    EXPECT_EQ(WriteOutputFile(dir.File(""), "x", FileMode::Private), dir.File("") + " is a folder; name a file to write");
-    EXPECT_EQ(WriteOutputFile("/dev/full", "x", FileMode::Usual), "cannot write to /dev/full: No space left on device");
+    EXPECT_EQ(WriteOutputFile(dir.File(""), "x", FileMode::Private),
+              dir.File("") + " is a folder; name a file to write");
+    EXPECT_EQ(WriteOutputFile("/dev/full", "x", FileMode::Usual),
+              "cannot write to /dev/full: No space left on device");
     const std::string missing = dir.File("no/such/folder.csv");
     const std::string problem = WriteOutputFile(missing, "x", FileMode::Private);
-    EXPECT_TRUE(problem.starts_with("cannot write " + missing + ": creating a temporary file in ")) << problem;
+    EXPECT_TRUE(problem.starts_with("cannot write " + missing + ": creating a temporary file in "))
+        << problem;
     EXPECT_TRUE(problem.ends_with("(No such file or directory); nothing was written")) << problem;
 }
 
@@ -90,24 +96,26 @@ TEST(OutputFile, AFailedWriteLeavesTheOldBackupAndNoTemporaryFile) {
         const TempDir dir;
         const std::string target = dir.File("backup.csv");
         WriteFile(target, kBackup);
-        const std::string problem =
-            WithFileSizeLimit(limit, [&] { return WriteOutputFile(target, kExport, FileMode::Private); });
-        EXPECT_EQ(problem, "cannot write " + target + ": writing failed (File too large); " + target +
-                               " is left as it was");
+        const std::string problem = WithFileSizeLimit(
+            limit, [&] { return WriteOutputFile(target, kExport, FileMode::Private); });
+        EXPECT_EQ(problem, "cannot write " + target + ": writing failed (File too large); " +
+                               target + " is left as it was");
         EXPECT_EQ(FileBytes(target), kBackup);
         EXPECT_EQ(Names(dir.File("")), (std::vector<std::string>{"backup.csv"}));
     }
     const TempDir dir;
     const std::string fresh = dir.File("fresh.csv");
-    EXPECT_EQ(WithFileSizeLimit(10, [&] { return WriteOutputFile(fresh, kExport, FileMode::Private); }),
-              "cannot write " + fresh + ": writing failed (File too large); nothing was written");
+    EXPECT_EQ(
+        WithFileSizeLimit(10, [&] { return WriteOutputFile(fresh, kExport, FileMode::Private); }),
+        "cannot write " + fresh + ": writing failed (File too large); nothing was written");
     EXPECT_TRUE(Names(dir.File("")).empty());
 }
 
 TEST(OutputFile, StandardOutputIsCheckedAtEveryWrite) {
     const int full = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
-    EXPECT_EQ(WriteToDescriptor(full, "standard output", kExport), "cannot write to standard output: No space left on device");
+    EXPECT_EQ(WriteToDescriptor(full, "standard output", kExport),
+              "cannot write to standard output: No space left on device");
     ::close(full);
     const TempDir dir;
     const int file = ::open(dir.File("out").c_str(), O_WRONLY | O_CREAT, 0600);
@@ -132,18 +140,23 @@ TEST(ProtectedTargets, NoFileOfTheDataFolderIsATargetUnderAnyName) {
     };
     const std::vector<Case> cases{
         {history, history + " is the saved draw history"},
-        {dir.File("elsewhere/link.sqlite"), dir.File("elsewhere/link.sqlite") + " (" + history + ") is the saved draw history"},
-        {dir.File("elsewhere/hard.sqlite"), dir.File("elsewhere/hard.sqlite") + " (" + history + ") is the saved draw history"},
-        {dir.File("elsewhere/folder/history.sqlite"),
-         dir.File("elsewhere/folder/history.sqlite") + " (" + history + ") is the saved draw history"},
+        {dir.File("elsewhere/link.sqlite"),
+         dir.File("elsewhere/link.sqlite") + " (" + history + ") is the saved draw history"},
+        {dir.File("elsewhere/hard.sqlite"),
+         dir.File("elsewhere/hard.sqlite") + " (" + history + ") is the saved draw history"},
+        {dir.File("elsewhere/folder/history.sqlite"), dir.File("elsewhere/folder/history.sqlite") +
+                                                          " (" + history +
+                                                          ") is the saved draw history"},
         {data + "/morvane.lock", data + "/morvane.lock is a file of Morvane's data folder"},
         {data + "/backup.csv", data + "/backup.csv is in Morvane's data folder, " + data},
-        {dir.File("elsewhere/folder/new.csv"), dir.File("elsewhere/folder/new.csv") + " is in Morvane's data folder, " + data},
+        {dir.File("elsewhere/folder/new.csv"),
+         dir.File("elsewhere/folder/new.csv") + " is in Morvane's data folder, " + data},
         {data, data + " is Morvane's data folder"},
         {dir.File("elsewhere/backup.csv"), ""},
         {dir.File("data/backup.csv"), ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(ProtectedTargetProblem(c.target, data), c.problem) << c.target;
+    for (const Case& c : cases)
+        EXPECT_EQ(ProtectedTargetProblem(c.target, data), c.problem) << c.target;
     EXPECT_EQ(FileBytes(history), "the draws");
 
     const int appended = ::open(dir.File("elsewhere/hard.sqlite").c_str(), O_WRONLY | O_APPEND);

@@ -308,7 +308,8 @@ TEST(ResultsFile, TextInAWideEncodingOrWithAnEndlessLineIsRefusedAsAWhole) {
         {"UTF-16 big-endian without a mark", Widened(file, 2, true), {0, utf16}},
         {"UTF-32 little-endian with its mark", Widened(file, 4, false, std::string("\xFF\xFE\0\0", 4)), {0, utf32}},
         {"UTF-32 big-endian without a mark", Widened(file, 4, true), {0, utf32}},
-        {"a line of 4097 bytes", file + std::string(4097, '1') + "\n", {3, "the line is longer than 4096 bytes: this is no results file"}},
+        {"a line of 4097 bytes", file + std::string(4097, '1') + "\n",
+         {3, "the line is longer than 4096 bytes: this is no results file"}},
         {"a header of 5000 bytes after CR-only lines", "\r\r" + std::string(5000, 'x'),
          {3, "the line is longer than 4096 bytes: this is no results file"}},
     };

@@ -14,6 +14,7 @@
 
 #include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
+#include "support/Sockets.h"
 
 namespace morvane {
 namespace {
@@ -184,14 +185,7 @@ TEST(RaiseChannel, OnlyTheOneMessageRaises) {
 TEST(RaiseChannel, AStaleSocketNeitherBlocksNorConfusesTheNextStart) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("morvane.socket").toStdString();
-    {  // a socket file left by a copy that was killed
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", path.c_str());
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        ::close(fd);
-    }
+    ASSERT_TRUE(testing::LeaveStaleSocket(path));  // as a copy that was killed leaves it
     EXPECT_FALSE(SendRaise(path)) << "nobody listens on a stale socket";
     int raised = 0;
     RaiseListener listener(path, [&raised] { ++raised; });
