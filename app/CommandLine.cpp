@@ -54,9 +54,7 @@ QStringList CommandArguments(const Subcommand& command, int argc, char** argv) {
     return arguments;
 }
 
-int RunSubcommand(const Subcommand& command, int argc, char** argv) {
-    gCommand = std::string("morvane ") + command.name;
-    qInstallMessageHandler(CommandMessage);
+int RunUnderQt(const Subcommand& command, int argc, char** argv) {
     // Qt is given the program's name alone: its own options (-platform,
     // -style, ...) are the window's, and a command refuses them as unknown.
     static char* qtArguments[] = {argv[0], nullptr};
@@ -79,6 +77,14 @@ int RunSubcommand(const Subcommand& command, int argc, char** argv) {
         Say(gCommand, std::string(e.what()) + "; nothing more was done");
     }
     return ExitRefused;
+}
+
+int RunSubcommand(const Subcommand& command, int argc, char** argv) {
+    gCommand = std::string("morvane ") + command.name;
+    const QtMessageHandler previous = qInstallMessageHandler(CommandMessage);
+    const int status = RunUnderQt(command, argc, argv);
+    qInstallMessageHandler(previous);
+    return status;
 }
 
 }  // namespace

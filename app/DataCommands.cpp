@@ -100,7 +100,7 @@ int RunImport(const QStringList& arguments) {
     text = std::string();  // only the draws are needed from here on
     const ImportPlan plan = PlanImport(current, parsed);
     if (!plan.problems.empty()) {
-        std::fputs(FormatProblems(file, plan.problems).c_str(), stderr);
+        SayEachLine(command, FormatProblems(file, plan.problems));
         if (parsed.products.size() > 1 && !parser.isSet(product)) Say(command, "choose one with --product NAME");
         Say(command, "nothing was imported");
         return ExitRefused;

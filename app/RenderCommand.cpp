@@ -105,7 +105,7 @@ int RunRender(const QStringList& arguments) {
 
     SharedState startUp;
     const std::string problem = PrepareSharedState(startUp);
-    if (!problem.empty()) morvane::Say(kCommand, problem);
+    if (!problem.empty()) SayEachLine(kCommand, problem);
 
     if (!everyScreen) {
         const CheckedSettings checked = CheckRenderSettings(*one, text, startUp.history.TotalDraws);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/CommandLine.h"
@@ -24,7 +25,8 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& argu
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const std::string argument = arguments[i].toStdString();
         if (IsQtOption(argument))
-            return command + ": " + argument + " is one of Qt's options, which only the window takes";
+            return command + ": " + argument +
+                   " is one of Qt's options, which only the window takes";
     }
     QString text = parser.errorText();
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
@@ -47,6 +49,15 @@ std::optional<std::string> OptionValue(const QCommandLineParser& parser,
 
 void Say(const std::string& command, const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", command.c_str(), text.c_str());
+}
+
+void SayEachLine(const std::string& command, const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start) Say(command, text.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 int PrintAll(const std::string& command, const std::string& text) {

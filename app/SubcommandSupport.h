@@ -27,6 +27,8 @@ std::optional<std::string> OptionValue(const QCommandLineParser& parser,
 
 // "<command>: <text>" on standard error, `command` being "morvane report".
 void Say(const std::string& command, const std::string& text);
+// Each line of `text` so; blank lines are left out.
+void SayEachLine(const std::string& command, const std::string& text);
 
 // Writes `text` to standard output, checking each write; returns the exit
 // status, having said what failed.

@@ -30,7 +30,7 @@ check() {
   local want=$1 messages=$2 name=$3 message
   if [ "$RC" != "$want" ]; then
     fail "$name: exit $RC, not $want: $(head -3 "$WORK/err")"
-  elif [ "$want" != 0 ] && [ -n "$(grep -v '^morvane [a-z]*: \|^/' "$WORK/err")" ]; then
+  elif [ "$want" != 0 ] && [ -n "$(grep -v '^morvane [a-z]*: ' "$WORK/err")" ]; then
     fail "$name: a message without the command's name: $(head -3 "$WORK/err")"
   fi
   while [ -n "$messages" ]; do
