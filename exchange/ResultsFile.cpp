@@ -39,33 +39,83 @@ std::string LineShapeProblem(const CsvLine& line, const ResultsLayout& layout) {
     return {};
 }
 
+// The PRODUCT values the rows name, noted as the rows are read, and the
+// one read: the one asked for, or else any while the rows name only one.
+class ProductChoice {
+public:
+    ProductChoice(const ResultsLayout& layout, std::string_view wanted)
+        : column_(layout.product), wanted_(wanted), upper_(Upper(wanted)) {}
+
+    // Notes the row's product; false when the row is of another product than the one asked for.
+    bool Take(const CsvLine& line, ParsedResults& out) {
+        if (column_ == ResultsLayout::kAbsent) return true;
+        const std::string& p = line.fields[column_];
+        const bool wanted = upper_.empty() || Upper(p) == upper_;
+        wantedSeen_ = wantedSeen_ || (wanted && !upper_.empty());
+        if (std::find(out.products.begin(), out.products.end(), p) == out.products.end()) {
+            if (out.products.size() < kListedProducts)
+                out.products.push_back(p);
+            else
+                out.moreProducts = true;
+        }
+        return wanted;
+    }
+
+    // Why the rows cannot be read as one product's; empty when they can.
+    std::string Problem(const ParsedResults& out) const {
+        if (upper_.empty())
+            return out.products.size() < 2
+                       ? std::string()
+                       : "the file holds results of " + std::string(out.moreProducts ? "more than " : "") +
+                             std::to_string(out.products.size()) + " products: " + JoinProducts(out) + "; pick one";
+        if (wantedSeen_) return {};
+        return "the file holds no results of " + std::string(wanted_) + ", only of: " + JoinProducts(out);
+    }
+
+private:
+    const int column_;
+    const std::string_view wanted_;
+    const std::string upper_;
+    bool wantedSeen_ = false;
+};
+
 class RowReader {
 public:
-    RowReader(const ResultsLayout& layout, std::string product, std::string today, ParsedResults& out)
-        : layout_(layout), product_(std::move(product)), today_(std::move(today)), out_(out) {}
+    RowReader(const ResultsLayout& layout, std::string_view product, std::string today, ParsedResults& out)
+        : layout_(layout), products_(layout, product), today_(std::move(today)), out_(out) {}
 
     void Read(const CsvLine& line) {
         ++out_.rowsRead;
         std::vector<std::string> problems;
         if (std::string shape = LineShapeProblem(line, layout_); !shape.empty())
             problems.push_back(std::move(shape));
-        else if (IsSkipped(line, problems))
+        else if (!products_.Take(line, out_) || IsSkipped(line, problems))
             ++out_.rowsSkipped;
         else
             ReadDraw(line, problems);
         for (std::string& p : problems) out_.problems.Add(line.number, std::move(p));
     }
 
+    // The draws in the order of their index; when the rows are not of one
+    // product, that alone is the file's problem.
     void Finish() {
+        if (const std::string problem = products_.Problem(out_); !problem.empty()) {
+            ParsedResults refused;
+            refused.rowsRead = out_.rowsRead;
+            refused.products = std::move(out_.products);
+            refused.moreProducts = out_.moreProducts;
+            refused.problems.Add(0, problem);
+            out_ = std::move(refused);
+            return;
+        }
         for (auto& [index, row] : byIndex_) out_.draws.push_back(row);
     }
 
 private:
-    // A row of another product, or of a SEQUENCE NUMBER other than 0. A
-    // SEQUENCE NUMBER that is not a number is a problem, and the row is read
-    // as a draw so that its other problems are found too.
+    // A row of a SEQUENCE NUMBER other than 0. A SEQUENCE NUMBER that is not
+    // a number is a problem, and the row is read as a draw so that its other
+    // problems are found too.
     bool IsSkipped(const CsvLine& line, std::vector<std::string>& problems) const {
-        if (!product_.empty() && Upper(line.fields[layout_.product]) != product_) return true;
         if (layout_.sequence == ResultsLayout::kAbsent) return false;
         const std::string& sequence = line.fields[layout_.sequence];
         if (!IsWholeNumber(sequence)) {
@@ -104,48 +154,11 @@ private:
     }
 
     const ResultsLayout& layout_;
-    const std::string product_;
+    ProductChoice products_;
     const std::string today_;
     ParsedResults& out_;
     std::map<int, ResultRow> byIndex_;  // at most kMaxTotalDraws: the date bounds the index
 };
-
-// Collects the PRODUCT values; returns the one to read, upper case, or
-// empty when every row is read. Adds a problem when no single product is
-// chosen or the chosen one is not there.
-std::string ChooseProduct(std::string_view text, const ResultsLayout& layout, std::string_view wanted,
-                          ParsedResults& out) {
-    if (layout.product == ResultsLayout::kAbsent) {
-        if (!wanted.empty())
-            out.problems.Add(0, "the file has no PRODUCT column to pick " + std::string(wanted) + " from");
-        return {};
-    }
-    const std::string upper = Upper(wanted);
-    bool wantedSeen = false;
-    CsvLineReader reader(text);
-    CsvLine line;
-    reader.Next(line);  // the header
-    while (reader.Next(line)) {
-        if (line.empty || line.malformed || line.fields.size() != layout.columns) continue;
-        const std::string& p = line.fields[layout.product];
-        wantedSeen = wantedSeen || Upper(p) == upper;
-        if (std::find(out.products.begin(), out.products.end(), p) != out.products.end()) continue;
-        if (out.products.size() < kListedProducts)
-            out.products.push_back(p);
-        else
-            out.moreProducts = true;
-    }
-    if (upper.empty()) {
-        if (out.products.size() > 1)
-            out.problems.Add(0, "the file holds results of " + std::string(out.moreProducts ? "more than " : "") +
-                                    std::to_string(out.products.size()) + " products: " + JoinProducts(out) +
-                                    "; pick one");
-        return {};
-    }
-    if (!wantedSeen)
-        out.problems.Add(0, "the file holds no results of " + std::string(wanted) + ", only of: " + JoinProducts(out));
-    return upper;
-}
 
 // What makes the text as a whole no results file, before its lines are read.
 std::string TextProblem(std::string_view text, int& line) {
@@ -179,9 +192,11 @@ ParsedResults ParseResults(std::string_view text, std::string_view product, std:
         out.problems.Add(1, headerProblem);
         return out;
     }
-    const std::string chosen = ChooseProduct(text, layout, product, out);
-    if (!out.problems.empty()) return out;
-    RowReader rows(layout, chosen, today.empty() ? IsoDateToday() : std::string(today), out);
+    if (layout.product == ResultsLayout::kAbsent && !product.empty()) {
+        out.problems.Add(0, "the file has no PRODUCT column to pick " + std::string(product) + " from");
+        return out;
+    }
+    RowReader rows(layout, product, today.empty() ? IsoDateToday() : std::string(today), out);
     for (CsvLine row; reader.Next(row);) rows.Read(row);
     rows.Finish();
     if (out.problems.empty() && out.draws.empty()) out.problems.Add(0, "the file holds no draws");
