@@ -5,11 +5,16 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
+#include <string>
 
 #include "app/DataCommands.h"
 #include "app/RenderCommand.h"
 #include "app/ReportCommands.h"
+#include "app/SubcommandSupport.h"
+#include "app/WindowOptions.h"
 
 namespace morvane {
 namespace {
@@ -23,9 +28,63 @@ const Subcommand* Find(const char* name) {
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "Usage: morvane [--help] [--version] [COMMAND [ARGUMENTS]]\n\n"
-                 "Without a command, opens the window.\n\nCommands:\n");
+                 "Without a command, opens the window, which takes Qt's own options\n"
+                 "(-platform, -style, -display and the like).\n\nCommands:\n");
     for (const Subcommand& c : Subcommands()) std::fprintf(to, "  %-10s %s\n", c.name, c.summary);
     std::fprintf(to, "\nEach command takes --help.\n");
+}
+
+// "morvane report" while a command runs, so that what Qt says is told as
+// the command's own message.
+std::string gCommand;
+
+// Qt's notes go to standard error after the command's name. The note that
+// XDG_RUNTIME_DIR is not set is dropped: no command uses the runtime folder.
+void CommandMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith(QLatin1String("QStandardPaths: ")) &&
+        (text.contains(QLatin1String("XDG_RUNTIME_DIR")) || text.contains(QLatin1String("runtime directory"))))
+        return;
+    Say(gCommand, text.toStdString());
+}
+
+// "morvane <name>" and the command's own arguments, none of them read by Qt.
+QStringList CommandArguments(const Subcommand& command, int argc, char** argv) {
+    QStringList arguments{QStringLiteral("morvane ") + QString::fromLatin1(command.name)};
+    for (int i = 2; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int RunUnderQt(const Subcommand& command, int argc, char** argv) {
+    // Qt is given the program's name alone: its own options (-platform,
+    // -style, ...) are the window's, and a command refuses them as unknown.
+    static char* qtArguments[] = {argv[0], nullptr};
+    static int qtCount = 1;
+    std::unique_ptr<QCoreApplication> application;
+    if (command.widgets) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(qtCount, qtArguments);
+    } else {
+        application = std::make_unique<QCoreApplication>(qtCount, qtArguments);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
+    try {
+        return command.run(CommandArguments(command, argc, argv));
+    } catch (const std::bad_alloc&) {
+        Say(gCommand, "there is not enough memory; nothing more was done");
+    } catch (const std::exception& e) {
+        Say(gCommand, std::string(e.what()) + "; nothing more was done");
+    }
+    return ExitRefused;
+}
+
+int RunSubcommand(const Subcommand& command, int argc, char** argv) {
+    gCommand = std::string("morvane ") + command.name;
+    const QtMessageHandler previous = qInstallMessageHandler(CommandMessage);
+    const int status = RunUnderQt(command, argc, argv);
+    qInstallMessageHandler(previous);
+    return status;
 }
 
 }  // namespace
@@ -55,30 +114,31 @@ bool RunCommandLine(int argc, char** argv, int& status) {
         status = ExitOk;
         return true;
     }
-    const Subcommand* command = Find(first);
-    if (command == nullptr) {
-        // Qt's own options (-platform, -style, ...) still reach the window.
-        if (first[0] == '-') return false;
+    if (const Subcommand* command = Find(first)) {
+        status = RunSubcommand(*command, argc, argv);
+        return true;
+    }
+    if (first[0] != '-') {
         std::fprintf(stderr, "morvane: unknown command '%s'\n\n", first);
         PrintUsage(stderr);
         status = ExitUsage;
         return true;
     }
-    std::unique_ptr<QCoreApplication> application;
-    if (command->widgets) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
-    QStringList arguments = QCoreApplication::arguments();
-    arguments[0] = QStringLiteral("morvane ") + QString::fromLatin1(command->name);
-    arguments.removeAt(1);
-    status = command->run(arguments);
+    const WindowArguments window = ReadWindowArguments(argc, argv);
+    if (window.error.empty()) return false;
+    std::fprintf(stderr, "morvane: %s\n\n", window.error.c_str());
+    PrintUsage(stderr);
+    status = ExitUsage;
     return true;
+}
+
+std::string NoDisplayMessage() {
+    std::string commands;
+    const auto all = Subcommands();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        commands += std::string(i == 0 ? "" : i + 1 == all.size() ? " and " : ", ") + all[i].name;
+    return "no display: Morvane's window needs X11 or Wayland; the commands " + commands +
+           " work without one; see morvane --help";
 }
 
 }  // namespace morvane

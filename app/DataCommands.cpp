@@ -1,10 +1,9 @@
 #include "app/DataCommands.h"
 
 #include <QCommandLineParser>
-#include <cerrno>
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -14,6 +13,9 @@
 #include "app/SubcommandSupport.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/ImportPlan.h"
+#include "exchange/InputFile.h"
+#include "exchange/OutputFile.h"
+#include "exchange/ProtectedTargets.h"
 #include "exchange/ResultsExport.h"
 #include "exchange/ResultsFile.h"
 #include "history/HistoryDatabase.h"
@@ -25,28 +27,48 @@ namespace {
 // arguments. Returns false with `status` set when the command is done.
 bool Parse(QCommandLineParser& parser, const QStringList& arguments, qsizetype minimum, qsizetype maximum,
            int& status) {
-    const QCommandLineOption help = parser.addHelpOption();
-    const QByteArray command = arguments.value(0).toLocal8Bit();
+    const QCommandLineOption help = AddHelpOption(parser);
+    const std::string command = arguments.value(0).toStdString();
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s: %s\n", command.constData(), qPrintable(parser.errorText()));
+        std::fprintf(stderr, "%s; see %s --help\n", ParseError(parser, arguments).c_str(), command.c_str());
         status = ExitUsage;
         return false;
     }
     if (parser.isSet(help)) {
-        const std::string text = SubcommandHelp(parser, arguments);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        status = ExitOk;
+        status = PrintAll(command, SubcommandHelp(parser, arguments));
         return false;
     }
     const qsizetype count = parser.positionalArguments().size();
     if (count < minimum || count > maximum) {
-        std::fprintf(stderr, "%s: %s; see --help\n", command.constData(),
-                     count < minimum ? "an argument is missing" : "too many arguments");
+        Say(command, std::string(count < minimum ? "an argument is missing" : "too many arguments") +
+                         "; see " + command + " --help");
         status = ExitUsage;
         return false;
     }
     return true;
 }
+
+// The locks an import writes under: its own, which tells another import
+// that it runs, and, once that is held, the window's.
+class ImportLocks {
+public:
+    ImportLocks() : import_(DataFolder(), kImportLock) {
+        if (import_.IsFirst()) window_.emplace(DataFolder(), kWindowLock);
+    }
+    // What keeps the import from writing, empty when both locks are held.
+    std::string Problem() const {
+        if (import_.Result() == SingleInstance::State::Running)
+            return "another import is running; try again when it is done";
+        if (!import_.IsFirst()) return import_.Problem();
+        if (window_->Result() == SingleInstance::State::Running)
+            return "Morvane is running; close its window and import again";
+        return window_->Problem();
+    }
+
+private:
+    SingleInstance import_;
+    std::optional<SingleInstance> window_;
+};
 
 }  // namespace
 
@@ -64,72 +86,70 @@ int RunImport(const QStringList& arguments) {
     int status = ExitOk;
     if (!Parse(parser, arguments, 1, 1, status)) return status;
 
-    const char* command = "morvane import";
+    const std::string command = "morvane import";
     const std::string file = parser.positionalArguments().at(0).toStdString();
     std::string text;
-    if (!ReadWholeFile(file, text)) {
-        std::fprintf(stderr, "%s: cannot read %s: %s\n", command, file.c_str(), std::strerror(errno));
+    if (const std::string problem = ReadInputFile(file, text); !problem.empty()) {
+        Say(command, problem + "; nothing was imported");
         return ExitRefused;
     }
-    const std::string path = HistoryDatabasePath();
     const std::optional<DrawHistory> saved = ReadSavedHistory(command);
     if (!saved) return ExitRefused;
     const DrawHistory& current = *saved;
     const ParsedResults parsed = ParseResults(text, parser.value(product).toStdString());
+    text = std::string();  // only the draws are needed from here on
     const ImportPlan plan = PlanImport(current, parsed);
     if (!plan.problems.empty()) {
-        std::fputs(FormatProblems(file, plan.problems).c_str(), stderr);
-        if (parsed.products.size() > 1 && !parser.isSet(product))
-            std::fprintf(stderr, "%s: choose one with --product NAME\n", command);
-        std::fprintf(stderr, "%s: nothing was imported\n", command);
+        SayEachLine(command, FormatProblems(file, plan.problems));
+        if (parsed.products.size() > 1 && !parser.isSet(product)) Say(command, "choose one with --product NAME");
+        Say(command, "nothing was imported");
         return ExitRefused;
     }
     if (!parser.isSet(check)) {
         // The window writes the same file: import only while it is closed,
         // and keep it from opening until the import is done.
-        const SingleInstance lock(DataFolder());
-        if (lock.Result() == SingleInstance::State::Running) {
-            std::fprintf(stderr, "%s: Morvane is running; close its window and import again\n", command);
+        const ImportLocks locks;
+        if (const std::string problem = locks.Problem(); !problem.empty()) {
+            Say(command, problem + "; nothing was imported");
             return ExitRefused;
         }
-        if (!lock.IsFirst()) {
-            std::fprintf(stderr, "%s: %s; nothing was imported\n", command, lock.Problem().c_str());
-            return ExitRefused;
-        }
-        const SaveResult result = ReplaceHistoryInDatabase(path, current, plan.history);
+        const SaveResult result = ReplaceHistoryInDatabase(HistoryDatabasePath(), current, plan.history);
         if (result.status != SaveResult::Status::Saved) {
-            std::fprintf(stderr, "%s: %s; nothing was imported\n", command, result.problem.c_str());
+            Say(command, result.problem + "; nothing was imported");
             return ExitRefused;
         }
     }
-    std::fputs(FormatImportSummary(plan.summary).c_str(), stdout);
-    if (parser.isSet(check)) std::fputs("checked only: nothing was written\n", stdout);
-    return ExitOk;
+    std::string summary = FormatImportSummary(plan.summary);
+    if (parser.isSet(check)) summary += "checked only: nothing was written\n";
+    return PrintAll(command, summary);
 }
 
 int RunExport(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes the whole history as a results file that import reads back unchanged."));
+        QStringLiteral("Writes the whole history as a results file that import reads back unchanged.\n"
+                       "A FILE that exists is replaced only once the new one is wholly written."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Where to write; '-' or none for standard output."), QStringLiteral("[FILE|-]"));
     int status = ExitOk;
     if (!Parse(parser, arguments, 0, 1, status)) return status;
 
-    const char* command = "morvane export";
+    const std::string command = "morvane export";
+    const std::string file = parser.positionalArguments().value(0, QStringLiteral("-")).toStdString();
+    const bool toStandardOutput = file == "-";
+    const std::string refused = toStandardOutput
+                                    ? ProtectedDescriptorProblem(STDOUT_FILENO, "standard output", DataFolder())
+                                    : ProtectedTargetProblem(file, DataFolder());
+    if (!refused.empty()) {
+        Say(command, refused + "; nothing was written");
+        return ExitRefused;
+    }
     const std::optional<DrawHistory> history = ReadSavedHistory(command);
     if (!history) return ExitRefused;
     const std::string text = ExportResults(*history);
-    const std::string file = parser.positionalArguments().value(0, QStringLiteral("-")).toStdString();
-    if (file == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? ExitOk : ExitRefused;
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", command, file.c_str(), std::strerror(errno));
+    if (toStandardOutput) return PrintAll(command, text);
+    if (const std::string problem = WriteOutputFile(file, text, FileMode::Private); !problem.empty()) {
+        Say(command, problem);
         return ExitRefused;
     }
     return ExitOk;
@@ -141,10 +161,10 @@ int RunStatus(const QStringList& arguments) {
         QStringLiteral("Tells where the history is saved, what it holds and which draws are still stand-ins."));
     int status = ExitOk;
     if (!Parse(parser, arguments, 0, 0, status)) return status;
-    const std::optional<DrawHistory> history = ReadSavedHistory("morvane status");
+    const std::string command = "morvane status";
+    const std::optional<DrawHistory> history = ReadSavedHistory(command);
     if (!history) return ExitRefused;
-    std::fputs(FormatHistoryStatus(HistoryDatabasePath(), *history).c_str(), stdout);
-    return ExitOk;
+    return PrintAll(command, FormatHistoryStatus(HistoryDatabasePath(), *history));
 }
 
 }  // namespace morvane

@@ -1,8 +1,11 @@
 #include "app/DropImport.h"
 
+#include <exception>
 #include <filesystem>
+#include <new>
 
 #include "exchange/ImportPlan.h"
+#include "exchange/InputFile.h"
 #include "exchange/ResultsFile.h"
 #include "framework/DialogHost.h"
 #include "framework/HistoryReload.h"
@@ -15,17 +18,16 @@ namespace {
 
 constexpr const char* kTitle = "Morvane";
 
-}  // namespace
-
-bool ImportDroppedFile(ScreenHost& host, ScreenWindow& window, const std::string& file) {
+bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file) {
     SharedState& s = host.state;
     const std::string name = std::filesystem::path(file).filename().string();
     std::string text;
-    if (!ReadWholeFile(file, text)) {
-        host.dialogs.Message(&window, kTitle, "The file " + file + " cannot be read.");
+    if (const std::string problem = ReadInputFile(file, text); !problem.empty()) {
+        host.dialogs.Message(&window, kTitle, "Nothing was imported: " + problem + ".");
         return false;
     }
     const ParsedResults parsed = ParseResults(text);
+    text = std::string();
     const ImportPlan plan = PlanImport(s.history, parsed);
     if (!plan.problems.empty()) {
         std::string message =
@@ -57,6 +59,22 @@ bool ImportDroppedFile(ScreenHost& host, ScreenWindow& window, const std::string
     host.dialogs.Message(
         &window, kTitle,
         "The draws could not be imported: " + result.problem + ".\n\nNothing has changed.");
+    return false;
+}
+
+}  // namespace
+
+bool ImportDroppedFile(ScreenHost& host, ScreenWindow& window, const std::string& file) {
+    // Nothing may escape into Qt's event loop, which would end the program.
+    std::string problem;
+    try {
+        return ImportFile(host, window, file);
+    } catch (const std::bad_alloc&) {
+        problem = "there is not enough memory";
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    host.dialogs.Message(&window, kTitle, "The import failed: " + problem + ".");
     return false;
 }
 

@@ -2,21 +2,25 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <cstdio>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/ScreenRegistry.h"
 #include "app/ScreenRender.h"
 #include "app/StartUp.h"
 #include "app/SubcommandSupport.h"
+#include "exchange/OutputFile.h"
+#include "exchange/ProtectedTargets.h"
 #include "framework/SharedState.h"
 #include "render/RenderRequest.h"
 
 namespace morvane {
 namespace {
 
-void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
+const std::string kCommand = "morvane render";
+
+void Say(const QString& text) { morvane::Say(kCommand, text.toStdString()); }
 
 QString ScreenNames() {
     QStringList names;
@@ -25,19 +29,21 @@ QString ScreenNames() {
 }
 
 int UsageError(const QString& text) {
-    Say(QStringLiteral("morvane render: ") + text);
-    Say(QStringLiteral("Try 'morvane render --help'."));
+    Say(text + QStringLiteral("; see morvane render --help"));
     return ExitUsage;
 }
 
-bool WritePng(const QString& path, const QByteArray& png) {
-    if (path == QStringLiteral("-")) {
-        const bool written = std::fwrite(png.constData(), 1, static_cast<size_t>(png.size()),
-                                         stdout) == static_cast<size_t>(png.size());
-        return std::fflush(stdout) == 0 && written;
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.flush();
+// Writes the picture, never over a file of the data folder; returns the exit status.
+int WritePng(const QString& path, const QByteArray& png) {
+    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+    if (path == QStringLiteral("-")) return PrintAll(kCommand, std::string(bytes));
+    const std::string target = path.toStdString();
+    std::string problem = ProtectedTargetProblem(target, DataFolder());
+    if (!problem.empty()) problem += "; nothing was written";
+    if (problem.empty()) problem = WriteOutputFile(target, bytes, FileMode::Usual);
+    if (problem.empty()) return ExitOk;
+    morvane::Say(kCommand, problem);
+    return ExitRefused;
 }
 
 }  // namespace
@@ -45,9 +51,8 @@ bool WritePng(const QString& path, const QByteArray& png) {
 int RunRender(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        arguments.value(0) +
-        QStringLiteral(": draws a screen as the window shows it and saves it as PNG."));
-    parser.addHelpOption();
+        QStringLiteral("Draws a screen as the window shows it and saves it as PNG."));
+    const QCommandLineOption help = AddHelpOption(parser);
     parser.addPositionalArgument(QStringLiteral("SCREEN"),
                                  QStringLiteral("One of: ") + ScreenNames());
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
@@ -72,11 +77,11 @@ int RunRender(const QStringList& arguments) {
         QStringLiteral("seed"), QStringLiteral("Seed of the random numbers."), QStringLiteral("N"));
     parser.addOptions({output, all, bonus, period, number, date, seed});
 
-    if (!parser.parse(arguments)) return UsageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::printf("%s", parser.helpText().toLocal8Bit().constData());
-        return ExitOk;
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s; see morvane render --help\n", ParseError(parser, arguments).c_str());
+        return ExitUsage;
     }
+    if (parser.isSet(help)) return PrintAll(kCommand, SubcommandHelp(parser, arguments));
     const QStringList screens = parser.positionalArguments();
     const bool everyScreen = parser.isSet(all);
     if (everyScreen && (!screens.isEmpty() || parser.isSet(output)))
@@ -100,18 +105,13 @@ int RunRender(const QStringList& arguments) {
 
     SharedState startUp;
     const std::string problem = PrepareSharedState(startUp);
-    if (!problem.empty()) Say(QString::fromStdString(problem));
+    if (!problem.empty()) SayEachLine(kCommand, problem);
 
     if (!everyScreen) {
         const CheckedSettings checked =
             CheckRenderSettings(one->render, text, startUp.history.game, startUp.history.TotalDraws);
         if (!checked.error.empty()) return UsageError(QString::fromStdString(checked.error));
-        const QString path = parser.value(output);
-        if (!WritePng(path, PngBytes(RenderScreen(startUp, *one, checked.settings)))) {
-            Say(QStringLiteral("morvane render: cannot write ") + path);
-            return ExitRefused;
-        }
-        return ExitOk;
+        return WritePng(parser.value(output), PngBytes(RenderScreen(startUp, *one, checked.settings)));
     }
 
     // The seed applies to the random numbers screen; it is checked there.
@@ -125,17 +125,15 @@ int RunRender(const QStringList& arguments) {
     }
     const QString folder = parser.value(all);
     if (!QDir().mkpath(folder)) {
-        Say(QStringLiteral("morvane render: cannot make the folder ") + folder);
+        Say(QStringLiteral("cannot make the folder ") + folder);
         return ExitRefused;
     }
     for (const ScreenEntry& s : ScreenEntries()) {
         const RenderSettings settings = s.render.offers.seed ? seeded : RenderSettings{};
         const QString path =
             QDir(folder).filePath(QString::fromLatin1(s.render.name) + QStringLiteral(".png"));
-        if (!WritePng(path, PngBytes(RenderScreen(startUp, s, settings)))) {
-            Say(QStringLiteral("morvane render: cannot write ") + path);
-            return ExitRefused;
-        }
+        if (const int status = WritePng(path, PngBytes(RenderScreen(startUp, s, settings))); status != ExitOk)
+            return status;
     }
     return ExitOk;
 }

@@ -1,16 +1,15 @@
 #include "app/ReportCommands.h"
 
 #include <QCommandLineParser>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/SubcommandSupport.h"
+#include "exchange/InputFile.h"
 #include "report/CheckFormats.h"
 #include "report/ReportFormats.h"
 #include "report/ReportOptions.h"
@@ -29,19 +28,17 @@ int UsageError(const QCommandLineParser& parser, const QStringList& arguments, c
     return Fail(ExitUsage, message + "\n\n" + SubcommandHelp(parser, arguments));
 }
 
-void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-const QCommandLineOption kHelp(QStringList{"h", "help"}, QStringLiteral("Shows this help."));
 const QCommandLineOption kJson(QStringLiteral("json"), QStringLiteral("Writes JSON."));
 
 // Adds --help and parses. Returns the exit status when the command is done
 // already (help shown, or a usage error), nothing when it should go on.
 std::optional<int> ParseArguments(QCommandLineParser& parser, const QStringList& arguments) {
-    parser.addOption(kHelp);
-    if (!parser.parse(arguments)) return UsageError(parser, arguments, parser.errorText().toStdString());
-    if (!parser.isSet(kHelp)) return std::nullopt;
-    Print(SubcommandHelp(parser, arguments));
-    return ExitOk;
+    const QCommandLineOption help = AddHelpOption(parser);
+    const std::string command = arguments.value(0).toStdString();
+    if (!parser.parse(arguments))
+        return UsageError(parser, arguments, ParseError(parser, arguments));
+    if (!parser.isSet(help)) return std::nullopt;
+    return PrintAll(command, SubcommandHelp(parser, arguments));
 }
 
 QString AnalysisList() {
@@ -75,7 +72,7 @@ int RunReport(const QStringList& arguments) {
     if (names.size() != 1) return UsageError(parser, arguments, "morvane report: name one analysis: " + AnalysisNames());
     if (parser.isSet(kJson) && parser.isSet(csv)) return UsageError(parser, arguments, "morvane report: --json or --csv, not both");
 
-    const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
+    const std::optional<DrawHistory> history = ReadSavedHistory("morvane report");
     if (!history) return ExitRefused;
     const ReportRequest request{names[0].toStdString(), OptionValue(parser, bonus),
                                 OptionValue(parser, period), OptionValue(parser, number),
@@ -86,8 +83,7 @@ int RunReport(const QStringList& arguments) {
     const ReportFormat format = parser.isSet(kJson)  ? ReportFormat::Json
                                 : parser.isSet(csv) ? ReportFormat::Csv
                                                     : ReportFormat::Text;
-    Print(FormatReport(choice.info->make(*history, choice.settings), format));
-    return ExitOk;
+    return PrintAll("morvane report", FormatReport(choice.info->make(*history, choice.settings), format));
 }
 
 int RunCheck(const QStringList& arguments) {
@@ -112,7 +108,7 @@ int RunCheck(const QStringList& arguments) {
     if (words.isEmpty() && !parser.isSet(file) && isatty(STDIN_FILENO))
         return UsageError(parser, arguments, "morvane check: give seven numbers, --file FILE, or tickets on standard input");
 
-    const std::optional<DrawHistory> history = ReadSavedHistory("morvane");
+    const std::optional<DrawHistory> history = ReadSavedHistory("morvane check");
     if (!history) return ExitRefused;
     std::string error;
     const DrawRange range = DrawsBetween(*history, OptionValue(parser, from), OptionValue(parser, to), error);
@@ -123,14 +119,12 @@ int RunCheck(const QStringList& arguments) {
         const std::string line = words.join(QLatin1Char(' ')).toStdString();
         if (const std::optional<Ticket> t = ParseTicketLine(line, error)) tickets.push_back(*t);
     } else {
-        const QString name = parser.value(file);
-        std::ifstream in;
-        if (!name.isEmpty() && name != QLatin1String("-")) {
-            in.open(name.toStdString());
-            if (!in) return Fail(ExitRefused, "morvane check: cannot read " + name.toStdString());
-        }
-        std::istream& source = in.is_open() ? in : std::cin;
-        const std::string text{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+        const std::string name = parser.value(file).toStdString();
+        std::string text;
+        const std::string problem = name.empty() || name == "-"
+                                        ? ReadInputStream(STDIN_FILENO, "standard input", text)
+                                        : ReadInputFile(name, text, InputKinds::AlsoStreams);
+        if (!problem.empty()) return Fail(ExitRefused, "morvane check: " + problem);
         tickets = ParseTicketLines(text, error);
         if (error.empty() && tickets.empty()) error = "no ticket given";
     }
@@ -138,8 +132,8 @@ int RunCheck(const QStringList& arguments) {
 
     std::vector<TicketResult> results;
     for (const Ticket& t : tickets) results.push_back(CheckTicket(*history, t, range.first, range.last));
-    Print(parser.isSet(kJson) ? CheckJson(results, range).Dump() + '\n' : CheckText(results, range));
-    return ExitOk;
+    return PrintAll("morvane check",
+                    parser.isSet(kJson) ? CheckJson(results, range).Dump() + '\n' : CheckText(results, range));
 }
 
 }  // namespace morvane

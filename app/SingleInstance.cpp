@@ -23,6 +23,8 @@ std::string EnsurePrivateFolder(const std::string& path) {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return Errno("cannot create " + path);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return Errno("cannot examine " + path);
+    if (S_ISLNK(st.st_mode))
+        return path + " is a symbolic link; Morvane does not follow links for its data folder";
     if (!S_ISDIR(st.st_mode)) return path + " is not a folder";
     if (st.st_uid != ::getuid()) return path + " belongs to another user";
     if (st.st_mode & (S_IWGRP | S_IWOTH)) return path + " can be written by other users";
@@ -32,7 +34,9 @@ std::string EnsurePrivateFolder(const std::string& path) {
 int OpenOwnFile(int dirFd, const std::string& name, std::string& problem) {
     const int fd = ::openat(dirFd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        problem = Errno("cannot open " + name);
+        problem = errno == ELOOP
+                      ? name + " is a symbolic link; Morvane does not follow links in its data folder"
+                      : Errno("cannot open " + name);
         return -1;
     }
     struct stat st {};
@@ -44,7 +48,7 @@ int OpenOwnFile(int dirFd, const std::string& name, std::string& problem) {
     return fd;
 }
 
-SingleInstance::SingleInstance(const std::string& dataFolder) {
+SingleInstance::SingleInstance(const std::string& dataFolder, const char* lockName) {
     if (std::string problem = EnsurePrivateFolder(dataFolder); !problem.empty()) {
         Refuse(problem);
         return;
@@ -55,7 +59,7 @@ SingleInstance::SingleInstance(const std::string& dataFolder) {
         return;
     }
     std::string problem;
-    fd_ = OpenOwnFile(dirFd, "morvane.lock", problem);
+    fd_ = OpenOwnFile(dirFd, lockName, problem);
     ::close(dirFd);
     if (fd_ < 0) {
         Refuse(dataFolder + ": " + problem);
@@ -63,7 +67,7 @@ SingleInstance::SingleInstance(const std::string& dataFolder) {
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) state_ = State::First;
     else if (errno == EWOULDBLOCK) state_ = State::Running;
-    else Refuse(Errno("cannot lock " + dataFolder + "/morvane.lock"));
+    else Refuse(Errno("cannot lock " + dataFolder + "/" + lockName));
 }
 
 void SingleInstance::Refuse(std::string problem) {

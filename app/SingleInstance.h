@@ -3,9 +3,16 @@
 
 namespace morvane {
 
-// One copy per data folder: an exclusive lock on "morvane.lock" in the
-// folder that holds the history, for as long as the process lives. The
-// kernel drops the lock when the process ends, however it ends.
+// The lock the window and a command-line import hold while they may write
+// the history, and the one a command-line import holds besides, so that an
+// import that finds the first taken can tell another import from the window.
+inline constexpr const char* kWindowLock = "morvane.lock";
+inline constexpr const char* kImportLock = "import.lock";
+
+// One copy per data folder: an exclusive lock on a file (kWindowLock unless
+// told otherwise) in the folder that holds the history, for as long as the
+// process lives. The kernel drops the lock when the process ends, however it
+// ends.
 class SingleInstance {
 public:
     enum class State {
@@ -15,7 +22,7 @@ public:
     };
 
     // Creates `dataFolder` (0700) when it is missing, then takes the lock.
-    explicit SingleInstance(const std::string& dataFolder);
+    explicit SingleInstance(const std::string& dataFolder, const char* lockName = kWindowLock);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;

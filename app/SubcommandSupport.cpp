@@ -1,11 +1,37 @@
 #include "app/SubcommandSupport.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/StartUp.h"
+#include "app/WindowOptions.h"
+#include "exchange/OutputFile.h"
 #include "history/HistoryDatabase.h"
 
 namespace morvane {
+
+QCommandLineOption AddHelpOption(QCommandLineParser& parser) {
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help."));
+    parser.addOption(help);
+    return help;
+}
+
+std::string ParseError(const QCommandLineParser& parser, const QStringList& arguments) {
+    const std::string command = arguments.value(0).toStdString();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i].toStdString();
+        if (IsQtOption(argument))
+            return command + ": " + argument +
+                   " is one of Qt's options, which only the window takes";
+    }
+    QString text = parser.errorText();
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return command + ": " + text.toStdString();
+}
 
 std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& arguments) {
     QString text = parser.helpText();
@@ -15,12 +41,34 @@ std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& 
     return text.toStdString();
 }
 
-std::optional<std::string> OptionValue(const QCommandLineParser& parser, const QCommandLineOption& option) {
+std::optional<std::string> OptionValue(const QCommandLineParser& parser,
+                                       const QCommandLineOption& option) {
     if (!parser.isSet(option)) return std::nullopt;
     return parser.value(option).toStdString();
 }
 
-std::optional<DrawHistory> ReadSavedHistory(const std::string& who) {
+void Say(const std::string& command, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", command.c_str(), text.c_str());
+}
+
+void SayEachLine(const std::string& command, const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start) Say(command, text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+int PrintAll(const std::string& command, const std::string& text) {
+    std::fflush(stdout);
+    const std::string problem = WriteToDescriptor(STDOUT_FILENO, "standard output", text);
+    if (problem.empty()) return ExitOk;
+    Say(command, problem);
+    return ExitRefused;
+}
+
+std::optional<DrawHistory> ReadSavedHistory(const std::string& command) {
     const std::string path = HistoryDatabasePath();
     LoadedHistory loaded = ReadHistoryDatabase(path);
     switch (loaded.status) {
@@ -29,8 +77,7 @@ std::optional<DrawHistory> ReadSavedHistory(const std::string& who) {
     case LoadedHistory::Status::Unusable:
     case LoadedHistory::Status::Inaccessible: break;
     }
-    std::fprintf(stderr, "%s: the saved history %s cannot be used: %s\n", who.c_str(), path.c_str(),
-                 loaded.problem.c_str());
+    Say(command, "the saved history " + path + " cannot be used: " + loaded.problem);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the subcommands share: their help text and the history they read.
+// What the subcommands share: their help, their messages, their output and
+// the history they read.
 #include <QCommandLineParser>
 #include <QStringList>
 #include <optional>
@@ -9,16 +10,33 @@
 
 namespace morvane {
 
+// Adds -h, --help, worded the same in every command.
+QCommandLineOption AddHelpOption(QCommandLineParser& parser);
+
+// Why the parser refused `arguments`, after the command's name. One of Qt's
+// window options is named as such: commands take none of them.
+std::string ParseError(const QCommandLineParser& parser, const QStringList& arguments);
+
 // The parser's help, naming the subcommand ("morvane report", the first
 // argument) where Qt names the program by its path.
 std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& arguments);
 
 // The value given for `option`, or nothing when it is not set.
-std::optional<std::string> OptionValue(const QCommandLineParser& parser, const QCommandLineOption& option);
+std::optional<std::string> OptionValue(const QCommandLineParser& parser,
+                                       const QCommandLineOption& option);
+
+// "<command>: <text>" on standard error, `command` being "morvane report".
+void Say(const std::string& command, const std::string& text);
+// Each line of `text` so; blank lines are left out.
+void SayEachLine(const std::string& command, const std::string& text);
+
+// Writes `text` to standard output, checking each write; returns the exit
+// status, having said what failed.
+int PrintAll(const std::string& command, const std::string& text);
 
 // The saved history, or the built-in one while nothing has been saved. A
-// file that cannot be read is reported on standard error, after `who`, and
-// left as it is.
-std::optional<DrawHistory> ReadSavedHistory(const std::string& who);
+// file that cannot be read is reported on standard error, after `command`,
+// and left as it is.
+std::optional<DrawHistory> ReadSavedHistory(const std::string& command);
 
 }  // namespace morvane

@@ -2,8 +2,12 @@
 
 #include <csv.h>
 
+#include <algorithm>
+
 namespace morvane {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void OnField(void* data, std::size_t length, void* line) {
     static_cast<CsvLine*>(line)->fields.emplace_back(static_cast<const char*>(data), length);
@@ -28,24 +32,37 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// Takes the first line off `text`, without its end.
+std::string_view TakeLine(std::string_view& text) {
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    const std::string_view line = text.substr(0, end);
+    const bool crlf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    text.remove_prefix(std::min(text.size(), end + (crlf ? 2 : 1)));
+    return line;
+}
+
 }  // namespace
 
-std::vector<CsvLine> ReadCsvLines(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::vector<CsvLine> lines;
-    int number = 0;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view content = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (content.ends_with('\r')) content.remove_suffix(1);
-        CsvLine& line = lines.emplace_back();
-        line.number = ++number;
-        line.empty = IsBlank(content);
-        if (!line.empty) SplitFields(content, line);
-    }
-    return lines;
+CsvLineReader::CsvLineReader(std::string_view text) : rest_(text) {
+    if (rest_.starts_with(kByteOrderMark)) rest_.remove_prefix(kByteOrderMark.size());
+}
+
+bool CsvLineReader::Next(CsvLine& line) {
+    if (rest_.empty()) return false;
+    const std::string_view content = TakeLine(rest_);
+    line.number = ++number_;
+    line.fields.clear();
+    line.malformed = false;
+    line.empty = IsBlank(content);
+    if (!line.empty) SplitFields(content, line);
+    return true;
+}
+
+int FirstLineLongerThan(std::string_view text, std::size_t limit) {
+    for (int number = 1; !text.empty(); ++number)
+        if (TakeLine(text).size() > limit) return number;
+    return 0;
 }
 
 }  // namespace morvane

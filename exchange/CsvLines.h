@@ -1,5 +1,6 @@
 #pragma once
 // The lines of a comma-separated text, each split into its fields.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,23 @@ struct CsvLine {
     bool malformed = false;           // a quote that does not close, or text after a closing quote
 };
 
-// Splits `text` at LF or CRLF; a UTF-8 byte order mark at its start is
-// dropped, and so is the end of line after the last line. Fields hold no
-// line breaks: each line is a record of its own.
-std::vector<CsvLine> ReadCsvLines(std::string_view text);
+// Reads a text one line at a time, so that only the line at hand is held
+// split. Lines end at LF, CRLF or a lone CR; a UTF-8 byte order mark at the
+// start is dropped, and so is the end of line after the last line. Fields
+// hold no line breaks: each line is a record of its own.
+class CsvLineReader {
+public:
+    explicit CsvLineReader(std::string_view text);
+    // Sets `line` to the next line; false when there is none.
+    bool Next(CsvLine& line);
+    bool AtEnd() const { return rest_.empty(); }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
+
+// The number of the first line longer than `limit` bytes, 0 when none is.
+int FirstLineLongerThan(std::string_view text, std::size_t limit);
 
 }  // namespace morvane

@@ -1,6 +1,5 @@
 #include "exchange/ImportPlan.h"
 
-
 namespace morvane {
 namespace {
 
@@ -22,13 +21,14 @@ ImportPlan PlanImport(const DrawHistory& current, const ParsedResults& parsed) {
     ImportPlan plan;
     plan.summary.rowsRead = parsed.rowsRead;
     plan.summary.rowsSkipped = parsed.rowsSkipped;
+    plan.summary.drawNumbersOff = parsed.drawNumbersOff;
     plan.problems = parsed.problems;
     if (!plan.problems.empty()) return plan;
 
     const int currentSize = static_cast<int>(current.DrawArchive.size());
     const std::vector<DrawRange> gaps = Gaps(currentSize, parsed.draws);
     if (!gaps.empty()) {
-        plan.problems.push_back({0, "the history would have a gap: no draw on " + DescribeRanges(gaps)});
+        plan.problems.Add(0, "the history would have a gap: no draw on " + DescribeRanges(gaps));
         return plan;
     }
     std::vector<Draw> archive = current.DrawArchive;
@@ -50,7 +50,7 @@ ImportPlan PlanImport(const DrawHistory& current, const ParsedResults& parsed) {
         }
     }
     if (const std::string why = ValidateArchive(archive); !why.empty()) {
-        plan.problems.push_back({0, "the history would not be usable: " + why});
+        plan.problems.Add(0, "the history would not be usable: " + why);
         return plan;
     }
     plan.summary.size = static_cast<int>(archive.size());
@@ -67,8 +67,13 @@ std::string FormatImportSummary(const ImportSummary& s) {
             " with other numbers)\n";
     text += "draws added: " + std::to_string(s.added) + "\n";
     text += "history: " + SizeAndSpan(s.size) + "\n";
-    text += "stand-ins remaining: " + CountAndRanges(s.standIns);
-    return text + "\n";
+    text += "stand-ins remaining: " + CountAndRanges(s.standIns) + "\n";
+    if (const DrawNumbersOff& off = s.drawNumbersOff; off.rows > 0)
+        text += "warning: " + std::to_string(off.rows) + (off.rows == 1 ? " row gives" : " rows give") +
+                " a DRAW NUMBER other than the draw's position from 1994-06-10 (first on line " +
+                std::to_string(off.firstLine) + ": " + std::to_string(off.firstNumber) + " for draw " +
+                std::to_string(off.firstPosition) + "); the draws are placed by their dates\n";
+    return text;
 }
 
 }  // namespace morvane

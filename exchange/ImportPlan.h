@@ -17,12 +17,13 @@ struct ImportSummary {
     int added = 0;     // draws after the history's last
     int size = 0;      // draws in the history after the import
     std::vector<DrawRange> standIns;  // stand-ins still in use after the import
+    DrawNumbersOff drawNumbersOff;    // told as a warning
 };
 
 struct ImportPlan {
     DrawHistory history;  // the history after the import; only when `problems` is empty
     ImportSummary summary;
-    std::vector<ImportProblem> problems;
+    ProblemList problems;
 };
 
 // The file's draws replace the history's draws of the same dates and may
@@ -31,7 +32,7 @@ struct ImportPlan {
 // 104..kMaxTotalDraws draws. A parse with problems plans nothing.
 ImportPlan PlanImport(const DrawHistory& current, const ParsedResults& parsed);
 
-// The summary, one fact a line.
+// The summary, one fact a line, and a warning line when DRAW NUMBERs are off.
 std::string FormatImportSummary(const ImportSummary& summary);
 
 }  // namespace morvane

@@ -2,16 +2,21 @@
 
 namespace morvane {
 
-std::string FormatProblems(const std::string& fileName, const std::vector<ImportProblem>& problems,
-                           std::size_t listed) {
+void ProblemList::Add(int line, std::string text) {
+    ++count_;
+    if (listed_.size() < kListedProblems) listed_.push_back({line, std::move(text)});
+}
+
+std::string FormatProblems(const std::string& fileName, const ProblemList& problems) {
     std::string text;
-    for (std::size_t i = 0; i < problems.size() && i < listed; ++i) {
+    for (const ImportProblem& p : problems.Listed()) {
         text += fileName + ": ";
-        if (problems[i].line > 0) text += "line " + std::to_string(problems[i].line) + ": ";
-        text += problems[i].text + "\n";
+        if (p.line > 0) text += "line " + std::to_string(p.line) + ": ";
+        text += p.text + "\n";
     }
-    if (problems.size() > listed)
-        text += fileName + ": and " + std::to_string(problems.size() - listed) + " more problems\n";
+    if (problems.size() > problems.Listed().size())
+        text += fileName + ": and " + std::to_string(problems.size() - problems.Listed().size()) +
+                " more problems\n";
     return text;
 }
 

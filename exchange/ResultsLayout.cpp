@@ -9,15 +9,16 @@ namespace {
 
 struct ColumnNames {
     const char* product;
+    const char* drawNumber;
     const char* sequence;
     const char* date;
     std::array<const char*, 8> numbers;
 };
 
-constexpr ColumnNames kOfficial{"PRODUCT", "SEQUENCE NUMBER", "DRAW DATE",
+constexpr ColumnNames kOfficial{"PRODUCT", "DRAW NUMBER", "SEQUENCE NUMBER", "DRAW DATE",
                                 {"NUMBER DRAWN 1", "NUMBER DRAWN 2", "NUMBER DRAWN 3", "NUMBER DRAWN 4",
                                  "NUMBER DRAWN 5", "NUMBER DRAWN 6", "NUMBER DRAWN 7", "BONUS NUMBER"}};
-constexpr ColumnNames kBuiltIn{nullptr, nullptr, "DATE", {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "BONUS"}};
+constexpr ColumnNames kBuiltIn{nullptr, nullptr, nullptr, "DATE", {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "BONUS"}};
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -35,6 +36,7 @@ std::string Apply(const std::vector<std::string>& header, const ColumnNames& nam
     ResultsLayout found;
     found.columns = header.size();
     found.product = Find(header, names.product);
+    found.drawNumber = Find(header, names.drawNumber);
     found.sequence = Find(header, names.sequence);
     found.date = Find(header, names.date);
     std::string missing;

@@ -8,8 +8,9 @@ namespace morvane {
 
 struct ResultsLayout {
     static constexpr int kAbsent = -1;
-    int product = kAbsent;   // PRODUCT, when there is one
-    int sequence = kAbsent;  // SEQUENCE NUMBER: only rows with 0 are draws
+    int product = kAbsent;     // PRODUCT, when there is one
+    int drawNumber = kAbsent;  // DRAW NUMBER, when there is one
+    int sequence = kAbsent;    // SEQUENCE NUMBER: only rows with 0 are draws
     int date = kAbsent;
     std::array<int, 8> numbers{};          // seven regular numbers, then the bonus
     std::array<std::string, 8> numberNames;  // those columns as the header spells them
@@ -19,8 +20,9 @@ struct ResultsLayout {
 // Recognises the lottery corporations' layout ("PRODUCT", "DRAW NUMBER",
 // "SEQUENCE NUMBER", "DRAW DATE", "NUMBER DRAWN 1".."7", "BONUS NUMBER"),
 // which is also the program's export, and the built-in history's
-// "draw,date,n1..n7,bonus". Names match without regard to case; other
-// columns are ignored. Returns what is wrong, empty when `layout` is set.
+// "draw,date,n1..n7,bonus", whose draw column is not read. Names match
+// without regard to case; other columns are ignored. Returns what is wrong,
+// empty when `layout` is set.
 std::string RecogniseLayout(const std::vector<std::string>& header, ResultsLayout& layout);
 
 }  // namespace morvane

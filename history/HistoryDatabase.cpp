@@ -1,13 +1,20 @@
 #include "history/HistoryDatabase.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <ctime>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <optional>
 #include <system_error>
 
 #include "history/HistoryFile.h"
+#include "history/IsoDates.h"
 #include "history/SqliteConnection.h"
 
 namespace morvane {
@@ -113,15 +120,6 @@ std::string AccessProblem(const SqliteError& e) {
     }
 }
 
-std::string Today() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
-
 bool SameHistory(const std::vector<Draw>& draws, const std::vector<Provenance>& sources, const DrawHistory& h) {
     return draws == h.DrawArchive && sources == h.Sources;
 }
@@ -132,17 +130,96 @@ bool IsBuiltIn(const DrawHistory& h) {
     return SameHistory(builtIn.DrawArchive, builtIn.Sources, h);
 }
 
+// The history file is a symbolic link to a file that does not exist.
+struct LinkToNowhere : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The size of the file at `path`, after checking that it is one this
+// program can have written: a regular file, not empty. A link to nowhere is
+// an access problem (what it pointed to may come back), anything else bad
+// content. Nothing when there is no file at all.
+std::optional<std::uintmax_t> ExaminePath(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw SqliteError(SQLITE_CANTOPEN, std::strerror(errno));
+    }
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+        const int error = errno;
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(path, ec);
+        errno = error;
+        if (error == ENOENT)
+            throw LinkToNowhere("it is a symbolic link to " + target.string() + ", which does not exist");
+        throw SqliteError(SQLITE_CANTOPEN, std::strerror(errno));
+    }
+    if (S_ISDIR(st.st_mode)) throw BadHistoryFile("it is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) throw BadHistoryFile("it is not a regular file");
+    if (st.st_size == 0) throw BadHistoryFile("it is empty (0 bytes)");
+    return static_cast<std::uintmax_t>(st.st_size);
+}
+
+// Removes a file (and its journal) when it goes out of scope, unless kept.
+struct RemovedUnlessKept {
+    std::string path;
+    ~RemovedUnlessKept() {
+        if (path.empty()) return;
+        ::unlink(path.c_str());
+        ::unlink((path + "-journal").c_str());
+    }
+};
+
+// Puts `from` in place as `to`, unless a file is there already; false then.
+bool PlaceWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    // A file system that cannot rename without replacing may still link.
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+        if (::link(from.c_str(), to.c_str()) == 0) return true;
+        if (errno == EEXIST) return false;
+    }
+    throw SqliteError(SQLITE_CANTOPEN, std::string("cannot put the new file in place: ") + std::strerror(errno));
+}
+
+// Creates the history file holding `after`, all at once: the draws go to a
+// temporary file only this user can read, in the same folder, which is then
+// put in place only if no file has appeared there meanwhile, so that an
+// interrupted first save leaves no file rather than an empty one. Returns
+// false, having written nothing, when a file has appeared.
+bool CreateHistoryFile(const std::string& path, const DrawHistory& after) {
+    std::error_code ec;
+    fs::create_directories(FolderOf(path), ec);
+    if (ec) throw SqliteError(SQLITE_CANTOPEN, ec.message());
+    std::string temporary = FolderOf(path) + "/." + fs::path(path).filename().string() + ".new-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) throw SqliteError(SQLITE_CANTOPEN, std::string("cannot create a file: ") + std::strerror(errno));
+    ::close(fd);
+    RemovedUnlessKept remove{temporary};
+    {
+        Connection c(temporary, SQLITE_OPEN_READWRITE);
+        WriteTransaction t(c);
+        WriteStoredHistory(c, ReadStoredHistory(c), after);
+        t.Commit();
+    }
+    if (!PlaceWithoutReplacing(temporary, path)) return false;
+    if (::access(temporary.c_str(), F_OK) != 0) remove.path.clear();  // renamed, not linked
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
 }  // namespace
 
 LoadedHistory ReadHistoryDatabase(const std::string& path) {
     LoadedHistory result;
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec == std::errc::no_such_file_or_directory) return result;
     try {
-        if (ec) throw SqliteError(SQLITE_CANTOPEN, ec.message());
-        if (size == 0) return result;  // created by a first save that never began
-        CheckFileHeader(path, size);
+        const std::optional<std::uintmax_t> size = ExaminePath(path);
+        if (!size) return result;
+        CheckFileHeader(path, *size);
         StoredHistory stored;
         try {
             // Read-write so that a journal left by an interrupted save is rolled back.
@@ -156,10 +233,12 @@ LoadedHistory ReadHistoryDatabase(const std::string& path) {
             stored = ReadWithoutWriting(path);
             result.notWritable = AccessProblem(e);
         }
-        if (!stored.present) return LoadedHistory{};
+        if (!stored.present) throw BadHistoryFile("it holds no draws table");
         result.history = ToHistory(std::move(stored));
         result.status = LoadedHistory::Status::Loaded;
     } catch (const NewerHistoryFile& e) {
+        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
+    } catch (const LinkToNowhere& e) {
         result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
     } catch (const BadHistoryFile& e) {
         result = {LoadedHistory::Status::Unusable, {}, e.what(), {}};
@@ -168,6 +247,10 @@ LoadedHistory ReadHistoryDatabase(const std::string& path) {
             result = {LoadedHistory::Status::Inaccessible, {}, AccessProblem(e), {}};
         else
             result = {LoadedHistory::Status::Unusable, {}, e.what(), {}};
+    } catch (const std::bad_alloc&) {
+        result = {LoadedHistory::Status::Inaccessible, {}, "there is not enough memory to read it", {}};
+    } catch (const std::exception& e) {  // the file system, such as no folder for a private copy
+        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
     }
     return result;
 }
@@ -181,26 +264,28 @@ SaveResult ReplaceHistoryInDatabase(const std::string& path, const DrawHistory& 
     const SaveResult changed{SaveResult::Status::ChangedElsewhere,
                              "the saved history was changed outside this program since it was read"};
     try {
-        std::error_code ec;
         // No file is created for a history that no file was expected to hold;
         // the check inside the transaction is the one that counts.
-        if (!fs::exists(path, ec) && !ec && !IsBuiltIn(expected))
-            return changed;
-        fs::create_directories(FolderOf(path), ec);
-        if (ec) return {SaveResult::Status::Failed, ec.message()};
-        Connection c(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!ExaminePath(path)) {
+            if (!IsBuiltIn(expected)) return changed;
+            if (CreateHistoryFile(path, after)) return {};
+        }
+        Connection c(path, SQLITE_OPEN_READWRITE);
         if (c.ReadOnly()) return {SaveResult::Status::Failed, "the file is read-only"};
         WriteTransaction t(c);
         const StoredHistory stored = ReadStoredHistory(c);
-        const bool unchanged =
-            stored.present ? SameHistory(stored.draws, stored.sources, expected) : IsBuiltIn(expected);
-        if (!unchanged) return changed;
+        if (!stored.present) throw BadHistoryFile("it holds no draws table");
+        if (!SameHistory(stored.draws, stored.sources, expected)) return changed;
         WriteStoredHistory(c, stored, after);
         t.Commit();
     } catch (const SqliteError& e) {
         return {SaveResult::Status::Failed, e.what()};
+    } catch (const std::bad_alloc&) {
+        return {SaveResult::Status::Failed, "there is not enough memory to write it"};
     } catch (const std::runtime_error& e) {  // the file's content or version
         return {SaveResult::Status::Failed, std::string("the saved history file is refused: ") + e.what()};
+    } catch (const std::exception& e) {
+        return {SaveResult::Status::Failed, e.what()};
     }
     return {};
 }
@@ -214,7 +299,7 @@ SaveResult SaveDrawToDatabase(const std::string& path, const DrawHistory& before
 
 std::string MoveDatabaseAside(const std::string& path, std::string& error) {
     std::error_code ec;
-    const std::string stem = path + ".unreadable-" + Today();
+    const std::string stem = path + ".unreadable-" + IsoDateToday();
     std::string target = stem;
     for (int n = 2; fs::exists(target, ec); ++n) target = stem + "-" + std::to_string(n);
     fs::rename(path, target, ec);

@@ -11,9 +11,10 @@ namespace morvane {
 
 struct LoadedHistory {
     enum class Status {
-        None,          // no saved history: the file is absent or empty
+        None,          // no saved history: there is no file
         Loaded,        // `history` holds the saved draws
-        Unusable,      // the file holds no valid history; see `problem`. It can be moved aside.
+        Unusable,      // the file holds no valid history (it may be empty, or no file but a
+                       // folder); see `problem`. It can be moved aside.
         Inaccessible,  // the file cannot be read now, or a later version wrote it; see
                        // `problem`. It must be left alone and nothing saved over it.
     };
@@ -28,7 +29,8 @@ struct LoadedHistory {
 
 // Reads the history, migrating a file of an earlier version when it can be
 // written. A permission or I/O error never counts as bad content: what can
-// be read is read without writing, with `notWritable` saying why.
+// be read is read without writing, with `notWritable` saying why. A link to
+// a file that does not exist is Inaccessible.
 LoadedHistory ReadHistoryDatabase(const std::string& path);
 
 struct SaveResult {
@@ -43,7 +45,8 @@ struct SaveResult {
 
 // In one transaction: checks that the file holds `expected` (or that there is
 // no file and `expected` is the built-in history), then makes it hold
-// `after`, creating the file and its folder when absent. All or nothing.
+// `after`, creating the file (0600) and its folder when absent. All or
+// nothing: a file is created whole or not at all.
 SaveResult ReplaceHistoryInDatabase(const std::string& path, const DrawHistory& expected,
                                     const DrawHistory& after);
 

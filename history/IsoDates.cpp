@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "history/DrawCalendar.h"
 
@@ -38,6 +39,15 @@ std::optional<IsoDay> ReadIsoDate(std::string_view text) {
     const sys_days firstDraw{year{1994} / June / 10};
     return IsoDay{static_cast<int>((days - firstDraw).count()),
                   static_cast<int>(weekday{days}.c_encoding())};
+}
+
+std::string IsoDateToday() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
 }
 
 std::optional<int> DrawOnIsoDate(std::string_view text) {

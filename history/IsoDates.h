@@ -18,6 +18,9 @@ struct IsoDay {
 // text has another form or names no date of the calendar.
 std::optional<IsoDay> ReadIsoDate(std::string_view text);
 
+// The local calendar's date now, as YYYY-MM-DD.
+std::string IsoDateToday();
+
 // The draw held on the date `text` names: nothing unless it is a Friday from
 // 1994-06-10 to the last dated draw.
 std::optional<int> DrawOnIsoDate(std::string_view text);

@@ -9,3 +9,12 @@ export XDG_DATA_HOME=$WORK/data XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# Failures are counted, so that a script reports every case that fails.
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# Ends the script: exit 1 when a case failed, else says `$1`.
+finish() {
+  [ "$failures" = 0 ] || { echo "$failures failed" >&2; exit 1; }
+  echo "$1"
+}

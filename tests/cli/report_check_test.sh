@@ -2,9 +2,6 @@
 # exit 0 done, 1 input refused, 2 usage error, messages on standard error.
 source "$(dirname "$0")/lib.sh"
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
 # expect STATUS STDIN-FILE ARGS...: the exit status, nothing on standard
 # error for a success, a message there and nothing on standard output otherwise.
 expect() {
@@ -83,5 +80,4 @@ echo "not a database" >"$XDG_DATA_HOME/Morvane/history.sqlite"
 expect 1 "$N" report history
 [ -f "$XDG_DATA_HOME/Morvane/history.sqlite" ] || fail "the unreadable history was moved"
 
-[ "$failures" = 0 ] || { echo "$failures failed" >&2; exit 1; }
-echo "report and check: all cases passed"
+finish "report and check: all cases passed"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -38,8 +39,6 @@ TEST(HistoryDatabase, NoFileMeansNoSavedHistoryAndCreatesNothing) {
     const std::string path = dir.File("history.sqlite");
     EXPECT_EQ(ReadHistoryDatabase(path).status, Status::None);
     EXPECT_FALSE(std::filesystem::exists(path));
-    std::ofstream(path).close();  // an empty file, as a first save that never began leaves
-    EXPECT_EQ(ReadHistoryDatabase(path).status, Status::None);
 }
 
 TEST(HistoryDatabase, SavesReadBackAsTheSameHistoryWithTheirSources) {
@@ -279,6 +278,86 @@ TEST(HistoryDatabase, AReplaceIsAllOrNothing) {
         EXPECT_EQ(FileBytes(path), bytes);
         EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
     }
+}
+
+// Files in the folder besides the history itself.
+std::vector<std::string> OtherFiles(const TempDir& dir, const std::string& name) {
+    std::vector<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("")))
+        if (entry.path().filename() != name) others.push_back(entry.path().filename().string());
+    return others;
+}
+
+// What stands where the history file belongs but holds no history is never
+// taken for "nothing saved yet": it is reported, and no save goes into it.
+TEST(HistoryDatabase, WhatHoldsNoHistoryIsReportedAndNothingIsSavedIntoIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        Status status;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {"an empty file", [](const std::string& p) { std::ofstream(p).close(); }, Status::Unusable,
+         "it is empty (0 bytes)"},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, Status::Unusable,
+         "it is a folder, not a file"},
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, Status::Unusable,
+         "it is not a regular file"},
+        {"a database without tables", [](const std::string& p) { ASSERT_EQ(RunSql(p, "PRAGMA user_version = 1"), ""); },
+         Status::Unusable, "it holds no draws table"},
+        {"a link to nowhere",
+         [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }, Status::Inaccessible,
+         ".sqlite.gone, which does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.File("history.sqlite");
+        c.make(path);
+        const auto kind = std::filesystem::symlink_status(path).type();
+        const LoadedHistory loaded = ReadHistoryDatabase(path);
+        EXPECT_EQ(loaded.status, c.status);
+        EXPECT_NE(loaded.problem.find(c.why), std::string::npos) << loaded.problem;
+        const SaveResult r = ReplaceHistoryInDatabase(path, InitialHistory(), EnteredHistory());
+        EXPECT_EQ(r.status, SaveResult::Status::Failed) << r.problem;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
+        if (kind == std::filesystem::file_type::regular)
+            EXPECT_EQ(RunSql(path, "SELECT * FROM draws").find("no such table"), 0u);
+        EXPECT_EQ(OtherFiles(dir, "history.sqlite"), std::vector<std::string>{});
+    }
+}
+
+// The first save writes a private temporary file and puts it in place
+// whole: whichever write fails, there is no file after it, not even an empty
+// one, and nothing else is left behind.
+TEST(HistoryDatabase, TheFileIsCreatedWholeAndForItsOwnerOnly) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    const DrawHistory after = EnteredHistory();
+    testing::FailingVfs vfs;
+    vfs.FailWrite(0);
+    Create(path, after);
+    const int writes = vfs.Writes();
+    ASSERT_GT(writes, 3);
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(OtherFiles(dir, "history.sqlite"), std::vector<std::string>{});
+    for (int failing = 1; failing <= writes; ++failing) {
+        SCOPED_TRACE(failing);
+        std::filesystem::remove(path);
+        vfs.FailWrite(failing);
+        const SaveResult r = ReplaceHistoryInDatabase(path, InitialHistory(), after);
+        EXPECT_EQ(r.status, SaveResult::Status::Failed);
+        EXPECT_NE(r.problem.find("full"), std::string::npos) << r.problem;
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(OtherFiles(dir, "history.sqlite"), std::vector<std::string>{});
+    }
+    vfs.FailWrite(0);
+    Create(path, after);
+    const LoadedHistory back = ReadHistoryDatabase(path);
+    ASSERT_EQ(back.status, Status::Loaded) << back.problem;
+    EXPECT_EQ(back.history.DrawArchive, after.DrawArchive);
 }
 
 TEST(HistoryDatabase, AFileMovedAsideKeepsItsContentAndAFreeName) {

@@ -107,6 +107,9 @@ TEST(HistoryFileAccess, AFileThatCannotBeWrittenIsReadAndLeftAsItIs) {
         }
         const std::string bytes = FileBytes(path), journal = FileBytes(path + "-journal");
         fs::permissions(path, c.file);
+        // The files are created 0600 for their owner; the child that stands
+        // for that owner reads the journal through the others' bits.
+        if (c.hotJournal) fs::permissions(path + "-journal", ro);
         fs::permissions(folder, c.folder);
         const Outcome o = ReadAndSaveUnprivileged(path, c.version0 ? derived : saved);
         if (o.text.starts_with("SKIP:")) GTEST_SKIP() << o.text;

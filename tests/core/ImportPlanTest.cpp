@@ -56,6 +56,20 @@ TEST(ImportPlan, ReplacesAndExtendsAndMarksWhatItChangesImported) {
               "1996-06-14..1997-02-14 (36 draws)\n");
 }
 
+TEST(ImportPlan, DrawNumbersOffTheirPositionAreAWarningInTheSummary) {
+    std::string text = ExportResults(InitialHistory());
+    for (const char* number : {"\"4\",\"0\",\"1994-07-01\"", "\"6\",\"0\",\"1994-07-15\""})
+        text.replace(text.find(number), 3, "\"9\"");
+    const ImportPlan plan = Plan(InitialHistory(), text);
+    ASSERT_TRUE(plan.problems.empty()) << FormatProblems("f", plan.problems);
+    EXPECT_EQ(plan.summary.changed, 0);
+    const std::string summary = FormatImportSummary(plan.summary);
+    EXPECT_TRUE(summary.ends_with("\nwarning: 2 rows give a DRAW NUMBER other than the draw's position from "
+                                  "1994-06-10 (first on line 5: 9 for draw 4); the draws are placed by their "
+                                  "dates\n"))
+        << summary;
+}
+
 TEST(ImportPlan, AGapAfterTheHistoryIsRefusedWithTheMissingDates) {
     const Draw d{{1, 2, 3, 4, 5, 6, 7, 8}};
     const ImportPlan plan = Plan(InitialHistory(), kHeader + Row(144, d) + Row(146, d) + Row(150, d));
@@ -85,7 +99,8 @@ TEST(ImportPlan, TheFullGameFrom1994To2009Imports) {
 
 TEST(ImportPlan, TheLargestHistoryFitsAndOneMoreDoesNot) {
     const DrawHistory full = testing::MadeUpHistory(kMaxTotalDraws);
-    EXPECT_TRUE(Plan(InitialHistory(), ExportResults(full)).problems.empty());
+    // The last draw the history can hold falls in 2084: read as if that day had come.
+    EXPECT_TRUE(PlanImport(InitialHistory(), ParseResults(ExportResults(full), {}, "2084-02-04")).problems.empty());
     const ImportPlan over = Plan(full, kHeader + "4679,2084-02-11,1,2,3,4,5,6,7,8\n");
     EXPECT_EQ(over.problems,
               (std::vector<ImportProblem>{{2, "2084-02-11 would be draw 4680, the history holds at most 4679"}}));

@@ -22,8 +22,15 @@ const std::string kBuiltInHeader = "draw,date,n1,n2,n3,n4,n5,n6,n7,bonus\n";
 const Draw kFirst{{12, 16, 34, 38, 41, 45, 46, 36}};
 const Draw kSecond{{3, 16, 18, 23, 24, 39, 47, 26}};
 
+std::vector<CsvLine> ReadLines(std::string_view text) {
+    std::vector<CsvLine> lines;
+    CsvLineReader reader(text);
+    for (CsvLine line; reader.Next(line);) lines.push_back(line);
+    return lines;
+}
+
 TEST(CsvLines, FieldsQuotesAndLineEnds) {
-    const auto lines = ReadCsvLines("\xEF\xBB\xBF" "a, \"b,c\" ,\"say \"\"hi\"\"\",\r\n\n \"open,x\n");
+    const auto lines = ReadLines("\xEF\xBB\xBF" "a, \"b,c\" ,\"say \"\"hi\"\"\",\r\n\n \"open,x\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].fields, (std::vector<std::string>{"a", "b,c", "say \"hi\"", ""}));
     EXPECT_FALSE(lines[0].malformed);
@@ -67,6 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "NUMBER DRAWN 3,NUMBER DRAWN 2,NUMBER DRAWN 1,DRAW NUMBER\n"
                  "26,1994-06-17,47,39,24,23,18,16,3,900\n"
                  "36,1994-06-10,46,45,41,38,34,16,12,900"},
+        GoodFile{"official_cr_only_line_ends",
+                 "PRODUCT,DRAW NUMBER,SEQUENCE NUMBER,DRAW DATE,NUMBER DRAWN 1,NUMBER DRAWN 2,NUMBER DRAWN 3,"
+                 "NUMBER DRAWN 4,NUMBER DRAWN 5,NUMBER DRAWN 6,NUMBER DRAWN 7,BONUS NUMBER\r"
+                 "LOTTO SUPER 7,1,0,1994-06-10,12,16,34,38,41,45,46,36\r"
+                 "LOTTO SUPER 7,2,0,1994-06-17,3,16,18,23,24,39,47,26\r"},
+        GoodFile{"built_in_mixed_line_ends", kBuiltInHeader.substr(0, kBuiltInHeader.size() - 1) + "\r" +
+                                                 "0,1994-06-10,12,16,34,38,41,45,46,36\r\n"
+                                                 "1,1994-06-17,3,16,18,23,24,39,47,26"},
         GoodFile{"built_in", kBuiltInHeader +
                                  "0,1994-06-10,12,16,34,38,41,45,46,36\n"
                                  "1,1994-06-17,3,16,18,23,24,39,47,26\n"},
@@ -119,10 +134,14 @@ struct BadFile {
     ImportProblem expected;
 };
 
+// The day the tables read their files on.
+constexpr const char* kToday = "2025-06-13";
+
 class RefusesBadRow : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(RefusesBadRow, NamesTheLineAndWhatIsWrong) {
-    const ParsedResults parsed = ParseResults(kBuiltInHeader + "0,1994-06-10,12,16,34,38,41,45,46,36\n" + GetParam().rows);
+    const ParsedResults parsed =
+        ParseResults(kBuiltInHeader + "0,1994-06-10,12,16,34,38,41,45,46,36\n" + GetParam().rows, {}, kToday);
     ASSERT_EQ(parsed.problems.size(), 1u) << FormatProblems("f", parsed.problems);
     EXPECT_EQ(parsed.problems[0], GetParam().expected);
 }
@@ -152,12 +171,172 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"conflicting_duplicate_date", "1,1994-06-17,3,16,18,23,24,39,47,26\n9,1994-06-10,1,2,3,4,5,6,7,8\n",
                 {4, "1994-06-10 is also on line 2, with other numbers"}},
         BadFile{"the_4680th_draw", "1,2084-02-11,1,2,3,4,5,6,7,8\n",
-                {3, "2084-02-11 would be draw 4680, the history holds at most 4679"}}),
+                {3, "2084-02-11 would be draw 4680, the history holds at most 4679"}},
+        BadFile{"a_date_in_2084", "1,2084-02-04,1,2,3,4,5,6,7,8\n",
+                {3, "2084-02-04 is after today, 2025-06-13: no draw has been held then"}},
+        BadFile{"next_week", "1,2025-06-20,1,2,3,4,5,6,7,8\n",
+                {3, "2025-06-20 is after today, 2025-06-13: no draw has been held then"}},
+        BadFile{"a_control_character", "1,1996-07-05,1,2,3\x01,4,5,6,7,8\n",
+                {3, "1996-07-05 has '3\\x01' for n3, not a number"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResultsFile, TodaysDrawIsRead) {
+    const ParsedResults parsed = ParseResults(kBuiltInHeader + "1,2025-06-13,1,2,3,4,5,6,7,8\n", {}, kToday);
+    ASSERT_TRUE(parsed.problems.empty()) << FormatProblems("f", parsed.problems);
+    EXPECT_EQ(IsoDateOfDraw(parsed.draws[0].index), "2025-06-13");
+}
+
+struct ManyProblems {
+    const char* name;
+    std::string text;
+    std::vector<ImportProblem> expected;
+};
+
+class ReportsEveryProblemOfALine : public ::testing::TestWithParam<ManyProblems> {};
+
+TEST_P(ReportsEveryProblemOfALine, InTheOrderOfItsFields) {
+    EXPECT_EQ(ParseResults(GetParam().text, {}, kToday).problems, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReportsEveryProblemOfALine,
+    ::testing::Values(
+        ManyProblems{"a_0_and_a_bonus_of_48",
+                     kBuiltInHeader + "1,1996-07-05,0,2,3,4,5,6,7,48\n",
+                     {{2, "1996-07-05 has 0, numbers run 1..47"}, {2, "1996-07-05 has 48, numbers run 1..47"}}},
+        ManyProblems{"a_thursday_and_a_number_twice",
+                     kBuiltInHeader + "1,1996-07-04,9,2,3,4,5,6,9,8\n",
+                     {{2, "1996-07-04 is a Thursday, not a Friday"}, {2, "1996-07-04 has 9 twice"}}},
+        ManyProblems{"every_kind_of_number_problem",
+                     kBuiltInHeader + "1,1996-07-05,,x,3,3,3,6,7,3\n",
+                     {{2, "1996-07-05 has no n1"},
+                      {2, "1996-07-05 has 'x' for n2, not a number"},
+                      {2, "1996-07-05 has 3 3 times"},
+                      {2, "1996-07-05 has its bonus 3 among its numbers"}}},
+        ManyProblems{"two_lines_of_two",
+                     kBuiltInHeader + "1,1996-07-05,0,2,3,4,5,6,7,48\n2,2030-01-04,1,2,3,4,5,6,7,7\n",
+                     {{2, "1996-07-05 has 0, numbers run 1..47"},
+                      {2, "1996-07-05 has 48, numbers run 1..47"},
+                      {3, "2030-01-04 is after today, 2025-06-13: no draw has been held then"},
+                      {3, "2030-01-04 has its bonus 7 among its numbers"}}},
+        ManyProblems{"a_sequence_number_a_draw_number_and_a_bonus",
+                     kOfficialHeader + "LOTTO SUPER 7,x,y,1994-06-10,12,16,34,38,41,45,46,50\n",
+                     {{2, "SEQUENCE NUMBER 'y' is not a number"},
+                      {2, "1994-06-10 has 'x' for DRAW NUMBER, not a positive whole number"},
+                      {2, "1994-06-10 has 50, numbers run 1..47"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DrawNumberCase {
+    const char* name;
+    std::string value;
+    std::string problem;  // empty when the row is read
+};
+
+class ChecksTheDrawNumber : public ::testing::TestWithParam<DrawNumberCase> {};
+
+TEST_P(ChecksTheDrawNumber, APositiveWholeNumberOrTheLineIsRefused) {
+    const std::string text = kOfficialHeader + "LOTTO SUPER 7," + GetParam().value +
+                             ",0,1994-06-17,3,16,18,23,24,39,47,26\n";
+    const ParsedResults parsed = ParseResults(text, {}, kToday);
+    if (GetParam().problem.empty()) {
+        EXPECT_TRUE(parsed.problems.empty()) << FormatProblems("f", parsed.problems);
+    } else {
+        EXPECT_EQ(parsed.problems, (std::vector<ImportProblem>{{2, "1994-06-17 " + GetParam().problem}}));
+        EXPECT_TRUE(parsed.draws.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ChecksTheDrawNumber,
+    ::testing::Values(
+        DrawNumberCase{"its_position", "2", ""},
+        DrawNumberCase{"another_position", "900", ""},
+        DrawNumberCase{"leading_zeros", "0002", ""},
+        DrawNumberCase{"x", "x", "has 'x' for DRAW NUMBER, not a positive whole number"},
+        DrawNumberCase{"empty", "", "has no DRAW NUMBER"},
+        DrawNumberCase{"quoted_blank", "\" \"", "has ' ' for DRAW NUMBER, not a positive whole number"},
+        DrawNumberCase{"zero", "0", "has '0' for DRAW NUMBER, not a positive whole number"},
+        DrawNumberCase{"negative", "-3", "has '-3' for DRAW NUMBER, not a positive whole number"},
+        DrawNumberCase{"plus_sign", "+2", "has '+2' for DRAW NUMBER, not a positive whole number"},
+        DrawNumberCase{"fraction", "2.0", "has '2.0' for DRAW NUMBER, not a positive whole number"},
+        DrawNumberCase{"twenty_digits", "99999999999999999999",
+                       "has DRAW NUMBER 99999999999999999999, larger than any draw's number can be"},
+        DrawNumberCase{"a_nul", std::string("2\0", 2), "has '2\\x00' for DRAW NUMBER, not a positive whole number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lotto Super 7's own numbering is not known to count from its first draw,
+// so a DRAW NUMBER off its position is counted for the summary, not refused.
+TEST(ResultsFile, DrawNumbersOffTheirPositionAreCountedAndTheDateDecides) {
+    const ParsedResults parsed = ParseResults(kOfficialHeader +
+                                                  "LOTTO SUPER 7,1,0,1994-06-10,12,16,34,38,41,45,46,36\n"
+                                                  "LOTTO SUPER 7,7,0,1994-06-17,3,16,18,23,24,39,47,26\n"
+                                                  "LOTTO SUPER 7,7,1,1994-06-17,1,2,3,4,5,6,7,8\n"
+                                                  "LOTTO SUPER 7,2,0,1994-06-24,1,2,3,4,5,6,7,8\n",
+                                              {}, kToday);
+    ASSERT_TRUE(parsed.problems.empty()) << FormatProblems("f", parsed.problems);
+    ASSERT_EQ(parsed.draws.size(), 3u);
+    EXPECT_EQ(parsed.draws[1].draw, kSecond);
+    EXPECT_EQ(parsed.drawNumbersOff.rows, 2);
+    EXPECT_EQ(parsed.drawNumbersOff.firstLine, 3);
+    EXPECT_EQ(parsed.drawNumbersOff.firstNumber, 7);
+    EXPECT_EQ(parsed.drawNumbersOff.firstPosition, 2);
+}
+
+// ASCII text as a wide encoding writes it: each byte, then NULs, in the byte order asked for.
+std::string Widened(const std::string& text, int width, bool bigEndian, std::string mark = {}) {
+    std::string wide = std::move(mark);
+    for (const char c : text) {
+        if (bigEndian) wide.append(width - 1, '\0');
+        wide += c;
+        if (!bigEndian) wide.append(width - 1, '\0');
+    }
+    return wide;
+}
+
+TEST(ResultsFile, TextInAWideEncodingOrWithAnEndlessLineIsRefusedAsAWhole) {
+    const std::string file = kBuiltInHeader + "0,1994-06-10,12,16,34,38,41,45,46,36\n";
+    const std::string utf16 = "the file is UTF-16; save it as UTF-8", utf32 = "the file is UTF-32; save it as UTF-8";
+    struct Case {
+        const char* what;
+        std::string text;
+        ImportProblem expected;
+    };
+    const std::vector<Case> cases{
+        {"UTF-16 little-endian with its mark", Widened(file, 2, false, "\xFF\xFE"), {0, utf16}},
+        {"UTF-16 big-endian with its mark", Widened(file, 2, true, "\xFE\xFF"), {0, utf16}},
+        {"UTF-16 little-endian without a mark", Widened(file, 2, false), {0, utf16}},
+        {"UTF-16 big-endian without a mark", Widened(file, 2, true), {0, utf16}},
+        {"UTF-32 little-endian with its mark", Widened(file, 4, false, std::string("\xFF\xFE\0\0", 4)), {0, utf32}},
+        {"UTF-32 big-endian without a mark", Widened(file, 4, true), {0, utf32}},
+        {"a line of 4097 bytes", file + std::string(4097, '1') + "\n",
+         {3, "the line is longer than 4096 bytes: this is no results file"}},
+        {"a header of 5000 bytes after CR-only lines", "\r\r" + std::string(5000, 'x'),
+         {3, "the line is longer than 4096 bytes: this is no results file"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseResults(c.text, {}, kToday).problems, (std::vector<ImportProblem>{c.expected})) << c.what;
+    // A line of 4096 bytes is read as a line.
+    EXPECT_EQ(ParseResults(file + std::string(4096, ' ') + "\n", {}, kToday).problems,
+              (std::vector<ImportProblem>{{3, "the line is empty"}}));
+}
+
+TEST(ResultsFile, ProductsPastTheListedOnesAreStillFound) {
+    std::string text = kOfficialHeader;
+    for (int p = 1; p <= 12; ++p) text += "GAME " + std::to_string(p) + ",1,0,1994-06-10,12,16,34,38,41,45,46,36\n";
+    const ParsedResults all = ParseResults(text, {}, kToday);
+    ASSERT_EQ(all.problems.size(), 1u);
+    EXPECT_EQ(all.problems[0].text,
+              "the file holds results of more than 10 products: GAME 1, GAME 2, GAME 3, GAME 4, GAME 5, GAME 6, "
+              "GAME 7, GAME 8, GAME 9, GAME 10 and more; pick one");
+    const ParsedResults twelfth = ParseResults(text, "game 12", kToday);
+    ASSERT_TRUE(twelfth.problems.empty()) << FormatProblems("f", twelfth.problems);
+    EXPECT_EQ(twelfth.rowsSkipped, 11);
+    EXPECT_EQ(twelfth.draws.size(), 1u);
+}
 
 TEST(ResultsFile, TheLastPossibleDrawIsAccepted) {
     ASSERT_EQ(IsoDateOfDraw(kMaxTotalDraws - 1), "2084-02-04");
-    const ParsedResults parsed = ParseResults(kBuiltInHeader + "1,2084-02-04,1,2,3,4,5,6,7,8\n");
+    const ParsedResults parsed = ParseResults(kBuiltInHeader + "1,2084-02-04,1,2,3,4,5,6,7,8\n", {}, "2084-02-04");
     ASSERT_TRUE(parsed.problems.empty()) << FormatProblems("f", parsed.problems);
     EXPECT_EQ(parsed.draws[0].index, kMaxTotalDraws - 1);
 }
@@ -179,7 +358,8 @@ TEST(ResultsFile, EveryBadRowIsReportedAndTheListStopsAtItsLimit) {
     text += "60," + IsoDateOfDraw(60) + ",1,2,3,4,5,6,7,8\n";
     const ParsedResults parsed = ParseResults(text);
     ASSERT_EQ(parsed.problems.size(), 60u);
-    EXPECT_EQ(parsed.problems[59], (ImportProblem{61, IsoDateOfDraw(59) + " has 48, numbers run 1..47"}));
+    ASSERT_EQ(parsed.problems.Listed().size(), kListedProblems);
+    EXPECT_EQ(parsed.problems[49], (ImportProblem{51, IsoDateOfDraw(49) + " has 48, numbers run 1..47"}));
     const std::string report = FormatProblems("r.csv", parsed.problems);
     EXPECT_EQ(report.substr(0, report.find('\n')), "r.csv: line 2: 1994-06-10 has 48, numbers run 1..47");
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 51);

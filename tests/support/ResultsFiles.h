@@ -30,4 +30,5 @@ inline std::string SyntheticResultsFile(int draws, std::uint32_t seed = 7) {
 namespace morvane {
 // Lets test failures show a problem as its text.
 inline void PrintTo(const ImportProblem& p, std::ostream* out) { *out << "line " << p.line << ": " << p.text; }
+inline void PrintTo(const ProblemList& problems, std::ostream* out) { *out << "\n" << FormatProblems("f", problems); }
 }  // namespace morvane

@@ -240,6 +240,7 @@ TEST(StartUp, AnUnusableDatabaseIsKeptAsideAndTheBuiltInHistoryUsed) {
         {"not a database",
          [](const std::string& path) { std::ofstream(path) << "these are not the draws you are looking for"; },
          "not a database"},
+        {"an empty file", [](const std::string& path) { std::ofstream(path).close(); }, "it is empty (0 bytes)"},
         {"too few draws",
          [](const std::string& path) {
              const DrawHistory small = HistoryFromArchive(InitialHistory().DrawArchive);

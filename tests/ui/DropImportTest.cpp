@@ -5,6 +5,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -91,6 +93,38 @@ TEST(DropImport, CancelOrABadFileWritesNothing) {
         EXPECT_NE(h.dialogs.messages[0].find("Nothing was imported from bad.csv"),
                   std::string::npos);
         EXPECT_NE(h.dialogs.messages[0].find("bad.csv: line "), std::string::npos);
+        EXPECT_EQ(h.state.history.TotalDraws, 143);
+        EXPECT_FALSE(SavedFileExists());
+    }
+}
+
+// What is no results file is told in a message, and nothing is asked or
+// written; before, a folder dropped here ended the program.
+TEST(DropImport, WhatIsNoResultsFileIsToldAndWritesNothing) {
+    const TempDir dir;
+    std::filesystem::create_directory(dir.File("folder"));
+    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    const std::string big = WriteFile(dir, "big.csv", "");
+    std::filesystem::resize_file(big, std::uintmax_t{20} << 20);
+    std::string wide = "\xFF\xFE";
+    for (const char c : testing::SyntheticResultsFile(200)) wide += {c, '\0'};
+    struct Case {
+        std::string file, why;
+    };
+    const std::vector<Case> cases{
+        {dir.File("folder"), dir.File("folder") + " is a folder, not a file"},
+        {dir.File("pipe"), dir.File("pipe") + " is a named pipe, not a file"},
+        {"/dev/zero", "/dev/zero is a device, not a file"},
+        {big, big + " is larger than 16 MiB, the most Morvane reads"},
+        {WriteFile(dir, "wide.csv", wide), "wide.csv: the file is UTF-16; save it as UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Harness h;
+        ASSERT_TRUE(Drop(h, {QUrl::fromLocalFile(QString::fromStdString(c.file))}));
+        EXPECT_TRUE(h.dialogs.questions.empty());
+        ASSERT_EQ(h.dialogs.messages.size(), 1u);
+        EXPECT_NE(h.dialogs.messages[0].find(c.why), std::string::npos) << h.dialogs.messages[0];
         EXPECT_EQ(h.state.history.TotalDraws, 143);
         EXPECT_FALSE(SavedFileExists());
     }

@@ -34,6 +34,12 @@ TEST(StartUp, AFileThatCannotBeUsedNowIsLeftUntouchedAndNothingIsSaved) {
         {"a journal that cannot be opened",
          [](const std::string& path) { std::filesystem::create_directory(path + "-journal"); },
          "cannot be opened"},
+        {"a link to a file that is not there",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_symlink("/nonexistent/history.sqlite", path);
+         },
+         "it is a symbolic link to /nonexistent/history.sqlite, which does not exist"},
     };
     const std::string path = HistoryDatabasePath();
     for (const Case& c : cases) {
@@ -43,6 +49,7 @@ TEST(StartUp, AFileThatCannotBeUsedNowIsLeftUntouchedAndNothingIsSaved) {
         ASSERT_EQ(ReplaceHistoryInDatabase(path, InitialHistory(), saved).status, SaveResult::Status::Saved);
         c.make(path);
         const std::string bytes = testing::FileBytes(path);
+        const auto kind = std::filesystem::symlink_status(path).type();
         Harness h(true);
         EXPECT_EQ(h.state.history.TotalDraws, 143);
         ASSERT_EQ(h.dialogs.messages.size(), 1u);
@@ -56,6 +63,7 @@ TEST(StartUp, AFileThatCannotBeUsedNowIsLeftUntouchedAndNothingIsSaved) {
                   std::string::npos)
             << h.dialogs.messages[1];
         EXPECT_EQ(testing::FileBytes(path), bytes);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
         testing::RemoveSavedHistory();
     }
 }

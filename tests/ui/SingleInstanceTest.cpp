@@ -14,6 +14,7 @@
 
 #include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
+#include "support/Sockets.h"
 
 namespace morvane {
 namespace {
@@ -69,14 +70,17 @@ TEST(SingleInstance, ALockFileThatIsNotSafelyOursIsRefused) {
         bool needsRoot;  // giving a file to another user takes root
         bool planted;    // whether the case itself puts a file outside
         void (*prepare)(const fs::path& data, const fs::path& outside);
+        const char* why = "";
     } cases[] = {
         {"dangling symbolic link", false, false,
-         [](const fs::path& d, const fs::path& o) { fs::create_symlink(o / "planted", d / "morvane.lock"); }},
+         [](const fs::path& d, const fs::path& o) { fs::create_symlink(o / "planted", d / "morvane.lock"); },
+         "morvane.lock is a symbolic link; Morvane does not follow links in its data folder"},
         {"link to a file", false, true,
          [](const fs::path& d, const fs::path& o) {
              std::ofstream(o / "planted") << "x";
              fs::create_symlink(o / "planted", d / "morvane.lock");
-         }},
+         },
+         "morvane.lock is a symbolic link; Morvane does not follow links in its data folder"},
         {"a folder", false, false, [](const fs::path& d, const fs::path&) { fs::create_directory(d / "morvane.lock"); }},
         {"another user's unreadable file", true, false,
          [](const fs::path& d, const fs::path&) {
@@ -100,6 +104,7 @@ TEST(SingleInstance, ALockFileThatIsNotSafelyOursIsRefused) {
         SingleInstance lock(data);
         EXPECT_EQ(lock.Result(), State::Unusable);
         EXPECT_FALSE(lock.Problem().empty());
+        EXPECT_NE(lock.Problem().find(c.why), std::string::npos) << lock.Problem();
         // Nothing was created or emptied through a link.
         EXPECT_EQ(fs::exists(outside / "planted"), c.planted);
         if (c.planted) {
@@ -115,6 +120,31 @@ TEST(SingleInstance, ADataFolderOthersCanWriteToIsRefused) {
     fs::permissions(data, fs::perms::all, fs::perm_options::replace);
     EXPECT_EQ(SingleInstance(data).Result(), State::Unusable);
     EXPECT_FALSE(fs::exists(data + "/morvane.lock"));
+}
+
+TEST(SingleInstance, ADataFolderThatIsALinkIsRefusedAsALink) {
+    QTemporaryDir dir;
+    const std::string real = dir.filePath("real").toStdString(), data = dir.filePath("Morvane").toStdString();
+    fs::create_directory(real);
+    fs::permissions(real, fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directory_symlink(real, data);
+    const SingleInstance lock(data);
+    EXPECT_EQ(lock.Result(), State::Unusable);
+    EXPECT_EQ(lock.Problem(), data + " is a symbolic link; Morvane does not follow links for its data folder");
+    EXPECT_FALSE(fs::exists(real + "/morvane.lock"));
+}
+
+// An import holds a lock of its own besides the window's, so that one import
+// can tell another from the window.
+TEST(SingleInstance, TheImportLockIsApartFromTheWindowLock) {
+    QTemporaryDir dir;
+    const std::string data = dir.filePath("Morvane").toStdString();
+    const SingleInstance import(data, kImportLock);
+    ASSERT_EQ(import.Result(), State::First);
+    EXPECT_EQ(SingleInstance(data, kImportLock).Result(), State::Running);
+    const SingleInstance window(data);
+    EXPECT_EQ(window.Result(), State::First);
+    EXPECT_EQ(SingleInstance(data, kWindowLock).Result(), State::Running);
 }
 
 // Writes `bytes` to the socket at `path` as a client would.
@@ -157,14 +187,7 @@ TEST(RaiseChannel, OnlyTheOneMessageRaises) {
 TEST(RaiseChannel, AStaleSocketNeitherBlocksNorConfusesTheNextStart) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("morvane.socket").toStdString();
-    {  // a socket file left by a copy that was killed
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", path.c_str());
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        ::close(fd);
-    }
+    ASSERT_TRUE(testing::LeaveStaleSocket(path));  // as a copy that was killed leaves it
     EXPECT_FALSE(SendRaise(path)) << "nobody listens on a stale socket";
     int raised = 0;
     RaiseListener listener(path, [&raised] { ++raised; });
