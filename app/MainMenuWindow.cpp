@@ -2,17 +2,28 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QUrl>
 #include <array>
 
 #include "app/DropImport.h"
+#include "exchange/DrawRanges.h"
+#include "framework/Primitives.h"
 #include "framework/ProgramIcon.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
+
+// "135 of 143 draws are stand-ins, ...", or nothing when none is.
+std::string StandInNotice(const DrawHistory& history) {
+    const int standIns = DrawsIn(StandInRanges(history));
+    if (standIns == 0) return {};
+    return std::to_string(standIns) + " of " + std::to_string(history.TotalDraws) +
+           " draws are stand-ins, not the real results: drop the official results file here.";
+}
 
 constexpr std::array<ButtonLayout, 11> kButtons{{
     {.id = Button::OpenFrequencyAnalyzer, .caption = "Frequency Analyses",
@@ -47,7 +58,20 @@ MainMenuWindow::MainMenuWindow(ScreenHost& app)
     setAcceptDrops(true);
 }
 
-void MainMenuWindow::Paint(DeviceContext& dc) { dc.DrawImage(213, 65, titlePicture_); }
+// The line under the picture that says how many draws are stand-ins; it is
+// cleared whole before it is written, since the count changes its length.
+constexpr Box kStandInLine{0, 204, 639, 228};
+
+void MainMenuWindow::Paint(DeviceContext& dc) {
+    dc.DrawImage(213, 65, titlePicture_);
+    dc.SetBkColor(colour::LightGrey);
+    FillBox(dc, kStandInLine, 1, colour::LightGrey);
+    const std::string notice = StandInNotice(state().history);
+    if (notice.empty()) return;
+    dc.SetTextColor(colour::Maroon);
+    const int width = QFontMetrics(font()).horizontalAdvance(QString::fromStdString(notice));
+    dc.TextOut((kWidth - width) / 2, kStandInLine.top + 5, notice);
+}
 
 namespace {
 
@@ -69,7 +93,7 @@ void MainMenuWindow::dropEvent(QDropEvent* event) {
     const QString file = DroppedFile(event->mimeData());
     if (state().ScreenState != Screen::MainMenu || file.isEmpty()) return;
     event->acceptProposedAction();
-    ImportDroppedFile(host(), *this, file.toStdString());
+    if (ImportDroppedFile(host(), *this, file.toStdString())) InvalidateDrawingArea();
 }
 
 }  // namespace morvane

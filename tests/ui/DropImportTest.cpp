@@ -144,3 +144,33 @@ TEST(DropImport, TakesOnlyOneLocalFile) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// The stand-in line under the title picture, as the main menu last painted it.
+bool StandInLineIsBlank(const ScreenWindow& menu) {
+    for (int y = 204; y <= 228; ++y)
+        for (int x = 0; x < ScreenWindow::kWidth; ++x)
+            if (testing::PixelAt(menu, x, y) != colour::LightGrey) return false;
+    return true;
+}
+
+TEST(StandInLine, SaysHowManyDrawsAreStandInsUntilTheRealResultsAreIn) {
+    testing::Harness h;
+    ScreenWindow& menu = h.Painted();
+    EXPECT_EQ(testing::TextsEqual(menu.TextLog(), "135 of 143 draws are stand-ins, not the real results: "
+                                                  "drop the official results file here.").size(),
+              1u);
+    EXPECT_FALSE(StandInLineIsBlank(menu));
+
+    const testing::TempDir dir;
+    const std::string file = WriteFile(dir, "results.csv", testing::SyntheticResultsFile(798));
+    h.dialogs.confirmations = {true};
+    ASSERT_TRUE(Drop(h, {QUrl::fromLocalFile(QString::fromStdString(file))}));
+    h.app->MainMenu().FlushPaint();
+    EXPECT_TRUE(StandInLineIsBlank(h.app->MainMenu()));
+}
+
+}  // namespace
+}  // namespace morvane
