@@ -22,6 +22,7 @@ struct GameShape {
     }
     constexpr int NumberDown(int n) const { return n <= 1 ? numbers : n - 1; }
     constexpr int NumberUp(int n) const { return n >= numbers ? 1 : n + 1; }
+    constexpr bool operator==(const GameShape&) const = default;
 };
 
 inline constexpr GameShape kLottoSuper7{.numbers = 47, .drawn = 7, .bonus = 1};

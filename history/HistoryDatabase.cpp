@@ -38,9 +38,10 @@ void CheckFileHeader(const std::string& path, std::uintmax_t size) {
         throw BadHistoryFile("it is in write-ahead-log mode, which Morvane never uses");
 }
 
-DrawHistory ToHistory(StoredHistory stored) {
-    if (const std::string why = ValidateArchive(stored.draws); !why.empty()) throw BadHistoryFile(why);
-    return HistoryFromArchive(std::move(stored.draws), std::move(stored.sources));
+DrawHistory ToHistory(const Game& game, StoredHistory stored) {
+    if (const std::string why = ValidateHistory(game, stored.draws, stored.extras); !why.empty())
+        throw BadHistoryFile(why);
+    return GameHistory(game.id, std::move(stored.draws), std::move(stored.sources), std::move(stored.extras));
 }
 
 std::string FolderOf(const std::string& path) {
@@ -59,12 +60,12 @@ std::string WhyNotWritable(Connection& c, const std::string& path) {
 // Brings a file of an earlier version to the current one, reading it again
 // inside the write transaction so that no change made meanwhile is lost.
 // Returns what the file holds.
-StoredHistory Migrate(Connection& c) {
+StoredHistory Migrate(Connection& c, const Game& game) {
     WriteTransaction t(c);
-    StoredHistory stored = ReadStoredHistory(c);
-    if (stored.present && stored.version < kHistoryFileVersion) {
-        WriteStoredHistory(c, stored, ToHistory(stored));
-        stored.version = kHistoryFileVersion;
+    StoredHistory stored = ReadGameFile(c, game);
+    if (stored.present && stored.version < GameFileVersion(game)) {
+        WriteGameFile(c, stored, ToHistory(game, stored));
+        stored.version = GameFileVersion(game);
     }
     t.Commit();
     return stored;
@@ -73,10 +74,10 @@ StoredHistory Migrate(Connection& c) {
 // Reads the file without writing to it: read-only, or, when a journal left by
 // an interrupted save cannot be rolled back in place, from a private copy of
 // the file and its journal, which SQLite rolls back as it would the file.
-StoredHistory ReadWithoutWriting(const std::string& path) {
+StoredHistory ReadWithoutWriting(const std::string& path, const Game& game) {
     try {
         Connection c(path, SQLITE_OPEN_READONLY);
-        return ReadStoredHistory(c);
+        return ReadGameFile(c, game);
     } catch (const SqliteError& e) {
         std::error_code ec;
         if (!IsAccessError(e.code) || !fs::exists(path + "-journal", ec)) throw;
@@ -100,7 +101,7 @@ StoredHistory ReadWithoutWriting(const std::string& path) {
     if (!ec) fs::permissions(copy + "-journal", readWrite, ec);
     if (ec) throw SqliteError(SQLITE_CANTOPEN, ec.message());
     Connection c(copy, SQLITE_OPEN_READWRITE);
-    return ReadStoredHistory(c);
+    return ReadGameFile(c, game);
 }
 
 // An access failure in words a user can act on.
@@ -120,14 +121,14 @@ std::string AccessProblem(const SqliteError& e) {
     }
 }
 
-bool SameHistory(const std::vector<Draw>& draws, const std::vector<Provenance>& sources, const DrawHistory& h) {
-    return draws == h.DrawArchive && sources == h.Sources;
+bool SameHistory(const StoredHistory& stored, const DrawHistory& h) {
+    return stored.draws == h.DrawArchive && stored.sources == h.Sources && stored.extras == h.ExtraDraws;
 }
 
-// What a missing file stands for.
-bool IsBuiltIn(const DrawHistory& h) {
-    const DrawHistory builtIn = InitialHistory();
-    return SameHistory(builtIn.DrawArchive, builtIn.Sources, h);
+// What a missing file stands for: the built-in history, or no draws at all.
+bool IsStartingHistory(const DrawHistory& h) {
+    const DrawHistory start = StartingHistory(h.gameId);
+    return start.DrawArchive == h.DrawArchive && start.Sources == h.Sources && start.ExtraDraws == h.ExtraDraws;
 }
 
 // The history file is a symbolic link to a file that does not exist.
@@ -199,7 +200,7 @@ bool CreateHistoryFile(const std::string& path, const DrawHistory& after) {
     {
         Connection c(temporary, SQLITE_OPEN_READWRITE);
         WriteTransaction t(c);
-        WriteStoredHistory(c, ReadStoredHistory(c), after);
+        WriteGameFile(c, ReadGameFile(c, GameOf(after.gameId)), after);
         t.Commit();
     }
     if (!PlaceWithoutReplacing(temporary, path)) return false;
@@ -214,7 +215,8 @@ bool CreateHistoryFile(const std::string& path, const DrawHistory& after) {
 
 }  // namespace
 
-LoadedHistory ReadHistoryDatabase(const std::string& path) {
+LoadedHistory ReadHistoryDatabase(const std::string& path, GameId gameId) {
+    const Game& game = GameOf(gameId);
     LoadedHistory result;
     try {
         const std::optional<std::uintmax_t> size = ExaminePath(path);
@@ -224,17 +226,17 @@ LoadedHistory ReadHistoryDatabase(const std::string& path) {
         try {
             // Read-write so that a journal left by an interrupted save is rolled back.
             Connection c(path, SQLITE_OPEN_READWRITE);
-            stored = ReadStoredHistory(c);
+            stored = ReadGameFile(c, game);
             result.notWritable = WhyNotWritable(c, path);
-            if (stored.present && stored.version < kHistoryFileVersion && result.notWritable.empty())
-                stored = Migrate(c);
+            if (stored.present && stored.version < GameFileVersion(game) && result.notWritable.empty())
+                stored = Migrate(c, game);
         } catch (const SqliteError& e) {
             if (!IsAccessError(e.code)) throw;
-            stored = ReadWithoutWriting(path);
+            stored = ReadWithoutWriting(path, game);
             result.notWritable = AccessProblem(e);
         }
         if (!stored.present) throw BadHistoryFile("it holds no draws table");
-        result.history = ToHistory(std::move(stored));
+        result.history = ToHistory(game, std::move(stored));
         result.status = LoadedHistory::Status::Loaded;
     } catch (const NewerHistoryFile& e) {
         result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
@@ -257,7 +259,10 @@ LoadedHistory ReadHistoryDatabase(const std::string& path) {
 
 SaveResult ReplaceHistoryInDatabase(const std::string& path, const DrawHistory& expected,
                                     const DrawHistory& after) {
-    if (const std::string why = ValidateArchive(after.DrawArchive); !why.empty())
+    const Game& game = GameOf(after.gameId);
+    if (expected.gameId != after.gameId)
+        return {SaveResult::Status::Failed, "the new history is of another game than the saved one"};
+    if (const std::string why = ValidateHistory(game, after.DrawArchive, after.ExtraDraws); !why.empty())
         return {SaveResult::Status::Failed, "the new history is not valid: " + why};
     if (after.Sources.size() != after.DrawArchive.size())
         return {SaveResult::Status::Failed, "the new history lacks the source of some draws"};
@@ -267,16 +272,16 @@ SaveResult ReplaceHistoryInDatabase(const std::string& path, const DrawHistory& 
         // No file is created for a history that no file was expected to hold;
         // the check inside the transaction is the one that counts.
         if (!ExaminePath(path)) {
-            if (!IsBuiltIn(expected)) return changed;
+            if (!IsStartingHistory(expected)) return changed;
             if (CreateHistoryFile(path, after)) return {};
         }
         Connection c(path, SQLITE_OPEN_READWRITE);
         if (c.ReadOnly()) return {SaveResult::Status::Failed, "the file is read-only"};
         WriteTransaction t(c);
-        const StoredHistory stored = ReadStoredHistory(c);
+        const StoredHistory stored = ReadGameFile(c, game);
         if (!stored.present) throw BadHistoryFile("it holds no draws table");
-        if (!SameHistory(stored.draws, stored.sources, expected)) return changed;
-        WriteStoredHistory(c, stored, after);
+        if (!SameHistory(stored, expected)) return changed;
+        WriteGameFile(c, stored, after);
         t.Commit();
     } catch (const SqliteError& e) {
         return {SaveResult::Status::Failed, e.what()};

@@ -1,6 +1,7 @@
 #pragma once
-// The saved draw history: an SQLite database holding one row per draw.
-// Until the first save there is no file and the built-in history serves.
+// The saved draw history of a game: an SQLite database holding one row per
+// draw, one file a game. Until the first save there is no file, and the
+// history the game starts from serves.
 // The file is read and written with its own SQL switched off, and only when
 // it holds exactly the table this program writes.
 #include <string>
@@ -31,7 +32,8 @@ struct LoadedHistory {
 // written. A permission or I/O error never counts as bad content: what can
 // be read is read without writing, with `notWritable` saying why. A link to
 // a file that does not exist is Inaccessible.
-LoadedHistory ReadHistoryDatabase(const std::string& path);
+// `game` names the game whose history the file holds.
+LoadedHistory ReadHistoryDatabase(const std::string& path, GameId game = GameId::Super7);
 
 struct SaveResult {
     enum class Status {
@@ -44,8 +46,8 @@ struct SaveResult {
 };
 
 // In one transaction: checks that the file holds `expected` (or that there is
-// no file and `expected` is the built-in history), then makes it hold
-// `after`, creating the file (0600) and its folder when absent. All or
+// no file and `expected` is the history a game starts from: Lotto Super 7's
+// built-in draws, no draws for the others), then makes it hold `after`, creating the file (0600) and its folder when absent. All or
 // nothing: a file is created whole or not at all.
 SaveResult ReplaceHistoryInDatabase(const std::string& path, const DrawHistory& expected,
                                     const DrawHistory& after);

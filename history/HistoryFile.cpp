@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "history/DatedHistoryFile.h"
+
 namespace morvane {
 namespace {
 
@@ -20,19 +22,6 @@ constexpr const char* kTableVersion1 =
 
 constexpr std::array<const char*, 10> kColumns{"draw", "n1", "n2", "n3", "n4", "n5",
                                                "n6",   "n7", "bonus", "source"};
-
-sqlite3_int64 Single(Connection& c, const char* sql) {
-    Statement s(c, sql);
-    if (!s.Step()) throw BadHistoryFile(std::string("it gave no answer to ") + sql);
-    return s.Integer(0);
-}
-
-void QuickCheck(Connection& c) {
-    Statement s(c, "PRAGMA quick_check");
-    if (!s.Step()) throw BadHistoryFile("its integrity check gave no answer");
-    const std::string first = s.Text(0);
-    if (first != "ok") throw BadHistoryFile("its integrity check failed: " + first);
-}
 
 // True when the file holds the draws table and nothing else; false when it
 // holds no objects at all.
@@ -111,14 +100,50 @@ void WriteRow(Statement& upsert, Connection& c, const DrawHistory& after, int in
 
 }  // namespace
 
-StoredHistory ReadStoredHistory(Connection& c) {
-    QuickCheck(c);
-    StoredHistory stored;
-    const sqlite3_int64 version = Single(c, "PRAGMA user_version");
-    if (version > kHistoryFileVersion || version < 0)
+sqlite3_int64 SingleInteger(Connection& c, const char* sql) {
+    Statement s(c, sql);
+    if (!s.Step()) throw BadHistoryFile(std::string("it gave no answer to ") + sql);
+    return s.Integer(0);
+}
+
+namespace {
+
+void CheckFileIntegrity(Connection& c) {
+    Statement s(c, "PRAGMA quick_check");
+    if (!s.Step()) throw BadHistoryFile("its integrity check gave no answer");
+    const std::string first = s.Text(0);
+    if (first != "ok") throw BadHistoryFile("its integrity check failed: " + first);
+}
+
+}  // namespace
+
+StoredHistory ReadGameFile(Connection& c, const Game& game) {
+    return game.id == GameId::Super7 ? ReadStoredHistory(c) : ReadDatedHistory(c, game);
+}
+
+void WriteGameFile(Connection& c, const StoredHistory& stored, const DrawHistory& after) {
+    if (after.gameId == GameId::Super7)
+        WriteStoredHistory(c, stored, after);
+    else
+        WriteDatedHistory(c, stored, after);
+}
+
+int GameFileVersion(const Game& game) {
+    return game.id == GameId::Super7 ? kHistoryFileVersion : kDatedFileVersion;
+}
+
+int CheckedFileVersion(Connection& c, int newest) {
+    CheckFileIntegrity(c);
+    const sqlite3_int64 version = SingleInteger(c, "PRAGMA user_version");
+    if (version > newest || version < 0)
         throw NewerHistoryFile("it was written by a later version of Morvane (file version " +
                                std::to_string(version) + ")");
-    stored.version = static_cast<int>(version);
+    return static_cast<int>(version);
+}
+
+StoredHistory ReadStoredHistory(Connection& c) {
+    StoredHistory stored;
+    stored.version = CheckedFileVersion(c, kHistoryFileVersion);
     stored.present = CheckObjects(c);
     if (!stored.present) return stored;
     CheckColumns(c, stored.version);
@@ -148,7 +173,7 @@ void WriteStoredHistory(Connection& c, const StoredHistory& stored, const DrawHi
             throw SqliteError(SQLITE_ERROR, "removing the draws after draw " + std::to_string(total - 1) +
                                                 " did not remove each of them once");
     }
-    if (Single(c, "SELECT count(*) FROM draws") != total)
+    if (SingleInteger(c, "SELECT count(*) FROM draws") != total)
         throw SqliteError(SQLITE_ERROR, "the file does not hold the draws just written");
 }
 

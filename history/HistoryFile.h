@@ -28,6 +28,7 @@ struct StoredHistory {
     int version = 0;
     std::vector<Draw> draws;
     std::vector<Provenance> sources;
+    std::vector<ExtraDraw> extras;
 };
 
 // Checks the file's integrity, version and schema and reads its draws,
@@ -40,5 +41,18 @@ StoredHistory ReadStoredHistory(Connection& c);
 // version, given that it holds `stored`. Checks that each statement changed
 // exactly the rows it meant to.
 void WriteStoredHistory(Connection& c, const StoredHistory& stored, const DrawHistory& after);
+
+// The file of any game's history: Lotto Super 7's as above, another game's
+// as DatedHistoryFile.h lays it out.
+StoredHistory ReadGameFile(Connection& c, const Game& game);
+void WriteGameFile(Connection& c, const StoredHistory& stored, const DrawHistory& after);
+// The version the program writes the file of `game` at.
+int GameFileVersion(const Game& game);
+
+// What every game's file is checked for first: the integrity of its pages,
+// then a version no later than `newest`, which is returned.
+int CheckedFileVersion(Connection& c, int newest);
+// The one integer `sql` answers with.
+sqlite3_int64 SingleInteger(Connection& c, const char* sql);
 
 }  // namespace morvane

@@ -18,16 +18,38 @@ bool ReadDigits(std::string_view text, int& value) {
     return true;
 }
 
-}  // namespace
-
-std::string IsoDateOfDraw(int index) {
-    const CalendarDate d = DrawDate(index);
+std::string IsoText(const CalendarDate& d) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
     return text;
 }
 
-std::optional<IsoDay> ReadIsoDate(std::string_view text) {
+}  // namespace
+
+std::string IsoDateOfDraw(int index) { return IsoText(DrawDate(index)); }
+
+int DayNumberOf(const CalendarDate& date) {
+    using namespace std::chrono;
+    const sys_days days{year{date.year} / month{static_cast<unsigned>(date.month)} /
+                        day{static_cast<unsigned>(date.day)}};
+    return static_cast<int>(days.time_since_epoch().count());
+}
+
+CalendarDate DateOfDayNumber(int day) {
+    using namespace std::chrono;
+    const year_month_day date{sys_days{days{day}}};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+int WeekdayOfDayNumber(int day) {
+    using namespace std::chrono;
+    return static_cast<int>(weekday{sys_days{days{day}}}.c_encoding());
+}
+
+std::string IsoDateOfDayNumber(int day) { return IsoText(DateOfDayNumber(day)); }
+
+std::optional<int> ReadDayNumber(std::string_view text) {
     using namespace std::chrono;
     int y = 0, m = 0, d = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadDigits(text.substr(0, 4), y) ||
@@ -35,10 +57,14 @@ std::optional<IsoDay> ReadIsoDate(std::string_view text) {
         return std::nullopt;
     const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
     if (!date.ok()) return std::nullopt;
-    const sys_days days{date};
-    const sys_days firstDraw{year{1994} / June / 10};
-    return IsoDay{static_cast<int>((days - firstDraw).count()),
-                  static_cast<int>(weekday{days}.c_encoding())};
+    return static_cast<int>(sys_days{date}.time_since_epoch().count());
+}
+
+std::optional<IsoDay> ReadIsoDate(std::string_view text) {
+    const std::optional<int> day = ReadDayNumber(text);
+    if (!day) return std::nullopt;
+    static const int firstDraw = DayNumberOf({1994, 6, 10});
+    return IsoDay{*day - firstDraw, WeekdayOfDayNumber(*day)};
 }
 
 std::string IsoDateToday() {

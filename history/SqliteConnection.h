@@ -66,10 +66,12 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     void Bind(int parameter, sqlite3_int64 value);
+    void Bind(int parameter, const std::string& text);
     // True while there is a row to read.
     bool Step();
     void Reset();
     bool IsInteger(int column) { return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER; }
+    bool IsText(int column) { return sqlite3_column_type(stmt_, column) == SQLITE_TEXT; }
     sqlite3_int64 Integer(int column) { return sqlite3_column_int64(stmt_, column); }
     std::string Text(int column);
 

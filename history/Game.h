@@ -1,0 +1,82 @@
+#pragma once
+// The games Morvane keeps, each one a row of data: its names, its draws'
+// shape, the eras of its range, draw days and prize categories, and the
+// extra draws its results carry. A rule that depends on the game or on the
+// date of a draw asks the game's row; a fourth game would be one more row.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "history/DrawCalendar.h"
+#include "history/GameShape.h"
+
+namespace morvane {
+
+enum class GameId : std::uint8_t { Super7, Max, Lotto649 };
+
+// Days of the week as a set: bit w stands for weekday w, 0 = Sunday.
+using Weekdays = std::uint8_t;
+inline constexpr Weekdays WeekdayBit(int weekday) { return static_cast<Weekdays>(1u << weekday); }
+inline constexpr int kTuesday = 2, kWednesday = 3, kFriday = 5, kSaturday = 6;
+
+// A prize won by `matches` of the regular numbers, with the bonus number
+// among the ticket's numbers too when `bonus`.
+struct PrizeCategory {
+    const char* name;
+    int matches;
+    bool bonus;
+};
+
+// A stretch of a game's life with one range, one set of draw days and one
+// set of prize categories, from its first day to the next era's.
+struct GameEra {
+    CalendarDate from;
+    int numbers;                // drawn from 1..numbers
+    Weekdays drawDays;
+    std::uint32_t categories;   // bit c: the game's category c is played
+};
+
+// Draws held beside the main draw of a date, numbered 1..n by their SEQUENCE
+// NUMBER: no bonus, and only all of the numbers win.
+enum class ExtraDraws { None, MaxMillions };
+
+struct Game {
+    GameId id;
+    const char* name;      // as typed after --game
+    const char* title;     // as a message names it
+    std::span<const char* const> products;  // the PRODUCT values of its results; the first is written
+    const char* fileName;  // its history file in the data folder
+    int drawn;             // regular numbers a draw, the same in every era
+    int bonus;             // bonus numbers a draw
+    std::span<const GameEra> eras;  // oldest first; the first era's first day is the first draw
+    std::span<const PrizeCategory> categories;  // every era's, best first
+    ExtraDraws extras;
+    const char* extrasName;  // "MAXMILLIONS"; nullptr without extra draws
+    int minDraws, maxDraws;  // the sizes a history of the game may have
+    bool builtIn;            // ships with draws of its own; the others start empty
+
+    constexpr GameShape ShapeIn(const GameEra& era) const { return {era.numbers, drawn, bonus}; }
+    // The widest range of any era.
+    constexpr int MostNumbers() const {
+        int most = 0;
+        for (const GameEra& e : eras) most = e.numbers > most ? e.numbers : most;
+        return most;
+    }
+    constexpr bool HasExtras() const { return extras != ExtraDraws::None; }
+};
+
+std::span<const Game> Games();
+const Game& GameOf(GameId id);
+// The game called `name` on the command line; nullptr for none.
+const Game* FindGame(std::string_view name);
+// The game whose results carry this PRODUCT, matched without regard to case; nullptr for none.
+const Game* GameOfProduct(std::string_view product);
+// "super7, max, 649"
+std::string GameNames();
+// "LOTTO SUPER 7, LOTTO MAX, 649": the product each game's results carry.
+std::string GameProducts();
+
+inline const Game& Super7() { return GameOf(GameId::Super7); }
+
+}  // namespace morvane

@@ -1,0 +1,68 @@
+#include "history/GameCalendar.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "history/IsoDates.h"
+
+namespace morvane {
+
+GameCalendar::GameCalendar(const Game& game) : game_(game) {
+    for (const GameEra& era : game.eras) eraStarts_.push_back(DayNumberOf(era.from));
+    days_.reserve(static_cast<std::size_t>(game.maxDraws) + 1);
+    for (int day = eraStarts_.front(); static_cast<int>(days_.size()) <= game.maxDraws; ++day)
+        if (IsDrawDay(day)) days_.push_back(day);
+}
+
+const GameCalendar& GameCalendar::Of(const Game& game) {
+    static const std::vector<GameCalendar> calendars = [] {
+        std::vector<GameCalendar> all;
+        for (const Game& g : Games()) all.push_back(GameCalendar(g));
+        return all;
+    }();
+    return calendars[static_cast<std::size_t>(game.id)];
+}
+
+std::string GameCalendar::IsoDate(int index) const { return IsoDateOfDayNumber(Day(index)); }
+
+CalendarDate GameCalendar::Date(int index) const { return DateOfDayNumber(Day(index)); }
+
+const GameEra& GameCalendar::EraOn(int day) const {
+    const auto after = std::upper_bound(eraStarts_.begin(), eraStarts_.end(), day);
+    const auto era = after == eraStarts_.begin() ? 0 : after - eraStarts_.begin() - 1;
+    return game_.eras[static_cast<std::size_t>(era)];
+}
+
+bool GameCalendar::IsDrawDay(int day) const {
+    return day >= eraStarts_.front() && (EraOn(day).drawDays & WeekdayBit(WeekdayOfDayNumber(day))) != 0;
+}
+
+std::optional<int> GameCalendar::DrawOn(int day) const {
+    const auto it = std::lower_bound(days_.begin(), days_.end(), day);
+    if (it == days_.end() || *it != day) return std::nullopt;
+    return static_cast<int>(it - days_.begin());
+}
+
+int GameCalendar::DrawsUpTo(int day) const {
+    if (day <= days_.back())
+        return static_cast<int>(std::upper_bound(days_.begin(), days_.end(), day) - days_.begin());
+    // Whole weeks after the last dated draw hold the last era's draw days each.
+    const Weekdays drawDays = game_.eras.back().drawDays;
+    const int after = day - days_.back();
+    int count = static_cast<int>(days_.size()) + after / 7 * std::popcount(drawDays);
+    for (int d = day - after % 7 + 1; d <= day; ++d)
+        if (drawDays & WeekdayBit(WeekdayOfDayNumber(d))) ++count;
+    return count;
+}
+
+std::string GameCalendar::DrawDayNames(const GameEra& era) {
+    std::string names;
+    for (int w = 0; w < 7; ++w) {
+        if ((era.drawDays & WeekdayBit(w)) == 0) continue;
+        if (!names.empty()) names += " or ";
+        names += DayNames[static_cast<std::size_t>(w)];
+    }
+    return names;
+}
+
+}  // namespace morvane

@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "history/Draw.h"
+#include "history/Game.h"
+
+namespace morvane {
+namespace {
+
+// The categories of every era of a game: bit c for category c.
+constexpr std::uint32_t AllOf(std::size_t count) { return (1u << count) - 1; }
+constexpr std::uint32_t Without(std::uint32_t set, std::initializer_list<int> categories) {
+    for (int c : categories) set &= ~(1u << c);
+    return set;
+}
+
+constexpr std::array<const char*, 2> kSuper7Products{"LOTTO SUPER 7", "SUPER 7"};
+constexpr std::array kSuper7Categories{
+    PrizeCategory{"7/7 jackpot", 7, false}, PrizeCategory{"6/7 + bonus", 6, true},
+    PrizeCategory{"6/7", 6, false},         PrizeCategory{"5/7", 5, false},
+    PrizeCategory{"4/7", 4, false},         PrizeCategory{"3/7 + bonus", 3, true},
+    PrizeCategory{"3/7 free play", 3, false}};
+constexpr std::array kSuper7Eras{
+    GameEra{{1994, 6, 10}, 47, WeekdayBit(kFriday), AllOf(kSuper7Categories.size())}};
+
+constexpr std::array<const char*, 1> kMaxProducts{"LOTTO MAX"};
+constexpr std::array kMaxCategories{
+    PrizeCategory{"7/7 jackpot", 7, false}, PrizeCategory{"6/7 + bonus", 6, true},
+    PrizeCategory{"6/7", 6, false},         PrizeCategory{"5/7 + bonus", 5, true},
+    PrizeCategory{"5/7", 5, false},         PrizeCategory{"4/7 + bonus", 4, true},
+    PrizeCategory{"4/7", 4, false},         PrizeCategory{"3/7 + bonus", 3, true},
+    PrizeCategory{"3/7 free play", 3, false}};
+// Categories 3 and 5, 5/7 + bonus and 4/7 + bonus, came with the second draw day.
+constexpr std::array kMaxEras{
+    GameEra{{2009, 9, 25}, 49, WeekdayBit(kFriday), Without(AllOf(kMaxCategories.size()), {3, 5})},
+    GameEra{{2019, 5, 14}, 50, WeekdayBit(kTuesday) | WeekdayBit(kFriday), AllOf(kMaxCategories.size())}};
+
+constexpr std::array<const char*, 2> k649Products{"649", "LOTTO 6/49"};
+constexpr std::array k649Categories{
+    PrizeCategory{"6/6 jackpot", 6, false}, PrizeCategory{"5/6 + bonus", 5, true},
+    PrizeCategory{"5/6", 5, false},         PrizeCategory{"4/6", 4, false},
+    PrizeCategory{"3/6", 3, false},         PrizeCategory{"2/6 + bonus", 2, true}};
+constexpr std::array k649Eras{
+    GameEra{{1982, 6, 12}, 49, WeekdayBit(kSaturday), AllOf(k649Categories.size())},
+    GameEra{{1985, 9, 11}, 49, WeekdayBit(kWednesday) | WeekdayBit(kSaturday), AllOf(k649Categories.size())}};
+
+// A bound on what a history file of a game with a schedule may hold: twice
+// a week, 10,000 draws reach into the 2080s, as Lotto Super 7's do.
+constexpr int kScheduledGameDraws = 10000;
+
+constexpr std::array kGames{
+    Game{.id = GameId::Super7,
+         .name = "super7",
+         .title = "Lotto Super 7",
+         .products = kSuper7Products,
+         .fileName = "history.sqlite",
+         .drawn = 7,
+         .bonus = 1,
+         .eras = kSuper7Eras,
+         .categories = kSuper7Categories,
+         .extras = ExtraDraws::None,
+         .extrasName = nullptr,
+         .minDraws = kRingSize,
+         .maxDraws = kMaxTotalDraws,
+         .builtIn = true},
+    Game{.id = GameId::Max,
+         .name = "max",
+         .title = "Lotto Max",
+         .products = kMaxProducts,
+         .fileName = "history-max.sqlite",
+         .drawn = 7,
+         .bonus = 1,
+         .eras = kMaxEras,
+         .categories = kMaxCategories,
+         .extras = ExtraDraws::MaxMillions,
+         .extrasName = "MAXMILLIONS",
+         .minDraws = 0,
+         .maxDraws = kScheduledGameDraws,
+         .builtIn = false},
+    Game{.id = GameId::Lotto649,
+         .name = "649",
+         .title = "Lotto 6/49",
+         .products = k649Products,
+         .fileName = "history-649.sqlite",
+         .drawn = 6,
+         .bonus = 1,
+         .eras = k649Eras,
+         .categories = k649Categories,
+         .extras = ExtraDraws::None,
+         .extrasName = nullptr,
+         .minDraws = 0,
+         .maxDraws = kScheduledGameDraws,
+         .builtIn = false},
+};
+
+static_assert(kGames[0].id == GameId::Super7 && kGames[1].id == GameId::Max && kGames[2].id == GameId::Lotto649,
+              "GameOf finds a game at the index of its id");
+static_assert(kGames[0].ShapeIn(kGames[0].eras[0]) == kLottoSuper7);
+static_assert(kGames[1].MostNumbers() <= kMostNumbers && kGames[2].MostNumbers() <= kMostNumbers);
+
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+std::span<const Game> Games() { return kGames; }
+
+const Game& GameOf(GameId id) { return kGames[static_cast<std::size_t>(id)]; }
+
+const Game* FindGame(std::string_view name) {
+    for (const Game& g : kGames)
+        if (name == g.name) return &g;
+    return nullptr;
+}
+
+const Game* GameOfProduct(std::string_view product) {
+    for (const Game& g : kGames)
+        for (const char* p : g.products)
+            if (SameText(product, p)) return &g;
+    return nullptr;
+}
+
+std::string GameNames() {
+    std::string names;
+    for (const Game& g : kGames) names += (names.empty() ? "" : ", ") + std::string(g.name);
+    return names;
+}
+
+std::string GameProducts() {
+    std::string products;
+    for (const Game& g : kGames) products += (products.empty() ? "" : ", ") + std::string(g.products[0]);
+    return products;
+}
+
+}  // namespace morvane
