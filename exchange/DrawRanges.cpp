@@ -1,6 +1,6 @@
 #include "exchange/DrawRanges.h"
 
-#include "history/IsoDates.h"
+#include "history/GameCalendar.h"
 
 namespace morvane {
 
@@ -24,28 +24,30 @@ int DrawsIn(const std::vector<DrawRange>& ranges) {
     return count;
 }
 
-std::string DescribeRanges(const std::vector<DrawRange>& ranges, std::size_t listed) {
+std::string DescribeRanges(const std::vector<DrawRange>& ranges, std::size_t listed, GameId game) {
+    const GameCalendar& calendar = GameCalendar::Of(game);
     std::string text;
     for (std::size_t i = 0; i < ranges.size() && i < listed; ++i) {
         const DrawRange& r = ranges[i];
         const int count = r.last - r.first + 1;
         if (!text.empty()) text += ", ";
-        text += IsoDateOfDraw(r.first);
-        if (count > 1) text += ".." + IsoDateOfDraw(r.last);
+        text += calendar.IsoDate(r.first);
+        if (count > 1) text += ".." + calendar.IsoDate(r.last);
         text += " (" + std::to_string(count) + (count == 1 ? " draw)" : " draws)");
     }
     if (ranges.size() > listed) text += ", and " + std::to_string(ranges.size() - listed) + " more runs";
     return text;
 }
 
-std::string CountAndRanges(const std::vector<DrawRange>& ranges) {
+std::string CountAndRanges(const std::vector<DrawRange>& ranges, GameId game) {
     const std::string count = std::to_string(DrawsIn(ranges));
-    return ranges.empty() ? count : count + ": " + DescribeRanges(ranges);
+    return ranges.empty() ? count : count + ": " + DescribeRanges(ranges, 10, game);
 }
 
-std::string SizeAndSpan(int size) {
+std::string SizeAndSpan(int size, GameId game) {
+    const GameCalendar& calendar = GameCalendar::Of(game);
     std::string text = std::to_string(size) + " draws";
-    if (size > 0) text += ", " + IsoDateOfDraw(0) + ".." + IsoDateOfDraw(size - 1);
+    if (size > 0) text += ", " + calendar.IsoDate(0) + ".." + calendar.IsoDate(size - 1);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "history/DrawCalendar.h"
 #include "history/GameShape.h"
@@ -43,31 +44,32 @@ std::string Quoted(std::string_view field) {
 
 }  // namespace
 
-std::string CheckDrawDate(std::string_view date, std::string_view today, int& index) {
-    const auto day = ReadIsoDate(date);
+std::string CheckDrawDate(const GameCalendar& calendar, std::string_view date, std::string_view today, int& index) {
+    const std::optional<int> day = ReadDayNumber(date);
     if (!day) return Quoted(date) + " is not a date of the form YYYY-MM-DD";
     // A date read as one is shown as it is.
     const std::string text(date);
-    if (day->daysSinceFirstDraw < 0) return text + " is before the first draw, 1994-06-10";
-    if (day->weekday != 5) return text + " is a " + DayNames[day->weekday] + ", not a Friday";
-    const int weeks = day->daysSinceFirstDraw / 7;
-    if (weeks >= kMaxTotalDraws)
-        return text + " would be draw " + std::to_string(weeks + 1) + ", the history holds at most " +
-               std::to_string(kMaxTotalDraws);
-    const auto now = ReadIsoDate(today);
-    if (now && day->daysSinceFirstDraw > now->daysSinceFirstDraw)
-        return text + " is after today, " + std::string(today) + ": no draw has been held then";
-    index = weeks;
+    if (*day < calendar.FirstDay()) return text + " is before the first draw, " + calendar.IsoDate(0);
+    if (!calendar.IsDrawDay(*day))
+        return text + " is a " + DayNames[WeekdayOfDayNumber(*day)] + ", not a " +
+               GameCalendar::DrawDayNames(calendar.EraOn(*day));
+    const int draws = calendar.DrawsUpTo(*day);
+    const int largest = calendar.game().maxDraws;
+    if (draws > largest)
+        return text + " would be draw " + std::to_string(draws) + ", the history holds at most " +
+               std::to_string(largest);
+    const std::optional<int> now = ReadDayNumber(today);
+    if (now && *day > *now) return text + " is after today, " + std::string(today) + ": no draw has been held then";
+    index = draws - 1;
     return {};
 }
 
-std::vector<std::string> CheckDrawNumbers(std::string_view date,
-                                          const std::array<std::string_view, 8>& fields,
-                                          const std::array<std::string_view, 8>& columns,
-                                          Draw& draw) {
+std::vector<std::string> CheckDrawNumbers(std::string_view date, const GameShape& shape,
+                                          std::span<const std::string_view> fields,
+                                          std::span<const std::string_view> columns, Draw& draw) {
     std::vector<std::string> problems;
     const auto on = [&] { return Shown(date); };
-    std::array<int, 8> numbers{};  // 0 where the field holds no number 1..47
+    std::array<int, 8> numbers{};  // 0 where the field holds no number of the range
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string_view field = fields[i];
         const std::string_view column = columns[i];
@@ -77,23 +79,30 @@ std::vector<std::string> CheckDrawNumbers(std::string_view date,
             problems.push_back(on() + " has no " + std::string(column));
         else if (ec != std::errc{} || end != field.data() + field.size())
             problems.push_back(on() + " has " + Quoted(field) + " for " + std::string(column) + ", not a number");
-        else if (n < 1 || n > kLottoSuper7.numbers)
-            problems.push_back(on() + " has " + std::to_string(n) + ", numbers run 1.." +
-                               std::to_string(kLottoSuper7.numbers));
+        else if (n < 1 || n > shape.numbers)
+            problems.push_back(on() + " has " + std::to_string(n) + ", numbers run 1.." + std::to_string(shape.numbers));
         else
             numbers[i] = n;
     }
-    const int numbersInPlay = kLottoSuper7.numbers;
+    const auto regular = static_cast<std::size_t>(shape.drawn);
     std::array<int, kMostNumbers + 1> seen{};
-    for (std::size_t i = 0; i < 7; ++i) ++seen[numbers[i]];
-    for (int n = 1; n <= numbersInPlay; ++n)
+    for (std::size_t i = 0; i < regular; ++i) ++seen[numbers[i]];
+    for (int n = 1; n <= shape.numbers; ++n)
         if (seen[n] > 1) problems.push_back(on() + " has " + std::to_string(n) + " " + Times(seen[n]));
-    if (numbers[7] != 0 && seen[numbers[7]] > 0)
-        problems.push_back(on() + " has its bonus " + std::to_string(numbers[7]) + " among its numbers");
+    for (std::size_t b = regular; b < fields.size(); ++b)
+        if (numbers[b] != 0 && seen[numbers[b]] > 0)
+            problems.push_back(on() + " has its bonus " + std::to_string(numbers[b]) + " among its numbers");
     if (!problems.empty()) return problems;
-    std::sort(numbers.begin(), numbers.begin() + 7);
-    for (int p = 1; p <= 8; ++p) draw[p] = static_cast<std::uint8_t>(numbers[p - 1]);
+    std::sort(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(regular));
+    draw = Draw{};
+    for (std::size_t p = 0; p < fields.size(); ++p) draw[static_cast<int>(p) + 1] = static_cast<std::uint8_t>(numbers[p]);
     return problems;
+}
+
+std::string CheckNoBonus(std::string_view date, std::string_view field, std::string_view extrasName) {
+    if (field == "0") return {};
+    return Shown(date) + " has " + Quoted(field) + " for BONUS NUMBER in a " + std::string(extrasName) +
+           " row, which has no bonus: 0";
 }
 
 std::string CheckDrawNumberField(std::string_view date, std::string_view field, int& number) {

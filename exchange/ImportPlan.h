@@ -11,6 +11,7 @@
 namespace morvane {
 
 struct ImportSummary {
+    GameId game = GameId::Super7;
     int rowsRead = 0, rowsSkipped = 0;
     int replaced = 0;  // draws of the history the file holds too
     int changed = 0;   // of those, the ones whose numbers differ
@@ -18,6 +19,9 @@ struct ImportSummary {
     int size = 0;      // draws in the history after the import
     std::vector<DrawRange> standIns;  // stand-ins still in use after the import
     DrawNumbersOff drawNumbersOff;    // told as a warning
+    // The extra draws, counted apart from the main ones: those of the dates
+    // the file holds are the file's.
+    int extrasReplaced = 0, extrasChanged = 0, extrasAdded = 0, extrasDropped = 0, extrasSize = 0;
 };
 
 struct ImportPlan {
@@ -27,12 +31,16 @@ struct ImportPlan {
 };
 
 // The file's draws replace the history's draws of the same dates and may
-// extend it; the draws it adds or changes count as imported, and a draw it
-// repeats unchanged keeps its provenance. The result must run from draw 0 without a gap and hold
-// 104..kMaxTotalDraws draws. A parse with problems plans nothing.
+// extend it, and the extra draws of each of its dates become those the file
+// gives; the draws it adds or changes count as imported, and a draw it
+// repeats unchanged keeps its provenance. The result must run from the
+// game's first draw without a gap and hold as many draws as the game allows.
+// A parse with problems, or of another game than `current`'s, plans nothing.
 ImportPlan PlanImport(const DrawHistory& current, const ParsedResults& parsed);
 
-// The summary, one fact a line, and a warning line when DRAW NUMBERs are off.
+// The summary, one fact a line, and a warning line when DRAW NUMBERs are
+// off; a game other than Lotto Super 7 is named first, and the extra draws
+// of a game that has them are counted apart.
 std::string FormatImportSummary(const ImportSummary& summary);
 
 }  // namespace morvane

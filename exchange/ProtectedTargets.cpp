@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "history/Game.h"
+
 namespace morvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kHistoryFileName = "history.sqlite";
 
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -30,7 +30,11 @@ std::string Refusal(const std::string& target, const std::string& file,
                     const std::string& dataFolder) {
     const std::string path = dataFolder + "/" + file;
     const std::string named = target == path ? target : target + " (" + path + ")";
-    if (file == kHistoryFileName) return named + " is the saved draw history";
+    for (const Game& game : Games()) {
+        if (file != game.fileName) continue;
+        if (game.id == GameId::Super7) return named + " is the saved draw history";
+        return named + " is the saved draw history of " + game.title;
+    }
     return named + " is a file of Morvane's data folder";
 }
 

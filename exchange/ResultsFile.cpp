@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 
 #include "exchange/CsvLines.h"
 #include "exchange/DrawRowRules.h"
 #include "exchange/ResultsLayout.h"
 #include "exchange/TextEncoding.h"
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 
 namespace morvane {
@@ -39,19 +41,27 @@ std::string LineShapeProblem(const CsvLine& line, const ResultsLayout& layout) {
     return {};
 }
 
+std::string NoGameOfProduct(std::string_view product) {
+    return "PRODUCT '" + Shown(product) + "' names no game Morvane knows (" + GameProducts() +
+           "); name its game with --game " + GameNames();
+}
+
 // The PRODUCT values the rows name, noted as the rows are read, and the
-// one read: the one asked for, or else any while the rows name only one.
+// rows read: those of the product asked for, else those of the game asked
+// for, else any while the rows name only one product.
 class ProductChoice {
 public:
-    ProductChoice(const ResultsLayout& layout, std::string_view wanted)
-        : column_(layout.product), wanted_(wanted), upper_(Upper(wanted)) {}
+    ProductChoice(const ResultsLayout& layout, const ResultsRequest& request)
+        : column_(layout.product), wanted_(request.product), upper_(Upper(request.product)), game_(request.game) {}
 
     // Notes the row's product; false when the row is of another product than the one asked for.
     bool Take(const CsvLine& line, ParsedResults& out) {
         if (column_ == ResultsLayout::kAbsent) return true;
         const std::string& p = line.fields[column_];
-        const bool wanted = upper_.empty() || Upper(p) == upper_;
-        wantedSeen_ = wantedSeen_ || (wanted && !upper_.empty());
+        // A product that names no game is read as the game asked for.
+        const Game* named = GameOfProduct(p);
+        const bool wanted = !upper_.empty() ? Upper(p) == upper_ : game_ == nullptr || named == game_ || named == nullptr;
+        wantedSeen_ = wantedSeen_ || wanted;
         if (std::find(out.products.begin(), out.products.end(), p) == out.products.end()) {
             if (out.products.size() < kListedProducts)
                 out.products.push_back(p);
@@ -63,33 +73,52 @@ public:
 
     // Why the rows cannot be read as one product's; empty when they can.
     std::string Problem(const ParsedResults& out) const {
-        if (upper_.empty())
+        if (upper_.empty() && game_ == nullptr)
             return out.products.size() < 2
                        ? std::string()
                        : "the file holds results of " + std::string(out.moreProducts ? "more than " : "") +
                              std::to_string(out.products.size()) + " products: " + JoinProducts(out) + "; pick one";
-        if (wantedSeen_) return {};
-        return "the file holds no results of " + std::string(wanted_) + ", only of: " + JoinProducts(out);
+        if (wantedSeen_ || column_ == ResultsLayout::kAbsent) return {};
+        if (!upper_.empty()) return "the file holds no results of " + std::string(wanted_) + ", only of: " + JoinProducts(out);
+        return OtherGameProblem(out);
     }
 
 private:
+    // Rows of the products of another game than the one asked for.
+    std::string OtherGameProblem(const ParsedResults& out) const {
+        const Game* other = out.products.empty() ? nullptr : GameOfProduct(out.products[0]);
+        for (const std::string& p : out.products)
+            if (GameOfProduct(p) != other) other = nullptr;
+        if (other == nullptr || out.moreProducts)
+            return "the file holds no " + std::string(game_->title) + " results, only results of: " + JoinProducts(out);
+        return "the file holds " + std::string(other->title) + " results (PRODUCT " + JoinProducts(out) +
+               "), not " + game_->title + " results";
+    }
+
     const int column_;
     const std::string_view wanted_;
     const std::string upper_;
+    const Game* const game_;
     bool wantedSeen_ = false;
 };
 
 class RowReader {
 public:
-    RowReader(const ResultsLayout& layout, std::string_view product, std::string today, ParsedResults& out)
-        : layout_(layout), products_(layout, product), today_(std::move(today)), out_(out) {}
+    RowReader(const ResultsLayout& layout, const ResultsRequest& request, std::string today, ParsedResults& out)
+        : layout_(layout), request_(request), products_(layout, request), today_(std::move(today)), out_(out) {}
 
     void Read(const CsvLine& line) {
         ++out_.rowsRead;
         std::vector<std::string> problems;
         if (std::string shape = LineShapeProblem(line, layout_); !shape.empty())
             problems.push_back(std::move(shape));
-        else if (!products_.Take(line, out_) || IsSkipped(line, problems))
+        else if (!products_.Take(line, out_))
+            ++out_.rowsSkipped;
+        else if (!refusal_.empty() || !KnowGame(line))
+            return;  // the file is refused as a whole: its rows are only counted
+        else if (int sequence = 0; ReadSequence(line, sequence, problems) && sequence > 0)
+            ReadExtra(line, sequence, problems);
+        else if (sequence > 0)
             ++out_.rowsSkipped;
         else
             ReadDraw(line, problems);
@@ -97,48 +126,119 @@ public:
     }
 
     // The draws in the order of their index; when the rows are not of one
-    // product, that alone is the file's problem.
+    // product, or not of the game asked for, that alone is the file's problem.
     void Finish() {
-        if (const std::string problem = products_.Problem(out_); !problem.empty()) {
+        const std::string problem = products_.Problem(out_);
+        if (!problem.empty() || !refusal_.empty()) {
             ParsedResults refused;
+            refused.game = GameRead();
             refused.rowsRead = out_.rowsRead;
             refused.products = std::move(out_.products);
             refused.moreProducts = out_.moreProducts;
-            refused.problems.Add(0, problem);
+            if (problem.empty()) refused.problems.Add(refusalLine_, refusal_);
+            else refused.problems.Add(0, problem);
             out_ = std::move(refused);
             return;
         }
+        out_.game = GameRead();
+        CheckExtrasHaveTheirDraws();
         for (auto& [index, row] : byIndex_) out_.draws.push_back(row);
+        for (auto& [key, row] : extras_) out_.extras.push_back(row);
     }
 
 private:
-    // A row of a SEQUENCE NUMBER other than 0. A SEQUENCE NUMBER that is not
-    // a number is a problem, and the row is read as a draw so that its other
-    // problems are found too.
-    bool IsSkipped(const CsvLine& line, std::vector<std::string>& problems) const {
-        if (layout_.sequence == ResultsLayout::kAbsent) return false;
-        const std::string& sequence = line.fields[layout_.sequence];
-        if (!IsWholeNumber(sequence)) {
-            problems.push_back("SEQUENCE NUMBER '" + Shown(sequence) + "' is not a number");
+    const Game* GameRead() const { return game_ ? game_ : request_.game ? request_.game : &Super7(); }
+
+    void Refuse(int line, std::string problem) {
+        refusal_ = std::move(problem);
+        refusalLine_ = line;
+    }
+
+    // Settles the game at the first row read: the one asked for, the one the
+    // product asked for names, the row's own, or Lotto Super 7 for a file
+    // without PRODUCT. False when the file cannot be read as that game.
+    bool KnowGame(const CsvLine& line) {
+        if (game_) return true;
+        const Game* game = request_.game;
+        const bool hasProduct = layout_.product != ResultsLayout::kAbsent;
+        const std::string_view product = !request_.product.empty() ? request_.product
+                                         : hasProduct              ? std::string_view(line.fields[layout_.product])
+                                                                   : std::string_view();
+        const Game* named = product.empty() ? nullptr : GameOfProduct(product);
+        if (game == nullptr && !product.empty() && named == nullptr) {
+            Refuse(0, NoGameOfProduct(product));
             return false;
         }
-        return sequence.find_first_not_of('0') != std::string::npos;
+        if (game != nullptr && named != nullptr && named != game) {
+            Refuse(0, "PRODUCT " + Shown(product) + " names " + named->title + ", not " + game->title);
+            return false;
+        }
+        game_ = game ? game : named ? named : &Super7();
+        calendar_ = &GameCalendar::Of(*game_);
+        if (layout_.regular != game_->drawn) {
+            Refuse(1, "the file's draws have " + std::to_string(layout_.regular) + " numbers (" +
+                          layout_.numberNames[0] + " to " + layout_.numberNames[layout_.regular - 1] + "), a " +
+                          game_->title + " draw has " + std::to_string(game_->drawn));
+            return false;
+        }
+        return true;
+    }
+
+    // The row's SEQUENCE NUMBER, 0 without the column. A SEQUENCE NUMBER that
+    // is not a number is a problem, and the row is read as a draw so that its
+    // other problems are found too.
+    bool ReadSequence(const CsvLine& line, int& sequence, std::vector<std::string>& problems) const {
+        if (layout_.sequence == ResultsLayout::kAbsent) return false;
+        const std::string& field = line.fields[layout_.sequence];
+        const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), sequence);
+        if (!IsWholeNumber(field) || ec != std::errc{}) {
+            sequence = 0;
+            problems.push_back("SEQUENCE NUMBER '" + Shown(field) + "' is not a number");
+            return false;
+        }
+        return game_->HasExtras();
+    }
+
+    // The fields of the regular numbers, and of the bonus when `bonus`.
+    void NumberFields(const CsvLine& line, bool bonus, std::vector<std::string_view>& fields,
+                      std::vector<std::string_view>& columns) const {
+        const int count = layout_.regular + (bonus ? 1 : 0);
+        for (int i = 0; i < count; ++i) {
+            fields.push_back(line.fields[layout_.numbers[i]]);
+            columns.push_back(layout_.numberNames[i]);
+        }
+    }
+
+    // The shape of the era of the row's date; the game's widest for a text that is no date.
+    GameShape ShapeOn(std::string_view date) const {
+        const std::optional<int> day = ReadDayNumber(date);
+        return game_->ShapeIn(day ? calendar_->EraOn(*day) : game_->eras.back());
+    }
+
+    // The date, and the DRAW NUMBER when the file has the column: the draw's
+    // position, for a game whose results number their draws so.
+    bool ReadDateAndNumber(const CsvLine& line, int& index, int& drawNumber, std::vector<std::string>& problems) {
+        const std::string& date = line.fields[layout_.date];
+        const std::string dateProblem = CheckDrawDate(*calendar_, date, today_, index);
+        if (!dateProblem.empty()) problems.push_back(dateProblem);
+        if (layout_.drawNumber == ResultsLayout::kAbsent) return dateProblem.empty();
+        std::string numberProblem = CheckDrawNumberField(date, line.fields[layout_.drawNumber], drawNumber);
+        if (numberProblem.empty() && dateProblem.empty() && game_->drawNumberIsPosition && drawNumber != index + 1)
+            numberProblem = date + " has DRAW NUMBER " + std::to_string(drawNumber) + ", but it is draw " +
+                            std::to_string(index + 1) + " from the first draw, " + calendar_->IsoDate(0);
+        if (!numberProblem.empty()) problems.push_back(std::move(numberProblem));
+        return dateProblem.empty();
     }
 
     void ReadDraw(const CsvLine& line, std::vector<std::string>& problems) {
         const std::string& date = line.fields[layout_.date];
         ResultRow row{line.number, 0, {}};
-        if (std::string p = CheckDrawDate(date, today_, row.index); !p.empty()) problems.push_back(std::move(p));
         int drawNumber = 0;
-        if (layout_.drawNumber != ResultsLayout::kAbsent)
-            if (std::string p = CheckDrawNumberField(date, line.fields[layout_.drawNumber], drawNumber); !p.empty())
-                problems.push_back(std::move(p));
-        std::array<std::string_view, 8> fields, columns;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            fields[i] = line.fields[layout_.numbers[i]];
-            columns[i] = layout_.numberNames[i];
-        }
-        for (std::string& p : CheckDrawNumbers(date, fields, columns, row.draw)) problems.push_back(std::move(p));
+        ReadDateAndNumber(line, row.index, drawNumber, problems);
+        std::vector<std::string_view> fields, columns;
+        NumberFields(line, true, fields, columns);
+        for (std::string& p : CheckDrawNumbers(date, ShapeOn(date), fields, columns, row.draw))
+            problems.push_back(std::move(p));
         if (!problems.empty()) return;
         const auto [it, added] = byIndex_.emplace(row.index, row);
         if (!added && it->second.draw != row.draw) {
@@ -148,16 +248,60 @@ private:
         if (drawNumber != 0 && drawNumber != row.index + 1) NoteDrawNumberOff(line.number, drawNumber, row.index + 1);
     }
 
+    void ReadExtra(const CsvLine& line, int sequence, std::vector<std::string>& problems) {
+        const std::string& date = line.fields[layout_.date];
+        ExtraRow row{line.number, 0, sequence, {}};
+        int drawNumber = 0;
+        ReadDateAndNumber(line, row.index, drawNumber, problems);
+        if (std::string p = CheckNoBonus(date, line.fields[layout_.numbers[layout_.regular]], game_->extrasName);
+            !p.empty())
+            problems.push_back(std::move(p));
+        std::vector<std::string_view> fields, columns;
+        NumberFields(line, false, fields, columns);
+        const GameShape shape{ShapeOn(date).numbers, game_->drawn, 0};
+        for (std::string& p : CheckDrawNumbers(date, shape, fields, columns, row.draw)) problems.push_back(std::move(p));
+        if (!problems.empty()) return;
+        const auto [it, added] = extras_.emplace(std::pair{row.index, row.sequence}, row);
+        if (!added && it->second.draw != row.draw)
+            problems.push_back(date + " has " + game_->extrasName + " draw " + std::to_string(sequence) +
+                               " also on line " + std::to_string(it->second.line) + ", with other numbers");
+    }
+
+    // Each extra draw goes with the main draw of its date, and a date's
+    // extra draws run 1, 2, ... without a gap.
+    void CheckExtrasHaveTheirDraws() {
+        int previousIndex = -1, previousSequence = 0;
+        for (const auto& [key, row] : extras_) {
+            const auto [index, sequence] = key;
+            const std::string date = calendar_->IsoDate(index);
+            if (!byIndex_.contains(index))
+                out_.problems.Add(row.line, date + " has a " + game_->extrasName +
+                                                " row but no main draw (SEQUENCE NUMBER 0) in the file");
+            const int expected = index == previousIndex ? previousSequence + 1 : 1;
+            if (sequence != expected)
+                out_.problems.Add(row.line, date + " has " + game_->extrasName + " draw " + std::to_string(sequence) +
+                                                " but no draw " + std::to_string(expected));
+            previousIndex = index;
+            previousSequence = sequence;
+        }
+    }
+
     void NoteDrawNumberOff(int line, int number, int position) {
         DrawNumbersOff& off = out_.drawNumbersOff;
         if (off.rows++ == 0) off = {1, line, number, position};
     }
 
     const ResultsLayout& layout_;
+    const ResultsRequest& request_;
     ProductChoice products_;
     const std::string today_;
     ParsedResults& out_;
-    std::map<int, ResultRow> byIndex_;  // at most kMaxTotalDraws: the date bounds the index
+    const Game* game_ = nullptr;
+    const GameCalendar* calendar_ = nullptr;
+    std::string refusal_;  // why the file cannot be read as its game, in one line
+    int refusalLine_ = 0;
+    std::map<int, ResultRow> byIndex_;  // at most the game's largest history: the date bounds the index
+    std::map<std::pair<int, int>, ExtraRow> extras_;
 };
 
 // What makes the text as a whole no results file, before its lines are read.
@@ -171,8 +315,9 @@ std::string TextProblem(std::string_view text, int& line) {
 
 }  // namespace
 
-ParsedResults ParseResults(std::string_view text, std::string_view product, std::string_view today) {
+ParsedResults ParseResults(std::string_view text, const ResultsRequest& request) {
     ParsedResults out;
+    out.game = request.game ? request.game : &Super7();
     CsvLineReader reader(text);
     if (reader.AtEnd()) {
         out.problems.Add(0, "the file is empty");
@@ -192,15 +337,19 @@ ParsedResults ParseResults(std::string_view text, std::string_view product, std:
         out.problems.Add(1, headerProblem);
         return out;
     }
-    if (layout.product == ResultsLayout::kAbsent && !product.empty()) {
-        out.problems.Add(0, "the file has no PRODUCT column to pick " + std::string(product) + " from");
+    if (layout.product == ResultsLayout::kAbsent && !request.product.empty()) {
+        out.problems.Add(0, "the file has no PRODUCT column to pick " + std::string(request.product) + " from");
         return out;
     }
-    RowReader rows(layout, product, today.empty() ? IsoDateToday() : std::string(today), out);
+    RowReader rows(layout, request, request.today.empty() ? IsoDateToday() : std::string(request.today), out);
     for (CsvLine row; reader.Next(row);) rows.Read(row);
     rows.Finish();
     if (out.problems.empty() && out.draws.empty()) out.problems.Add(0, "the file holds no draws");
     return out;
+}
+
+ParsedResults ParseResults(std::string_view text, std::string_view product, std::string_view today) {
+    return ParseResults(text, ResultsRequest{.product = product, .game = nullptr, .today = today});
 }
 
 }  // namespace morvane

@@ -53,6 +53,9 @@ struct Game {
     std::span<const PrizeCategory> categories;  // every era's, best first
     ExtraDraws extras;
     const char* extrasName;  // "MAXMILLIONS"; nullptr without extra draws
+    // Its results' DRAW NUMBER is the draw's position from the first draw,
+    // counting from 1; Lotto Super 7's numbering is not known to be.
+    bool drawNumberIsPosition;
     int minDraws, maxDraws;  // the sizes a history of the game may have
     bool builtIn;            // ships with draws of its own; the others start empty
 

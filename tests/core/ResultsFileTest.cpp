@@ -328,7 +328,13 @@ TEST(ResultsFile, ProductsPastTheListedOnesAreStillFound) {
     EXPECT_EQ(all.problems[0].text,
               "the file holds results of more than 10 products: GAME 1, GAME 2, GAME 3, GAME 4, GAME 5, GAME 6, "
               "GAME 7, GAME 8, GAME 9, GAME 10 and more; pick one");
-    const ParsedResults twelfth = ParseResults(text, "game 12", kToday);
+    // GAME 12 names no game Morvane knows: read as the game named for it.
+    const ParsedResults unnamed = ParseResults(text, "game 12", kToday);
+    ASSERT_EQ(unnamed.problems.size(), 1u);
+    EXPECT_EQ(unnamed.problems[0].text,
+              "PRODUCT 'game 12' names no game Morvane knows (LOTTO SUPER 7, LOTTO MAX, 649); "
+              "name its game with --game super7, max, 649");
+    const ParsedResults twelfth = ParseResults(text, {.product = "game 12", .game = &Super7(), .today = kToday});
     ASSERT_TRUE(twelfth.problems.empty()) << FormatProblems("f", twelfth.problems);
     EXPECT_EQ(twelfth.rowsSkipped, 11);
     EXPECT_EQ(twelfth.draws.size(), 1u);
