@@ -14,7 +14,10 @@ struct ConjunctionResult {
     CountRange range;  // over every number but the tested one
 };
 
-// Counts the positions that `mode` counts in rows firstRow..104 in which `number` stands.
+// Counts the positions that `mode` counts in the draws in which `number` stands.
+ConjunctionResult ComputeConjunction(std::span<const Draw> draws, int number, const GameShape& game,
+                                     BonusMode mode);
+// The same for rows firstRow..104 of the working table.
 ConjunctionResult ComputeConjunction(const std::array<Draw, kBlankRow + 1>& rows, int firstRow,
                                      int number, const GameShape& game, BonusMode mode);
 

@@ -12,14 +12,23 @@ CountRange RangeOfCounts(const NumberCounts& count, int numbers, int skip) {
     return r;
 }
 
-FrequencyResult ComputeFrequency(const std::array<Draw, kBlankRow + 1>& rows, int firstRow,
-                                 const GameShape& game, BonusMode mode) {
+std::span<const Draw> RowsFrom(const std::array<Draw, kBlankRow + 1>& rows, int firstRow) {
+    return std::span<const Draw>(rows).subspan(static_cast<std::size_t>(firstRow),
+                                               static_cast<std::size_t>(kRingSize + 1 - firstRow));
+}
+
+FrequencyResult ComputeFrequency(std::span<const Draw> draws, const GameShape& game, BonusMode mode) {
     FrequencyResult r;
     const int positions = game.CountedPositions(mode);
-    for (int row = firstRow; row <= kRingSize; ++row)
-        for (int p = 1; p <= positions; ++p) ++r.count[rows[row][p]];
+    for (const Draw& d : draws)
+        for (int p = 1; p <= positions; ++p) ++r.count[d[p]];
     r.range = RangeOfCounts(r.count, game.numbers);
     return r;
+}
+
+FrequencyResult ComputeFrequency(const std::array<Draw, kBlankRow + 1>& rows, int firstRow,
+                                 const GameShape& game, BonusMode mode) {
+    return ComputeFrequency(RowsFrom(rows, firstRow), game, mode);
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 
 #include "history/DrawHistory.h"
 
@@ -24,8 +25,13 @@ struct FrequencyResult {
     CountRange range;
 };
 
-// Counts the positions that `mode` counts in rows firstRow..104 of the working table.
+// Counts the positions that `mode` counts in `draws`.
+FrequencyResult ComputeFrequency(std::span<const Draw> draws, const GameShape& game, BonusMode mode);
+// The same for rows firstRow..104 of the working table.
 FrequencyResult ComputeFrequency(const std::array<Draw, kBlankRow + 1>& rows, int firstRow,
                                  const GameShape& game, BonusMode mode);
+
+// Rows firstRow..104 of the working table, oldest first.
+std::span<const Draw> RowsFrom(const std::array<Draw, kBlankRow + 1>& rows, int firstRow);
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "analyses/OverdueRating.h"
 
+#include <algorithm>
+
+#include "analyses/FrequencyAnalysis.h"
 #include "analyses/Periods.h"
 #include "analyses/RealTruncation.h"
 
@@ -7,15 +10,26 @@ namespace morvane {
 
 OverdueResult ComputeOverdue(const std::array<Draw, kBlankRow + 1>& rows, const GameShape& game,
                              BonusMode mode) {
+    std::array<int, 6> lengths{};
+    std::copy(PeriodLength.begin(), PeriodLength.end(), lengths.begin());
+    return ComputeOverdue(RowsFrom(rows, 1), lengths, game, mode);
+}
+
+OverdueResult ComputeOverdue(std::span<const Draw> draws, const std::array<int, 6>& lengths,
+                             const GameShape& game, BonusMode mode) {
     OverdueResult r;
     const int positions = game.CountedPositions(mode);
     const double expected = positions / static_cast<double>(game.numbers);
+    const int total = static_cast<int>(draws.size());
     for (int k = 1; k <= 5; ++k) {
+        const int half = lengths[k] / 2;
+        if (half == 0) continue;
         std::array<int, 256> count{};
-        for (int row = PeriodFirstRow[k]; row < PeriodFirstRow[k + 1]; ++row)
-            for (int j = 1; j <= positions; ++j) ++count[rows[row][j]];
+        const int next = k < 5 ? lengths[k + 1] : 0;
+        for (int row = total - lengths[k]; row < total - next; ++row)
+            for (int j = 1; j <= positions; ++j) ++count[draws[row][j]];
         for (int n = 1; n <= game.numbers; ++n)
-            r.score[n] -= k * (static_cast<double>(count[n]) / PeriodHalfLength[k] - expected);
+            r.score[n] -= k * (static_cast<double>(count[n]) / half - expected);
     }
 
     double lowest = 0.0, highest = -200.0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 
 #include "history/DrawHistory.h"
 
@@ -24,8 +25,14 @@ struct OverdueResult {
 // The rating on the 0..10 scale.
 inline double RatingOf(int steps) { return steps / static_cast<double>(kStepsPerRating); }
 
-// Sub-period k (1..5) runs from the first row of period k to the row before
-// that of period k + 1, weighted k and divided by the half length of period k.
+// `draws` are the draws of period 1, oldest first; period p is the newest
+// lengths[p] of them. Sub-period k (1..5) runs from the first draw of period
+// k to the draw before the first of period k + 1, weighted k and divided by
+// half the length of period k (rounded down); a sub-period of period 1 or
+// no draws weighs nothing.
+OverdueResult ComputeOverdue(std::span<const Draw> draws, const std::array<int, 6>& lengths,
+                             const GameShape& game, BonusMode mode);
+// The same for rows 1..104 of the working table and the periods of 104, 52, 26, 13 and 6 draws.
 OverdueResult ComputeOverdue(const std::array<Draw, kBlankRow + 1>& rows, const GameShape& game,
                              BonusMode mode);
 

@@ -9,6 +9,10 @@ inline constexpr std::array<int, 7> PeriodFirstRow{0, 1, 53, 79, 92, 99, 105};
 inline constexpr std::array<int, 6> PeriodLength{0, 104, 52, 26, 13, 6};
 inline constexpr std::array<int, 6> PeriodHalfLength{0, 52, 26, 13, 6, 3};
 
+// The weeks each period 1..5 reaches back from the newest draw: for a game of
+// one draw a week, the lengths above.
+inline constexpr std::array<int, 6> PeriodWeeks{0, 104, 52, 26, 13, 6};
+
 // The label a chart writes for each period 1..5.
 inline constexpr std::array<const char*, 6> PeriodChartLabel{
     "", "Past 2 Years - 104 Draws", "Past Year - 52 Draws", "Past 6 Months - 26 Draws",

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "history/DrawHistory.h"
 
@@ -26,17 +29,22 @@ struct PeriodRegression {
 };
 
 struct RegressionResult {
-    std::array<bool, kRingSize + 1> drawn{};  // rows 1..104
-    std::array<PeriodRegression, 6> periods;   // 1..5: the last 104, 52, 26, 13, 6 draws
+    std::vector<std::uint8_t> drawn;           // rows 1..n of the draws searched; entry 0 unused
+    std::array<PeriodRegression, 6> periods;   // 1..5: the last 104, 52, 26, 13, 6 weeks' draws
     double expectedFrequency = 0;              // per cent of draws a number is expected in
     std::string expectedText;                  // "{17.02%}" or "{14.89%}"
 };
 
-// Fits one 0/1 series (series[1..n] oldest to newest) that starts at row `firstRow`.
-PeriodRegression FitPeriod(const bool* series, int n, int firstRow);
+// Fits one 0/1 series (series[1..n] oldest to newest) that starts at row
+// `firstRow`. A series of fewer than two draws has no slope and no correlation.
+PeriodRegression FitPeriod(const std::uint8_t* series, int n, int firstRow);
 
-// Searches the positions that `mode` counts in rows 1..104 for `number` and
-// fits the five periods.
+// Searches the positions that `mode` counts in `draws`, the draws of period
+// 1 oldest first, for `number` and fits the five periods; period p is the
+// newest lengths[p] of them and starts at row n - lengths[p] + 1.
+RegressionResult ComputeRegression(std::span<const Draw> draws, const std::array<int, 6>& lengths, int number,
+                                   const GameShape& game, BonusMode mode);
+// The same for rows 1..104 of the working table and the periods of 104, 52, 26, 13 and 6 draws.
 RegressionResult ComputeRegression(const std::array<Draw, kBlankRow + 1>& rows, int number,
                                    const GameShape& game, BonusMode mode);
 

@@ -22,11 +22,17 @@ struct TrendResult {
     std::vector<TrendDraw> steps;    // one a draw from the start draw to endDraw
 };
 
+// The last draw the trend from `startDraw` graphs in an archive of `draws` draws.
+int TrendEndDraw(int startDraw, int draws);
+
 // The trend of `tested` from archive draw `startDraw` on: a draw holding the
 // number among the positions `mode` counts lifts the level by
 // numbers / positions - 1, any other draw lowers it by one.
 TrendResult ComputeTrend(const std::vector<Draw>& archive, int startDraw, int tested,
                          const GameShape& game, BonusMode mode);
+// The same without the texts, which date the draws in Lotto Super 7's calendar.
+TrendResult ComputeTrendSteps(const std::vector<Draw>& archive, int startDraw, int tested,
+                              const GameShape& game, BonusMode mode);
 
 // The row of the line after step `k` (0 for the start draw) on a graph whose
 // zero level stands at row `zeroRow`, one row a unit of level, downwards

@@ -43,7 +43,7 @@ std::string LineShapeProblem(const CsvLine& line, const ResultsLayout& layout) {
 
 std::string NoGameOfProduct(std::string_view product) {
     return "PRODUCT '" + Shown(product) + "' names no game Morvane knows (" + GameProducts() +
-           "); name its game with --game " + GameNames();
+           "); name its game with --game NAME, NAME one of " + GameNames();
 }
 
 // The PRODUCT values the rows name, noted as the rows are read, and the

@@ -30,10 +30,11 @@ struct RegressionPeriod {
 };
 
 struct RegressionReport {
+    GameId game = GameId::Super7;
     BonusMode bonusMode = BonusMode::Included;
     int number = 1;
-    std::vector<int> drawnIn;  // archive indices of the last 104 draws that hold the number
-    std::array<RegressionPeriod, 5> periods;  // the last 104, 52, 26, 13, 6 draws
+    std::vector<int> drawnIn;  // archive indices of the draws of period 1 that hold the number
+    std::array<RegressionPeriod, 5> periods;  // the last 104, 52, 26, 13, 6 weeks' draws
     double expectedFrequency = 0;
     std::string expectedText;
 };
@@ -62,9 +63,11 @@ struct PatternDraw {
 };
 
 struct PatternsReport {
+    GameId game = GameId::Super7;
     BonusMode bonusMode = BonusMode::Included;
     int number = 1;
-    std::vector<PatternDraw> draws;  // the last 104, oldest first
+    int drawn = 7;                   // regular numbers a draw
+    std::vector<PatternDraw> draws;  // those of the last 104 weeks, oldest first
 };
 
 struct SkippingReport {
@@ -74,6 +77,7 @@ struct SkippingReport {
 };
 
 struct ChartReport {
+    GameId game = GameId::Super7;
     BonusMode bonusMode = BonusMode::Included;
     int lastDraw = 0;
     NumberCounts count{};
@@ -89,6 +93,7 @@ struct TrendStep {
 };
 
 struct TrendReport {
+    GameId game = GameId::Super7;
     BonusMode bonusMode = BonusMode::Included;
     int number = 1, startDraw = 0, endDraw = 0;
     int span = 0;  // draws from the start to the newest; at most 600 are graphed
@@ -104,7 +109,5 @@ SkippingReport MakeSkippingReport(const DrawHistory& h, const ReportSettings& s)
 ChartReport MakeChartReport(const DrawHistory& h, const ReportSettings& s);
 TrendReport MakeTrendReport(const DrawHistory& h, const ReportSettings& s);
 
-// The archive index of row 1..104 of the working table.
-int DrawOfRow(const DrawHistory& h, int row);
 
 }  // namespace morvane

@@ -3,20 +3,23 @@
 #include "report/ReportTables.h"
 
 #include "analyses/FrequencyChart.h"
-#include "history/IsoDates.h"
+#include "history/GameCalendar.h"
 #include "report/ReportCells.h"
 
 namespace morvane {
 
 ChartReport MakeChartReport(const DrawHistory& h, const ReportSettings& s) {
-    const FrequencyChartResult r = ComputeFrequencyChart(h.DrawArchive, s.draw, h.game, s.bonusMode);
-    return {s.bonusMode, s.draw, r.count, r.range.lowest, r.range.highest, h.game.numbers};
+    // The numbers of the era of the chart's last draw.
+    const GameShape shape = ShapeOfDraw(h, s.draw);
+    const FrequencyChartResult r = ComputeFrequencyChart(h.DrawArchive, s.draw, shape, s.bonusMode);
+    return {h.gameId, s.bonusMode, s.draw, r.count, r.range.lowest, r.range.highest, shape.numbers};
 }
 
 ReportTable TableOf(const ChartReport& r) {
+    const GameCalendar& calendar = GameCalendar::Of(r.game);
     return CountsTable("chart",
-                       {{"bonus", BonusName(r.bonusMode)}, {"from", IsoDateOfDraw(0)},
-                        {"to", IsoDateOfDraw(r.lastDraw)}, {"draws", r.lastDraw + 1},
+                       {{"bonus", BonusName(r.bonusMode)}, {"from", calendar.IsoDate(0)},
+                        {"to", calendar.IsoDate(r.lastDraw)}, {"draws", r.lastDraw + 1},
                         {"lowest", r.lowest}, {"highest", r.highest}},
                        r.count, r.numbers);
 }

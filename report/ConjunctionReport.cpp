@@ -3,16 +3,17 @@
 #include "report/ReportTables.h"
 
 #include "analyses/ConjunctionAnalysis.h"
-#include "analyses/Periods.h"
+#include "analyses/GamePeriods.h"
 #include "analyses/PeriodOptions.h"
 #include "report/ReportCells.h"
 
 namespace morvane {
 
 ConjunctionReport MakeConjunctionReport(const DrawHistory& h, const ReportSettings& s) {
+    const HistoryPeriods periods = PeriodsOf(h);
     const ConjunctionResult r =
-        ComputeConjunction(h.RecentDraws, PeriodFirstRow[s.period], s.number, h.game, s.bonusMode);
-    return {s.bonusMode, s.period, s.number, PeriodLength[s.period], r.drawn, r.count,
+        ComputeConjunction(periods.Draws(h.DrawArchive, s.period), s.number, h.game, s.bonusMode);
+    return {s.bonusMode, s.period, s.number, periods.length[s.period], r.drawn, r.count,
             r.range.lowest, r.range.highest, h.game.numbers};
 }
 

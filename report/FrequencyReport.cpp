@@ -3,15 +3,17 @@
 #include "report/ReportTables.h"
 
 #include "analyses/FrequencyAnalysis.h"
-#include "analyses/Periods.h"
+#include "analyses/GamePeriods.h"
 #include "analyses/PeriodOptions.h"
 #include "report/ReportCells.h"
 
 namespace morvane {
 
 FrequencyReport MakeFrequencyReport(const DrawHistory& h, const ReportSettings& s) {
-    const FrequencyResult r = ComputeFrequency(h.RecentDraws, PeriodFirstRow[s.period], h.game, s.bonusMode);
-    return {s.bonusMode, s.period, PeriodLength[s.period], r.count, r.range.lowest, r.range.highest, h.game.numbers};
+    const HistoryPeriods periods = PeriodsOf(h);
+    const FrequencyResult r = ComputeFrequency(periods.Draws(h.DrawArchive, s.period), h.game, s.bonusMode);
+    return {s.bonusMode, s.period, periods.length[s.period], r.count, r.range.lowest, r.range.highest,
+            h.game.numbers};
 }
 
 ReportTable TableOf(const FrequencyReport& r) {

@@ -2,13 +2,15 @@
 #include "report/AnalysisReports.h"
 #include "report/ReportTables.h"
 
+#include "analyses/GamePeriods.h"
 #include "analyses/OverdueRating.h"
 #include "report/ReportCells.h"
 
 namespace morvane {
 
 OverdueReport MakeOverdueReport(const DrawHistory& h, const ReportSettings& s) {
-    const OverdueResult r = ComputeOverdue(h.RecentDraws, h.game, s.bonusMode);
+    const HistoryPeriods periods = PeriodsOf(h);
+    const OverdueResult r = ComputeOverdue(periods.Draws(h.DrawArchive, 1), periods.length, h.game, s.bonusMode);
     OverdueReport report;
     report.bonusMode = s.bonusMode;
     report.numbers = h.game.numbers;

@@ -2,24 +2,28 @@
 #include "report/AnalysisReports.h"
 #include "report/ReportTables.h"
 
+#include "analyses/GamePeriods.h"
 #include "analyses/PatternGrid.h"
-#include "history/IsoDates.h"
+#include "history/GameCalendar.h"
 #include "report/ReportCells.h"
 
 namespace morvane {
 
 PatternsReport MakePatternsReport(const DrawHistory& h, const ReportSettings& s) {
     PatternsReport report;
+    report.game = h.gameId;
     report.bonusMode = s.bonusMode;
     report.number = s.number;
-    for (int row = 1; row <= kRingSize; ++row) {
-        const Draw& d = h.RecentDraws[row];
+    report.drawn = h.game.drawn;
+    const HistoryPeriods periods = PeriodsOf(h);
+    for (int i = periods.FirstDraw(1); i < periods.total; ++i) {
+        const Draw& d = h.DrawArchive[i];
         PatternDraw out;
-        out.draw = DrawOfRow(h, row);
-        for (int p = 1; p <= 8; ++p) {
+        out.draw = i;
+        for (int p = 1; p <= h.game.drawn + h.game.bonus; ++p) {
             const MarkKind kind = PatternMarkKind(p, d[p], h.game.CountedPositions(s.bonusMode), s.number);
             if (kind == MarkKind::Erased) continue;
-            if (p <= 7) out.regular[p - 1] = d[p];
+            if (p <= h.game.drawn) out.regular[p - 1] = d[p];
             else out.bonus = d[p];
             if (kind == MarkKind::Indicated) out.indicated = p;
         }
@@ -29,13 +33,16 @@ PatternsReport MakePatternsReport(const DrawHistory& h, const ReportSettings& s)
 }
 
 ReportTable TableOf(const PatternsReport& r) {
+    const GameCalendar& calendar = GameCalendar::Of(r.game);
     ReportTable t{"patterns", {{"bonus", BonusName(r.bonusMode)}, {"number", r.number}}, {}, "draws", {}, {}};
-    t.columns = {{"date"}, {"n1"}, {"n2"}, {"n3"}, {"n4"}, {"n5"}, {"n6"}, {"n7"}, {"bonus"}, {"indicated"}};
+    t.columns = {{"date"}};
+    AddNumberColumns(t.columns, r.drawn);
+    t.columns.insert(t.columns.end(), {Column{"bonus"}, Column{"indicated"}});
     for (const PatternDraw& d : r.draws) {
-        std::vector<Cell> row{IsoDateOfDraw(d.draw)};
-        for (int n : d.regular) row.emplace_back(n);
+        std::vector<Cell> row{calendar.IsoDate(d.draw)};
+        for (int p = 0; p < r.drawn; ++p) row.emplace_back(d.regular[p]);
         row.push_back(NumberOrNone(d.bonus));
-        row.push_back(d.indicated == 0 ? Cell() : Cell(d.indicated == 8 ? "bonus" : "regular"));
+        row.push_back(d.indicated == 0 ? Cell() : Cell(d.indicated > r.drawn ? "bonus" : "regular"));
         t.rows.push_back(std::move(row));
     }
     return t;

@@ -5,6 +5,7 @@
 
 #include "analyses/PeriodOptions.h"
 #include "history/Draw.h"
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "report/ReportTables.h"
 
@@ -61,8 +62,13 @@ constexpr std::array<AnalysisInfo, 9> kAnalyses{{
 
 std::string NumberRange(const GameShape& game) { return "1.." + std::to_string(game.numbers); }
 
-std::string DateRange(int totalDraws) {
-    return IsoDateOfDraw(0) + " to " + IsoDateOfDraw(totalDraws - 1);
+// "a Friday from 1994-06-10 to 2009-09-18"; "a draw day" for a game whose draw days changed.
+std::string DateRange(const GameCalendar& calendar, int totalDraws) {
+    const auto eras = calendar.game().eras;
+    bool sameDays = true;
+    for (const GameEra& e : eras) sameDays = sameDays && e.drawDays == eras.front().drawDays;
+    const std::string days = sameDays ? GameCalendar::DrawDayNames(eras.front()) : "draw day";
+    return "a " + days + " from " + calendar.IsoDate(0) + " to " + calendar.IsoDate(totalDraws - 1);
 }
 
 // The message of an option that `info` does not take.
@@ -111,7 +117,8 @@ std::optional<int> ParseNumber(std::string_view text, int numbers) {
     return n;
 }
 
-ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws) {
+ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws, GameId gameId) {
+    const GameCalendar& calendar = GameCalendar::Of(gameId);
     ReportChoice choice;
     const AnalysisInfo* info = FindAnalysis(request.analysis);
     if (info == nullptr) {
@@ -144,10 +151,11 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
     }
     if (request.date) {
         if (!offers.date) return {nullptr, s, NotTaken(*info, "--date", game)};
-        const std::optional<int> draw = DrawOnIsoDate(*request.date);
+        const std::optional<int> day = ReadDayNumber(*request.date);
+        const std::optional<int> draw = day ? calendar.DrawOn(*day) : std::nullopt;
         if (!draw || *draw >= totalDraws)
-            return {nullptr, s, "--date takes the date of a stored draw as YYYY-MM-DD (a Friday from " +
-                                    DateRange(totalDraws) + "), not '" + *request.date + "'"};
+            return {nullptr, s, "--date takes the date of a stored draw as YYYY-MM-DD (" +
+                                    DateRange(calendar, totalDraws) + "), not '" + *request.date + "'"};
         s.draw = *draw;
     }
     choice.info = info;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/Game.h"
 #include "history/GameShape.h"
 
 namespace morvane {
@@ -58,8 +59,10 @@ struct ReportChoice {
     std::string error;  // a usage error, empty when the request is good
 };
 
-// Checks every option against what the analysis takes and the history holds.
-ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws);
+// Checks every option against what the analysis takes and the history of
+// `gameId` holds: `game` the shape of its newest draw, `totalDraws` its draws.
+ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws,
+                          GameId gameId = GameId::Super7);
 
 // 1..numbers from a decimal text, or nothing.
 std::optional<int> ParseNumber(std::string_view text, int numbers);

@@ -2,15 +2,16 @@
 #include "report/AnalysisReports.h"
 #include "report/ReportTables.h"
 
-#include "analyses/SkippingHabit.h"
+#include "analyses/GamePeriods.h"
 #include "analyses/PeriodOptions.h"
+#include "analyses/SkippingHabit.h"
 #include "report/ReportCells.h"
 
 namespace morvane {
 
 SkippingReport MakeSkippingReport(const DrawHistory& h, const ReportSettings& s) {
-    const int total = static_cast<int>(h.DrawArchive.size());
-    const int length = SkipPeriodLength(s.period, total);
+    const HistoryPeriods periods = PeriodsOf(h);
+    const int length = s.period >= 1 && s.period <= 5 ? periods.length[s.period] : periods.total;
     return {s.bonusMode, s.period, s.number, length,
             CountSkips(h.DrawArchive, s.number, h.game, s.bonusMode, length)};
 }

@@ -3,7 +3,7 @@
 #include "report/ReportTables.h"
 
 #include "analyses/TrendGraph.h"
-#include "history/IsoDates.h"
+#include "history/GameCalendar.h"
 #include "report/ReportCells.h"
 
 namespace morvane {
@@ -15,8 +15,10 @@ constexpr int kTrendZeroRow = 220;
 }  // namespace
 
 TrendReport MakeTrendReport(const DrawHistory& h, const ReportSettings& s) {
-    const TrendResult r = ComputeTrend(h.DrawArchive, s.draw, s.number, h.game, s.bonusMode);
-    TrendReport report{s.bonusMode, s.number, s.draw, r.endDraw, r.span, {}};
+    // The numbers of the era of the last draw graphed.
+    const GameShape shape = ShapeOfDraw(h, TrendEndDraw(s.draw, static_cast<int>(h.DrawArchive.size())));
+    const TrendResult r = ComputeTrendSteps(h.DrawArchive, s.draw, s.number, shape, s.bonusMode);
+    TrendReport report{h.gameId, s.bonusMode, s.number, s.draw, r.endDraw, r.span, {}};
     for (std::size_t k = 0; k < r.steps.size(); ++k) {
         const int draw = s.draw + static_cast<int>(k);
         const int hits = r.steps[k].hits;
@@ -28,12 +30,13 @@ TrendReport MakeTrendReport(const DrawHistory& h, const ReportSettings& s) {
 }
 
 ReportTable TableOf(const TrendReport& r) {
+    const GameCalendar& calendar = GameCalendar::Of(r.game);
     ReportTable t{"trend",
                   {{"bonus", BonusName(r.bonusMode)}, {"number", r.number},
-                   {"from", IsoDateOfDraw(r.startDraw)}, {"to", IsoDateOfDraw(r.endDraw)},
+                   {"from", calendar.IsoDate(r.startDraw)}, {"to", calendar.IsoDate(r.endDraw)},
                    {"span", r.span}, {"draws", r.endDraw - r.startDraw + 1}},
                   {}, "steps", {{"date"}, {"drawn"}, {"height"}, {"level"}}, {}};
-    for (const TrendStep& s : r.steps) t.rows.push_back({IsoDateOfDraw(s.draw), s.drawn, s.height, s.level});
+    for (const TrendStep& s : r.steps) t.rows.push_back({calendar.IsoDate(s.draw), s.drawn, s.height, s.level});
     return t;
 }
 

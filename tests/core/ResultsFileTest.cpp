@@ -333,7 +333,7 @@ TEST(ResultsFile, ProductsPastTheListedOnesAreStillFound) {
     ASSERT_EQ(unnamed.problems.size(), 1u);
     EXPECT_EQ(unnamed.problems[0].text,
               "PRODUCT 'game 12' names no game Morvane knows (LOTTO SUPER 7, LOTTO MAX, 649); "
-              "name its game with --game super7, max, 649");
+              "name its game with --game NAME, NAME one of super7, max, 649");
     const ParsedResults twelfth = ParseResults(text, {.product = "game 12", .game = &Super7(), .today = kToday});
     ASSERT_TRUE(twelfth.problems.empty()) << FormatProblems("f", twelfth.problems);
     EXPECT_EQ(twelfth.rowsSkipped, 11);
