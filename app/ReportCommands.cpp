@@ -1,13 +1,12 @@
 #include "app/ReportCommands.h"
 
 #include <QCommandLineParser>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/SubcommandSupport.h"
@@ -16,6 +15,7 @@
 #include "report/ReportOptions.h"
 #include "report/ReportTables.h"
 #include "report/TicketCheck.h"
+#include "report/TicketCheckStream.h"
 
 namespace morvane {
 namespace {
@@ -118,27 +118,25 @@ int RunCheck(const QStringList& arguments) {
     const DrawRange range = DrawsBetween(*history, OptionValue(parser, from), OptionValue(parser, to), error);
     if (!error.empty()) return Fail(ExitUsage, "morvane check: " + error);
 
-    std::vector<Ticket> tickets;
+    const CheckFormat format = parser.isSet(kJson) ? CheckFormat::Json : CheckFormat::Text;
+    const WriteOut write = [](std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    };
+    StreamedCheck checked;
     if (!words.isEmpty()) {
         const std::string line = words.join(QLatin1Char(' ')).toStdString();
-        if (const std::optional<Ticket> t = ParseTicketLine(line, error)) tickets.push_back(*t);
+        if (!ParseTicketLine(line, error)) return Fail(ExitRefused, "morvane check: " + error);
+        checked = CheckTicketStream(*history, range, format, ReadFromText(line), write);
     } else {
-        const QString name = parser.value(file);
-        std::ifstream in;
-        if (!name.isEmpty() && name != QLatin1String("-")) {
-            in.open(name.toStdString());
-            if (!in) return Fail(ExitRefused, "morvane check: cannot read " + name.toStdString());
-        }
-        std::istream& source = in.is_open() ? in : std::cin;
-        const std::string text{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
-        tickets = ParseTicketLines(text, error);
-        if (error.empty() && tickets.empty()) error = "no ticket given";
+        const std::string name = parser.value(file).toStdString();
+        const bool fromFile = !name.empty() && name != "-";
+        const int fd = fromFile ? open(name.c_str(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
+        if (fd < 0) return Fail(ExitRefused, "morvane check: cannot read " + name);
+        checked = CheckTicketsOf(*history, range, format, fd, fromFile ? name : "standard input", write);
+        if (fromFile) close(fd);
     }
-    if (!error.empty()) return Fail(ExitRefused, "morvane check: " + error);
-
-    std::vector<TicketResult> results;
-    for (const Ticket& t : tickets) results.push_back(CheckTicket(*history, t, range.first, range.last));
-    Print(parser.isSet(kJson) ? CheckJson(results, range).Dump() + '\n' : CheckText(results, range));
+    if (!checked.error.empty()) return Fail(ExitRefused, "morvane check: " + checked.error);
     return ExitOk;
 }
 
