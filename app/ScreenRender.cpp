@@ -6,6 +6,7 @@
 #include "analyses/RandomNumbers.h"
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
+#include "app/PaletteImage.h"
 #include "framework/ScreenWindow.h"
 #include "resources/CommandIds.h"
 
@@ -119,7 +120,7 @@ QByteArray PngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    WithPaletteWhenFewColours(image).save(&buffer, "PNG");
     return bytes;
 }
 

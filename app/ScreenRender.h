@@ -13,6 +13,7 @@ namespace morvane {
 QImage RenderScreen(const SharedState& startUp, const RenderedScreen& screen,
                     const RenderSettings& settings);
 
+// The picture as PNG; a palette PNG when it has at most 256 colours.
 QByteArray PngBytes(const QImage& image);
 
 }  // namespace morvane
