@@ -54,13 +54,6 @@ void JsonWriter::Key(std::string_view name) {
     out_ += ':';
 }
 
-void JsonWriter::Values(std::string_view items) {
-    if (open_.empty() || open_.back().object) throw std::logic_error("JSON: items outside an array");
-    if (items.empty()) return;
-    BeforeValue();
-    out_ += items;
-}
-
 void JsonWriter::Value(const Json& value) {
     struct Visitor {
         JsonWriter& w;

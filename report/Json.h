@@ -1,8 +1,8 @@
 #pragma once
 // JSON as the reports and the ticket checks write it: a small value for the
-// reports, and a writer that appends one document piece by piece, for output
-// too large to hold at once. Only writing is needed, and every text written
-// is our own ASCII.
+// reports, and the writer it is written with, which can also leave a document
+// open for the rest to follow in pieces. Only writing is needed, and every
+// text written is our own ASCII.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,9 +49,6 @@ public:
     void EndArray();
     void Key(std::string_view name);
     void Value(const Json& value);
-    // One or more complete values written elsewhere, comma-separated, as the
-    // next items of the open array.
-    void Values(std::string_view items);
 
 private:
     struct Level {
