@@ -141,6 +141,11 @@ int RunCheck(const QStringList& arguments) {
     }
     if (!checked.error.empty()) return Fail(ExitRefused, "morvane check: " + checked.error);
     if (!writeProblem.empty()) return Fail(ExitRefused, "morvane check: " + writeProblem);
+    if (checked.standInWins > 0)
+        Say("morvane check", std::to_string(checked.standInWins) +
+                                 (checked.standInWins == 1 ? " win falls" : " wins fall") +
+                                 " on stand-in draws, which are not the real results; import the "
+                                 "official results file (morvane import FILE) to check against them.");
     return ExitOk;
 }
 

@@ -22,7 +22,8 @@ void AppendNumbers(const Ticket& t, char separator, std::string& out) {
 
 }  // namespace
 
-CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range) : format_(format), range_(range) {
+CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, std::span<const Provenance> sources)
+    : format_(format), range_(range) {
     for (int c = 0; c < kPrizeCategories; ++c) {
         std::string name = PrizeName(static_cast<Prize>(c));
         if (format == CheckFormat::Json) {
@@ -41,8 +42,11 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range) : format_(f
     for (int d = range.first; d <= range.last; ++d) {
         dates_.push_back(IsoDateOfDraw(d));
         numbers_.push_back(DrawNumber(d));
+        const bool standIn = static_cast<std::size_t>(d) < sources.size() && sources[d] == Provenance::StandIn;
+        standIn_.push_back(standIn);
         drawTexts_.push_back(format == CheckFormat::Json
-                                 ? "{\"draw\":" + numbers_.back() + ",\"date\":\"" + dates_.back() + "\","
+                                 ? "{\"draw\":" + numbers_.back() + ",\"date\":\"" + dates_.back() +
+                                       "\",\"stand_in\":" + (standIn ? "true," : "false,")
                                  : "  " + dates_.back() + "  draw " + PadLeft(numbers_.back(), width) + "  ");
     }
     rangeText_ = std::to_string(count) + (count == 1 ? " draw, " : " draws, ") + dates_.front() + " (draw " +
@@ -81,11 +85,19 @@ std::string CheckWriter::Head() const {
 
 std::string CheckWriter::Tail() const { return format_ == CheckFormat::Json ? "]}\n" : ""; }
 
-void CheckWriter::Append(const TicketResult& r, bool first, std::string& out) const {
+int CheckWriter::Append(const TicketResult& r, bool first, std::string& out) const {
     if (format_ == CheckFormat::Json)
         AppendJson(r, first, out);
     else
         AppendText(r, first, out);
+    int standIns = 0;
+    for (const DrawMatch& m : r.wins) standIns += StandIn(m.draw) ? 1 : 0;
+    return standIns;
+}
+
+void CheckWriter::AppendOutcome(const DrawMatch& m, std::string& out) const {
+    out += outcomes_[m.matches][m.bonus];
+    if (format_ == CheckFormat::Text && StandIn(m.draw)) out.insert(out.size() - 1, " (stand-in)");
 }
 
 void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
@@ -95,7 +107,7 @@ void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out
     out += ": " + rangeText_ + "\n";
     for (const DrawMatch& m : r.wins) {
         out += DrawText(m.draw);
-        out += outcomes_[m.matches][m.bonus];
+        AppendOutcome(m, out);
     }
     if (r.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
@@ -107,7 +119,8 @@ void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out
     if (r.best) {
         const int at = r.best->draw - range_.first;
         out += "Best match: " + MatchText(r.best->matches, r.best->bonus) + " on " + dates_[at] + ", draw " +
-               numbers_[at] + " (" + PrizeName(r.best->prize) + ")\n";
+               numbers_[at] + " (" + PrizeName(r.best->prize) + ")" + (StandIn(r.best->draw) ? " (stand-in)" : "") +
+               "\n";
     } else {
         out += "Best match: none\n";
     }
@@ -122,7 +135,7 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
         const DrawMatch& m = r.wins[i];
         if (i > 0) out += ',';
         out += DrawText(m.draw);
-        out += outcomes_[m.matches][m.bonus];
+        AppendOutcome(m, out);
     }
     out += "],\"summary\":[";
     for (int c = 0; c < kPrizeCategories; ++c) {
@@ -143,8 +156,9 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
 
 namespace {
 
-std::string WholeOutput(CheckFormat format, const std::vector<TicketResult>& results, const DrawRange& range) {
-    const CheckWriter writer(format, range);
+std::string WholeOutput(CheckFormat format, const std::vector<TicketResult>& results, const DrawRange& range,
+                        std::span<const Provenance> sources) {
+    const CheckWriter writer(format, range, sources);
     std::string out = writer.Head();
     for (std::size_t i = 0; i < results.size(); ++i) writer.Append(results[i], i == 0, out);
     return out + writer.Tail();
@@ -152,12 +166,14 @@ std::string WholeOutput(CheckFormat format, const std::vector<TicketResult>& res
 
 }  // namespace
 
-std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range) {
-    return WholeOutput(CheckFormat::Text, results, range);
+std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range,
+                      std::span<const Provenance> sources) {
+    return WholeOutput(CheckFormat::Text, results, range, sources);
 }
 
-std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range) {
-    return WholeOutput(CheckFormat::Json, results, range);
+std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range,
+                      std::span<const Provenance> sources) {
+    return WholeOutput(CheckFormat::Json, results, range, sources);
 }
 
 }  // namespace morvane

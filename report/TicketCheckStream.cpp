@@ -27,6 +27,7 @@ struct Batch {
     bool first = false;  // holds the output's first ticket
     bool done = false;
     std::string text;
+    int standInWins = 0;
 };
 
 // The batches in input order: the caller adds them, the workers check them
@@ -72,6 +73,8 @@ public:
         if (ticketsWritten_ > 0) write_(writer_.Tail());
         return ticketsWritten_;
     }
+    // Once closed: the wins written that fell on stand-in draws.
+    int StandInWins() const { return standInWins_; }
 
 private:
     void Work() {
@@ -83,9 +86,10 @@ private:
             Batch& b = queue_[started_++ - written_];
             lock.unlock();
             b.text.clear();
+            b.standInWins = 0;
             for (std::size_t i = 0; i < b.tickets.size(); ++i) {
                 masks_.Check(b.tickets[i], range_, result);
-                writer_.Append(result, b.first && i == 0, b.text);
+                b.standInWins += writer_.Append(result, b.first && i == 0, b.text);
             }
             lock.lock();
             b.done = true;
@@ -106,6 +110,7 @@ private:
             write_(b.text);
             lock.lock();
             ticketsWritten_ += static_cast<int>(b.tickets.size());
+            standInWins_ += b.standInWins;
             spare_.push_back(std::move(b.text));
             queue_.pop_front();
             ++written_;
@@ -125,6 +130,7 @@ private:
     std::vector<std::string> spare_;  // the texts of written batches, kept for their storage
     std::size_t queued_ = 0, started_ = 0, written_ = 0;
     int ticketsWritten_ = 0;
+    int standInWins_ = 0;
     bool closing_ = false;
     std::vector<std::thread> threads_;
 };
@@ -184,14 +190,14 @@ StreamedCheck CheckTicketStream(const DrawHistory& h, const DrawRange& range, Ch
                                 const ReadSome& read, const WriteOut& write, unsigned workers) {
     if (workers == 0) workers = Cores();
     const DrawMasks masks(h);
-    const CheckWriter writer(format, range);
+    const CheckWriter writer(format, range, h.Sources);
     Pipeline pipeline(masks, writer, range, write, workers);
     TicketLineReader reader;
     ReadTickets(read, reader, [&](const std::vector<Ticket>& tickets) {
         for (std::size_t i = 0; i < tickets.size(); i += kBatchTickets)
             pipeline.Add(tickets.data() + i, std::min(kBatchTickets, tickets.size() - i));
     });
-    StreamedCheck result{pipeline.Close(), reader.Error()};
+    StreamedCheck result{pipeline.Close(), reader.Error(), pipeline.StandInWins()};
     if (result.error.empty() && result.tickets == 0) result.error = kNoTicket;
     return result;
 }

@@ -24,6 +24,7 @@ using WriteOut = std::function<void(std::string_view text)>;
 struct StreamedCheck {
     int tickets = 0;    // checked and written
     std::string error;  // the first bad line, or that there was no ticket; empty on success
+    int standInWins = 0;  // wins written that fell on stand-in draws
 };
 
 // Checks every ticket of the input against the draws of `range`. On a bad

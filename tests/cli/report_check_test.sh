@@ -3,7 +3,8 @@
 source "$(dirname "$0")/lib.sh"
 
 # expect STATUS STDIN-FILE ARGS...: the exit status, nothing on standard
-# error for a success, a message there and nothing on standard output otherwise.
+# error for a success (but check's one warning that wins fell on the
+# built-in stand-ins), a message there and nothing on standard output otherwise.
 expect() {
   local want=$1 input=$2
   shift 2
@@ -11,7 +12,7 @@ expect() {
   "$MORVANE" "$@" <"$input" >"$WORK/out" 2>"$WORK/err" || got=$?
   if [ "$got" != "$want" ]; then
     fail "morvane $* exited $got, not $want: $(head -3 "$WORK/err")"
-  elif [ "$want" = 0 ] && [ -s "$WORK/err" ]; then
+  elif [ "$want" = 0 ] && grep -v ' on stand-in draws, which are not the real results' "$WORK/err" | grep -q .; then
     fail "morvane $* wrote to standard error: $(head -3 "$WORK/err")"
   elif [ "$want" != 0 ] && { [ ! -s "$WORK/err" ] || [ -s "$WORK/out" ]; }; then
     fail "morvane $* did not report its error on standard error alone"
@@ -100,6 +101,17 @@ printf '12 16 34 38 41 45 46\n1 2 3\n' | "$MORVANE" check --json >"$WORK/out" 2>
 grep -q 'morvane check: line 2' "$WORK/err" || fail "the bad line of standard input was not named: $(cat "$WORK/err")"
 strict check --json from a pipe with a bad line
 grep -q '"numbers":\[12,16,34,38,41,45,46\]' "$WORK/out" || fail "the ticket before the bad line was not written"
+
+# Wins on the built-in stand-ins are marked as such, and told once.
+expect 0 "$N" check 12 16 34 38 41 45 46
+grep -q '^  1994-06-10  draw   1  7/7 jackpot  (7 of 7)$' "$WORK/out" || fail "the published first draw is marked: $(sed -n 2p "$WORK/out")"
+grep -q '(stand-in)$' "$WORK/out" || fail "no win on a stand-in draw is marked"
+[ "$(grep -c 'on stand-in draws' "$WORK/err")" = 1 ] || fail "the stand-in warning is not told once: $(cat "$WORK/err")"
+expect 0 "$N" check 12 16 34 38 41 45 46 --json
+grep -q '"draw":1,"date":"1994-06-10","stand_in":false,' "$WORK/out" || fail "the first draw is not stand_in false"
+grep -q '"stand_in":true,' "$WORK/out" || fail "no win is stand_in true"
+expect 0 "$N" check 12 16 34 38 41 45 46 --to 1994-06-10
+[ -s "$WORK/err" ] && fail "a check of published draws only warns: $(cat "$WORK/err")"
 
 expect 0 "$N" report frequency --csv
 [ "$(head -1 "$WORK/out")" = "number,count" ] || fail "frequency CSV header: $(head -1 "$WORK/out")"
