@@ -9,3 +9,23 @@ export XDG_DATA_HOME=$WORK/data XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# A failure is counted and the test goes on; it ends with [ "$failures" = 0 ].
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# expect STATUS STDIN-FILE ARGS...: the exit status, nothing on standard
+# error for a success, a message there and nothing on standard output otherwise.
+expect() {
+  local want=$1 input=$2
+  shift 2
+  local got=0
+  "$MORVANE" "$@" <"$input" >"$WORK/out" 2>"$WORK/err" || got=$?
+  if [ "$got" != "$want" ]; then
+    fail "morvane $* exited $got, not $want: $(head -3 "$WORK/err")"
+  elif [ "$want" = 0 ] && [ -s "$WORK/err" ]; then
+    fail "morvane $* wrote to standard error: $(head -3 "$WORK/err")"
+  elif [ "$want" != 0 ] && { [ ! -s "$WORK/err" ] || [ -s "$WORK/out" ]; }; then
+    fail "morvane $* did not report its error on standard error alone"
+  fi
+}
