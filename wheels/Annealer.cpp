@@ -39,8 +39,8 @@ Annealer::Annealer(const Coverage& wheel, std::uint64_t seed, AnnealSchedule sch
     DropLine();
 }
 
-void Annealer::StartBelow(const Coverage& wheel) {
-    coverage_ = wheel;
+void Annealer::StartBelow(const Lines& lines) {
+    coverage_ = Coverage(coverage_.Shape(), lines);
     smallest_ = coverage_.CurrentLines();
     DropLine();
 }
@@ -64,10 +64,15 @@ int Annealer::RandomPlace(Line set) {
     return std::countr_zero(set);
 }
 
+// The line that uncovers the fewest sets, of all lines or, in a large wheel,
+// of some taken by chance; one of the fewest by chance.
 void Annealer::DropLine() {
+    const std::size_t lines = coverage_.CurrentLines().size();
+    const bool all = lines <= kDropCandidates;
     std::size_t fewest = SIZE_MAX;
     candidates_.clear();
-    for (std::size_t i = 0; i < coverage_.CurrentLines().size(); ++i) {
+    for (std::size_t n = 0; n < (all ? lines : kDropCandidates); ++n) {
+        const std::size_t i = all ? n : Below(lines);
         const std::size_t lost = coverage_.MetOnlyBy(i);
         if (lost < fewest) {
             fewest = lost;

@@ -33,17 +33,18 @@ public:
 
     // The smallest wheel this chain has met every set with.
     const Lines& Smallest() const { return smallest_; }
-    // Takes over `wheel`, which meets every set, one line below it.
-    void StartBelow(const Coverage& wheel);
+    // Takes over `lines`, which meet every set, one line below them.
+    void StartBelow(const Lines& lines);
 
     // Moves until `moves` are made, a wheel of `floor` lines meets every set,
     // or `stop()` (asked every so many moves) says so.
     template <class Stop>
     RunEnd Run(std::uint64_t moves, std::size_t floor, Stop&& stop) {
         for (std::uint64_t done = 0; done < moves; ++done) {
-            while (coverage_.UncoveredCount() == 0)
+            bool dropped = false;
+            for (; coverage_.UncoveredCount() == 0; dropped = true)
                 if (KeepAndLower(floor)) return RunEnd::AtFloor;
-            if (done % kMovesBetweenAsking == 0 && stop()) return RunEnd::Stopped;
+            if ((dropped || done % kMovesBetweenAsking == 0) && stop()) return RunEnd::Stopped;
             Move();
         }
         while (coverage_.UncoveredCount() == 0)
@@ -53,8 +54,10 @@ public:
 
 private:
     static constexpr std::uint64_t kMovesBetweenAsking = 256;
+    // The lines weighed for dropping: all of a small wheel, so many of a large one.
+    static constexpr std::size_t kDropCandidates = 64;
     // Keeps the wheel, which meets every set: true when it is down to
-    // `floor` lines, else drops the line whose loss uncovers the fewest sets.
+    // `floor` lines, else drops a line whose loss uncovers few sets.
     bool KeepAndLower(std::size_t floor);
     void DropLine();
     void Move();

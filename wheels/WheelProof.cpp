@@ -1,7 +1,9 @@
 #include "wheels/WheelProof.h"
 
+#include <algorithm>
 #include <bit>
 
+#include "wheels/LowerBound.h"
 #include "wheels/Subsets.h"
 
 namespace morvane {
@@ -11,26 +13,39 @@ bool WellFormed(const WheelShape& shape, Line line) {
     return std::popcount(line) == shape.lineSize && (line & ~AllPlaces(shape.numbers)) == 0;
 }
 
-// Drawn sets that some line meets in more than `matches` places, each
-// counted once: every line marks the sets it meets that well.
-std::uint64_t CountBetter(const WheelShape& shape, const Lines& lines) {
-    if (shape.matches >= shape.drawn) return 0;
+// By rank, the drawn sets that some line meets in `fewest` places or more:
+// every line marks the sets it meets that well.
+std::vector<bool> MarkMet(const WheelShape& shape, const Lines& lines, int fewest) {
     const SubsetRanker& ranker = SubsetRanker::Shared();
     std::vector<bool> marked(Binomial(shape.numbers, shape.drawn));
-    std::uint64_t better = 0;
     const Line all = AllPlaces(shape.numbers);
     for (const Line line : lines)
-        for (int inside = shape.matches + 1; inside <= shape.drawn; ++inside)
+        for (int inside = fewest; inside <= shape.drawn; ++inside)
             ForEachSubset(line, inside, [&](Line in) {
-                ForEachSubset(all & ~line, shape.drawn - inside, [&](Line out) {
-                    const std::uint32_t rank = ranker.Rank(in | out);
-                    if (!marked[rank]) {
-                        marked[rank] = true;
-                        ++better;
-                    }
-                });
+                ForEachSubset(all & ~line, shape.drawn - inside, [&](Line out) { marked[ranker.Rank(in | out)] = true; });
             });
-    return better;
+    return marked;
+}
+
+std::uint64_t CountBetter(const WheelShape& shape, const Lines& lines) {
+    if (shape.matches >= shape.drawn) return 0;
+    const std::vector<bool> marked = MarkMet(shape, lines, shape.matches + 1);
+    return static_cast<std::uint64_t>(std::count(marked.begin(), marked.end(), true));
+}
+
+// Where each line meets few drawn sets and there are many lines, marking
+// what each meets costs less than trying the lines on each set.
+bool MarkingIsCheaper(const WheelShape& shape, const Lines& lines) {
+    constexpr std::uint64_t kLinesTriedPerSet = 4;
+    return lines.size() * SetsOneLineMeets(shape) <= kLinesTriedPerSet * Binomial(shape.numbers, shape.drawn);
+}
+
+std::optional<Line> FirstUnmarked(const WheelShape& shape, const Lines& lines) {
+    const SubsetRanker& ranker = SubsetRanker::Shared();
+    const std::vector<bool> marked = MarkMet(shape, lines, shape.matches);
+    for (Line set = AllPlaces(shape.drawn); set < Bit(shape.numbers); set = NextSubset(set))
+        if (!marked[ranker.Rank(set)]) return set;
+    return std::nullopt;
 }
 
 // Every drawn set in turn against the lines; the line that met the last set
@@ -54,7 +69,7 @@ __attribute__((target_clones("popcnt", "default"))) std::optional<Line> FirstMis
 
 }  // namespace
 
-WheelProof ProveWheel(const WheelShape& shape, const Lines& lines) {
+WheelProof ProveWheel(const WheelShape& shape, const Lines& lines, ProofMethod method) {
     WheelProof proof;
     proof.drawnSets = Binomial(shape.numbers, shape.drawn);
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -62,7 +77,9 @@ WheelProof ProveWheel(const WheelShape& shape, const Lines& lines) {
             proof.wrongLine = i;
             return proof;
         }
-    proof.missed = FirstMissed(shape, lines);
+    if (method == ProofMethod::Cheaper)
+        method = MarkingIsCheaper(shape, lines) ? ProofMethod::EachLine : ProofMethod::EachSet;
+    proof.missed = method == ProofMethod::EachLine ? FirstUnmarked(shape, lines) : FirstMissed(shape, lines);
     if (proof.missed) return proof;
     proof.better = CountBetter(shape, lines);
     return proof;

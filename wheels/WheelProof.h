@@ -19,7 +19,11 @@ struct WheelProof {
     bool Holds() const { return !wrongLine && !missed; }
 };
 
-WheelProof ProveWheel(const WheelShape& shape, const Lines& lines);
+// Each drawn set tried against the lines, or each line marking the sets it
+// meets; by default whichever costs less for this wheel.
+enum class ProofMethod { Cheaper, EachSet, EachLine };
+
+WheelProof ProveWheel(const WheelShape& shape, const Lines& lines, ProofMethod method = ProofMethod::Cheaper);
 
 // What is wrong with a wheel that does not hold, in the chosen numbers
 // (`numbers[place]`): the line or the drawn numbers it misses.

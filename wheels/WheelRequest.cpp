@@ -6,12 +6,16 @@
 #include <random>
 
 #include "history/Draw.h"
+#include "wheels/LowerBound.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::array kGames{WheelGame{"super7", 7, kNumbers}};
 constexpr double kLongestSearch = 86400;
+// Past this many lines a wheel is no longer something to play, and its
+// search would take more memory than a desktop has to spare.
+constexpr std::uint64_t kMostLines = 100000;
 constexpr long long kHighestSeed = 0xFFFFFFFFLL;
 
 template <class Number>
@@ -124,6 +128,12 @@ std::optional<WheelRequest> ReadWheelRequest(const WheelGame& game, const WheelO
     request.shape.numbers = size;
     request.shape.lineSize = game.lineSize;
     if (!ReadGuarantee(game, options.guarantee, request.shape, error)) return std::nullopt;
+    const std::uint64_t fewest = LowerBound(request.shape).lines;
+    if (fewest > kMostLines) {
+        error = "the guarantee " + options.guarantee + " on " + std::to_string(size) + " numbers takes at least " +
+                std::to_string(fewest) + " lines; a wheel here has at most " + std::to_string(kMostLines);
+        return std::nullopt;
+    }
     return request;
 }
 

@@ -5,7 +5,6 @@
 #include <barrier>
 #include <chrono>
 #include <climits>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -61,13 +60,14 @@ std::uint64_t ChainSeed(std::uint64_t seed, int chain) {
 }
 
 // Moves a round, from what a move costs for this shape and size: a round
-// takes some tens of milliseconds whatever the wheel.
+// takes some milliseconds whatever the wheel, and far longer than a chain
+// takes to start from another's wheel.
 std::uint64_t RoundMoves(const WheelShape& shape, std::size_t lines) {
-    constexpr double kRoundWork = 5e6;
+    const double work = std::max(5e6, 10.0 * static_cast<double>(Binomial(shape.numbers, shape.drawn)));
     const double touched = static_cast<double>(Binomial(shape.lineSize - 1, shape.matches - 1) *
                                                Binomial(shape.numbers - shape.lineSize - 1, shape.drawn - shape.matches));
     const double perMove = static_cast<double>(lines) + 8 * touched;
-    return static_cast<std::uint64_t>(std::clamp(kRoundWork / perMove, 500.0, 1e5));
+    return static_cast<std::uint64_t>(std::clamp(work / perMove, 500.0, 1e5));
 }
 
 void LowerToFirst(std::atomic<int>& first, int chain) {
@@ -103,11 +103,10 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
         // The lowest chain to reach the floor: those above it may stop.
         std::atomic<int> atFloor{INT_MAX};
         std::uint64_t moves = RoundMoves(shape, best.size());
-        // The wheel that chains behind it start from at the next round.
-        std::optional<Coverage> leading;
+        // Chains with no wheel as small as the best start from it.
         std::vector<char> behind(chains.size(), 0);
         const std::function<void(int)> round = [&](int i) {
-            if (behind[i]) chains[i].StartBelow(*leading);
+            if (behind[i]) chains[i].StartBelow(best);
             auto stop = [&] { return atFloor.load(std::memory_order_relaxed) < i || (timed && Clock::now() >= deadline); };
             ends[i] = chains[i].Run(moves, floor, stop);
             if (ends[i] == RunEnd::AtFloor) LowerToFirst(atFloor, i);
@@ -134,7 +133,6 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
             }
             if (best.size() <= floor) break;
             for (std::size_t i = 0; i < chains.size(); ++i) behind[i] = chains[i].Smallest().size() > best.size();
-            if (std::find(behind.begin(), behind.end(), 1) != behind.end()) leading.emplace(shape, best);
             if (progress) progress({best.size(), floor, elapsed()});
         }
     }

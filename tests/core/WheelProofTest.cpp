@@ -23,27 +23,33 @@ const Line kA = LineOf(kNumbers, {3, 5, 8, 13, 21, 34, 40});
 const Line kB = LineOf(kNumbers, {8, 13, 21, 34, 40, 44, 47});
 const Line kC = LineOf(kNumbers, {3, 5, 8, 13, 21, 44, 47});
 
+const ProofMethod kMethods[] = {ProofMethod::EachSet, ProofMethod::EachLine, ProofMethod::Cheaper};
+
 TEST(ProveWheel, AWheelThatMissesADrawnSetIsRefusedNamingIt) {
     const WheelShape pairs{9, 7, 2, 2};
-    const WheelProof all = ProveWheel(pairs, {kA, kB, kC});
-    EXPECT_TRUE(all.Holds());
-    EXPECT_EQ(all.drawnSets, 36u);
+    for (const ProofMethod method : kMethods) {
+        const WheelProof all = ProveWheel(pairs, {kA, kB, kC}, method);
+        EXPECT_TRUE(all.Holds());
+        EXPECT_EQ(all.drawnSets, 36u);
 
-    const Lines twoLines{kA, kB};
-    const WheelProof missing = ProveWheel(pairs, twoLines);
-    ASSERT_FALSE(missing.Holds());
-    // The missed pairs are 3-44, 5-44, 3-47 and 5-47; the first in order is named.
-    EXPECT_EQ(missing.missed, LineOf(kNumbers, {3, 44}));
-    EXPECT_EQ(ProofProblem(pairs, missing, twoLines, kNumbers), "no line holds 2 of the drawn numbers 3 44");
+        const Lines twoLines{kA, kB};
+        const WheelProof missing = ProveWheel(pairs, twoLines, method);
+        ASSERT_FALSE(missing.Holds());
+        // The missed pairs are 3-44, 5-44, 3-47 and 5-47; the first in order is named.
+        EXPECT_EQ(missing.missed, LineOf(kNumbers, {3, 44}));
+        EXPECT_EQ(ProofProblem(pairs, missing, twoLines, kNumbers), "no line holds 2 of the drawn numbers 3 44");
+    }
 }
 
 TEST(ProveWheel, AGuaranteeOnMoreDrawnNumbersThanMatches) {
     // Any three of the nine hold two in A or both of 44 and 47, which B holds.
     const WheelShape twoIfThree{9, 7, 2, 3};
-    EXPECT_TRUE(ProveWheel(twoIfThree, {kA, kB}).Holds());
-    const WheelProof one = ProveWheel(twoIfThree, {kA});
-    ASSERT_FALSE(one.Holds());
-    EXPECT_EQ(one.missed, LineOf(kNumbers, {3, 44, 47}));
+    for (const ProofMethod method : kMethods) {
+        EXPECT_TRUE(ProveWheel(twoIfThree, {kA, kB}, method).Holds());
+        const WheelProof one = ProveWheel(twoIfThree, {kA}, method);
+        ASSERT_FALSE(one.Holds());
+        EXPECT_EQ(one.missed, LineOf(kNumbers, {3, 44, 47}));
+    }
 }
 
 TEST(ProveWheel, CountsTheDrawnSetsThatMeetALineInMoreThanTheGuarantee) {
@@ -74,9 +80,11 @@ TEST(ProveWheel, TheCompleteWheelAndOneLineShort) {
     // the line that leaves out the first number, its seven are missed.
     Lines all;
     for (int left = 0; left < 8; ++left) all.push_back(AllPlaces(8) & ~Bit(left));
-    EXPECT_TRUE(ProveWheel({8, 7, 7, 7}, all).Holds());
     const Lines short_(all.begin() + 1, all.end());
-    EXPECT_EQ(ProveWheel({8, 7, 7, 7}, short_).missed, all[0]);
+    for (const ProofMethod method : kMethods) {
+        EXPECT_TRUE(ProveWheel({8, 7, 7, 7}, all, method).Holds());
+        EXPECT_EQ(ProveWheel({8, 7, 7, 7}, short_, method).missed, all[0]);
+    }
 }
 
 }  // namespace

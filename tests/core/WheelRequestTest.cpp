@@ -42,6 +42,7 @@ TEST(ReadWheelRequest, RefusesWhatNoWheelCanTake) {
         {{}, "10", "1", "the guarantee '1' promises fewer than 2 matches"},
         {{}, "10", "3/", "the guarantee '3/' is not T or T/M"},
         {{}, "10", "", "the guarantee '' is not T or T/M"},
+        {{}, "30", "7", "the guarantee 7 on 30 numbers takes at least 2035800 lines; a wheel here has at most 100000"},
     };
     for (const Case& c : cases) {
         std::string error;
