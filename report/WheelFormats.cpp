@@ -57,7 +57,7 @@ std::string WheelText(const BuiltWheel& wheel) {
            " drawn numbers can be among these meets a line in " + std::to_string(shape.matches) + " or more\n";
     out += "More than the guarantee: " + std::to_string(wheel.proof.better) + " of them meet a line in " +
            std::to_string(shape.matches + 1) + " or more\n";
-    out += "Time: " + SecondsText(search.seconds) + " s, seed " + std::to_string(search.seed) + ", " +
+    out += "Time: " + SecondsText(wheel.seconds) + " s, seed " + std::to_string(search.seed) + ", " +
            std::to_string(search.chains) + " chains, " + std::to_string(search.rounds) + " rounds\n";
     return out;
 }
@@ -82,7 +82,7 @@ Json WheelJson(const BuiltWheel& wheel) {
         {"boundKind", BoundName(search.bound.kind)},
         {"drawnSets", static_cast<long long>(wheel.proof.drawnSets)},
         {"better", static_cast<long long>(wheel.proof.better)},
-        {"seconds", std::round(search.seconds * 100) / 100},
+        {"seconds", std::round(wheel.seconds * 100) / 100},
         {"seed", static_cast<long long>(search.seed)},
         {"chains", search.chains},
         {"rounds", search.rounds},

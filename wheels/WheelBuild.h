@@ -12,8 +12,9 @@ namespace morvane {
 
 struct BuiltWheel {
     WheelRequest request;
-    SearchResult search;  // its lines, the greedy start, the bound, the time
+    SearchResult search;  // its lines, the greedy start, the bound, the search's time
     WheelProof proof;     // holds
+    double seconds = 0;   // the search and the proof
 };
 
 // Searches and proves. A wheel that fails its proof is a fault of the
