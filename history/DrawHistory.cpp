@@ -46,18 +46,19 @@ DrawHistory LayOut(const Game& game, std::vector<Draw> archive, std::vector<Prov
     return h;
 }
 
-std::string CheckNumbers(const Draw& d, const GameShape& shape, const std::string& where) {
+// What is wrong with a draw of `shape`, empty when nothing is; the text
+// is made only for a problem, so that a long history checks quickly.
+std::string NumbersProblem(const Draw& d, const GameShape& shape) {
     const int positions = shape.drawn + shape.bonus;
     for (int p = 1; p <= positions; ++p)
-        if (d[p] < 1 || d[p] > shape.numbers)
-            return where + " has a number outside 1.." + std::to_string(shape.numbers);
+        if (d[p] < 1 || d[p] > shape.numbers) return "has a number outside 1.." + std::to_string(shape.numbers);
     for (int p = positions + 1; p <= 8; ++p)
-        if (d[p] != 0) return where + " has more than " + std::to_string(positions) + " numbers";
+        if (d[p] != 0) return "has more than " + std::to_string(positions) + " numbers";
     for (int p = 2; p <= shape.drawn; ++p)
-        if (d[p] <= d[p - 1]) return where + " has regular numbers not strictly ascending";
+        if (d[p] <= d[p - 1]) return "has regular numbers not strictly ascending";
     for (int b = shape.drawn + 1; b <= positions; ++b)
         for (int p = 1; p <= shape.drawn; ++p)
-            if (d[p] == d[b]) return where + " has its bonus number among the regular numbers";
+            if (d[p] == d[b]) return "has its bonus number among the regular numbers";
     return {};
 }
 
@@ -75,7 +76,7 @@ std::string CheckExtras(const Game& game, std::size_t draws, const std::vector<E
         if (e.sequence != (sameDraw ? extras[i - 1].sequence + 1 : 1))
             return where + " breaks the run 1, 2, ... of its draw's extra draws";
         const GameShape shape{calendar.ShapeOf(e.draw).numbers, game.drawn, 0};
-        if (std::string why = CheckNumbers(e.numbers, shape, where); !why.empty()) return why;
+        if (std::string why = NumbersProblem(e.numbers, shape); !why.empty()) return where + " " + why;
     }
     return {};
 }
@@ -110,10 +111,8 @@ std::string ValidateHistory(const Game& game, const std::vector<Draw>& archive,
         return "it holds more than " + std::to_string(game.maxDraws) + " draws";
     const GameCalendar& calendar = GameCalendar::Of(game);
     for (std::size_t i = 0; i < total; ++i)
-        if (std::string why = CheckNumbers(archive[i], calendar.ShapeOf(static_cast<int>(i)),
-                                           "draw " + std::to_string(i));
-            !why.empty())
-            return why;
+        if (std::string why = NumbersProblem(archive[i], calendar.ShapeOf(static_cast<int>(i))); !why.empty())
+            return "draw " + std::to_string(i) + " " + why;
     return CheckExtras(game, total, extras);
 }
 

@@ -20,14 +20,14 @@ const char* ProvenanceName(Provenance p) {
 ReportTable HistoryTable(const DrawHistory& h, const ReportSettings&) {
     const Game& game = GameOf(h.gameId);
     const GameCalendar& calendar = GameCalendar::Of(game);
-    ReportTable t{"history", {{"draws", h.TotalDraws}}, {}, "draws", {}, {}};
+    ReportTable t{"history", {{"total_draws", h.TotalDraws}}, {}, "draws", {}, {}};
     if (game.HasExtras()) t.fields.push_back({std::string(game.extrasName) + "_draws", static_cast<int>(h.ExtraDraws.size())});
     t.columns = {{"draw"}, {"date"}};
     if (game.HasExtras()) t.columns.push_back({"sequence"});
     AddNumberColumns(t.columns, game.drawn);
     t.columns.insert(t.columns.end(), {Column{"bonus"}, Column{"source"}});
     const auto add = [&](int draw, int sequence, const Draw& d, bool bonus, Provenance source) {
-        std::vector<Cell> row{draw, calendar.IsoDate(draw)};
+        std::vector<Cell> row{draw + 1, calendar.IsoDate(draw)};  // the draw number of the results files
         if (game.HasExtras()) row.emplace_back(sequence);
         for (int p = 1; p <= game.drawn; ++p) row.emplace_back(static_cast<int>(d[p]));
         row.push_back(bonus ? Cell(static_cast<int>(d[game.drawn + 1])) : Cell());

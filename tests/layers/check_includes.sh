@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include runs from a lower layer of the tree to a higher one,
 # or when a Qt header reaches the Qt-free core. Layers, lowest first:
-#   0 text, resources   1 history   2 analyses, entry, exchange   3 report, render
+#   0 text, resources   1 history   2 analyses, entry, exchange, wheels   3 report, render
 #   4 framework   5 history/screens, analyses/screens, entry/screens   6 app
 # Folders of one rank may not include each other.
 set -euo pipefail
@@ -13,7 +13,7 @@ rank() {
     history/screens* | analyses/screens* | entry/screens*) echo 5 ;;
     text* | resources*) echo 0 ;;
     history*) echo 1 ;;
-    analyses* | entry* | exchange*) echo 2 ;;
+    analyses* | entry* | exchange* | wheels*) echo 2 ;;
     report* | render*) echo 3 ;;
     framework*) echo 4 ;;
     app*) echo 6 ;;
@@ -46,6 +46,6 @@ while IFS= read -r file; do
         echo "$file includes Qt, but $from is part of the Qt-free core" >&2
         status=1
     fi
-done < <(find text resources history analyses entry exchange report render framework app \
+done < <(find text resources history analyses entry exchange wheels report render framework app \
               -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 exit $status
