@@ -1,31 +1,59 @@
 #include "report/CheckFormats.h"
 
-#include "history/IsoDates.h"
+#include <cctype>
+#include <tuple>
+
+#include "history/GameCalendar.h"
 #include "report/Json.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
 
-std::string MatchText(int matches, bool bonus) {
-    return std::to_string(matches) + " of 7" + (bonus ? " + bonus" : "");
+std::string MatchText(int matches, int of, bool bonus) {
+    return std::to_string(matches) + " of " + std::to_string(of) + (bonus ? " + bonus" : "");
+}
+
+// "maxmillions": the JSON name of a game's extra draws.
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
 }
 
 std::string DrawNumber(int draw) { return std::to_string(draw + 1); }
 
-void AppendNumbers(const Ticket& t, char separator, std::string& out) {
-    for (std::size_t i = 0; i < t.size(); ++i) {
+void AppendNumbers(const Ticket& t, int count, char separator, std::string& out) {
+    for (int i = 0; i < count; ++i) {
         if (i > 0) out += separator;
-        out += std::to_string(t[i]);
+        out += std::to_string(t[static_cast<std::size_t>(i)]);
     }
 }
 
 }  // namespace
 
 CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, std::span<const Provenance> sources)
-    : format_(format), range_(range) {
-    for (int c = 0; c < kPrizeCategories; ++c) {
-        std::string name = PrizeName(static_cast<Prize>(c));
+    : CheckWriter(format, range, Super7(), sources, {}, false) {}
+
+CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const DrawHistory& h, bool nameGame)
+    : CheckWriter(format, range, GameOf(h.gameId), h.Sources, h.ExtraDraws, nameGame) {
+    std::tie(extrasFirst_, extrasLast_) = ExtraDrawsOf(h, range);
+}
+
+CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game& game,
+                         std::span<const Provenance> sources, std::span<const ExtraDraw> extras, bool nameGame)
+    : format_(format), range_(range), game_(game), rules_(game), extras_(extras), nameGame_(nameGame) {
+    const GameCalendar& calendar = GameCalendar::Of(game);
+    // The categories of the eras the range reaches; all of them for no draw.
+    std::uint32_t played = range.Empty() ? ~0u : 0u;
+    for (int d = range.first; d <= range.last; ++d) {
+        const auto era = static_cast<std::uint8_t>(&calendar.EraOf(d) - game.eras.data());
+        eras_.push_back(era);
+        played |= game.eras[era].categories;
+    }
+    for (std::size_t c = 0; c < game.categories.size(); ++c) {
+        if ((played >> c & 1) == 0) continue;
+        std::string name = game.categories[c].name;
         if (format == CheckFormat::Json) {
             categoryTexts_[c] = "{\"category\":" + JsonQuoted(name) + ",\"wins\":";
         } else {
@@ -40,7 +68,7 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, std::span<c
     const int count = range.last - range.first + 1;
     const int width = static_cast<int>(DrawNumber(range.last).size());
     for (int d = range.first; d <= range.last; ++d) {
-        dates_.push_back(IsoDateOfDraw(d));
+        dates_.push_back(calendar.IsoDate(d));
         numbers_.push_back(DrawNumber(d));
         const bool standIn = static_cast<std::size_t>(d) < sources.size() && sources[d] == Provenance::StandIn;
         standIn_.push_back(standIn);
@@ -51,15 +79,18 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, std::span<c
     }
     rangeText_ = std::to_string(count) + (count == 1 ? " draw, " : " draws, ") + dates_.front() + " (draw " +
                  numbers_.front() + ") to " + dates_.back() + " (draw " + numbers_.back() + ")";
-    for (int matches = 0; matches <= 7; ++matches)
-        for (const bool bonus : {false, true}) {
-            const Prize prize = PrizeFor(matches, bonus);
-            outcomes_[matches][bonus] =
-                format == CheckFormat::Json
-                    ? "\"matches\":" + std::to_string(matches) + ",\"bonus\":" + (bonus ? "true" : "false") +
-                          ",\"category\":" + (prize == Prize::None ? "null" : JsonQuoted(PrizeName(prize))) + "}"
-                    : std::string(PrizeName(prize)) + "  (" + MatchText(matches, bonus) + ")\n";
-        }
+    for (int era = 0; era < static_cast<int>(game.eras.size()); ++era) {
+        auto& byMatches = outcomes_.emplace_back();
+        for (int matches = 0; matches <= 7; ++matches)
+            for (const bool bonus : {false, true}) {
+                const Prize prize = rules_.For(era, matches, bonus);
+                byMatches[matches][bonus] =
+                    format == CheckFormat::Json
+                        ? "\"matches\":" + std::to_string(matches) + ",\"bonus\":" + (bonus ? "true" : "false") +
+                              ",\"category\":" + (prize == Prize::None ? "null" : JsonQuoted(rules_.Name(prize))) + "}"
+                        : std::string(rules_.Name(prize)) + "  (" + MatchText(matches, game.drawn, bonus) + ")\n";
+            }
+    }
 }
 
 std::string CheckWriter::Head() const {
@@ -68,6 +99,10 @@ std::string CheckWriter::Head() const {
     JsonWriter w(out);
     const bool empty = range_.Empty();
     w.BeginObject();
+    if (nameGame_) {
+        w.Key("game");
+        w.Value(game_.name);
+    }
     w.Key("from");
     w.Value(empty ? Json() : Json(dates_.front()));
     w.Key("from_draw");
@@ -96,14 +131,14 @@ int CheckWriter::Append(const TicketResult& r, bool first, std::string& out) con
 }
 
 void CheckWriter::AppendOutcome(const DrawMatch& m, std::string& out) const {
-    out += outcomes_[m.matches][m.bonus];
+    out += outcomes_[EraOf(m.draw)][m.matches][m.bonus];
     if (format_ == CheckFormat::Text && StandIn(m.draw)) out.insert(out.size() - 1, " (stand-in)");
 }
 
 void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
     if (!first) out += '\n';
     out += "Ticket ";
-    AppendNumbers(r.ticket, ' ', out);
+    AppendNumbers(r.ticket, game_.drawn, ' ', out);
     out += ": " + rangeText_ + "\n";
     for (const DrawMatch& m : r.wins) {
         out += DrawText(m.draw);
@@ -111,25 +146,61 @@ void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out
     }
     if (r.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
-    for (int c = 0; c < kPrizeCategories; ++c) {
+    for (std::size_t c = 0; c < game_.categories.size(); ++c) {
+        if (categoryTexts_[c].empty()) continue;
         out += categoryTexts_[c];
         out += std::to_string(r.perCategory[c]);
         out += '\n';
     }
     if (r.best) {
         const int at = r.best->draw - range_.first;
-        out += "Best match: " + MatchText(r.best->matches, r.best->bonus) + " on " + dates_[at] + ", draw " +
-               numbers_[at] + " (" + PrizeName(r.best->prize) + ")" + (StandIn(r.best->draw) ? " (stand-in)" : "") +
-               "\n";
+        out += "Best match: " + MatchText(r.best->matches, game_.drawn, r.best->bonus) + " on " + dates_[at] +
+               ", draw " + numbers_[at] + " (" + rules_.Name(r.best->prize) + ")" +
+               (StandIn(r.best->draw) ? " (stand-in)" : "") + "\n";
     } else {
         out += "Best match: none\n";
     }
+    if (game_.HasExtras()) AppendExtrasText(r, out);
+}
+
+// "2020-01-03, draw 1056, MAXMILLIONS 4"
+std::string CheckWriter::ExtraText(int extra) const {
+    const ExtraDraw& e = extras_[static_cast<std::size_t>(extra)];
+    return dates_[e.draw - range_.first] + ", draw " + numbers_[e.draw - range_.first] + ", " + game_.extrasName +
+           " " + std::to_string(e.sequence);
+}
+
+void CheckWriter::AppendExtrasText(const TicketResult& r, std::string& out) const {
+    const int draws = extrasLast_ - extrasFirst_;
+    out += std::string(game_.extrasName) + " draws in the range: " + std::to_string(draws) + "\n";
+    for (const ExtraMatch& m : r.extraWins)
+        out += "  " + ExtraText(m.extra) + "  (" + MatchText(m.matches, game_.drawn, false) + ")\n";
+    if (r.extraWins.empty()) out += std::string("  no winning ") + game_.extrasName + " draw\n";
+    out += std::string(game_.extrasName) + " best match: " +
+           (r.extraBest ? MatchText(r.extraBest->matches, game_.drawn, false) + " on " + ExtraText(r.extraBest->extra)
+                        : std::string("none")) +
+           "\n";
+}
+
+void CheckWriter::AppendExtrasJson(const TicketResult& r, std::string& out) const {
+    const auto object = [&](const ExtraMatch& m) {
+        const ExtraDraw& e = extras_[static_cast<std::size_t>(m.extra)];
+        return "{\"draw\":" + numbers_[e.draw - range_.first] + ",\"date\":\"" + dates_[e.draw - range_.first] +
+               "\",\"sequence\":" + std::to_string(e.sequence) + ",\"matches\":" + std::to_string(m.matches) + "}";
+    };
+    out += ",\"" + LowerCase(game_.extrasName) + "\":{\"draws\":" + std::to_string(extrasLast_ - extrasFirst_) +
+           ",\"wins\":[";
+    for (std::size_t i = 0; i < r.extraWins.size(); ++i) {
+        if (i > 0) out += ',';
+        out += object(r.extraWins[i]);
+    }
+    out += "],\"best\":" + (r.extraBest ? object(*r.extraBest) : std::string("null")) + "}";
 }
 
 void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out) const {
     if (!first) out += ',';
     out += "{\"numbers\":[";
-    AppendNumbers(r.ticket, ',', out);
+    AppendNumbers(r.ticket, game_.drawn, ',', out);
     out += "],\"wins\":[";
     for (std::size_t i = 0; i < r.wins.size(); ++i) {
         const DrawMatch& m = r.wins[i];
@@ -138,8 +209,11 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
         AppendOutcome(m, out);
     }
     out += "],\"summary\":[";
-    for (int c = 0; c < kPrizeCategories; ++c) {
-        if (c > 0) out += ',';
+    bool firstCategory = true;
+    for (std::size_t c = 0; c < game_.categories.size(); ++c) {
+        if (categoryTexts_[c].empty()) continue;
+        if (!firstCategory) out += ',';
+        firstCategory = false;
         out += categoryTexts_[c];
         out += std::to_string(r.perCategory[c]);
         out += '}';
@@ -147,18 +221,17 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
     out += "],\"best\":";
     if (r.best) {
         out += DrawText(r.best->draw);
-        out += outcomes_[r.best->matches][r.best->bonus];
+        out += outcomes_[EraOf(r.best->draw)][r.best->matches][r.best->bonus];
     } else {
         out += "null";
     }
+    if (game_.HasExtras()) AppendExtrasJson(r, out);
     out += '}';
 }
 
 namespace {
 
-std::string WholeOutput(CheckFormat format, const std::vector<TicketResult>& results, const DrawRange& range,
-                        std::span<const Provenance> sources) {
-    const CheckWriter writer(format, range, sources);
+std::string WholeOutput(const CheckWriter& writer, const std::vector<TicketResult>& results) {
     std::string out = writer.Head();
     for (std::size_t i = 0; i < results.size(); ++i) writer.Append(results[i], i == 0, out);
     return out + writer.Tail();
@@ -168,12 +241,17 @@ std::string WholeOutput(CheckFormat format, const std::vector<TicketResult>& res
 
 std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range,
                       std::span<const Provenance> sources) {
-    return WholeOutput(CheckFormat::Text, results, range, sources);
+    return WholeOutput(CheckWriter(CheckFormat::Text, range, sources), results);
 }
 
 std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range,
                       std::span<const Provenance> sources) {
-    return WholeOutput(CheckFormat::Json, results, range, sources);
+    return WholeOutput(CheckWriter(CheckFormat::Json, range, sources), results);
+}
+
+std::string CheckOutput(CheckFormat format, const std::vector<TicketResult>& results, const DrawRange& range,
+                        const DrawHistory& h, bool nameGame) {
+    return WholeOutput(CheckWriter(format, range, h, nameGame), results);
 }
 
 }  // namespace morvane

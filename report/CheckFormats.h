@@ -3,11 +3,14 @@
 // ticket at a time: the output of any number of tickets is Head(), each
 // ticket's Append in input order, then Tail(). Every draw is named by its
 // date and its draw number (its index + 1, as the results files number it).
+// The categories listed are those of the eras of the range; the extra draws
+// of a game that has them follow its main draws, apart.
 #include <array>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "history/DrawHistory.h"
 #include "history/Provenance.h"
 #include "report/TicketCheck.h"
 
@@ -21,6 +24,8 @@ public:
     // entry of `sources` is a stand-in is marked so wherever it is named:
     // "(stand-in)" after it, or "stand_in": true.
     CheckWriter(CheckFormat format, const DrawRange& range, std::span<const Provenance> sources = {});
+    // The draws of `h`, of its game; `nameGame` names the game in JSON.
+    CheckWriter(CheckFormat format, const DrawRange& range, const DrawHistory& h, bool nameGame);
 
     // Text: nothing. JSON: the range, then the opening of the tickets' array.
     std::string Head() const;
@@ -32,7 +37,13 @@ public:
     std::string Tail() const;
 
 private:
+    CheckWriter(CheckFormat format, const DrawRange& range, const Game& game, std::span<const Provenance> sources,
+                std::span<const ExtraDraw> extras, bool nameGame);
     void AppendText(const TicketResult& r, bool first, std::string& out) const;
+    void AppendExtrasText(const TicketResult& r, std::string& out) const;
+    void AppendExtrasJson(const TicketResult& r, std::string& out) const;
+    std::string ExtraText(int extra) const;
+    int EraOf(int draw) const { return eras_[draw - range_.first]; }
     void AppendJson(const TicketResult& r, bool first, std::string& out) const;
     const std::string& DrawText(int draw) const { return drawTexts_[draw - range_.first]; }
     bool StandIn(int draw) const { return standIn_[draw - range_.first]; }
@@ -41,21 +52,29 @@ private:
 
     CheckFormat format_;
     DrawRange range_;
+    const Game& game_;
+    PrizeRules rules_;
+    std::span<const ExtraDraw> extras_;
+    bool nameGame_;
     std::string rangeText_;
     // Per draw of the range: the start of its line (text) or of its object (JSON).
     std::vector<std::string> drawTexts_;
     std::vector<std::string> dates_, numbers_;
     std::vector<bool> standIn_;
-    // Per match count 0..7 and bonus: the rest of a winning draw's line or object.
-    std::array<std::array<std::string, 2>, 8> outcomes_;
-    // Per prize category: what stands before its count of wins.
-    std::array<std::string, kPrizeCategories> categoryTexts_;
+    std::vector<std::uint8_t> eras_;
+    // Per era, match count 0..7 and bonus: the rest of a winning draw's line or object.
+    std::vector<std::array<std::array<std::string, 2>, 8>> outcomes_;
+    // Per prize category: what stands before its count of wins; empty for one no era of the range has.
+    std::array<std::string, kMostPrizeCategories> categoryTexts_;
+    int extrasFirst_ = 0, extrasLast_ = 0;  // the extra draws of the range
 };
 
-// Every ticket's result at once.
+// Every ticket's result at once, Lotto Super 7's or those of the draws of `h`.
 std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range,
                       std::span<const Provenance> sources = {});
 std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range,
                       std::span<const Provenance> sources = {});
+std::string CheckOutput(CheckFormat format, const std::vector<TicketResult>& results, const DrawRange& range,
+                        const DrawHistory& h, bool nameGame = false);
 
 }  // namespace morvane

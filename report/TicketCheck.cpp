@@ -6,22 +6,36 @@
 #include <numeric>
 #include <span>
 
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "report/ReportOptions.h"
 
 namespace morvane {
 namespace {
 
-constexpr std::array<const char*, 8> kPrizeNames{
-    "7/7 jackpot", "6/7 + bonus", "6/7", "5/7", "4/7", "3/7 + bonus", "3/7 free play", "no prize"};
+constexpr const char* kNoPrize = "no prize";
 
-// Where a draw's word keeps its bonus number; bits 1..47 hold its regular numbers.
+// Where a draw's word keeps its bonus number; bits 1..50 hold its regular numbers.
 constexpr int kBonusShift = 56;
+static_assert(kMostNumbers < kBonusShift);
 
 DrawMatch Match(int draw, std::uint64_t word, std::uint64_t ticket) {
     const int matches = std::popcount(word & ticket);
     const bool bonus = ((ticket >> (word >> kBonusShift)) & 1) != 0;
-    return {draw, matches, bonus, PrizeFor(matches, bonus)};
+    return {draw, matches, bonus, Prize::None};
+}
+
+std::uint64_t TicketMask(const Ticket& ticket) {
+    std::uint64_t mask = 0;
+    for (int n : ticket)
+        if (n != 0) mask |= std::uint64_t{1} << n;
+    return mask;
+}
+
+// "seven", "six": how many numbers a ticket of the game has, in words.
+const char* CountWord(int count) {
+    constexpr std::array<const char*, 8> kWords{"no", "one", "two", "three", "four", "five", "six", "seven"};
+    return kWords[static_cast<std::size_t>(count)];
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -31,15 +45,15 @@ DrawMatch Match(int draw, std::uint64_t word, std::uint64_t ticket) {
 #define MORVANE_WITH_POPCNT
 #endif
 
-// Writes the winning draws of first..last to `winners`, which has room for
-// every draw of the range, and returns how many there are. No branch depends
-// on a draw, so none is mispredicted.
+// Writes the draws of first..last that match at least `fewest` numbers to
+// `winners`, which has room for every draw of the range, and returns how
+// many there are. No branch depends on a draw, so none is mispredicted.
 MORVANE_WITH_POPCNT int WinningDraws(const std::uint64_t* words, int first, int last, std::uint64_t ticket,
-                                     int* winners) {
+                                     int fewest, int* winners) {
     int count = 0;
     for (int i = first; i <= last; ++i) {
         winners[count] = i;
-        count += std::popcount(words[i] & ticket) >= kFewestWinningMatches;
+        count += std::popcount(words[i] & ticket) >= fewest;
     }
     return count;
 }
@@ -57,42 +71,70 @@ DrawMatch BestMatch(const Draws& draws, const std::uint64_t* words, std::uint64_
 
 }  // namespace
 
-const char* PrizeName(Prize p) { return kPrizeNames[static_cast<int>(p)]; }
-
-Prize PrizeFor(int matches, bool bonus) {
-    switch (matches) {
-    case 7: return Prize::Jackpot;
-    case 6: return bonus ? Prize::SixAndBonus : Prize::Six;
-    case 5: return Prize::Five;
-    case 4: return Prize::Four;
-    case 3: return bonus ? Prize::ThreeAndBonus : Prize::Three;
-    default: return Prize::None;
+PrizeRules::PrizeRules(const Game& game) : game_(game), fewest_(game.drawn + 1) {
+    for (const GameEra& era : game.eras) {
+        auto& byMatches = table_.emplace_back();
+        for (int matches = 0; matches <= 7; ++matches)
+            for (int bonus = 0; bonus <= 1; ++bonus) {
+                Prize prize = Prize::None;
+                for (std::size_t c = 0; c < game.categories.size() && prize == Prize::None; ++c) {
+                    const PrizeCategory& category = game.categories[c];
+                    if ((era.categories >> c & 1) && category.matches == matches && (!category.bonus || bonus))
+                        prize = static_cast<Prize>(c);
+                }
+                byMatches[matches][bonus] = prize;
+                if (prize != Prize::None) fewest_ = std::min(fewest_, matches);
+            }
     }
 }
 
-std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, std::string& error) {
-    if (numbers.size() != 7) {
-        error = "a ticket has seven numbers, not " + std::to_string(numbers.size());
+const char* PrizeRules::Name(Prize p) const {
+    return p == Prize::None ? kNoPrize : game_.categories[static_cast<std::size_t>(p)].name;
+}
+
+const char* PrizeName(Prize p) {
+    static const PrizeRules rules(Super7());
+    return rules.Name(p);
+}
+
+Prize PrizeFor(int matches, bool bonus) {
+    static const PrizeRules rules(Super7());
+    return rules.For(0, matches, bonus);
+}
+
+std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game, std::string& error) {
+    Ticket t{};
+    const std::size_t count = std::min(static_cast<std::size_t>(game.drawn), t.size());
+    if (numbers.size() != count) {
+        error = std::string("a ticket has ") + CountWord(game.drawn) + " numbers, not " + std::to_string(numbers.size());
         return std::nullopt;
     }
-    Ticket t{};
-    for (std::size_t i = 0; i < 7; ++i) {
-        const std::optional<int> n = ParseNumber(numbers[i], kLottoSuper7.numbers);
+    const int most = game.MostNumbers();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<int> n = ParseNumber(numbers[i], most);
         if (!n) {
-            error = std::string("'").append(numbers[i]).append("' is not a number from 1 to 47");
+            error = std::string("'").append(numbers[i]).append("' is not a number from 1 to ") + std::to_string(most);
             return std::nullopt;
         }
         if (std::find(t.begin(), t.begin() + i, *n) != t.begin() + i) {
-            error = std::to_string(*n) + " stands twice; the seven numbers must differ";
+            error = std::to_string(*n) + " stands twice; the " + CountWord(game.drawn) + " numbers must differ";
             return std::nullopt;
         }
         t[i] = *n;
     }
-    std::sort(t.begin(), t.end());
+    std::sort(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(count));
     return t;
 }
 
+std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, std::string& error) {
+    return ParseTicket(numbers, Super7(), error);
+}
+
 std::optional<Ticket> ParseTicketLine(std::string_view line, std::string& error) {
+    return ParseTicketLine(line, Super7(), error);
+}
+
+std::optional<Ticket> ParseTicketLine(std::string_view line, const Game& game, std::string& error) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     auto separator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; };
@@ -102,7 +144,7 @@ std::optional<Ticket> ParseTicketLine(std::string_view line, std::string& error)
         while (i < line.size() && !separator(line[i])) ++i;
         if (i > start) words.push_back(line.substr(start, i - start));
     }
-    return ParseTicket(words, error);
+    return ParseTicket(words, game, error);
 }
 
 bool TicketLineReader::Line(std::string_view line, std::vector<Ticket>& tickets) {
@@ -110,7 +152,7 @@ bool TicketLineReader::Line(std::string_view line, std::vector<Ticket>& tickets)
     const std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string_view::npos || line[start] == '#') return true;
     std::string why;
-    const std::optional<Ticket> t = ParseTicketLine(line, why);
+    const std::optional<Ticket> t = ParseTicketLine(line, game_, why);
     if (!t) {
         error_ = "line " + std::to_string(lines_) + ": " + why;
         return false;
@@ -159,31 +201,54 @@ std::vector<Ticket> ParseTicketLines(std::string_view text, std::string& error) 
 
 DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& from,
                        const std::optional<std::string>& to, std::string& error) {
+    const GameCalendar& calendar = GameCalendar::Of(h.gameId);
     DrawRange range{0, h.TotalDraws - 1};
-    std::optional<IsoDay> start, end;
-    if (from && !(start = ReadIsoDate(*from))) {
+    std::optional<int> start, end;
+    if (from && !(start = ReadDayNumber(*from))) {
         error = "--from takes a date as YYYY-MM-DD, not '" + *from + "'";
         return {};
     }
-    if (to && !(end = ReadIsoDate(*to))) {
+    if (to && !(end = ReadDayNumber(*to))) {
         error = "--to takes a date as YYYY-MM-DD, not '" + *to + "'";
         return {};
     }
-    if (start && end && end->daysSinceFirstDraw < start->daysSinceFirstDraw) {
+    if (start && end && *end < *start) {
         error = "--from " + *from + " lies after --to " + *to;
         return {};
     }
-    while (start && range.first <= range.last && 7 * range.first < start->daysSinceFirstDraw) ++range.first;
-    while (end && range.last >= range.first && end->daysSinceFirstDraw < 7 * range.last) --range.last;
+    // The draws before the first day, and those up to the last.
+    if (start) range.first = std::max(range.first, calendar.DrawsUpTo(*start - 1));
+    if (end) range.last = std::min(range.last, calendar.DrawsUpTo(*end) - 1);
+    if (range.Empty()) range.last = range.first - 1;
     return range;
 }
 
-DrawMasks::DrawMasks(const DrawHistory& h) {
+std::pair<int, int> ExtraDrawsOf(const DrawHistory& h, const DrawRange& range) {
+    const auto& extras = h.ExtraDraws;
+    const auto first = std::lower_bound(extras.begin(), extras.end(), range.first,
+                                        [](const ExtraDraw& e, int draw) { return e.draw < draw; });
+    const auto last = std::upper_bound(first, extras.end(), range.last,
+                                       [](int draw, const ExtraDraw& e) { return draw < e.draw; });
+    return {static_cast<int>(first - extras.begin()), static_cast<int>(last - extras.begin())};
+}
+
+DrawMasks::DrawMasks(const DrawHistory& h) : rules_(GameOf(h.gameId)) {
+    const Game& game = rules_.game();
+    const GameCalendar& calendar = GameCalendar::Of(game);
     words_.reserve(h.DrawArchive.size());
-    for (const Draw& d : h.DrawArchive) {
-        std::uint64_t word = std::uint64_t{d[8]} << kBonusShift;
-        for (int p = 1; p <= 7; ++p) word |= std::uint64_t{1} << d[p];
+    eras_.reserve(h.DrawArchive.size());
+    for (std::size_t i = 0; i < h.DrawArchive.size(); ++i) {
+        const Draw& d = h.DrawArchive[i];
+        std::uint64_t word = std::uint64_t{d[game.drawn + 1]} << kBonusShift;
+        for (int p = 1; p <= game.drawn; ++p) word |= std::uint64_t{1} << d[p];
         words_.push_back(word);
+        eras_.push_back(static_cast<std::uint8_t>(&calendar.EraOf(static_cast<int>(i)) - game.eras.data()));
+    }
+    for (const ExtraDraw& e : h.ExtraDraws) {
+        std::uint64_t word = 0;
+        for (int p = 1; p <= game.drawn; ++p) word |= std::uint64_t{1} << e.numbers[p];
+        extraWords_.push_back(word);
+        extraDraws_.push_back(e.draw);
     }
 }
 
@@ -192,22 +257,41 @@ void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult
     result.wins.clear();
     result.perCategory.fill(0);
     result.best.reset();
+    result.extraWins.clear();
+    result.extraBest.reset();
     if (range.Empty()) return;
-    std::uint64_t mask = 0;
-    for (int n : ticket) mask |= std::uint64_t{1} << n;
+    const std::uint64_t mask = TicketMask(ticket);
     thread_local std::vector<int> winners;
     winners.resize(static_cast<std::size_t>(range.last - range.first + 1));
-    const int count = WinningDraws(words_.data(), range.first, range.last, mask, winners.data());
+    const int count = WinningDraws(words_.data(), range.first, range.last, mask, rules_.FewestWinning(), winners.data());
     for (int w = 0; w < count; ++w) {
-        result.wins.push_back(Match(winners[w], words_[winners[w]], mask));
-        ++result.perCategory[static_cast<int>(result.wins.back().prize)];
+        DrawMatch m = Match(winners[w], words_[winners[w]], mask);
+        m.prize = rules_.For(eras_[static_cast<std::size_t>(m.draw)], m.matches, m.bonus);
+        if (m.prize == Prize::None) continue;
+        result.wins.push_back(m);
+        ++result.perCategory[static_cast<int>(m.prize)];
     }
-    // A winning draw matches more than any other; without one, every draw is looked at.
+    // A draw of the fewest winning matches or more matches more than any
+    // other; without one, every draw is looked at.
     if (count > 0) {
         result.best = BestMatch(std::span(winners.data(), static_cast<std::size_t>(count)), words_.data(), mask);
     } else {
         std::iota(winners.begin(), winners.end(), range.first);
         result.best = BestMatch(winners, words_.data(), mask);
+    }
+    result.best->prize = rules_.For(eras_[static_cast<std::size_t>(result.best->draw)], result.best->matches,
+                                    result.best->bonus);
+    if (!extraWords_.empty()) CheckExtras(mask, range, result);
+}
+
+void DrawMasks::CheckExtras(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const {
+    const auto first = std::lower_bound(extraDraws_.begin(), extraDraws_.end(), range.first) - extraDraws_.begin();
+    const auto last = std::upper_bound(extraDraws_.begin(), extraDraws_.end(), range.last) - extraDraws_.begin();
+    const int all = rules_.game().drawn;
+    for (auto i = first; i < last; ++i) {
+        const ExtraMatch m{static_cast<int>(i), std::popcount(extraWords_[static_cast<std::size_t>(i)] & ticket)};
+        if (m.matches == all) result.extraWins.push_back(m);
+        if (!result.extraBest || m.matches > result.extraBest->matches) result.extraBest = m;
     }
 }
 

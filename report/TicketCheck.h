@@ -1,6 +1,7 @@
 #pragma once
-// Would a ticket have won: its seven numbers against every draw of a range,
-// with the prize categories of Lotto Super 7.
+// Would a ticket have won: its numbers against every draw of a range, with
+// the prize categories of the game in force on each draw's date, and against
+// the extra draws of the range, which only all of the numbers win.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,23 +13,48 @@
 
 namespace morvane {
 
+// A ticket of a game of k numbers holds them ascending in its first k
+// entries; the others are 0.
 using Ticket = std::array<int, 7>;
 
-// Best first. The bonus number counts only where a category names it.
-enum class Prize { Jackpot, SixAndBonus, Six, Five, Four, ThreeAndBonus, Three, None };
-inline constexpr int kPrizeCategories = 7;  // the winning ones, Jackpot..Three
-inline constexpr int kFewestWinningMatches = 3;
+// A prize category: its index in the game's table of categories, best
+// first. The named values are Lotto Super 7's. The bonus number counts only
+// where a category names it.
+enum class Prize : int { Jackpot, SixAndBonus, Six, Five, Four, ThreeAndBonus, Three, None = 31 };
+inline constexpr int kPrizeCategories = 7;      // Lotto Super 7's winning ones, Jackpot..Three
+inline constexpr int kMostPrizeCategories = 9;  // the most any game has
 
-// "7/7 jackpot", "6/7 + bonus", "6/7", "5/7", "4/7", "3/7 + bonus", "3/7 free play", "no prize".
+// Lotto Super 7's: "7/7 jackpot", "6/7 + bonus", "6/7", "5/7", "4/7", "3/7 + bonus", "3/7 free play", "no prize".
 const char* PrizeName(Prize p);
 
-// `matches` of the ticket among the seven regular numbers; `bonus` whether
-// the ticket holds the bonus number.
+// Lotto Super 7's category for `matches` of the ticket among the seven
+// regular numbers; `bonus` whether the ticket holds the bonus number.
 Prize PrizeFor(int matches, bool bonus);
 
-// Seven distinct numbers 1..47, separated by blanks or commas, in any order.
-// On failure `error` says what is wrong and the result is empty.
+// The prize categories of a game, era by era.
+class PrizeRules {
+public:
+    explicit PrizeRules(const Game& game);
+    // The best category of era `era` that `matches` (0..7) wins, with the bonus or without.
+    Prize For(int era, int matches, bool bonus) const { return table_[era][matches][bonus ? 1 : 0]; }
+    // The fewest matches any category of any era wins with.
+    int FewestWinning() const { return fewest_; }
+    // The category's name; "no prize" for None.
+    const char* Name(Prize p) const;
+    const Game& game() const { return game_; }
+
+private:
+    const Game& game_;
+    std::vector<std::array<std::array<Prize, 2>, 8>> table_;
+    int fewest_ = 0;
+};
+
+// The game's count of distinct numbers from 1 to the widest range of its
+// eras, separated by blanks or commas, in any order. On failure `error` says
+// what is wrong and the result is empty. Without a game, Lotto Super 7's.
+std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game, std::string& error);
 std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, std::string& error);
+std::optional<Ticket> ParseTicketLine(std::string_view line, const Game& game, std::string& error);
 std::optional<Ticket> ParseTicketLine(std::string_view line, std::string& error);
 
 // Tickets from input that arrives in pieces: one ticket a line; blank lines
@@ -37,6 +63,8 @@ std::optional<Ticket> ParseTicketLine(std::string_view line, std::string& error)
 class TicketLineReader {
 public:
     static constexpr std::size_t kLongestTicketLine = 1000;
+
+    explicit TicketLineReader(const Game& game = Super7()) : game_(game) {}
 
     // Appends the tickets of the whole lines now known to `tickets`. Stops at
     // the first bad line and returns false; Error() then names it.
@@ -49,6 +77,7 @@ private:
     bool Line(std::string_view line, std::vector<Ticket>& tickets);
     bool TooLong();
 
+    const Game& game_;
     std::string partial_;
     int lines_ = 0;
     std::string error_;
@@ -64,11 +93,19 @@ struct DrawMatch {
     Prize prize = Prize::None;
 };
 
+// A match with an extra draw: `extra` its index among the history's extra draws.
+struct ExtraMatch {
+    int extra = 0;
+    int matches = 0;
+};
+
 struct TicketResult {
     Ticket ticket{};
     std::vector<DrawMatch> wins;                          // every draw that won a prize, oldest first
-    std::array<int, kPrizeCategories> perCategory{};      // wins per category
+    std::array<int, kMostPrizeCategories> perCategory{};  // wins per category
     std::optional<DrawMatch> best;                        // most matches, the bonus breaking ties; earliest first
+    std::vector<ExtraMatch> extraWins;                    // the extra draws of the range it matches whole
+    std::optional<ExtraMatch> extraBest;                  // most matches among them, earliest first
 };
 
 // The draws whose dates lie in from..to (either end open); empty when none.
@@ -79,17 +116,28 @@ struct DrawRange {
 DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& from,
                        const std::optional<std::string>& to, std::string& error);
 
+// The first and one past the last of the history's extra draws of the main
+// draws of `range`.
+std::pair<int, int> ExtraDrawsOf(const DrawHistory& h, const DrawRange& range);
+
 // Every draw as one 64-bit word: bit n set for each regular number n, the
 // bonus number in the top byte. A ticket's matches with a draw are then the
-// set bits of the two words' intersection.
+// set bits of the two words' intersection. The extra draws likewise, without a bonus.
 class DrawMasks {
 public:
     explicit DrawMasks(const DrawHistory& h);
-    // Checks draws range.first..range.last into `result`, whose storage is reused.
+    // Checks draws range.first..range.last, and their extra draws, into
+    // `result`, whose storage is reused.
     void Check(const Ticket& ticket, const DrawRange& range, TicketResult& result) const;
 
 private:
+    void CheckExtras(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const;
+
+    PrizeRules rules_;
     std::vector<std::uint64_t> words_;
+    std::vector<std::uint8_t> eras_;  // of each draw
+    std::vector<std::uint64_t> extraWords_;
+    std::vector<int> extraDraws_;     // the main draw of each extra draw, ascending
 };
 
 // Archive draws first..last, both included.

@@ -161,8 +161,8 @@ void ReadTickets(const ReadSome& read, TicketLineReader& reader, Take take) {
 
 // Reads the whole input and returns its first problem as CheckTicketStream
 // would name it; empty when it holds tickets and nothing else.
-std::string TicketInputProblem(const ReadSome& read) {
-    TicketLineReader reader;
+std::string TicketInputProblem(const ReadSome& read, const Game& game) {
+    TicketLineReader reader(game);
     bool any = false;
     ReadTickets(read, reader, [&](const std::vector<Ticket>& tickets) { any = any || !tickets.empty(); });
     if (!reader.Error().empty()) return reader.Error();
@@ -187,12 +187,12 @@ ReadSome ReadFromDescriptor(int fd, int& error) {
 }  // namespace
 
 StreamedCheck CheckTicketStream(const DrawHistory& h, const DrawRange& range, CheckFormat format,
-                                const ReadSome& read, const WriteOut& write, unsigned workers) {
+                                const ReadSome& read, const WriteOut& write, unsigned workers, bool nameGame) {
     if (workers == 0) workers = Cores();
     const DrawMasks masks(h);
-    const CheckWriter writer(format, range, h.Sources);
+    const CheckWriter writer(format, range, h, nameGame);
     Pipeline pipeline(masks, writer, range, write, workers);
-    TicketLineReader reader;
+    TicketLineReader reader(GameOf(h.gameId));
     ReadTickets(read, reader, [&](const std::vector<Ticket>& tickets) {
         for (std::size_t i = 0; i < tickets.size(); i += kBatchTickets)
             pipeline.Add(tickets.data() + i, std::min(kBatchTickets, tickets.size() - i));
@@ -212,17 +212,18 @@ ReadSome ReadFromText(std::string_view text) {
 }
 
 StreamedCheck CheckTicketsOf(const DrawHistory& h, const DrawRange& range, CheckFormat format, int fd,
-                             const std::string& name, const WriteOut& write) {
+                             const std::string& name, const WriteOut& write, bool nameGame) {
     int readError = 0;
     const ReadSome read = ReadFromDescriptor(fd, readError);
     StreamedCheck checked;
     struct stat file {};
     const off_t start = lseek(fd, 0, SEEK_CUR);
     if (start >= 0 && fstat(fd, &file) == 0 && S_ISREG(file.st_mode)) {
-        checked.error = TicketInputProblem(read);
+        checked.error = TicketInputProblem(read, GameOf(h.gameId));
         if (checked.error.empty() && readError == 0 && lseek(fd, start, SEEK_SET) != start) readError = errno;
     }
-    if (checked.error.empty() && readError == 0) checked = CheckTicketStream(h, range, format, read, write);
+    if (checked.error.empty() && readError == 0)
+        checked = CheckTicketStream(h, range, format, read, write, 0, nameGame);
     if (readError != 0) checked.error = "cannot read " + name + ": " + std::strerror(readError);
     return checked;
 }

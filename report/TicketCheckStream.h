@@ -27,12 +27,14 @@ struct StreamedCheck {
     int standInWins = 0;  // wins written that fell on stand-in draws
 };
 
-// Checks every ticket of the input against the draws of `range`. On a bad
-// line the tickets before it are still written, then the output is closed
-// (JSON stays one document) and `error` names the line. No ticket at all
-// writes nothing. `workers` 0 takes one thread per core.
+// Checks every ticket of the input, tickets of the game of `h`, against the
+// draws of `range`. On a bad line the tickets before it are still written,
+// then the output is closed (JSON stays one document) and `error` names the
+// line. No ticket at all writes nothing. `workers` 0 takes one thread per
+// core; `nameGame` names the game in JSON.
 StreamedCheck CheckTicketStream(const DrawHistory& h, const DrawRange& range, CheckFormat format,
-                                const ReadSome& read, const WriteOut& write, unsigned workers = 0);
+                                const ReadSome& read, const WriteOut& write, unsigned workers = 0,
+                                bool nameGame = false);
 
 // The input of a text held in memory, which must outlive the reading.
 ReadSome ReadFromText(std::string_view text);
@@ -41,6 +43,6 @@ ReadSome ReadFromText(std::string_view text);
 // messages. A regular file is read for its problems first, so that a bad
 // one writes no result; a failed read is an error too.
 StreamedCheck CheckTicketsOf(const DrawHistory& h, const DrawRange& range, CheckFormat format, int fd,
-                             const std::string& name, const WriteOut& write);
+                             const std::string& name, const WriteOut& write, bool nameGame = false);
 
 }  // namespace morvane
