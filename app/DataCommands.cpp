@@ -75,36 +75,46 @@ private:
 int RunImport(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Reads draw results from FILE into the saved history: all of them or, when any row is wrong, none."));
+        "Reads draw results from FILE into the saved history of their game: all of them or, when any row\n"
+        "is wrong, none. The PRODUCT of the rows names the game; a file without it holds Lotto Super 7's."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file (CSV)."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Check the file and print the summary; write nothing."));
     const QCommandLineOption product(QStringLiteral("product"),
                                      QStringLiteral("Read the rows of product NAME of a file that holds several."),
                                      QStringLiteral("NAME"));
-    parser.addOptions({check, product});
+    const QCommandLineOption game = GameOption();
+    parser.addOptions({check, product, game});
     int status = ExitOk;
     if (!Parse(parser, arguments, 1, 1, status)) return status;
 
     const std::string command = "morvane import";
+    const std::optional<const Game*> named = ChosenGame(parser, game, command);
+    if (!named) return ExitUsage;
     const std::string file = parser.positionalArguments().at(0).toStdString();
     std::string text;
     if (const std::string problem = ReadInputFile(file, text); !problem.empty()) {
         Say(command, problem + "; nothing was imported");
         return ExitRefused;
     }
-    const std::optional<DrawHistory> saved = ReadSavedHistory(command);
-    if (!saved) return ExitRefused;
-    const DrawHistory& current = *saved;
-    const ParsedResults parsed = ParseResults(text, parser.value(product).toStdString());
+    const std::string productName = parser.value(product).toStdString();
+    const ParsedResults parsed =
+        ParseResults(text, ResultsRequest{productName, parser.isSet(game) ? *named : nullptr, {}});
     text = std::string();  // only the draws are needed from here on
-    const ImportPlan plan = PlanImport(current, parsed);
-    if (!plan.problems.empty()) {
-        SayEachLine(command, FormatProblems(file, plan.problems));
-        if (parsed.products.size() > 1 && !parser.isSet(product)) Say(command, "choose one with --product NAME");
+    const auto refuse = [&](const ProblemList& problems) {
+        SayEachLine(command, FormatProblems(file, problems));
+        if (parsed.products.size() > 1 && !parser.isSet(product) && !parser.isSet(game))
+            Say(command, "choose one with --product NAME");
         Say(command, "nothing was imported");
         return ExitRefused;
-    }
+    };
+    if (!parsed.problems.empty()) return refuse(parsed.problems);
+    const Game& read = *parsed.game;
+    const std::optional<DrawHistory> saved = ReadSavedHistory(command, read);
+    if (!saved) return ExitRefused;
+    const DrawHistory& current = *saved;
+    const ImportPlan plan = PlanImport(current, parsed);
+    if (!plan.problems.empty()) return refuse(plan.problems);
     if (!parser.isSet(check)) {
         // The window writes the same file: import only while it is closed,
         // and keep it from opening until the import is done.
@@ -113,7 +123,7 @@ int RunImport(const QStringList& arguments) {
             Say(command, problem + "; nothing was imported");
             return ExitRefused;
         }
-        const SaveResult result = ReplaceHistoryInDatabase(HistoryDatabasePath(), current, plan.history);
+        const SaveResult result = ReplaceHistoryInDatabase(HistoryDatabasePath(read), current, plan.history);
         if (result.status != SaveResult::Status::Saved) {
             Say(command, result.problem + "; nothing was imported");
             return ExitRefused;
@@ -127,14 +137,19 @@ int RunImport(const QStringList& arguments) {
 int RunExport(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes the whole history as a results file that import reads back unchanged.\n"
-                       "A FILE that exists is replaced only once the new one is wholly written."));
+        QStringLiteral("Writes the whole history of a game as a results file in its official layout, which\n"
+                       "import reads back unchanged. A FILE that exists is replaced only once the new one\n"
+                       "is wholly written."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Where to write; '-' or none for standard output."), QStringLiteral("[FILE|-]"));
+    const QCommandLineOption game = GameOption();
+    parser.addOption(game);
     int status = ExitOk;
     if (!Parse(parser, arguments, 0, 1, status)) return status;
 
     const std::string command = "morvane export";
+    const std::optional<const Game*> named = ChosenGame(parser, game, command);
+    if (!named) return ExitUsage;
     const std::string file = parser.positionalArguments().value(0, QStringLiteral("-")).toStdString();
     const bool toStandardOutput = file == "-";
     const std::string refused = toStandardOutput
@@ -144,7 +159,7 @@ int RunExport(const QStringList& arguments) {
         Say(command, refused + "; nothing was written");
         return ExitRefused;
     }
-    const std::optional<DrawHistory> history = ReadSavedHistory(command);
+    const std::optional<DrawHistory> history = ReadHistoryWithDraws(command, **named);
     if (!history) return ExitRefused;
     const std::string text = ExportResults(*history);
     if (toStandardOutput) return PrintAll(command, text);
@@ -158,13 +173,32 @@ int RunExport(const QStringList& arguments) {
 int RunStatus(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Tells where the history is saved, what it holds and which draws are still stand-ins."));
+        QStringLiteral("Tells where the history of each game is saved, what it holds and which draws are\n"
+                       "still stand-ins; with --game, of that game alone."));
+    const QCommandLineOption game = GameOption();
+    parser.addOption(game);
     int status = ExitOk;
     if (!Parse(parser, arguments, 0, 0, status)) return status;
     const std::string command = "morvane status";
-    const std::optional<DrawHistory> history = ReadSavedHistory(command);
-    if (!history) return ExitRefused;
-    return PrintAll(command, FormatHistoryStatus(HistoryDatabasePath(), *history));
+    const std::optional<const Game*> named = ChosenGame(parser, game, command);
+    if (!named) return ExitUsage;
+    if (parser.isSet(game)) {
+        const std::optional<DrawHistory> history = ReadSavedHistory(command, **named);
+        if (!history) return ExitRefused;
+        return PrintAll(command, FormatHistoryStatus(HistoryDatabasePath(**named), *history));
+    }
+    // Every game, each file that cannot be read said on standard error.
+    std::string text;
+    bool readable = true;
+    for (const Game& g : Games()) {
+        const std::optional<DrawHistory> history = ReadSavedHistory(command, g);
+        readable = readable && history.has_value();
+        if (!history) continue;
+        if (!text.empty()) text += '\n';
+        text += FormatGameStatus(HistoryDatabasePath(g), *history);
+    }
+    if (!readable) return ExitRefused;
+    return PrintAll(command, text);
 }
 
 }  // namespace morvane

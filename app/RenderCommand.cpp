@@ -75,13 +75,24 @@ int RunRender(const QStringList& arguments) {
                                   QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption seed(
         QStringLiteral("seed"), QStringLiteral("Seed of the random numbers."), QStringLiteral("N"));
-    parser.addOptions({output, all, bonus, period, number, date, seed});
+    const QCommandLineOption game(QStringLiteral("game"),
+                                  QStringLiteral("The game; the window shows Lotto Super 7 (super7) only, so far."),
+                                  QStringLiteral("NAME"));
+    parser.addOptions({output, all, bonus, period, number, date, seed, game});
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s; see morvane render --help\n", ParseError(parser, arguments).c_str());
         return ExitUsage;
     }
     if (parser.isSet(help)) return PrintAll(kCommand, SubcommandHelp(parser, arguments));
+    if (parser.isSet(game) && parser.value(game) != QLatin1String(Super7().name)) {
+        const Game* named = FindGame(parser.value(game).toStdString());
+        if (!named) return UsageError(QStringLiteral("--game takes %1, not '%2'")
+                                          .arg(QString::fromStdString(GameNames()), parser.value(game)));
+        return UsageError(QStringLiteral("render draws the window's screens, which show Lotto Super 7 only so "
+                                         "far, not %1; morvane report --game %2 gives the numbers behind them")
+                              .arg(QString::fromLatin1(named->title), QString::fromLatin1(named->name)));
+    }
     const QStringList screens = parser.positionalArguments();
     const bool everyScreen = parser.isSet(all);
     if (everyScreen && (!screens.isEmpty() || parser.isSet(output)))

@@ -64,28 +64,34 @@ int RunReport(const QStringList& arguments) {
     const QCommandLineOption period(QStringLiteral("period"), QStringLiteral("The time period."),
                                     QStringLiteral("2y|1y|6m|3m|6w|all"));
     const QCommandLineOption number(QStringLiteral("number"),
-                                    QStringLiteral("The tested or indicated number."), QStringLiteral("1..47"));
+                                    QStringLiteral("The tested or indicated number, in the game's range."),
+                                    QStringLiteral("1..47"));
     const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The selected draw."),
                                   QStringLiteral("YYYY-MM-DD"));
-    parser.addOptions({kJson, csv, bonus, period, number, date});
+    const QCommandLineOption game = GameOption();
+    parser.addOptions({kJson, csv, bonus, period, number, date, game});
     parser.addPositionalArgument(QStringLiteral("analysis"), QStringLiteral("One of the analyses above."));
     if (const std::optional<int> done = ParseArguments(parser, arguments)) return *done;
     const QStringList names = parser.positionalArguments();
     if (names.size() != 1) return UsageError(parser, arguments, "morvane report: name one analysis: " + AnalysisNames());
     if (parser.isSet(kJson) && parser.isSet(csv)) return UsageError(parser, arguments, "morvane report: --json or --csv, not both");
 
-    const std::optional<DrawHistory> history = ReadSavedHistory("morvane report");
+    const std::optional<const Game*> named = ChosenGame(parser, game, "morvane report");
+    if (!named) return ExitUsage;
+    const std::optional<DrawHistory> history = ReadHistoryWithDraws("morvane report", **named);
     if (!history) return ExitRefused;
     const ReportRequest request{names[0].toStdString(), OptionValue(parser, bonus),
                                 OptionValue(parser, period), OptionValue(parser, number),
                                 OptionValue(parser, date)};
-    const ReportChoice choice = ChooseReport(request, history->game, history->TotalDraws);
+    const ReportChoice choice = ChooseReport(request, history->game, history->TotalDraws, history->gameId);
     if (!choice.info) return Fail(ExitUsage, "morvane report: " + choice.error);
 
     const ReportFormat format = parser.isSet(kJson)  ? ReportFormat::Json
                                 : parser.isSet(csv) ? ReportFormat::Csv
                                                     : ReportFormat::Text;
-    return PrintAll("morvane report", FormatReport(choice.info->make(*history, choice.settings), format));
+    ReportTable table = choice.info->make(*history, choice.settings);
+    if (parser.isSet(game)) table = NamingTheGame(std::move(table), **named);
+    return PrintAll("morvane report", FormatReport(table, format));
 }
 
 int RunCheck(const QStringList& arguments) {
@@ -93,7 +99,9 @@ int RunCheck(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Checks a ticket of seven numbers against every draw in a range and prints each winning\n"
         "draw, the wins per prize category and the best match. Without numbers, reads tickets\n"
-        "from --file or standard input, seven numbers a line."));
+        "from --file or standard input, seven numbers a line. With --game, the game's tickets\n"
+        "(six numbers for 649) against its draws, with the prize categories of each draw's\n"
+        "date; Lotto Max's MAXMILLIONS draws of the range are checked apart."));
     const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("The first date checked."),
                                   QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The last date checked."),
@@ -101,7 +109,8 @@ int RunCheck(const QStringList& arguments) {
     const QCommandLineOption file(QStringLiteral("file"),
                                   QStringLiteral("Reads tickets from FILE, one a line; - is standard input."),
                                   QStringLiteral("FILE"));
-    parser.addOptions({kJson, from, to, file});
+    const QCommandLineOption game = GameOption();
+    parser.addOptions({kJson, from, to, file, game});
     parser.addPositionalArgument(QStringLiteral("numbers"), QStringLiteral("Seven distinct numbers 1..47."),
                                  QStringLiteral("[N1 .. N7]"));
     if (const std::optional<int> done = ParseArguments(parser, arguments)) return *done;
@@ -110,8 +119,11 @@ int RunCheck(const QStringList& arguments) {
     if (words.isEmpty() && !parser.isSet(file) && isatty(STDIN_FILENO))
         return UsageError(parser, arguments, "morvane check: give seven numbers, --file FILE, or tickets on standard input");
 
-    const std::optional<DrawHistory> history = ReadSavedHistory("morvane check");
+    const std::optional<const Game*> named = ChosenGame(parser, game, "morvane check");
+    if (!named) return ExitUsage;
+    const std::optional<DrawHistory> history = ReadHistoryWithDraws("morvane check", **named);
     if (!history) return ExitRefused;
+    const bool nameGame = parser.isSet(game);
     std::string error;
     const DrawRange range = DrawsBetween(*history, OptionValue(parser, from), OptionValue(parser, to), error);
     if (!error.empty()) return Fail(ExitUsage, "morvane check: " + error);
@@ -126,8 +138,8 @@ int RunCheck(const QStringList& arguments) {
     StreamedCheck checked;
     if (!words.isEmpty()) {
         const std::string line = words.join(QLatin1Char(' ')).toStdString();
-        if (!ParseTicketLine(line, error)) return Fail(ExitRefused, "morvane check: " + error);
-        checked = CheckTicketStream(*history, range, format, ReadFromText(line), write);
+        if (!ParseTicketLine(line, **named, error)) return Fail(ExitRefused, "morvane check: " + error);
+        checked = CheckTicketStream(*history, range, format, ReadFromText(line), write, 0, nameGame);
     } else {
         const std::string name = parser.value(file).toStdString();
         const bool fromFile = !name.empty() && name != "-";
@@ -136,7 +148,7 @@ int RunCheck(const QStringList& arguments) {
             if (const std::string problem = OpenInputStream(name, fd); !problem.empty())
                 return Fail(ExitRefused, "morvane check: " + problem);
         }
-        checked = CheckTicketsOf(*history, range, format, fd, fromFile ? name : "standard input", write);
+        checked = CheckTicketsOf(*history, range, format, fd, fromFile ? name : "standard input", write, nameGame);
         if (fromFile) close(fd);
     }
     if (!checked.error.empty()) return Fail(ExitRefused, "morvane check: " + checked.error);

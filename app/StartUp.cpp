@@ -63,7 +63,9 @@ std::string DataFolder() {
            "/" + QCoreApplication::applicationName().toStdString();
 }
 
-std::string HistoryDatabasePath() { return DataFolder() + "/history.sqlite"; }
+std::string HistoryDatabasePath() { return HistoryDatabasePath(Super7()); }
+
+std::string HistoryDatabasePath(const Game& game) { return DataFolder() + "/" + game.fileName; }
 
 std::string PrepareSharedState(SharedState& state) {
     state.ScreenState = Screen::MainMenu;

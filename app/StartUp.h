@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "history/Game.h"
+
 namespace morvane {
 
 class App;
@@ -13,6 +15,8 @@ std::string DataFolder();
 // Where the saved history lives: Morvane/history.sqlite in the user's data
 // folder ($XDG_DATA_HOME, by default ~/.local/share).
 std::string HistoryDatabasePath();
+// Where the saved history of `game` lives: its file beside Lotto Super 7's.
+std::string HistoryDatabasePath(const Game& game);
 
 // The start-up values of the shared data: the saved history (or the built-in
 // one) with its working table and blank row, the first random set and the

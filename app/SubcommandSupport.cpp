@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
 #include "app/WindowOptions.h"
+#include "exchange/HistoryStatus.h"
 #include "exchange/OutputFile.h"
 #include "history/HistoryDatabase.h"
 
@@ -68,16 +69,41 @@ int PrintAll(const std::string& command, const std::string& text) {
     return ExitRefused;
 }
 
-std::optional<DrawHistory> ReadSavedHistory(const std::string& command) {
-    const std::string path = HistoryDatabasePath();
-    LoadedHistory loaded = ReadHistoryDatabase(path);
+std::optional<DrawHistory> ReadSavedHistory(const std::string& command, const Game& game) {
+    const std::string path = HistoryDatabasePath(game);
+    LoadedHistory loaded = ReadHistoryDatabase(path, game.id);
     switch (loaded.status) {
     case LoadedHistory::Status::Loaded: return std::move(loaded.history);
-    case LoadedHistory::Status::None: return InitialHistory();
+    case LoadedHistory::Status::None: return StartingHistory(game.id);
     case LoadedHistory::Status::Unusable:
     case LoadedHistory::Status::Inaccessible: break;
     }
     Say(command, "the saved history " + path + " cannot be used: " + loaded.problem);
+    return std::nullopt;
+}
+
+std::optional<DrawHistory> ReadHistoryWithDraws(const std::string& command, const Game& game) {
+    std::optional<DrawHistory> history = ReadSavedHistory(command, game);
+    if (history && history->DrawArchive.empty()) {
+        Say(command, NoDrawsYet(game));
+        return std::nullopt;
+    }
+    return history;
+}
+
+QCommandLineOption GameOption() {
+    return QCommandLineOption(QStringLiteral("game"),
+                              QStringLiteral("The game: %1; Lotto Super 7 (super7) when not given.")
+                                  .arg(QString::fromStdString(GameNames())),
+                              QStringLiteral("NAME"));
+}
+
+std::optional<const Game*> ChosenGame(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                      const std::string& command) {
+    if (!parser.isSet(option)) return &Super7();
+    const std::string name = parser.value(option).toStdString();
+    if (const Game* game = FindGame(name)) return game;
+    Say(command, "--game takes " + GameNames() + ", not '" + name + "'; see " + command + " --help");
     return std::nullopt;
 }
 

@@ -34,9 +34,22 @@ void SayEachLine(const std::string& command, const std::string& text);
 // status, having said what failed.
 int PrintAll(const std::string& command, const std::string& text);
 
-// The saved history, or the built-in one while nothing has been saved. A
-// file that cannot be read is reported on standard error, after `command`,
-// and left as it is.
-std::optional<DrawHistory> ReadSavedHistory(const std::string& command);
+// The saved history of `game`, or the one it starts from while nothing has
+// been saved: Lotto Super 7's built-in one, no draws for the others. A file
+// that cannot be read is reported on standard error, after `command`, and
+// left as it is.
+std::optional<DrawHistory> ReadSavedHistory(const std::string& command, const Game& game = Super7());
+
+// The same, refused with a word on how to bring in the draws when the
+// history holds none yet.
+std::optional<DrawHistory> ReadHistoryWithDraws(const std::string& command, const Game& game);
+
+// --game NAME, worded the same in every command.
+QCommandLineOption GameOption();
+
+// The game --game names; Lotto Super 7 when it is not set. Nothing, with
+// the usage error said after `command`, for a name that is no game's.
+std::optional<const Game*> ChosenGame(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                      const std::string& command);
 
 }  // namespace morvane

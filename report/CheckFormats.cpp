@@ -173,8 +173,11 @@ std::string CheckWriter::ExtraText(int extra) const {
 void CheckWriter::AppendExtrasText(const TicketResult& r, std::string& out) const {
     const int draws = extrasLast_ - extrasFirst_;
     out += std::string(game_.extrasName) + " draws in the range: " + std::to_string(draws) + "\n";
-    for (const ExtraMatch& m : r.extraWins)
-        out += "  " + ExtraText(m.extra) + "  (" + MatchText(m.matches, game_.drawn, false) + ")\n";
+    for (const ExtraMatch& m : r.extraWins) {
+        const ExtraDraw& e = extras_[static_cast<std::size_t>(m.extra)];
+        out += DrawText(e.draw) + game_.extrasName + " " + std::to_string(e.sequence) + "  (" +
+               MatchText(m.matches, game_.drawn, false) + ")\n";
+    }
     if (r.extraWins.empty()) out += std::string("  no winning ") + game_.extrasName + " draw\n";
     out += std::string(game_.extrasName) + " best match: " +
            (r.extraBest ? MatchText(r.extraBest->matches, game_.drawn, false) + " on " + ExtraText(r.extraBest->extra)

@@ -162,6 +162,11 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
     return choice;
 }
 
+ReportTable NamingTheGame(ReportTable t, const Game& game) {
+    t.fields.insert(t.fields.begin(), ReportField{"game", game.name});
+    return t;
+}
+
 ReportTable MakeReport(const DrawHistory& h, Analysis analysis, const ReportSettings& s) {
     for (const AnalysisInfo& a : kAnalyses)
         if (a.analysis == analysis) return a.make(h, s);

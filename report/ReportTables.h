@@ -32,6 +32,9 @@ ReportTable HistoryTable(const DrawHistory& h, const ReportSettings& s = {});
 
 ReportTable MakeReport(const DrawHistory& h, Analysis analysis, const ReportSettings& s);
 
+// `t` with the game it is of named first, as its field "game".
+ReportTable NamingTheGame(ReportTable t, const Game& game);
+
 // "stand-in", "published", "entered" or "imported".
 const char* ProvenanceName(Provenance p);
 
