@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "history/GameCalendar.h"
+#include "history/IsoDates.h"
+#include "report/AnalysisReports.h"
+#include "report/ReportOptions.h"
+#include "report/ReportTables.h"
+
+namespace morvane {
+namespace {
+
+constexpr BonusMode kIn = BonusMode::Included;
+
+ReportSettings Settings(int period = 1, int number = 1, int draw = 0) {
+    return {.bonusMode = kIn, .period = period, .number = number, .draw = draw};
+}
+
+// `total` draws of `game` holding 2..drawn+1 and the bonus drawn+2 after
+// them; number 1 stands in place of 2 in the draws of `withOne`.
+DrawHistory FillerHistory(GameId game, int total, const std::vector<int>& withOne = {}) {
+    const Game& g = GameOf(game);
+    std::vector<Draw> archive(static_cast<std::size_t>(total));
+    for (Draw& d : archive)
+        for (int p = 1; p <= g.drawn + 1; ++p) d[p] = static_cast<std::uint8_t>(p + 1);
+    for (int i : withOne) archive[static_cast<std::size_t>(i)][1] = 1;
+    return GameHistory(game, std::move(archive));
+}
+
+// Lotto 6/49 to 2026-12-23, a Wednesday: two draws a week for decades.
+constexpr int k649Draws = 4479;
+
+TEST(GameReports, PeriodsOfTwoDrawsAWeekHoldTheDrawsOfTheirWeeks) {
+    const DrawHistory h = FillerHistory(GameId::Lotto649, k649Draws, {k649Draws - 1, k649Draws - 13, k649Draws - 300});
+    const int lengths[] = {0, 208, 104, 52, 26, 12};
+    for (int p = 1; p <= 5; ++p) {
+        const FrequencyReport f = MakeFrequencyReport(h, Settings(p));
+        EXPECT_EQ(f.draws, lengths[p]);
+        EXPECT_EQ(f.numbers, 49);
+        // Draw 4466 lies in the last 26 weeks but not in the last 6.
+        EXPECT_EQ(f.count[1], p == 5 ? 1 : 2) << p;
+        EXPECT_EQ(f.count[8], lengths[p]);  // the bonus
+    }
+    const RegressionReport r = MakeRegressionReport(h, Settings());
+    const GameCalendar& calendar = GameCalendar::Of(GameId::Lotto649);
+    EXPECT_EQ(r.drawnIn, (std::vector<int>{k649Draws - 13, k649Draws - 1}));
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_EQ(r.periods[p - 1].draws, lengths[p]);
+        EXPECT_EQ(r.periods[p - 1].firstDraw, k649Draws - lengths[p]);
+    }
+    // The six weeks after Wednesday 2026-11-11.
+    EXPECT_EQ(calendar.IsoDate(r.periods[4].firstDraw), "2026-11-14");
+    EXPECT_EQ(MakeSkippingReport(h, Settings(5)).periodDraws, 12);
+    EXPECT_EQ(MakeSkippingReport(h, Settings(6)).periodDraws, k649Draws);
+}
+
+TEST(GameReports, PatternsListTheGamesNumbersAndItsBonus) {
+    const DrawHistory h = FillerHistory(GameId::Lotto649, k649Draws);
+    const ReportTable t = TableOf(MakePatternsReport(h, Settings(1, 8)));
+    ASSERT_EQ(t.rows.size(), 208u);
+    std::vector<std::string> columns;
+    for (const Column& c : t.columns) columns.push_back(c.name);
+    EXPECT_EQ(columns, (std::vector<std::string>{"date", "n1", "n2", "n3", "n4", "n5", "n6", "bonus", "indicated"}));
+    EXPECT_EQ(t.At(207, "date"), Cell("2026-12-23"));
+    EXPECT_EQ(t.At(207, "bonus"), Cell(8));
+    EXPECT_EQ(t.At(207, "indicated"), Cell("bonus"));
+}
+
+TEST(GameReports, TheOverdueRatingWeighsTheWeeksOfTwoDraws) {
+    // 1 in each of the last twelve draws, the last six weeks, weighed 5 over
+    // 6 draws; 9 in each of the twelve before, in the 14 draws of the six
+    // weeks before those, weighed 4 over 13.
+    DrawHistory h = FillerHistory(GameId::Lotto649, k649Draws);
+    std::vector<Draw> archive = h.DrawArchive;
+    for (int i = k649Draws - 24; i < k649Draws; ++i)
+        if (i < k649Draws - 12) archive[i][2] = 9;
+        else archive[i][1] = 1;
+    const OverdueReport r = MakeOverdueReport(GameHistory(GameId::Lotto649, archive), Settings());
+    EXPECT_EQ(r.numbers, 49);
+    EXPECT_EQ(r.rating[4], 0);  // drawn every time
+    EXPECT_LT(r.rating[1], r.rating[9]);
+    EXPECT_LT(r.rating[9], r.rating[10]);
+    for (int n = 10; n <= 49; ++n) EXPECT_EQ(r.rating[n], r.rating[10]) << n;  // never drawn
+    EXPECT_NEAR(r.score[9] - r.score[1], 5.0 * 12 / 6 - 4.0 * 12 / 13, 1e-9);
+}
+
+TEST(GameReports, AHistoryOfOneDrawHasNoSlopeAndNoNaN) {
+    const DrawHistory h = FillerHistory(GameId::Max, 1, {0});
+    const RegressionReport r = MakeRegressionReport(h, Settings());
+    for (const RegressionPeriod& p : r.periods) {
+        EXPECT_EQ(p.draws, 1);
+        EXPECT_FALSE(p.factorDefined);
+        EXPECT_FALSE(p.correlationDefined);
+        EXPECT_EQ(p.frequency, 100);
+        EXPECT_EQ(p.correlationText, "  --.---");
+    }
+    const OverdueReport o = MakeOverdueReport(h, Settings());
+    for (int n = 1; n <= 50; ++n) EXPECT_FALSE(std::isnan(o.score[n])) << n;
+}
+
+TEST(GameReports, TheChartCountsTheNumbersOfItsLastDrawsEra) {
+    const DrawHistory h = FillerHistory(GameId::Max, 600);
+    EXPECT_EQ(MakeChartReport(h, Settings(1, 1, 275)).numbers, 49);  // 2015-01-02
+    EXPECT_EQ(MakeChartReport(h, Settings(1, 1, 570)).numbers, 50);  // 2020-01-03
+    EXPECT_EQ(TableOf(MakeChartReport(h, Settings(1, 1, 570))).rows.size(), 50u);
+    EXPECT_EQ(h.game.numbers, 50);
+}
+
+TEST(GameReports, TheHistoryListsEachMaxMillionsDrawAfterItsDraw) {
+    DrawHistory h = FillerHistory(GameId::Max, 3);
+    h.ExtraDraws = {{1, 1, Draw{{1, 2, 3, 4, 5, 6, 7, 0}}, Provenance::Imported},
+                    {1, 2, Draw{{11, 12, 13, 14, 15, 16, 49, 0}}, Provenance::Imported}};
+    const ReportTable t = HistoryTable(h);
+    EXPECT_EQ(t.Field("MAXMILLIONS_draws"), Cell(2));
+    ASSERT_EQ(t.rows.size(), 5u);
+    EXPECT_EQ(t.At(1, "date"), Cell("2009-10-02"));
+    EXPECT_EQ(t.At(1, "sequence"), Cell(0));
+    EXPECT_EQ(t.At(2, "sequence"), Cell(1));
+    EXPECT_EQ(t.At(2, "draw"), Cell(2));
+    EXPECT_EQ(t.At(3, "n7"), Cell(49));
+    EXPECT_EQ(t.At(3, "bonus"), Cell());
+    EXPECT_EQ(t.At(4, "date"), Cell("2009-10-09"));
+}
+
+TEST(GameReports, DatesAndNumbersAreTheGames) {
+    const GameShape max = GameOf(GameId::Max).ShapeIn(GameOf(GameId::Max).eras.back());
+    ReportRequest request{"chart", {}, {}, {}, "2020-01-07"};
+    EXPECT_EQ(ChooseReport(request, max, 1298, GameId::Max).settings.draw, 571);
+    request.date = "2015-01-06";
+    EXPECT_EQ(ChooseReport(request, max, 1298, GameId::Max).error,
+              "--date takes the date of a stored draw as YYYY-MM-DD (a draw day from 2009-09-25 to 2026-12-22), "
+              "not '2015-01-06'");
+    const ReportRequest fifty{"trend", {}, {}, "50", {}};
+    EXPECT_EQ(ChooseReport(fifty, max, 1298, GameId::Max).settings.number, 50);
+    const GameShape six = GameOf(GameId::Lotto649).ShapeIn(GameOf(GameId::Lotto649).eras.back());
+    EXPECT_EQ(ChooseReport(fifty, six, 4479, GameId::Lotto649).error, "--number takes 1..49, not '50'");
+    const ReportTable named = NamingTheGame(FrequencyTable(FillerHistory(GameId::Max, 10), Settings()), GameOf(GameId::Max));
+    EXPECT_EQ(named.fields.front().name, "game");
+    EXPECT_EQ(named.Field("game"), Cell("max"));
+}
+
+}  // namespace
+}  // namespace morvane
