@@ -70,6 +70,35 @@ Json ReportJson(const ReportTable& t) {
     return o;
 }
 
+std::string ReportJsonText(const ReportTable& t) {
+    std::string out;
+    JsonWriter w(out);
+    const auto field = [&w](const std::string& name, const Cell& value) {
+        w.Key(name);
+        w.Value(CellJson(value));
+    };
+    w.BeginObject();
+    field("analysis", Cell(t.analysis));
+    for (const ReportField& f : t.fields) field(f.name, f.value);
+    for (const ReportList& l : t.lists) {
+        w.Key(l.name);
+        w.BeginArray();
+        for (const Cell& c : l.values) w.Value(CellJson(c));
+        w.EndArray();
+    }
+    w.Key(t.rowsName);
+    w.BeginArray();
+    for (const std::vector<Cell>& row : t.rows) {
+        w.BeginObject();
+        for (std::size_t c = 0; c < t.columns.size(); ++c)
+            if (InMachineOutput(t.columns[c])) field(t.columns[c].name, row[c]);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+    return out;
+}
+
 std::string ReportCsv(const ReportTable& t) {
     std::string out;
     auto line = [&](auto text) {
@@ -122,7 +151,7 @@ std::string ReportText(const ReportTable& t) {
 
 std::string FormatReport(const ReportTable& t, ReportFormat format) {
     switch (format) {
-    case ReportFormat::Json: return ReportJson(t).Dump() + '\n';
+    case ReportFormat::Json: return ReportJsonText(t) + '\n';
     case ReportFormat::Csv: return ReportCsv(t);
     case ReportFormat::Text: return ReportText(t);
     }

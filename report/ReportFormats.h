@@ -12,6 +12,9 @@ enum class ReportFormat { Text, Json, Csv };
 
 // {"analysis": ..., the fields, the lists, rowsName: [{column: value, ...}]}.
 Json ReportJson(const ReportTable& t);
+// The same document written as it goes, without the value held whole: a
+// report of thousands of draws is written in a fraction of the time.
+std::string ReportJsonText(const ReportTable& t);
 Json CellJson(const Cell& c);
 
 // The rows only: the fields are the same on every row or follow from them.

@@ -95,6 +95,18 @@ TEST(ReportJson, EveryReportIsOneStrictDocument) {
         }
 }
 
+// The document written as it goes is the value's, byte for byte, for every
+// analysis of Lotto Super 7 and of a game with MAXMILLIONS draws and a field "game".
+TEST(ReportJson, WrittenAsItGoesItIsTheValuesDocument) {
+    DrawHistory max = GameHistory(GameId::Max, std::vector<Draw>(300, Draw{{1, 2, 3, 4, 5, 6, 7, 8}}));
+    max.ExtraDraws = {{299, 1, Draw{{11, 12, 13, 14, 15, 16, 17, 0}}, Provenance::Imported}};
+    for (const DrawHistory& h : {InitialHistory(), max})
+        for (const AnalysisInfo& a : ReportAnalyses()) {
+            const ReportTable t = NamingTheGame(MakeReport(h, a.analysis, {}), GameOf(h.gameId));
+            EXPECT_EQ(ReportJsonText(t), ReportJson(t).Dump()) << a.name;
+        }
+}
+
 // The history numbers its draws as the results files do, from 1.
 TEST(ReportJson, HistoryCountsAndNumbersItsDraws) {
     const auto doc = testing::ParseJson(FormatReport(HistoryTable(InitialHistory()), ReportFormat::Json));
