@@ -44,22 +44,23 @@ std::string Quoted(std::string_view field) {
 
 }  // namespace
 
-std::string CheckDrawDate(const GameCalendar& calendar, std::string_view date, std::string_view today, int& index) {
-    const std::optional<int> day = ReadDayNumber(date);
+std::string DrawDateRule::Check(std::string_view date, std::optional<int> day, int& index) const {
+    const GameCalendar& calendar = calendar_;
     if (!day) return Quoted(date) + " is not a date of the form YYYY-MM-DD";
     // A date read as one is shown as it is.
     const std::string text(date);
     if (*day < calendar.FirstDay()) return text + " is before the first draw, " + calendar.IsoDate(0);
-    if (!calendar.IsDrawDay(*day))
+    // A dated draw is found at once; any other day is looked at for why it holds none.
+    const std::optional<int> dated = calendar.DrawOn(*day);
+    if (!dated && !calendar.IsDrawDay(*day))
         return text + " is a " + DayNames[WeekdayOfDayNumber(*day)] + ", not a " +
                GameCalendar::DrawDayNames(calendar.EraOn(*day));
-    const int draws = calendar.DrawsUpTo(*day);
+    const int draws = dated ? *dated + 1 : calendar.DrawsUpTo(*day);
     const int largest = calendar.game().maxDraws;
     if (draws > largest)
         return text + " would be draw " + std::to_string(draws) + ", the history holds at most " +
                std::to_string(largest);
-    const std::optional<int> now = ReadDayNumber(today);
-    if (now && *day > *now) return text + " is after today, " + std::string(today) + ": no draw has been held then";
+    if (todayDay_ && *day > *todayDay_) return text + " is after today, " + today_ + ": no draw has been held then";
     index = draws - 1;
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The rules one row of a results file must meet to be a draw.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,14 +8,29 @@
 
 #include "history/Draw.h"
 #include "history/GameCalendar.h"
+#include "history/IsoDates.h"
 
 namespace morvane {
 
-// The draw index of a YYYY-MM-DD date in the game's calendar: a draw day of
-// the era it falls in, on or after the game's first draw, counted in draws
-// from then, below the game's largest history and not after `today`
-// (YYYY-MM-DD). Returns what is wrong with the date, empty when `index` is set.
-std::string CheckDrawDate(const GameCalendar& calendar, std::string_view date, std::string_view today, int& index);
+// The dates of a game's draws as results files give them, checked against
+// its calendar and today (YYYY-MM-DD).
+class DrawDateRule {
+public:
+    DrawDateRule(const GameCalendar& calendar, std::string_view today)
+        : calendar_(calendar), today_(today), todayDay_(ReadDayNumber(today)) {}
+
+    // The draw index of the YYYY-MM-DD `date`, whose day number is `day`
+    // (nothing when it names no day): a draw day of the era it falls in, on
+    // or after the game's first draw, counted in draws from then, below the
+    // game's largest history and not after today. Returns what is wrong with
+    // the date, empty when `index` is set.
+    std::string Check(std::string_view date, std::optional<int> day, int& index) const;
+
+private:
+    const GameCalendar& calendar_;
+    std::string today_;
+    std::optional<int> todayDay_;
+};
 
 // The regular numbers of `shape` and its bonus, as the row's fields, each
 // named by its column for messages. Numbers run 1..shape.numbers, the

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <optional>
+#include <span>
 
 #include "exchange/CsvLines.h"
 #include "exchange/DrawRowRules.h"
@@ -58,9 +60,7 @@ public:
     bool Take(const CsvLine& line, ParsedResults& out) {
         if (column_ == ResultsLayout::kAbsent) return true;
         const std::string& p = line.fields[column_];
-        // A product that names no game is read as the game asked for.
-        const Game* named = GameOfProduct(p);
-        const bool wanted = !upper_.empty() ? Upper(p) == upper_ : game_ == nullptr || named == game_ || named == nullptr;
+        const bool wanted = !upper_.empty() ? Upper(p) == upper_ : game_ == nullptr || IsOfTheGame(p);
         wantedSeen_ = wantedSeen_ || wanted;
         if (std::find(out.products.begin(), out.products.end(), p) == out.products.end()) {
             if (out.products.size() < kListedProducts)
@@ -84,6 +84,16 @@ public:
     }
 
 private:
+    // Whether a row of `product` is read as the game asked for: a product of
+    // it, or one that names no game. The rows' product is mostly the one before.
+    bool IsOfTheGame(const std::string& product) {
+        if (product != lastProduct_) {
+            lastProduct_ = product;
+            lastNamed_ = GameOfProduct(product);
+        }
+        return lastNamed_ == game_ || lastNamed_ == nullptr;
+    }
+
     // Rows of the products of another game than the one asked for.
     std::string OtherGameProblem(const ParsedResults& out) const {
         const Game* other = out.products.empty() ? nullptr : GameOfProduct(out.products[0]);
@@ -100,6 +110,8 @@ private:
     const std::string upper_;
     const Game* const game_;
     bool wantedSeen_ = false;
+    std::string lastProduct_;
+    const Game* lastNamed_ = nullptr;
 };
 
 class RowReader {
@@ -175,6 +187,7 @@ private:
         }
         game_ = game ? game : named ? named : &Super7();
         calendar_ = &GameCalendar::Of(*game_);
+        dates_.emplace(*calendar_, today_);
         if (layout_.regular != game_->drawn) {
             Refuse(1, "the file's draws have " + std::to_string(layout_.regular) + " numbers (" +
                           layout_.numberNames[0] + " to " + layout_.numberNames[layout_.regular - 1] + "), a " +
@@ -199,27 +212,34 @@ private:
         return game_->HasExtras();
     }
 
-    // The fields of the regular numbers, and of the bonus when `bonus`.
-    void NumberFields(const CsvLine& line, bool bonus, std::vector<std::string_view>& fields,
-                      std::vector<std::string_view>& columns) const {
-        const int count = layout_.regular + (bonus ? 1 : 0);
-        for (int i = 0; i < count; ++i) {
-            fields.push_back(line.fields[layout_.numbers[i]]);
-            columns.push_back(layout_.numberNames[i]);
+    // The fields of a row's numbers: the regular ones, then the bonus when there is one.
+    struct NumberFields {
+        std::array<std::string_view, 8> fields, columns;
+        std::size_t count = 0;
+        std::span<const std::string_view> Fields() const { return {fields.data(), count}; }
+        std::span<const std::string_view> Columns() const { return {columns.data(), count}; }
+    };
+    NumberFields NumbersOf(const CsvLine& line, bool bonus) const {
+        NumberFields n;
+        n.count = static_cast<std::size_t>(layout_.regular + (bonus ? 1 : 0));
+        for (std::size_t i = 0; i < n.count; ++i) {
+            n.fields[i] = line.fields[layout_.numbers[i]];
+            n.columns[i] = layout_.numberNames[i];
         }
+        return n;
     }
 
-    // The shape of the era of the row's date; the game's widest for a text that is no date.
-    GameShape ShapeOn(std::string_view date) const {
-        const std::optional<int> day = ReadDayNumber(date);
+    // The shape of the era of the row's day; the game's widest for a text that is no date.
+    GameShape ShapeOn(std::optional<int> day) const {
         return game_->ShapeIn(day ? calendar_->EraOn(*day) : game_->eras.back());
     }
 
     // The date, and the DRAW NUMBER when the file has the column: the draw's
     // position, for a game whose results number their draws so.
-    bool ReadDateAndNumber(const CsvLine& line, int& index, int& drawNumber, std::vector<std::string>& problems) {
+    bool ReadDateAndNumber(const CsvLine& line, std::optional<int> day, int& index, int& drawNumber,
+                           std::vector<std::string>& problems) {
         const std::string& date = line.fields[layout_.date];
-        const std::string dateProblem = CheckDrawDate(*calendar_, date, today_, index);
+        const std::string dateProblem = dates_->Check(date, day, index);
         if (!dateProblem.empty()) problems.push_back(dateProblem);
         if (layout_.drawNumber == ResultsLayout::kAbsent) return dateProblem.empty();
         std::string numberProblem = CheckDrawNumberField(date, line.fields[layout_.drawNumber], drawNumber);
@@ -234,10 +254,10 @@ private:
         const std::string& date = line.fields[layout_.date];
         ResultRow row{line.number, 0, {}};
         int drawNumber = 0;
-        ReadDateAndNumber(line, row.index, drawNumber, problems);
-        std::vector<std::string_view> fields, columns;
-        NumberFields(line, true, fields, columns);
-        for (std::string& p : CheckDrawNumbers(date, ShapeOn(date), fields, columns, row.draw))
+        const std::optional<int> day = ReadDayNumber(date);
+        ReadDateAndNumber(line, day, row.index, drawNumber, problems);
+        const NumberFields numbers = NumbersOf(line, true);
+        for (std::string& p : CheckDrawNumbers(date, ShapeOn(day), numbers.Fields(), numbers.Columns(), row.draw))
             problems.push_back(std::move(p));
         if (!problems.empty()) return;
         const auto [it, added] = byIndex_.emplace(row.index, row);
@@ -252,14 +272,15 @@ private:
         const std::string& date = line.fields[layout_.date];
         ExtraRow row{line.number, 0, sequence, {}};
         int drawNumber = 0;
-        ReadDateAndNumber(line, row.index, drawNumber, problems);
+        const std::optional<int> day = ReadDayNumber(date);
+        ReadDateAndNumber(line, day, row.index, drawNumber, problems);
         if (std::string p = CheckNoBonus(date, line.fields[layout_.numbers[layout_.regular]], game_->extrasName);
             !p.empty())
             problems.push_back(std::move(p));
-        std::vector<std::string_view> fields, columns;
-        NumberFields(line, false, fields, columns);
-        const GameShape shape{ShapeOn(date).numbers, game_->drawn, 0};
-        for (std::string& p : CheckDrawNumbers(date, shape, fields, columns, row.draw)) problems.push_back(std::move(p));
+        const NumberFields numbers = NumbersOf(line, false);
+        const GameShape shape{ShapeOn(day).numbers, game_->drawn, 0};
+        for (std::string& p : CheckDrawNumbers(date, shape, numbers.Fields(), numbers.Columns(), row.draw))
+            problems.push_back(std::move(p));
         if (!problems.empty()) return;
         const auto [it, added] = extras_.emplace(std::pair{row.index, row.sequence}, row);
         if (!added && it->second.draw != row.draw)
@@ -298,6 +319,7 @@ private:
     ParsedResults& out_;
     const Game* game_ = nullptr;
     const GameCalendar* calendar_ = nullptr;
+    std::optional<DrawDateRule> dates_;
     std::string refusal_;  // why the file cannot be read as its game, in one line
     int refusalLine_ = 0;
     std::map<int, ResultRow> byIndex_;  // at most the game's largest history: the date bounds the index
