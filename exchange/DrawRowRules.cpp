@@ -71,7 +71,8 @@ std::vector<std::string> CheckDrawNumbers(std::string_view date, const GameShape
     std::vector<std::string> problems;
     const auto on = [&] { return Shown(date); };
     std::array<int, 8> numbers{};  // 0 where the field holds no number of the range
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t count = std::min(fields.size(), numbers.size());
+    for (std::size_t i = 0; i < count; ++i) {
         const std::string_view field = fields[i];
         const std::string_view column = columns[i];
         int n = 0;
@@ -85,18 +86,18 @@ std::vector<std::string> CheckDrawNumbers(std::string_view date, const GameShape
         else
             numbers[i] = n;
     }
-    const auto regular = static_cast<std::size_t>(shape.drawn);
+    const std::size_t regular = std::min(static_cast<std::size_t>(shape.drawn), count);
     std::array<int, kMostNumbers + 1> seen{};
     for (std::size_t i = 0; i < regular; ++i) ++seen[numbers[i]];
     for (int n = 1; n <= shape.numbers; ++n)
         if (seen[n] > 1) problems.push_back(on() + " has " + std::to_string(n) + " " + Times(seen[n]));
-    for (std::size_t b = regular; b < fields.size(); ++b)
+    for (std::size_t b = regular; b < count; ++b)
         if (numbers[b] != 0 && seen[numbers[b]] > 0)
             problems.push_back(on() + " has its bonus " + std::to_string(numbers[b]) + " among its numbers");
     if (!problems.empty()) return problems;
     std::sort(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(regular));
     draw = Draw{};
-    for (std::size_t p = 0; p < fields.size(); ++p) draw[static_cast<int>(p) + 1] = static_cast<std::uint8_t>(numbers[p]);
+    for (std::size_t p = 0; p < count; ++p) draw[static_cast<int>(p) + 1] = static_cast<std::uint8_t>(numbers[p]);
     return problems;
 }
 
