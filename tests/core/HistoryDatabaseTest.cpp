@@ -155,7 +155,7 @@ TEST(HistoryDatabase, AFileOfALaterVersionIsLeftAlone) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
     Create(path, EnteredHistory());
-    ASSERT_EQ(RunSql(path, "PRAGMA user_version = 2"), "");
+    ASSERT_EQ(RunSql(path, "PRAGMA user_version = 3"), "");
     const std::string bytes = FileBytes(path);
     const LoadedHistory loaded = ReadHistoryDatabase(path);
     EXPECT_EQ(loaded.status, Status::Inaccessible);
