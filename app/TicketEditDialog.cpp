@@ -61,6 +61,8 @@ TicketEditDialog::TicketEditDialog(const TicketGame& game, const SavedTicket& ti
     note_ = new QLineEdit(QString::fromStdString(ticket.note), this);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
+    for (auto [edit, name] : {std::pair{name_, "name"}, {numbers_, "numbers"}, {from_, "from"}, {to_, "to"}, {note_, "note"}})
+        edit->setObjectName(QString::fromLatin1(name));
     validator_ = new NumbersValidator(Rule(), this);
     numbers_->setValidator(validator_);
 
