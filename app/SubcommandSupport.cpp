@@ -41,6 +41,10 @@ std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& 
     return text.toStdString();
 }
 
+QCommandLineOption DateOption(const char* name, const char* description) {
+    return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description), QStringLiteral("YYYY-MM-DD"));
+}
+
 bool ParseSubcommand(QCommandLineParser& parser, const QStringList& arguments, qsizetype minimum,
                      qsizetype maximum, int& status) {
     const QCommandLineOption help = AddHelpOption(parser);

@@ -22,6 +22,9 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& argu
 // argument) where Qt names the program by its path.
 std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& arguments);
 
+// An option that takes a date as YYYY-MM-DD: --from, --to.
+QCommandLineOption DateOption(const char* name, const char* description);
+
 // Parses `arguments`, answers --help, and checks the count of positional
 // arguments. Returns false with `status` set when the command is done.
 bool ParseSubcommand(QCommandLineParser& parser, const QStringList& arguments, qsizetype minimum,

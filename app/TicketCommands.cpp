@@ -86,10 +86,8 @@ int RunAdd(const QStringList& arguments) {
         "Every import and every draw entered checks it against the new draws of its span."));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Its name; Ticket 1, 2, ... when not given."),
                                   QStringLiteral("NAME"));
-    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("The first date it plays; today when not given."),
-                                  QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The last date it plays; none when not given."),
-                                QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption from = DateOption("from", "The first date it plays; today when not given.");
+    const QCommandLineOption to = DateOption("to", "The last date it plays; none when not given.");
     const QCommandLineOption note(QStringLiteral("note"), QStringLiteral("A note kept with it."), QStringLiteral("TEXT"));
     parser.addOptions({name, from, to, note});
     parser.addPositionalArgument(QStringLiteral("numbers"), QStringLiteral("The ticket's numbers."),
@@ -149,10 +147,8 @@ int RunCheckSaved(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Checks the saved tickets, or the one named NAME, against every draw of their spans: each\n"
         "winning draw, the wins per prize category and the best match. Stand-in draws never count."));
-    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("The first date checked."),
-                                  QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The last date checked."),
-                                QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption from = DateOption("from", "The first date checked.");
+    const QCommandLineOption to = DateOption("to", "The last date checked.");
     parser.addOptions({from, to});
     parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("The ticket to check; all when not given."),
                                  QStringLiteral("[NAME]"));

@@ -142,6 +142,22 @@ void RecordText(const TicketRecord& r, std::string& out) {
         out += "Best match: none (every draw of the span is a stand-in)\n";
 }
 
+// {"game": game, "tickets": [each item written by `write`]} and a line break.
+template <class Item, class Write>
+std::string GameDocument(const std::string& game, const std::vector<Item>& items, Write write) {
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("game");
+    w.Value(game);
+    w.Key("tickets");
+    w.BeginArray();
+    for (const Item& item : items) write(w, item);
+    w.EndArray();
+    w.EndObject();
+    return out + "\n";
+}
+
 }  // namespace
 
 std::string TicketDocument(std::string_view key, const SavedTicket& t) {
@@ -157,21 +173,11 @@ std::string TicketDocument(std::string_view key, const SavedTicket& t) {
 }
 
 std::string TicketListJson(const std::string& game, const std::vector<SavedTicket>& tickets) {
-    std::string out;
-    JsonWriter w(out);
-    w.BeginObject();
-    w.Key("game");
-    w.Value(game);
-    w.Key("tickets");
-    w.BeginArray();
-    for (const SavedTicket& t : tickets) {
+    return GameDocument(game, tickets, [](JsonWriter& w, const SavedTicket& t) {
         w.BeginObject();
         TicketFields(w, t);
         w.EndObject();
-    }
-    w.EndArray();
-    w.EndObject();
-    return out + "\n";
+    });
 }
 
 std::string TicketListText(const std::string& game, const std::vector<SavedTicket>& tickets) {
@@ -209,17 +215,7 @@ std::string RecordsText(const std::vector<TicketRecord>& records) {
 }
 
 std::string RecordsJson(const std::string& game, const std::vector<TicketRecord>& records) {
-    std::string out;
-    JsonWriter w(out);
-    w.BeginObject();
-    w.Key("game");
-    w.Value(game);
-    w.Key("tickets");
-    w.BeginArray();
-    for (const TicketRecord& r : records) RecordJson(w, r);
-    w.EndArray();
-    w.EndObject();
-    return out + "\n";
+    return GameDocument(game, records, RecordJson);
 }
 
 }  // namespace morvane

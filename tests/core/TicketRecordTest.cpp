@@ -8,11 +8,7 @@
 namespace morvane {
 namespace {
 
-SavedTicket TicketOf(const std::string& name, const Draw& d, std::string from = "1994-06-10", std::string to = "") {
-    std::vector<int> numbers;
-    for (int p = 1; p <= 7; ++p) numbers.push_back(d[p]);
-    return {"Lotto Super 7", name, numbers, std::move(from), std::move(to), ""};
-}
+using testing::TicketOf;
 
 TEST(TicketRecord, StandInsNeverCountAndAreNamed) {
     const DrawHistory h = InitialHistory();

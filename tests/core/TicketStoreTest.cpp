@@ -16,6 +16,7 @@
 namespace morvane {
 namespace {
 
+using testing::EnteredHistory;
 using testing::FileBytes;
 using testing::RunSql;
 using testing::TempDir;
@@ -30,12 +31,6 @@ const SavedTicket kFamily = Ticket("Family", {3, 9, 17, 25, 33, 41, 47});
 // A game of its own, to show that each game's names are its own.
 const TicketGame kOther{"Lotto Max", {{"2009-09-25", {.numbers = 49, .drawn = 7, .bonus = 1}}}};
 
-DrawHistory EnteredHistory() {
-    DrawHistory h = InitialHistory();
-    SaveDraw(h, 143, testing::MadeUpDraw(1));
-    SaveDraw(h, 100, testing::MadeUpDraw(2));
-    return h;
-}
 
 std::vector<SavedTicket> Saved(const std::string& path) {
     const LoadedHistory loaded = ReadHistoryDatabase(path);
