@@ -101,6 +101,11 @@ TicketEditDialog::TicketEditDialog(const TicketGame& game, const SavedTicket& ti
 
     for (QLineEdit* edit : {numbers_, name_, from_, to_, note_})
         connect(edit, &QLineEdit::textChanged, this, &TicketEditDialog::TextChanged);
+    // The numbers come first, as in the form; the grid follows the fields.
+    QWidget::setTabOrder(numbers_, name_);
+    QWidget::setTabOrder(name_, from_);
+    QWidget::setTabOrder(from_, to_);
+    QWidget::setTabOrder(to_, note_);
     numbers_->setFocus();
     TextChanged();
 }
@@ -127,7 +132,7 @@ std::string TicketEditDialog::Problem() const {
     if (typed.state != TypedState::Acceptable) return typed.hint.empty() ? rule.problem : typed.hint;
     const SavedTicket t = Ticket();
     if (std::find(otherNames_.begin(), otherNames_.end(), t.name) != otherNames_.end())
-        return "another ticket is named " + Quoted(t.name);
+        return tr("another ticket is named %1").arg(QString::fromStdString(Quoted(t.name))).toStdString();
     return TicketProblem(game_, t);
 }
 

@@ -30,6 +30,11 @@ constexpr const char* kTitle = "Morvane";
 
 QString DrawText(int draw) { return QString::fromStdString(IsoDateOfDraw(draw)); }
 
+// A translated sentence with the core's own words in its place.
+std::string Said(const QString& sentence, const std::string& words) {
+    return sentence.arg(QString::fromStdString(words)).toStdString();
+}
+
 }  // namespace
 
 TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* parent)
@@ -105,7 +110,7 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
 void TicketsWindow::Reload(const std::string& select) {
     const LoadedHistory file = ReadHistoryDatabase(state_.HistoryFile);
     if (file.status == LoadedHistory::Status::Unusable || file.status == LoadedHistory::Status::Inaccessible)
-        dialogs_.Message(this, kTitle, "The saved tickets cannot be read: " + file.problem + ".");
+        dialogs_.Message(this, kTitle, Said(tr("The saved tickets cannot be read: %1."), file.problem));
     const TicketRecords records(state_.history);
     std::vector<TicketRecord> all;
     int selected = 0;
@@ -160,7 +165,7 @@ void TicketsWindow::ShowRecord() {
 
 bool TicketsWindow::CanSave() {
     if (state_.SavingOff.empty()) return true;
-    dialogs_.Message(this, kTitle, "The tickets cannot be saved: " + state_.SavingOff + ".");
+    dialogs_.Message(this, kTitle, Said(tr("The tickets cannot be saved: %1."), state_.SavingOff));
     return false;
 }
 
@@ -193,7 +198,7 @@ void TicketsWindow::Save(const SavedTicket& ticket, const std::string& oldName) 
     const TicketSave saved = oldName.empty() ? morvane::AddTicket(state_.HistoryFile, game_, ticket)
                                              : ReplaceTicket(state_.HistoryFile, game_, oldName, ticket);
     if (saved.status != TicketSave::Status::Saved) {
-        dialogs_.Message(this, kTitle, "The ticket was not saved: " + saved.problem + ".");
+        dialogs_.Message(this, kTitle, Said(tr("The ticket was not saved: %1."), saved.problem));
         Reload(oldName);
         return;
     }
@@ -204,10 +209,11 @@ void TicketsWindow::RemoveSelected() {
     const int row = SelectedRow();
     if (row < 0 || !CanSave()) return;
     const std::string name = model_->Records()[static_cast<std::size_t>(row)].ticket.name;
-    if (!dialogs_.Confirm(this, kTitle, "Remove the ticket " + Quoted(name) + "?", "Remove")) return;
+    if (!dialogs_.Confirm(this, kTitle, Said(tr("Remove the ticket %1?"), Quoted(name)), tr("Remove").toStdString()))
+        return;
     const TicketSave removed = RemoveTicket(state_.HistoryFile, game_, name);
     if (removed.status != TicketSave::Status::Saved)
-        dialogs_.Message(this, kTitle, "The ticket was not removed: " + removed.problem + ".");
+        dialogs_.Message(this, kTitle, Said(tr("The ticket was not removed: %1."), removed.problem));
     Reload({});
 }
 
