@@ -19,34 +19,11 @@
 #include "exchange/ResultsExport.h"
 #include "exchange/ResultsFile.h"
 #include "history/HistoryDatabase.h"
+#include "history/TicketStore.h"
+#include "report/TicketWins.h"
 
 namespace morvane {
 namespace {
-
-// Parses `arguments`, answers --help, and checks the count of positional
-// arguments. Returns false with `status` set when the command is done.
-bool Parse(QCommandLineParser& parser, const QStringList& arguments, qsizetype minimum, qsizetype maximum,
-           int& status) {
-    const QCommandLineOption help = AddHelpOption(parser);
-    const std::string command = arguments.value(0).toStdString();
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s; see %s --help\n", ParseError(parser, arguments).c_str(), command.c_str());
-        status = ExitUsage;
-        return false;
-    }
-    if (parser.isSet(help)) {
-        status = PrintAll(command, SubcommandHelp(parser, arguments));
-        return false;
-    }
-    const qsizetype count = parser.positionalArguments().size();
-    if (count < minimum || count > maximum) {
-        Say(command, std::string(count < minimum ? "an argument is missing" : "too many arguments") +
-                         "; see " + command + " --help");
-        status = ExitUsage;
-        return false;
-    }
-    return true;
-}
 
 // The locks an import writes under: its own, which tells another import
 // that it runs, and, once that is held, the window's.
@@ -86,7 +63,7 @@ int RunImport(const QStringList& arguments) {
     const QCommandLineOption game = GameOption();
     parser.addOptions({check, product, game});
     int status = ExitOk;
-    if (!Parse(parser, arguments, 1, 1, status)) return status;
+    if (!ParseSubcommand(parser, arguments, 1, 1, status)) return status;
 
     const std::string command = "morvane import";
     const std::optional<const Game*> named = ChosenGame(parser, game, command);
@@ -110,9 +87,9 @@ int RunImport(const QStringList& arguments) {
     };
     if (!parsed.problems.empty()) return refuse(parsed.problems);
     const Game& read = *parsed.game;
-    const std::optional<DrawHistory> saved = ReadSavedHistory(command, read);
+    const std::optional<LoadedHistory> saved = ReadSavedFile(command, read);
     if (!saved) return ExitRefused;
-    const DrawHistory& current = *saved;
+    const DrawHistory& current = saved->history;
     const ImportPlan plan = PlanImport(current, parsed);
     if (!plan.problems.empty()) return refuse(plan.problems);
     if (!parser.isSet(check)) {
@@ -130,7 +107,11 @@ int RunImport(const QStringList& arguments) {
         }
     }
     std::string summary = FormatImportSummary(plan.summary);
-    if (parser.isSet(check)) summary += "checked only: nothing was written\n";
+    if (parser.isSet(check))
+        summary += "checked only: nothing was written\n";
+    else
+        summary += WinLines(WinsOnDraws(plan.history, TicketsOfGame(saved->tickets, read.title),
+                                        NewDraws(current, plan.history)));
     return PrintAll(command, summary);
 }
 
@@ -145,7 +126,7 @@ int RunExport(const QStringList& arguments) {
     const QCommandLineOption game = GameOption();
     parser.addOption(game);
     int status = ExitOk;
-    if (!Parse(parser, arguments, 0, 1, status)) return status;
+    if (!ParseSubcommand(parser, arguments, 0, 1, status)) return status;
 
     const std::string command = "morvane export";
     const std::optional<const Game*> named = ChosenGame(parser, game, command);
@@ -178,7 +159,7 @@ int RunStatus(const QStringList& arguments) {
     const QCommandLineOption game = GameOption();
     parser.addOption(game);
     int status = ExitOk;
-    if (!Parse(parser, arguments, 0, 0, status)) return status;
+    if (!ParseSubcommand(parser, arguments, 0, 0, status)) return status;
     const std::string command = "morvane status";
     const std::optional<const Game*> named = ChosenGame(parser, game, command);
     if (!named) return ExitUsage;

@@ -102,10 +102,8 @@ int RunCheck(const QStringList& arguments) {
         "from --file or standard input, seven numbers a line. With --game, the game's tickets\n"
         "(six numbers for 649) against its draws, with the prize categories of each draw's\n"
         "date; Lotto Max's MAXMILLIONS draws of the range are checked apart."));
-    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("The first date checked."),
-                                  QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The last date checked."),
-                                QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption from = DateOption("from", "The first date checked.");
+    const QCommandLineOption to = DateOption("to", "The last date checked.");
     const QCommandLineOption file(QStringLiteral("file"),
                                   QStringLiteral("Reads tickets from FILE, one a line; - is standard input."),
                                   QStringLiteral("FILE"));

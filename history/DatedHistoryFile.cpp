@@ -88,7 +88,7 @@ bool CheckObjects(Connection& c, const std::vector<TableDef>& tables) {
 
 void CheckColumns(Connection& c, const TableDef& table) {
     Statement s(c, "SELECT name, type, pk, hidden FROM pragma_table_xinfo(?1)");
-    s.Bind(1, std::string(table.name));
+    s.BindText(1, table.name);
     const std::string where = std::string("its ") + table.name + " table";
     std::size_t n = 0;
     for (; s.Step(); ++n) {
@@ -102,7 +102,7 @@ void CheckColumns(Connection& c, const TableDef& table) {
     }
     if (n != table.columns.size()) throw BadHistoryFile(where + " lacks the column " + table.columns[n].name);
     Statement sql(c, "SELECT sql FROM sqlite_schema WHERE name = ?1");
-    sql.Bind(1, std::string(table.name));
+    sql.BindText(1, table.name);
     if (!sql.Step() || sql.Text(0) != table.Sql()) throw BadHistoryFile(where + " is not defined as Morvane defines it");
 }
 
@@ -191,7 +191,7 @@ void ExpectChanges(Connection& c, int expected, const std::string& what) {
 void CreateTables(Connection& c, const Game& game) {
     for (const TableDef& t : Tables(game)) c.Execute(t.Sql().c_str());
     Statement name(c, "INSERT INTO game (name) VALUES (?1)");
-    name.Bind(1, std::string(game.name));
+    name.BindText(1, game.name);
     name.Step();
     ExpectChanges(c, 1, "naming the game");
     c.Execute(("PRAGMA user_version = " + std::to_string(kDatedFileVersion)).c_str());
@@ -216,7 +216,7 @@ void WriteDraws(Connection& c, const Game& game, const StoredHistory& kept, cons
     for (int i = 0; i < total; ++i) {
         if (i < stored && kept.draws[i] == after.DrawArchive[i] && kept.sources[i] == after.Sources[i]) continue;
         upsert.Bind(1, i);
-        upsert.Bind(2, calendar.IsoDate(i));
+        upsert.BindText(2, calendar.IsoDate(i));
         for (int p = 1; p <= positions; ++p) upsert.Bind(p + 2, after.DrawArchive[i][p]);
         upsert.Bind(positions + 3, static_cast<int>(after.Sources[i]));
         upsert.Step();
@@ -262,7 +262,7 @@ void WriteExtras(Connection& c, const Game& game, const StoredHistory& kept, con
         for (const ExtraDraw& e : extras) {
             insert.Bind(1, e.draw);
             insert.Bind(2, e.sequence);
-            insert.Bind(3, calendar.IsoDate(e.draw));
+            insert.BindText(3, calendar.IsoDate(e.draw));
             for (int p = 1; p <= game.drawn; ++p) insert.Bind(p + 3, e.numbers[p]);
             insert.Bind(game.drawn + 4, static_cast<int>(e.source));
             insert.Step();

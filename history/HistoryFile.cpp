@@ -3,6 +3,7 @@
 #include <array>
 
 #include "history/DatedHistoryFile.h"
+#include "history/TicketTable.h"
 
 namespace morvane {
 namespace {
@@ -23,18 +24,22 @@ constexpr const char* kTableVersion1 =
 constexpr std::array<const char*, 10> kColumns{"draw", "n1", "n2", "n3", "n4", "n5",
                                                "n6",   "n7", "bonus", "source"};
 
-// True when the file holds the draws table and nothing else; false when it
-// holds no objects at all.
-bool CheckObjects(Connection& c) {
+// True when the file holds the draws table, from version 2 on the tickets
+// table too, and nothing else; false when it holds no objects at all.
+bool CheckObjects(Connection& c, int version) {
     Statement s(c, "SELECT type, name FROM sqlite_schema");
-    bool draws = false;
+    bool draws = false, tickets = false;
     while (s.Step()) {
         const std::string type = s.Text(0), name = s.Text(1);
         if (type == "table" && name == "draws")
             draws = true;
+        else if (type == "table" && name == "tickets" && version >= 2)
+            tickets = true;
         else
             throw BadHistoryFile("it holds the " + type + " " + name + ", which Morvane never writes");
     }
+    if (tickets && !draws) throw BadHistoryFile("it holds no draws table");
+    if (draws && version >= 2 && !tickets) throw BadHistoryFile("it holds no tickets table");
     return draws;
 }
 
@@ -148,10 +153,11 @@ int CheckedFileVersion(Connection& c, int newest) {
 StoredHistory ReadStoredHistory(Connection& c) {
     StoredHistory stored;
     stored.version = CheckedFileVersion(c, kHistoryFileVersion);
-    stored.present = CheckObjects(c);
+    stored.present = CheckObjects(c, stored.version);
     if (!stored.present) return stored;
     CheckColumns(c, stored.version);
     ReadRows(c, stored);
+    if (stored.version >= 2) stored.tickets = ReadTicketRows(c);
     return stored;
 }
 
@@ -161,7 +167,8 @@ void WriteStoredHistory(Connection& c, const StoredHistory& stored, const DrawHi
     if (rewrite) {
         if (stored.present) c.Execute("DROP TABLE draws");
         c.Execute(kTableVersion1);
-        c.Execute("PRAGMA user_version = 1");
+        if (!stored.present || stored.version < 2) c.Execute(kTicketTable);
+        c.Execute(("PRAGMA user_version = " + std::to_string(kHistoryFileVersion)).c_str());
     }
     Statement upsert(c, "INSERT OR REPLACE INTO draws (draw, n1, n2, n3, n4, n5, n6, n7, bonus, source)"
                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");

@@ -232,17 +232,22 @@ std::pair<int, int> ExtraDrawsOf(const DrawHistory& h, const DrawRange& range) {
     return {static_cast<int>(first - extras.begin()), static_cast<int>(last - extras.begin())};
 }
 
-DrawMasks::DrawMasks(const DrawHistory& h) : rules_(GameOf(h.gameId)) {
+DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns) : rules_(GameOf(h.gameId)) {
     const Game& game = rules_.game();
     const GameCalendar& calendar = GameCalendar::Of(game);
     words_.reserve(h.DrawArchive.size());
     eras_.reserve(h.DrawArchive.size());
     for (std::size_t i = 0; i < h.DrawArchive.size(); ++i) {
+        eras_.push_back(static_cast<std::uint8_t>(&calendar.EraOf(static_cast<int>(i)) - game.eras.data()));
+        // Bit 0 of a word stands for no number: a skipped draw shares none with a ticket.
+        if (standIns == StandIns::Skipped && i < h.Sources.size() && h.Sources[i] == Provenance::StandIn) {
+            words_.push_back(0);
+            continue;
+        }
         const Draw& d = h.DrawArchive[i];
         std::uint64_t word = std::uint64_t{d[game.drawn + 1]} << kBonusShift;
         for (int p = 1; p <= game.drawn; ++p) word |= std::uint64_t{1} << d[p];
         words_.push_back(word);
-        eras_.push_back(static_cast<std::uint8_t>(&calendar.EraOf(static_cast<int>(i)) - game.eras.data()));
     }
     for (const ExtraDraw& e : h.ExtraDraws) {
         std::uint64_t word = 0;

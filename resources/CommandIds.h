@@ -84,6 +84,8 @@ enum : int {
     DrawEntryHelp = 1152,
     TrendGraphDateHelp = 1161,
     TrendGraphHelp = 1162,
+    // The main menu's "Player" menu.
+    MyTickets = 1201,
     Back100 = 301,
     Back200 = 302,
     Back500 = 303,
