@@ -128,8 +128,9 @@ int RunWheel(const QStringList& arguments) {
         const TicketSave saved = AddTicket(HistoryDatabasePath(), ticketGame, *ticket);
         if (saved.status != TicketSave::Status::Saved) return Fail(ExitRefused, saved.problem + "; nothing was saved");
     }
-    Print(parser.isSet(json) ? WheelJson(*wheel).Dump() + '\n' : parser.isSet(csv) ? WheelCsv(*wheel) : WheelText(*wheel));
-    if (ticket) Say(kCommand, "saved ticket " + TicketLine(*ticket));
+    const bool text = !parser.isSet(json) && !parser.isSet(csv);
+    const std::string saved = ticket && text ? "Saved: ticket " + TicketLine(*ticket) + "\n" : "";
+    Print(parser.isSet(json) ? WheelJson(*wheel).Dump() + '\n' : parser.isSet(csv) ? WheelCsv(*wheel) : WheelText(*wheel) + saved);
     return ExitOk;
 }
 
