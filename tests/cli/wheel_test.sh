@@ -108,6 +108,20 @@ grep -E '^  line [0-9]+: ' "$WORK/out" | sed 's/^  line [0-9]*: //' | cmp -s - "
 expect 0 /dev/null tickets list --json
 "$STRICT_JSON" <"$WORK/out" || fail "tickets list --json with a wheel is not strict JSON"
 
+# A backup of the tickets gives the wheel back, line for line.
+expect 0 /dev/null tickets export "$WORK/tickets.csv"
+[ "$(grep -c '^Ten,' "$WORK/tickets.csv")" = "$size" ] || fail "the backup holds not one row a line: $(cat "$WORK/tickets.csv")"
+expect 0 /dev/null tickets remove Ten
+expect 0 /dev/null tickets import "$WORK/tickets.csv"
+expect 0 /dev/null tickets list
+grep -E '^  line [0-9]+: ' "$WORK/out" | sed 's/^  line [0-9]*: //' | cmp -s - "$WORK/lines" ||
+  fail "the restored wheel has other lines: $(cat "$WORK/out")"
+{ head -2 "$WORK/tickets.csv"; sed -n 3p "$WORK/tickets.csv" | sed 's/^Ten,1997-03-01,/Ten,1997-03-07,/'; } >"$WORK/other-dates.csv"
+expect 0 /dev/null tickets remove Ten
+expect 1 /dev/null tickets import "$WORK/other-dates.csv"
+grep -qF "the name 'Ten' stands twice with other dates" "$WORK/err" || fail "rows of one name with other dates: $(cat "$WORK/err")"
+expect 0 /dev/null tickets import "$WORK/tickets.csv"
+
 # A draw of 1..7 with the bonus 8: every line wins as its numbers among 1..8 say.
 expect 0 /dev/null export "$WORK/results.csv"
 { cat "$WORK/results.csv"; echo '"LOTTO SUPER 7","144","0","1997-03-07","1","2","3","4","5","6","7","8"'; } >"$WORK/new.csv"
