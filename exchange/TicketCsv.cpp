@@ -1,6 +1,7 @@
 #include "exchange/TicketCsv.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "exchange/CsvLines.h"
@@ -36,19 +37,32 @@ int HeaderNumbers(const std::vector<std::string>& fields) {
     return joined == Header(count) ? count : 0;
 }
 
+// Makes `wheel` a wheel, if it is not one yet, and adds `line` to its lines
+// and its numbers.
+void AddWheelLine(SavedTicket& wheel, const std::vector<int>& line) {
+    if (wheel.lines.empty()) wheel.lines.push_back(wheel.numbers);
+    wheel.lines.push_back(line);
+    std::vector<int> numbers;
+    std::set_union(wheel.numbers.begin(), wheel.numbers.end(), line.begin(), line.end(),
+                   std::back_inserter(numbers));
+    wheel.numbers = std::move(numbers);
+}
+
 }  // namespace
 
 std::string ExportTicketsCsv(const std::vector<SavedTicket>& tickets, int count) {
-    for (const SavedTicket& t : tickets) count = std::max(count, static_cast<int>(t.numbers.size()));
+    for (const SavedTicket& t : tickets)
+        for (const std::vector<int>& numbers : PlayedLines(t)) count = std::max(count, static_cast<int>(numbers.size()));
     std::string text = Header(count) + "\n";
     for (const SavedTicket& t : tickets) {
-        text += CsvField(t.name) + "," + t.from + "," + t.to;
-        for (int i = 0; i < count; ++i)
-        {
-            text += ',';
-            if (i < static_cast<int>(t.numbers.size())) text += std::to_string(t.numbers[i]);
+        for (const std::vector<int>& numbers : PlayedLines(t)) {
+            text += CsvField(t.name) + "," + t.from + "," + t.to;
+            for (int i = 0; i < count; ++i) {
+                text += ',';
+                if (i < static_cast<int>(numbers.size())) text += std::to_string(numbers[i]);
+            }
+            text += '\n';
         }
-        text += '\n';
     }
     return text;
 }
@@ -97,7 +111,19 @@ ParsedTickets ParseTicketsCsv(std::string_view text, const TicketGame& game) {
             std::sort(t.numbers.begin(), t.numbers.end());
         }
         if (problem.empty()) problem = TicketProblem(game, t);
-        if (problem.empty() && !names.insert(t.name).second) problem = "the name " + Quoted(t.name) + " stands twice";
+        // A name again, with the same dates: the next line of a wheel.
+        if (problem.empty() && !names.insert(t.name).second) {
+            const auto earlier = std::find_if(parsed.tickets.begin(), parsed.tickets.end(),
+                                              [&](const SavedTicket& s) { return s.name == t.name; });
+            if (earlier == parsed.tickets.end() || earlier->from != t.from || earlier->to != t.to) {
+                problem = "the name " + Quoted(t.name) + " stands twice with other dates";
+            } else if (earlier->lines.size() >= kMostTicketLines) {
+                problem = Quoted(t.name) + " has more than " + std::to_string(kMostTicketLines) + " lines";
+            } else {
+                AddWheelLine(*earlier, t.numbers);
+                continue;
+            }
+        }
         if (problem.empty() && parsed.tickets.size() >= static_cast<std::size_t>(kMostSavedTickets))
             problem = "a history file keeps at most " + std::to_string(kMostSavedTickets) + " tickets";
         if (!problem.empty()) {
@@ -107,6 +133,10 @@ ParsedTickets ParseTicketsCsv(std::string_view text, const TicketGame& game) {
         parsed.tickets.push_back(std::move(t));
         parsed.lines.push_back(line.number);
     }
+    for (std::size_t i = 0; i < parsed.tickets.size(); ++i)
+        if (!parsed.tickets[i].lines.empty())
+            if (const std::string problem = TicketProblem(game, parsed.tickets[i]); !problem.empty())
+                parsed.problems.Add(parsed.lines[i], Quoted(parsed.tickets[i].name) + ": " + problem);
     if (count == 0) parsed.problems.Add(0, "the file is empty: it has no header name,from,to,n1,n2,...");
     else if (parsed.problems.empty() && parsed.tickets.empty()) parsed.problems.Add(0, "the file holds no ticket");
     if (!parsed.problems.empty()) {

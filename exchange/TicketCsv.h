@@ -1,7 +1,8 @@
 #pragma once
 // Tickets as CSV, for a backup or another computer: a header line
-// "name,from,to,n1,...,nk", then one ticket a line; `to` is empty for a
-// ticket that plays on.
+// "name,from,to,n1,...,nk", then one line a played line of numbers; `to` is
+// empty for a ticket that plays on. A wheel is one row a line, every row
+// with the wheel's name and dates, so that a backup gives its lines back.
 #include <string>
 #include <string_view>
 #include <vector>

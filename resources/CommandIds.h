@@ -86,6 +86,7 @@ enum : int {
     TrendGraphHelp = 1162,
     // The main menu's "Player" menu.
     MyTickets = 1201,
+    Wheels = 1210,
     Back100 = 301,
     Back200 = 302,
     Back500 = 303,

@@ -67,7 +67,7 @@ const std::vector<MenuResource>& AllMenus() {
     static const std::vector<MenuResource> menus{
         {"menum",
          {{"About", 0, {{"About Morvane", Menu::About, {}}}},
-          {"Player", 0, {{"My tickets", Menu::MyTickets, {}}}},
+          {"Player", 0, {{"My tickets", Menu::MyTickets, {}}, {"Wheels", Menu::Wheels, {}}}},
           Help({{"Frequency Analyzer Help", Menu::FrequencyAnalyzerHelp, {}},
                 {"Regression Analyzer Help", Menu::RegressionAnalyzerHelp, {}},
                 {"Conjunction Analyzer Help", Menu::ConjunctionAnalyzerHelp, {}},
