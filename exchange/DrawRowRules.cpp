@@ -95,7 +95,9 @@ std::vector<std::string> CheckDrawNumbers(std::string_view date, const GameShape
         if (numbers[b] != 0 && seen[numbers[b]] > 0)
             problems.push_back(on() + " has its bonus " + std::to_string(numbers[b]) + " among its numbers");
     if (!problems.empty()) return problems;
-    std::sort(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(regular));
+    // A handful of numbers, put in order one by one.
+    for (std::size_t i = 1; i < regular; ++i)
+        for (std::size_t j = i; j > 0 && numbers[j - 1] > numbers[j]; --j) std::swap(numbers[j - 1], numbers[j]);
     draw = Draw{};
     for (std::size_t p = 0; p < count; ++p) draw[static_cast<int>(p) + 1] = static_cast<std::uint8_t>(numbers[p]);
     return problems;

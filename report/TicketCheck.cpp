@@ -122,7 +122,9 @@ std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, 
         }
         t[i] = *n;
     }
-    std::sort(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(count));
+    // A handful of numbers, put in order one by one.
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && t[j - 1] > t[j]; --j) std::swap(t[j - 1], t[j]);
     return t;
 }
 
