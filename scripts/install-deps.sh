@@ -10,7 +10,7 @@ set -euo pipefail
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libsqlite3-dev libcsv-dev
+  libsqlite3-dev libcsv-dev libboost-dev qt6-charts-dev
   fonts-dejavu-core
 )
 test_packages=(
