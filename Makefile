@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: run build test test-sanitize deps deps-test configure install uninstall clean \
-	gallery bench-deps bench-render
+	gallery bench-deps bench-render bench-check bench-wheels
 
 # The program alone: only what it needs to build and run.
 run: build
@@ -65,3 +65,12 @@ bench-render: test bench-deps
 	bash bench/render_vs_python.sh ./$(BUILD_DIR)/morvane
 	./$(BUILD_DIR)/bench/morvane_bench --benchmark_filter=BM_Render --benchmark_repetitions=5 \
 	  --benchmark_report_aggregates_only=true
+
+# `morvane check --file` on 100,000 random tickets over 4,679 made-up draws:
+# median time and peak memory, plain and --json.
+bench-check: build bench-deps
+	bash bench/check_at_scale.sh ./$(BUILD_DIR)/morvane
+
+# The wheels' sizes beside their lower bounds, 10 s a wheel (bench/wheel_quality.sh).
+bench-wheels: build
+	bash bench/wheel_quality.sh ./$(BUILD_DIR)/morvane

@@ -10,11 +10,13 @@
 #include "app/CommandLine.h"
 #include "app/SubcommandSupport.h"
 #include "exchange/InputFile.h"
+#include "exchange/OutputFile.h"
 #include "report/CheckFormats.h"
 #include "report/ReportFormats.h"
 #include "report/ReportOptions.h"
 #include "report/ReportTables.h"
 #include "report/TicketCheck.h"
+#include "report/TicketCheckStream.h"
 
 namespace morvane {
 namespace {
@@ -116,26 +118,37 @@ int RunCheck(const QStringList& arguments) {
     const DrawRange range = DrawsBetween(*history, OptionValue(parser, from), OptionValue(parser, to), error);
     if (!error.empty()) return Fail(ExitUsage, "morvane check: " + error);
 
-    std::vector<Ticket> tickets;
+    const CheckFormat format = parser.isSet(kJson) ? CheckFormat::Json : CheckFormat::Text;
+    // Every piece is written as soon as it is known; the first failed write
+    // is the command's failure, and nothing more is written after it.
+    std::string writeProblem;
+    const WriteOut write = [&writeProblem](std::string_view text) {
+        if (writeProblem.empty()) writeProblem = WriteToDescriptor(STDOUT_FILENO, "standard output", text);
+    };
+    StreamedCheck checked;
     if (!words.isEmpty()) {
         const std::string line = words.join(QLatin1Char(' ')).toStdString();
-        if (const std::optional<Ticket> t = ParseTicketLine(line, error)) tickets.push_back(*t);
+        if (!ParseTicketLine(line, error)) return Fail(ExitRefused, "morvane check: " + error);
+        checked = CheckTicketStream(*history, range, format, ReadFromText(line), write);
     } else {
         const std::string name = parser.value(file).toStdString();
-        std::string text;
-        const std::string problem = name.empty() || name == "-"
-                                        ? ReadInputStream(STDIN_FILENO, "standard input", text)
-                                        : ReadInputFile(name, text, InputKinds::AlsoStreams);
-        if (!problem.empty()) return Fail(ExitRefused, "morvane check: " + problem);
-        tickets = ParseTicketLines(text, error);
-        if (error.empty() && tickets.empty()) error = "no ticket given";
+        const bool fromFile = !name.empty() && name != "-";
+        int fd = STDIN_FILENO;
+        if (fromFile) {
+            if (const std::string problem = OpenInputStream(name, fd); !problem.empty())
+                return Fail(ExitRefused, "morvane check: " + problem);
+        }
+        checked = CheckTicketsOf(*history, range, format, fd, fromFile ? name : "standard input", write);
+        if (fromFile) close(fd);
     }
-    if (!error.empty()) return Fail(ExitRefused, "morvane check: " + error);
-
-    std::vector<TicketResult> results;
-    for (const Ticket& t : tickets) results.push_back(CheckTicket(*history, t, range.first, range.last));
-    return PrintAll("morvane check",
-                    parser.isSet(kJson) ? CheckJson(results, range).Dump() + '\n' : CheckText(results, range));
+    if (!checked.error.empty()) return Fail(ExitRefused, "morvane check: " + checked.error);
+    if (!writeProblem.empty()) return Fail(ExitRefused, "morvane check: " + writeProblem);
+    if (checked.standInWins > 0)
+        Say("morvane check", std::to_string(checked.standInWins) +
+                                 (checked.standInWins == 1 ? " win falls" : " wins fall") +
+                                 " on stand-in draws, which are not the real results; import the "
+                                 "official results file (morvane import FILE) to check against them.");
+    return ExitOk;
 }
 
 }  // namespace morvane

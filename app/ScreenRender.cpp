@@ -8,6 +8,7 @@
 #include "analyses/screens/PatternsScreen.h"
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
+#include "app/PaletteImage.h"
 #include "app/ScreenRegistry.h"
 #include "framework/ScreenWindow.h"
 #include "resources/CommandIds.h"
@@ -103,7 +104,7 @@ QByteArray PngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    WithPaletteWhenFewColours(image).save(&buffer, "PNG");
     return bytes;
 }
 

@@ -15,6 +15,7 @@ struct ScreenEntry;
 QImage RenderScreen(const SharedState& startUp, const ScreenEntry& screen,
                     const RenderSettings& settings);
 
+// The picture as PNG; a palette PNG when it has at most 256 colours.
 QByteArray PngBytes(const QImage& image);
 
 }  // namespace morvane

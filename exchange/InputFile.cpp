@@ -96,6 +96,15 @@ std::string ReadInputFile(const std::string& name, std::string& text, InputKinds
     }
 }
 
+std::string OpenInputStream(const std::string& name, int& fd) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0) return Errno("cannot read " + name);
+    if (std::string problem = KindProblem(name, st.st_mode, InputKinds::AlsoStreams); !problem.empty())
+        return problem;
+    fd = ::open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    return fd < 0 ? Errno("cannot read " + name) : std::string();
+}
+
 std::string ReadInputStream(int fd, const std::string& name, std::string& text, std::size_t limit) {
     try {
         return ReadAll(fd, name, text, limit);

@@ -21,6 +21,11 @@ std::string ReadInputFile(const std::string& name, std::string& text,
                           InputKinds kinds = InputKinds::RegularFiles,
                           std::size_t limit = kMaxInputBytes);
 
+// Opens `name` for reading as a stream, refusing by its kind what is neither
+// a file of data nor a pipe or character device; sets `fd`, or returns what
+// is wrong, naming the file.
+std::string OpenInputStream(const std::string& name, int& fd);
+
 // Reads the open descriptor `fd` (standard input) to its end, within `limit`;
 // `name` names it in messages.
 std::string ReadInputStream(int fd, const std::string& name, std::string& text,

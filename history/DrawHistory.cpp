@@ -39,23 +39,29 @@ DrawHistory HistoryFromArchive(std::vector<Draw> archive, std::vector<Provenance
     return h;
 }
 
+namespace {
+
+// What is wrong with a draw, or null when nothing is.
+const char* DrawProblem(const Draw& d) {
+    for (int p = 1; p <= 8; ++p)
+        if (d[p] < 1 || d[p] > kLottoSuper7.numbers) return "has a number outside 1..47";
+    for (int p = 2; p <= 7; ++p)
+        if (d[p] <= d[p - 1]) return "has regular numbers not strictly ascending";
+    for (int p = 1; p <= 7; ++p)
+        if (d[p] == d[8]) return "has its bonus number among the regular numbers";
+    return nullptr;
+}
+
+}  // namespace
+
 std::string ValidateArchive(const std::vector<Draw>& archive) {
     const auto total = archive.size();
     if (total < static_cast<std::size_t>(kRingSize))
         return "it holds fewer than 104 draws";
     if (total > static_cast<std::size_t>(kMaxTotalDraws))
         return "it holds more than " + std::to_string(kMaxTotalDraws) + " draws";
-    for (std::size_t i = 0; i < total; ++i) {
-        const Draw& d = archive[i];
-        const std::string where = "draw " + std::to_string(i);
-        for (int p = 1; p <= 8; ++p)
-            if (d[p] < 1 || d[p] > kLottoSuper7.numbers)
-                return where + " has a number outside 1.." + std::to_string(kLottoSuper7.numbers);
-        for (int p = 2; p <= 7; ++p)
-            if (d[p] <= d[p - 1]) return where + " has regular numbers not strictly ascending";
-        for (int p = 1; p <= 7; ++p)
-            if (d[p] == d[8]) return where + " has its bonus number among the regular numbers";
-    }
+    for (std::size_t i = 0; i < total; ++i)
+        if (const char* problem = DrawProblem(archive[i])) return "draw " + std::to_string(i) + " " + problem;
     return {};
 }
 

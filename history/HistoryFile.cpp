@@ -72,27 +72,31 @@ Provenance DerivedProvenance(const std::vector<Draw>& builtIn, std::size_t index
     return Provenance::Entered;
 }
 
+[[noreturn]] void BadRow(std::size_t index, const char* what) {
+    throw BadHistoryFile("draw " + std::to_string(index) + " " + what);
+}
+
 void ReadRows(Connection& c, StoredHistory& stored) {
     Statement s(c, stored.version == 0
                        ? "SELECT draw, n1, n2, n3, n4, n5, n6, n7, bonus, 2 FROM draws ORDER BY draw LIMIT 4680"
                        : "SELECT draw, n1, n2, n3, n4, n5, n6, n7, bonus, source FROM draws ORDER BY draw LIMIT 4680");
     const std::vector<Draw> builtIn = stored.version == 0 ? InitialHistory().DrawArchive : std::vector<Draw>{};
+    std::array<sqlite3_int64, kColumns.size()> row{};
+    constexpr std::size_t kSource = kColumns.size() - 1;
     while (s.Step()) {
         const auto index = stored.draws.size();
-        const std::string where = "draw " + std::to_string(index);
-        if (!s.IsInteger(0) || s.Integer(0) != static_cast<sqlite3_int64>(index))
-            throw BadHistoryFile(where + " is missing");
+        const std::size_t integers = s.Integers(row);
+        if (integers == 0 || row[0] != static_cast<sqlite3_int64>(index)) BadRow(index, "is missing");
         Draw d;
-        for (int p = 1; p <= 8; ++p) {
-            if (!s.IsInteger(p) || s.Integer(p) < 1 || s.Integer(p) > kLottoSuper7.numbers)
-                throw BadHistoryFile(where + " has a number outside 1..47");
-            d[p] = static_cast<std::uint8_t>(s.Integer(p));
+        for (std::size_t p = 1; p <= 8; ++p) {
+            if (integers <= p || row[p] < 1 || row[p] > kLottoSuper7.numbers) BadRow(index, "has a number outside 1..47");
+            d[static_cast<int>(p)] = static_cast<std::uint8_t>(row[p]);
         }
-        if (!s.IsInteger(9) || s.Integer(9) < 0 || s.Integer(9) > static_cast<int>(Provenance::Imported))
-            throw BadHistoryFile(where + " has an unknown source");
+        if (integers <= kSource || row[kSource] < 0 || row[kSource] > static_cast<int>(Provenance::Imported))
+            BadRow(index, "has an unknown source");
         stored.draws.push_back(d);
         stored.sources.push_back(stored.version == 0 ? DerivedProvenance(builtIn, index, d)
-                                                     : static_cast<Provenance>(s.Integer(9)));
+                                                     : static_cast<Provenance>(row[kSource]));
     }
     if (stored.draws.size() > static_cast<std::size_t>(kMaxTotalDraws))
         throw BadHistoryFile("it holds more than 4679 draws");

@@ -35,7 +35,8 @@ bool IsAccessError(int code) {
 }
 
 Connection::Connection(const std::string& path, int flags) {
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    // Each connection serves one thread, so SQLite need not lock it on every call.
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
@@ -112,6 +113,15 @@ bool Statement::Step() {
 void Statement::Reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+}
+
+std::size_t Statement::Integers(std::span<sqlite3_int64> values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        sqlite3_value* v = sqlite3_column_value(stmt_, static_cast<int>(i));
+        if (sqlite3_value_type(v) != SQLITE_INTEGER) return i;
+        values[i] = sqlite3_value_int64(v);
+    }
+    return values.size();
 }
 
 std::string Statement::Text(int column) {

@@ -4,6 +4,7 @@
 // handler bounds the work any statement can make.
 #include <sqlite3.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -69,8 +70,10 @@ public:
     // True while there is a row to read.
     bool Step();
     void Reset();
-    bool IsInteger(int column) { return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER; }
     sqlite3_int64 Integer(int column) { return sqlite3_column_int64(stmt_, column); }
+    // Reads columns 0, 1, ... of the row into `values`, each once, up to the
+    // first that is not an integer. Returns how many were read.
+    std::size_t Integers(std::span<sqlite3_int64> values);
     std::string Text(int column);
 
 private:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <numeric>
+#include <span>
 
 #include "history/IsoDates.h"
 #include "report/ReportOptions.h"
@@ -12,8 +15,44 @@ namespace {
 constexpr std::array<const char*, 8> kPrizeNames{
     "7/7 jackpot", "6/7 + bonus", "6/7", "5/7", "4/7", "3/7 + bonus", "3/7 free play", "no prize"};
 
-bool Better(const DrawMatch& a, const DrawMatch& b) {
-    return a.matches != b.matches ? a.matches > b.matches : a.bonus && !b.bonus;
+// Where a draw's word keeps its bonus number; bits 1..47 hold its regular numbers.
+constexpr int kBonusShift = 56;
+
+DrawMatch Match(int draw, std::uint64_t word, std::uint64_t ticket) {
+    const int matches = std::popcount(word & ticket);
+    const bool bonus = ((ticket >> (word >> kBonusShift)) & 1) != 0;
+    return {draw, matches, bonus, PrizeFor(matches, bonus)};
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The processor's popcnt instruction where it has one, the portable count elsewhere.
+#define MORVANE_WITH_POPCNT [[gnu::target_clones("popcnt", "default")]]
+#else
+#define MORVANE_WITH_POPCNT
+#endif
+
+// Writes the winning draws of first..last to `winners`, which has room for
+// every draw of the range, and returns how many there are. No branch depends
+// on a draw, so none is mispredicted.
+MORVANE_WITH_POPCNT int WinningDraws(const std::uint64_t* words, int first, int last, std::uint64_t ticket,
+                                     int* winners) {
+    int count = 0;
+    for (int i = first; i <= last; ++i) {
+        winners[count] = i;
+        count += std::popcount(words[i] & ticket) >= kFewestWinningMatches;
+    }
+    return count;
+}
+
+// The best match among `draws`: most matches, the bonus breaking ties, the earliest.
+template <class Draws>
+DrawMatch BestMatch(const Draws& draws, const std::uint64_t* words, std::uint64_t ticket) {
+    DrawMatch best{-1, -1, false, Prize::None};
+    for (const int i : draws) {
+        const DrawMatch m = Match(i, words[i], ticket);
+        if (m.matches > best.matches || (m.matches == best.matches && m.bonus && !best.bonus)) best = m;
+    }
+    return best;
 }
 
 }  // namespace
@@ -66,44 +105,56 @@ std::optional<Ticket> ParseTicketLine(std::string_view line, std::string& error)
     return ParseTicket(words, error);
 }
 
-std::vector<Ticket> ParseTicketLines(std::string_view text, std::string& error) {
-    std::vector<Ticket> tickets;
-    int number = 0;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        ++number;
-        const std::size_t start = line.find_first_not_of(" \t\r");
-        if (start == std::string_view::npos || line[start] == '#') continue;
-        std::string why;
-        const std::optional<Ticket> t = ParseTicketLine(line, why);
-        if (!t) {
-            error = "line " + std::to_string(number) + ": " + why;
-            return {};
-        }
-        tickets.push_back(*t);
+bool TicketLineReader::Line(std::string_view line, std::vector<Ticket>& tickets) {
+    ++lines_;
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos || line[start] == '#') return true;
+    std::string why;
+    const std::optional<Ticket> t = ParseTicketLine(line, why);
+    if (!t) {
+        error_ = "line " + std::to_string(lines_) + ": " + why;
+        return false;
     }
-    return tickets;
+    tickets.push_back(*t);
+    return true;
 }
 
-TicketResult CheckTicket(const DrawHistory& h, const Ticket& ticket, int first, int last) {
-    TicketResult r;
-    r.ticket = ticket;
-    auto holds = [&ticket](int n) { return std::find(ticket.begin(), ticket.end(), n) != ticket.end(); };
-    for (int i = first; i <= last; ++i) {
-        const Draw& d = h.DrawArchive[i];
-        DrawMatch m{i, 0, holds(d[8]), Prize::None};
-        for (int p = 1; p <= 7; ++p)
-            if (holds(d[p])) ++m.matches;
-        m.prize = PrizeFor(m.matches, m.bonus);
-        if (m.prize != Prize::None) {
-            r.wins.push_back(m);
-            ++r.perCategory[static_cast<int>(m.prize)];
+bool TicketLineReader::Feed(std::string_view piece, std::vector<Ticket>& tickets) {
+    if (!error_.empty()) return false;
+    for (std::size_t end; (end = piece.find('\n')) != std::string_view::npos; piece.remove_prefix(end + 1)) {
+        if (partial_.empty()) {
+            if (!Line(piece.substr(0, end), tickets)) return false;
+            continue;
         }
-        if (!r.best || Better(m, *r.best)) r.best = m;
+        partial_.append(piece.substr(0, end));
+        const std::string line = std::move(partial_);
+        partial_.clear();
+        if (line.size() > kLongestTicketLine) return TooLong();
+        if (!Line(line, tickets)) return false;
     }
-    return r;
+    partial_.append(piece);
+    return partial_.size() <= kLongestTicketLine || TooLong();
+}
+
+bool TicketLineReader::Finish(std::vector<Ticket>& tickets) {
+    if (!error_.empty()) return false;
+    if (partial_.empty()) return true;
+    const std::string line = std::move(partial_);
+    partial_.clear();
+    return Line(line, tickets);
+}
+
+bool TicketLineReader::TooLong() {
+    error_ = "line " + std::to_string(lines_ + 1) + " is longer than a ticket can be";
+    return false;
+}
+
+std::vector<Ticket> ParseTicketLines(std::string_view text, std::string& error) {
+    TicketLineReader reader;
+    std::vector<Ticket> tickets;
+    if (reader.Feed(text, tickets) && reader.Finish(tickets)) return tickets;
+    error = reader.Error();
+    return {};
 }
 
 DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& from,
@@ -125,6 +176,45 @@ DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& f
     while (start && range.first <= range.last && 7 * range.first < start->daysSinceFirstDraw) ++range.first;
     while (end && range.last >= range.first && end->daysSinceFirstDraw < 7 * range.last) --range.last;
     return range;
+}
+
+DrawMasks::DrawMasks(const DrawHistory& h) {
+    words_.reserve(h.DrawArchive.size());
+    for (const Draw& d : h.DrawArchive) {
+        std::uint64_t word = std::uint64_t{d[8]} << kBonusShift;
+        for (int p = 1; p <= 7; ++p) word |= std::uint64_t{1} << d[p];
+        words_.push_back(word);
+    }
+}
+
+void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult& result) const {
+    result.ticket = ticket;
+    result.wins.clear();
+    result.perCategory.fill(0);
+    result.best.reset();
+    if (range.Empty()) return;
+    std::uint64_t mask = 0;
+    for (int n : ticket) mask |= std::uint64_t{1} << n;
+    thread_local std::vector<int> winners;
+    winners.resize(static_cast<std::size_t>(range.last - range.first + 1));
+    const int count = WinningDraws(words_.data(), range.first, range.last, mask, winners.data());
+    for (int w = 0; w < count; ++w) {
+        result.wins.push_back(Match(winners[w], words_[winners[w]], mask));
+        ++result.perCategory[static_cast<int>(result.wins.back().prize)];
+    }
+    // A winning draw matches more than any other; without one, every draw is looked at.
+    if (count > 0) {
+        result.best = BestMatch(std::span(winners.data(), static_cast<std::size_t>(count)), words_.data(), mask);
+    } else {
+        std::iota(winners.begin(), winners.end(), range.first);
+        result.best = BestMatch(winners, words_.data(), mask);
+    }
+}
+
+TicketResult CheckTicket(const DrawHistory& h, const Ticket& ticket, int first, int last) {
+    TicketResult r;
+    DrawMasks(h).Check(ticket, {first, last}, r);
+    return r;
 }
 
 }  // namespace morvane

@@ -14,7 +14,7 @@ run_packages=(
   fonts-dejavu-core
 )
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool imagemagick x11-utils openbox
   desktop-file-utils appstream file
 )

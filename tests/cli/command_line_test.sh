@@ -12,14 +12,14 @@ expect() {
   timeout 20 "$MORVANE" "$@" </dev/null >"$WORK/out" 2>"$WORK/err" || got=$?
   if [ "$got" != "$want" ]; then
     fail "morvane $*: exit $got, not $want: $(head -3 "$WORK/err")"
-  elif [ "$want" = 0 ] && [ -s "$WORK/err" ]; then
+  elif [ "$want" = 0 ] && grep -v ' on stand-in draws, which are not the real results' "$WORK/err" | grep -q .; then
     fail "morvane $*: wrote to standard error: $(head -3 "$WORK/err")"
   elif [ -n "$message" ] && ! grep -qxF -- "$message" "$WORK/err"; then
     fail "morvane $*: no line '$message' in: $(head -3 "$WORK/err")"
   fi
 }
 
-NO_DISPLAY="morvane: no display: Morvane's window needs X11 or Wayland; the commands import, export, status, render, report and check work without one; see morvane --help"
+NO_DISPLAY="morvane: no display: Morvane's window needs X11 or Wayland; the commands import, export, status, render, report, check and wheel work without one; see morvane --help"
 QT_ONLY="is one of Qt's options, which only the window takes"
 results=$WORK/results.csv
 "$MORVANE" export "$results"

@@ -2,22 +2,6 @@
 # exit 0 done, 1 input refused, 2 usage error, messages on standard error.
 source "$(dirname "$0")/lib.sh"
 
-# expect STATUS STDIN-FILE ARGS...: the exit status, nothing on standard
-# error for a success, a message there and nothing on standard output otherwise.
-expect() {
-  local want=$1 input=$2
-  shift 2
-  local got=0
-  "$MORVANE" "$@" <"$input" >"$WORK/out" 2>"$WORK/err" || got=$?
-  if [ "$got" != "$want" ]; then
-    fail "morvane $* exited $got, not $want: $(head -3 "$WORK/err")"
-  elif [ "$want" = 0 ] && [ -s "$WORK/err" ]; then
-    fail "morvane $* wrote to standard error: $(head -3 "$WORK/err")"
-  elif [ "$want" != 0 ] && { [ ! -s "$WORK/err" ] || [ -s "$WORK/out" ]; }; then
-    fail "morvane $* did not report its error on standard error alone"
-  fi
-}
-
 printf '12 16 34 38 41 45 46\n# a comment\n\n3,16,18,23,24,39,26\n' >"$WORK/tickets"
 printf '1 2 3 4 5 6 7\n1 2 3\n' >"$WORK/bad-tickets"
 N=/dev/null
@@ -76,11 +60,53 @@ CASES
 
 expect 0 "$WORK/tickets" check
 grep -q '^Ticket 3 16 18 23 24 26 39' "$WORK/out" || fail "the second ticket of standard input was not checked"
-grep -q '1994-06-17  6/7 + bonus' "$WORK/out" || fail "6/7 + bonus on 1994-06-17 not found"
+grep -q '1994-06-17  draw   2  6/7 + bonus' "$WORK/out" || fail "6/7 + bonus on 1994-06-17, draw 2, not found"
 expect 0 "$N" check --file "$WORK/tickets" --to 1994-06-10
-grep -q '1994-06-10  7/7 jackpot' "$WORK/out" || fail "the jackpot of 1994-06-10 not found"
+grep -q '1994-06-10  draw 1  7/7 jackpot' "$WORK/out" || fail "the jackpot of 1994-06-10, draw 1, not found"
 expect 1 "$N" check --file "$WORK/bad-tickets"
 grep -q 'line 2' "$WORK/err" || fail "the bad line was not named"
+
+# Every JSON output is one document that a strict reader takes: no key twice.
+strict() { "$STRICT_JSON" <"$WORK/out" || fail "morvane $* wrote JSON that a strict reader refuses"; }
+json_cases() {
+  for analysis in frequency regression conjunction overdue patterns skipping chart trend history; do
+    echo "report $analysis --json"
+  done
+  echo "check 12 16 34 38 41 45 46 --json"
+  echo "check 1 2 3 4 5 6 7 --from 2000-01-07 --json"
+  echo "check --file $WORK/tickets --json"
+}
+while read -r args; do
+  # shellcheck disable=SC2086
+  expect 0 "$N" $args
+  strict $args
+done < <(json_cases)
+expect 0 "$N" report history --json
+json_field() { grep -o "\"$1\":[^,]*" "$WORK/out" | head -1; }
+[ "$(json_field total_draws)" = '"total_draws":143' ] || fail "history JSON: $(json_field total_draws)"
+grep -q '{"draw":1,"date":"1994-06-10",' "$WORK/out" || fail "history JSON does not number the first draw 1"
+expect 0 "$N" report history
+grep -q '^   1  1994-06-10  12' "$WORK/out" || fail "history text does not number the first draw 1: $(sed -n 4p "$WORK/out")"
+
+# Tickets on a pipe are checked as they come: a bad line ends the check with
+# the tickets before it written and the JSON document closed.
+got=0
+printf '12 16 34 38 41 45 46\n1 2 3\n' | "$MORVANE" check --json >"$WORK/out" 2>"$WORK/err" || got=$?
+[ "$got" = 1 ] || fail "a bad line on standard input exited $got, not 1"
+grep -q 'morvane check: line 2' "$WORK/err" || fail "the bad line of standard input was not named: $(cat "$WORK/err")"
+strict check --json from a pipe with a bad line
+grep -q '"numbers":\[12,16,34,38,41,45,46\]' "$WORK/out" || fail "the ticket before the bad line was not written"
+
+# Wins on the built-in stand-ins are marked as such, and told once.
+expect 0 "$N" check 12 16 34 38 41 45 46
+grep -q '^  1994-06-10  draw   1  7/7 jackpot  (7 of 7)$' "$WORK/out" || fail "the published first draw is marked: $(sed -n 2p "$WORK/out")"
+grep -q '(stand-in)$' "$WORK/out" || fail "no win on a stand-in draw is marked"
+[ "$(grep -c 'on stand-in draws' "$WORK/err")" = 1 ] || fail "the stand-in warning is not told once: $(cat "$WORK/err")"
+expect 0 "$N" check 12 16 34 38 41 45 46 --json
+grep -q '"draw":1,"date":"1994-06-10","stand_in":false,' "$WORK/out" || fail "the first draw is not stand_in false"
+grep -q '"stand_in":true,' "$WORK/out" || fail "no win is stand_in true"
+expect 0 "$N" check 12 16 34 38 41 45 46 --to 1994-06-10
+[ -s "$WORK/err" ] && fail "a check of published draws only warns: $(cat "$WORK/err")"
 
 expect 0 "$N" report frequency --csv
 [ "$(head -1 "$WORK/out")" = "number,count" ] || fail "frequency CSV header: $(head -1 "$WORK/out")"

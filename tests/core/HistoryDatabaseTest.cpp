@@ -89,6 +89,8 @@ TEST(HistoryDatabase, FilesNotAsTheProgramWritesThemAreRefusedWithoutRunningThei
         {"not ascending", sql("UPDATE draws SET n1 = n2 WHERE draw = 10"), "draw 10 has regular numbers not"},
         {"bonus among", sql("UPDATE draws SET bonus = n4 WHERE draw = 11"), "draw 11 has its bonus number among"},
         {"unknown source", sql("UPDATE draws SET source = 7 WHERE draw = 12"), "draw 12 has an unknown source"},
+        {"a real for a number", sql("UPDATE draws SET n7 = 2.5 WHERE draw = 13"), "draw 13 has a number outside 1..47"},
+        {"text for a source", sql("UPDATE draws SET source = 'x' WHERE draw = 14"), "draw 14 has an unknown source"},
         {"missing draw", sql("DELETE FROM draws WHERE draw = 50"), "draw 50 is missing"},
         {"moved draw", sql("UPDATE draws SET draw = 1000 WHERE draw = 142"), "draw 142 is missing"},
         {"too few", sql("DELETE FROM draws WHERE draw >= 103"), "fewer than 104 draws"},

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include <stdexcept>
+
 #include "report/Json.h"
 #include "report/ReportFormats.h"
 #include "report/ReportTables.h"
+#include "support/StrictJson.h"
 
 namespace morvane {
 namespace {
@@ -67,6 +70,45 @@ TEST(Json, WritesValuesAndEscapes) {
     EXPECT_EQ(j.Dump(), "{\"a\":1,\"b\":[true,null,0.1,\"q\\\"\\\\\\n\"],\"c\":-2.5}");
     EXPECT_EQ(JsonQuoted(std::string("\x01")), "\"\\u0001\"");
     EXPECT_EQ(ShortestDecimal(1000.0 / 7), "142.85714285714286");
+}
+
+// A key twice in one object is a fault of the code that writes it: it is
+// refused before anything reaches a reader that would lose one of the two.
+TEST(Json, RefusesAKeyTwiceInOneObject) {
+    EXPECT_THROW(Json(Json::Object{{"draws", 143}, {"draws", Json::Array{}}}).Dump(), std::logic_error);
+    EXPECT_EQ(Json(Json::Object{{"a", Json::Object{{"a", 1}}}, {"b", Json::Array{Json::Object{{"a", 2}}}}}).Dump(),
+              "{\"a\":{\"a\":1},\"b\":[{\"a\":2}]}");
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("tickets");
+    w.BeginArray();
+    w.EndArray();
+    EXPECT_THROW(w.Key("tickets"), std::logic_error);
+}
+
+// Every analysis in every bonus mode, as strict JSON: one document, no key twice.
+TEST(ReportJson, EveryReportIsOneStrictDocument) {
+    const DrawHistory h = InitialHistory();
+    for (const AnalysisInfo& a : ReportAnalyses())
+        for (const BonusMode bonusMode : {BonusMode::Included, BonusMode::Excluded}) {
+            ReportSettings settings;
+            settings.bonusMode = bonusMode;
+            const std::string json = FormatReport(MakeReport(h, a.analysis, settings), ReportFormat::Json);
+            EXPECT_EQ(testing::StrictJsonProblem(json), "") << a.name;
+            EXPECT_EQ(json.back(), '\n');
+        }
+}
+
+// The history numbers its draws as the results files do, from 1.
+TEST(ReportJson, HistoryCountsAndNumbersItsDraws) {
+    const auto doc = testing::ParseJson(FormatReport(HistoryTable(InitialHistory()), ReportFormat::Json));
+    EXPECT_EQ(doc["total_draws"], 143);
+    ASSERT_EQ(doc["draws"].size(), 143u);
+    EXPECT_EQ(doc["draws"][0]["draw"], 1);
+    EXPECT_EQ(doc["draws"][0]["date"], "1994-06-10");
+    EXPECT_EQ(doc["draws"][142]["draw"], 143);
+    EXPECT_EQ(doc["draws"][142]["date"], "1997-02-28");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "report/TicketCheck.h"
 #include "support/DrawFixtures.h"
+#include "support/TestHistories.h"
 
 namespace morvane {
 namespace {
@@ -77,6 +79,48 @@ TEST(CheckTicket, WinsOnEveryDrawOfTheRangeAndTheEarliestBest) {
     EXPECT_FALSE(CheckTicket(h, {1, 2, 3, 4, 5, 6, 7}, 11, 10).best.has_value());
 }
 
+// The masks against a plain count of each ticket's numbers in each draw.
+TEST(CheckTicket, MasksAgreeWithCountingEveryNumber) {
+    const DrawHistory h = testing::MadeUpHistory(600);
+    const DrawMasks masks(h);
+    std::mt19937 random(5);
+    std::vector<int> all(47);
+    for (int n = 1; n <= 47; ++n) all[n - 1] = n;
+    TicketResult r;
+    for (int round = 0; round < 200; ++round) {
+        std::shuffle(all.begin(), all.end(), random);
+        Ticket t;
+        std::copy_n(all.begin(), 7, t.begin());
+        std::sort(t.begin(), t.end());
+        const DrawRange range{round % 50, 599 - round % 70};
+        masks.Check(t, range, r);
+        std::vector<DrawMatch> wins;
+        DrawMatch best{-1, -1, false, Prize::None};
+        for (int i = range.first; i <= range.last; ++i) {
+            const Draw& d = h.DrawArchive[i];
+            DrawMatch m{i, 0, std::count(t.begin(), t.end(), d[8]) == 1, Prize::None};
+            for (int p = 1; p <= 7; ++p) m.matches += static_cast<int>(std::count(t.begin(), t.end(), d[p]));
+            m.prize = PrizeFor(m.matches, m.bonus);
+            if (m.prize != Prize::None) wins.push_back(m);
+            if (m.matches > best.matches || (m.matches == best.matches && m.bonus && !best.bonus)) best = m;
+        }
+        ASSERT_EQ(r.wins.size(), wins.size()) << round;
+        for (std::size_t w = 0; w < wins.size(); ++w) {
+            EXPECT_EQ(r.wins[w].draw, wins[w].draw);
+            EXPECT_EQ(r.wins[w].matches, wins[w].matches);
+            EXPECT_EQ(r.wins[w].bonus, wins[w].bonus);
+            EXPECT_EQ(r.wins[w].prize, wins[w].prize);
+        }
+        ASSERT_TRUE(r.best.has_value());
+        EXPECT_EQ(r.best->draw, best.draw) << round;
+        EXPECT_EQ(r.best->matches, best.matches) << round;
+        EXPECT_EQ(r.best->bonus, best.bonus) << round;
+        int counted = 0;
+        for (int c : r.perCategory) counted += c;
+        EXPECT_EQ(counted, static_cast<int>(wins.size()));
+    }
+}
+
 TEST(ParseTicket, GoodAndBadLines) {
     struct Case {
         const char* line;
@@ -109,6 +153,47 @@ TEST(ParseTicketLines, SkipsBlanksAndCommentsAndNamesTheBadLine) {
     EXPECT_EQ(tickets[1][0], 8);
     EXPECT_TRUE(ParseTicketLines("1 2 3 4 5 6 7\n\n1 2 3\n", error).empty());
     EXPECT_EQ(error, "line 3: a ticket has seven numbers, not 3");
+}
+
+// Input arrives in pieces cut anywhere: the tickets and the line a problem
+// is on are the same as when it comes whole.
+TEST(TicketLineReader, PiecesCutAnywhereReadAsTheWhole) {
+    const std::string text = "# mine\r\n1 2 3 4 5 6 7\r\n\n8,9,10,11,12,13,14\n\n  15 16 17 18 19 20 21";
+    for (std::size_t cut = 1; cut <= text.size(); ++cut) {
+        TicketLineReader reader;
+        std::vector<Ticket> tickets;
+        for (std::size_t at = 0; at < text.size(); at += cut)
+            ASSERT_TRUE(reader.Feed(std::string_view(text).substr(at, cut), tickets)) << cut;
+        ASSERT_TRUE(reader.Finish(tickets)) << reader.Error();
+        ASSERT_EQ(tickets.size(), 3u) << cut;
+        EXPECT_EQ(tickets[1][6], 14);
+        EXPECT_EQ(tickets[2][0], 15);
+    }
+    const std::string bad = "1 2 3 4 5 6 7\n\n1 2 3 4 5 6 0\n8 9 10 11 12 13 14\n";
+    for (std::size_t cut = 1; cut <= bad.size(); ++cut) {
+        TicketLineReader reader;
+        std::vector<Ticket> tickets;
+        bool good = true;
+        for (std::size_t at = 0; good && at < bad.size(); at += cut)
+            good = reader.Feed(std::string_view(bad).substr(at, cut), tickets);
+        EXPECT_FALSE(good && reader.Finish(tickets)) << cut;
+        EXPECT_EQ(reader.Error(), "line 3: '0' is not a number from 1 to 47") << cut;
+        EXPECT_EQ(tickets.size(), 1u) << cut;
+    }
+}
+
+// A line without an end cannot make the reader hold more and more.
+TEST(TicketLineReader, RefusesALineLongerThanATicketCanBe) {
+    const std::string blanks(TicketLineReader::kLongestTicketLine + 1, ' ');
+    for (const std::string& piece : {blanks, blanks + "\n"}) {
+        TicketLineReader reader;
+        std::vector<Ticket> tickets;
+        ASSERT_TRUE(reader.Feed("1 2 3 4 5 6 7\n", tickets));
+        bool good = true;
+        for (char c : piece) good = good && reader.Feed(std::string_view(&c, 1), tickets);
+        EXPECT_FALSE(good);
+        EXPECT_EQ(reader.Error(), "line 2 is longer than a ticket can be");
+    }
 }
 
 TEST(DrawsBetween, DatesToDraws) {

@@ -12,12 +12,12 @@ start_x_with_wm() {
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && { sleep 1; kill -0 "$OB_PID" || fail "openbox ended"; return 0; }; sleep 0.1; done
   fail "openbox did not start"
 }
-trap '[ -n "$OB_PID" ] && kill $OB_PID 2>/dev/null; cleanup' EXIT
+trap 'status=$?; [ -n "$OB_PID" ] && kill $OB_PID 2>/dev/null; cleanup $status' EXIT
 
 # Starts the program and waits until the window manager has framed it; sets
 # WINDOW, the client's X Y W H and the frame's extents L R T B.
 start_framed() {
-  "$MORVANE" >"$WORK/app.log" 2>&1 &
+  "$MORVANE" >>"$WORK/app.log" 2>&1 &
   APP_PID=$!
   for _ in $(seq 100); do
     WINDOW=$(xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -1 || true)
@@ -28,7 +28,7 @@ start_framed() {
     fi
     sleep 0.1
   done
-  cat "$WORK/app.log" >&2; for w in $(xdotool search --name "^Morvane$"); do xwininfo -id $w | grep -E "Map State|Width" >&2; xprop -id $w _NET_FRAME_EXTENTS >&2; done; fail "the window did not appear"
+  for w in $(xdotool search --name "^Morvane$"); do xwininfo -id $w | grep -E "Map State|Width" >&2; xprop -id $w _NET_FRAME_EXTENTS >&2; done; fail "the window did not appear"
 }
 measure() {
   read -r L R T B < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')

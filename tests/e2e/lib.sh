@@ -10,7 +10,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 XVFB_PID= APP_PID=
 
+# On a failure, whatever the way out, the program's and the X server's logs
+# are shown before the folder that holds them goes.
 cleanup() {
+  local status=${1:-$?}
+  if [ "$status" != 0 ]; then
+    for log in app xvfb; do
+      [ -s "$WORK/$log.log" ] && { echo "--- $log.log ---"; cat "$WORK/$log.log"; } >&2
+    done
+  fi
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
@@ -22,9 +30,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A private X server on a display of its own choosing: Xvfb writes the
 # number to the descriptor it is given once it accepts connections, so
 # runs at the same time never collide. The screen is 1024 x 768 unless a
-# size WxH is given.
+# size WxH is given. -noreset: by default the server resets whenever its
+# last client leaves (xdpyinfo here, each xdotool, a program that ended),
+# and a client that connects during that reset is dropped with "could not
+# connect to display"; the busier the machine, the longer the reset.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ "$(wc -l <"$WORK/display")" -ge 1 ]; then
@@ -38,9 +49,11 @@ start_x() {
   fail "no X server started"
 }
 
-# Starts the program and waits for its 640-pixel-wide window.
+# Starts the program and waits for its 640-pixel-wide window. Each start
+# adds to the one log.
 start_app() {
-  "$MORVANE" >"$WORK/app.log" 2>&1 &
+  echo "=== morvane started at $(date +%T.%N)" >>"$WORK/app.log"
+  "$MORVANE" >>"$WORK/app.log" 2>&1 &
   APP_PID=$!
   for _ in $(seq 100); do
     WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include runs from a lower layer of the tree to a higher one,
 # or when a Qt header reaches the Qt-free core. Layers, lowest first:
-#   0 text, resources   1 history   2 analyses, entry, exchange, chance   3 report, render
+#   0 text, resources   1 history   2 analyses, entry, exchange, wheels, chance   3 report, render
 #   4 framework   5 history/screens, analyses/screens, entry/screens, chance/window   6 app
 # Folders of one rank may not include each other.
 set -euo pipefail
@@ -13,7 +13,7 @@ rank() {
     history/screens* | analyses/screens* | entry/screens* | chance/window*) echo 5 ;;
     text* | resources*) echo 0 ;;
     history*) echo 1 ;;
-    analyses* | entry* | exchange* | chance*) echo 2 ;;
+    analyses* | entry* | exchange* | wheels* | chance*) echo 2 ;;
     report* | render*) echo 3 ;;
     framework*) echo 4 ;;
     app*) echo 6 ;;
@@ -47,6 +47,6 @@ while IFS= read -r file; do
         echo "$file includes Qt, but $from is part of the Qt-free core" >&2
         status=1
     fi
-done < <(find text resources history analyses entry exchange chance report render framework app \
+done < <(find text resources history analyses entry exchange wheels chance report render framework app \
               -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 exit $status

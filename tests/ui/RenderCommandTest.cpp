@@ -9,6 +9,7 @@
 #include "analyses/RandomNumbers.h"
 #include "app/CommandLine.h"
 #include "app/RenderCommand.h"
+#include "app/ScreenRender.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
@@ -27,6 +28,14 @@ QImage WindowPicture(Harness& h) {
 
 QImage Png(const std::string& path) {
     return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The colour type of a PNG: the byte after the bit depth in its header.
+constexpr int kPngPalette = 3, kPngTrueColour = 2;
+int PngColourType(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(26) : QByteArray();
+    return head.size() == 26 ? head.at(25) : -1;
 }
 
 int Render(QStringList arguments) {
@@ -192,7 +201,26 @@ TEST(RenderCommand, AllWritesEveryScreenInItsOpeningState) {
         Harness h;
         h.state.RandomSet = RandomSetGenerator(7).GenerateRandomSet();
         for (int id : o.buttons) Click(h, id);
-        EXPECT_EQ(Png(dir.File(std::string("gallery/") + o.screen + ".png")), WindowPicture(h));
+        const std::string file = dir.File(std::string("gallery/") + o.screen + ".png");
+        EXPECT_EQ(Png(file), WindowPicture(h));
+        EXPECT_EQ(PngColourType(file), kPngPalette) << "a screen has few colours";
+    }
+}
+
+// A picture of at most 256 colours is written with a palette, one of more
+// as 24-bit colour; the pixels read back are those drawn either way.
+TEST(PngBytes, APaletteForAtMost256ColoursAndThePixelsUnchanged) {
+    for (const int colours : {1, 2, 255, 256, 257, 4000}) {
+        SCOPED_TRACE(colours);
+        QImage image(100, 50, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int c = (y * image.width() + x) % colours;
+                image.setPixel(x, y, qRgb(c % 256, (c / 256) * 40, 255 - c % 256));
+            }
+        const QByteArray png = PngBytes(image);
+        EXPECT_EQ(static_cast<int>(png.at(25)), colours <= 256 ? kPngPalette : kPngTrueColour);
+        EXPECT_EQ(QImage::fromData(png).convertToFormat(QImage::Format_RGB32), image);
     }
 }
 

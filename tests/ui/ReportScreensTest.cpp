@@ -11,6 +11,7 @@
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
+#include "support/StrictJson.h"
 
 namespace morvane {
 namespace {
@@ -77,6 +78,7 @@ TEST(ReportScreens, SkippingCountsAreTheScreensCells) {
 }
 
 QJsonObject ParsedObject(const std::string& text) {
+    EXPECT_EQ(testing::StrictJsonProblem(text), "");
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
@@ -107,7 +109,7 @@ TEST(ReportJson, EveryAnalysisParsesWithItsFieldNames) {
         {Analysis::Chart, "numbers", {"bonus", "from", "to", "draws", "lowest", "highest"}, {"number", "count"}},
         {Analysis::Trend, "steps", {"bonus", "number", "from", "to", "span", "draws"},
          {"date", "drawn", "height", "level"}},
-        {Analysis::History, "draws", {"draws"}, {"draw", "date", "n1", "n7", "bonus", "source"}},
+        {Analysis::History, "draws", {"total_draws"}, {"draw", "date", "n1", "n7", "bonus", "source"}},
         {Analysis::Odds,
          "categories",
          {"game", "title", "era_from", "numbers", "drawn", "bonus_drawn", "lines", "lines_per_play", "any_prize",
@@ -143,6 +145,7 @@ TEST(ReportJson, ValuesReadBackExactly) {
     const ReportTable history_ = MakeReport(history, Analysis::History, {});
     const QJsonObject first = ParsedObject(FormatReport(history_, ReportFormat::Json))
                                   .value("draws").toArray()[0].toObject();
+    EXPECT_EQ(first.value("draw").toInt(), 1);
     EXPECT_EQ(first.value("date").toString(), QStringLiteral("1994-06-10"));
     EXPECT_EQ(first.value("n1").toInt(), 12);
     EXPECT_EQ(first.value("bonus").toInt(), 36);
@@ -152,7 +155,7 @@ TEST(CheckJson, ParsesWithWinsSummaryAndBest) {
     const DrawHistory history = InitialHistory();
     const DrawRange range{0, 3};
     const std::vector<TicketResult> results{CheckTicket(history, {12, 16, 34, 38, 41, 45, 46}, 0, 3)};
-    const QJsonObject o = ParsedObject(CheckJson(results, range).Dump());
+    const QJsonObject o = ParsedObject(CheckJson(results, range));
     EXPECT_EQ(o.value("from").toString(), QStringLiteral("1994-06-10"));
     EXPECT_EQ(o.value("draws").toInt(), 4);
     const QJsonObject ticket = o.value("tickets").toArray()[0].toObject();
@@ -161,6 +164,7 @@ TEST(CheckJson, ParsesWithWinsSummaryAndBest) {
     const QJsonObject best = ticket.value("best").toObject();
     EXPECT_EQ(best.value("category").toString(), QStringLiteral("7/7 jackpot"));
     EXPECT_EQ(best.value("date").toString(), QStringLiteral("1994-06-10"));
+    EXPECT_EQ(best.value("draw").toInt(), 1);
     EXPECT_EQ(ticket.value("wins").toArray()[0].toObject().value("matches").toInt(), 7);
 }
 

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "wheels/WheelRequest.h"
+
+namespace morvane {
+namespace {
+
+const WheelGame& Super7() { return *FindWheelGame("super7"); }
+
+TEST(ReadWheelRequest, NumbersOrACountAndTheGuarantee) {
+    std::string error;
+    const auto chosen = ReadWheelRequest(Super7(), {"44, 3,5,8,13,21,34,40", std::nullopt, "3/6"}, error);
+    ASSERT_TRUE(chosen) << error;
+    EXPECT_EQ(chosen->numbers, (std::vector<int>{3, 5, 8, 13, 21, 34, 40, 44}));
+    EXPECT_EQ(chosen->shape.numbers, 8);
+    EXPECT_EQ(chosen->shape.lineSize, 7);
+    EXPECT_EQ(chosen->shape.matches, 3);
+    EXPECT_EQ(chosen->shape.drawn, 6);
+
+    const auto counted = ReadWheelRequest(Super7(), {std::nullopt, "30", "4"}, error);
+    ASSERT_TRUE(counted) << error;
+    EXPECT_EQ(counted->numbers.size(), 30u);
+    EXPECT_EQ(counted->numbers.back(), 30);
+    EXPECT_EQ(counted->shape.matches, 4);
+    EXPECT_EQ(counted->shape.drawn, 4);
+}
+
+TEST(ReadWheelRequest, RefusesWhatNoWheelCanTake) {
+    struct Case {
+        std::optional<std::string> numbers, count;
+        std::string guarantee, error;
+    } cases[] = {
+        {"1,2,3,4,5,6,7", {}, "3", "a wheel takes 8 to 30 numbers, not 7"},
+        {{}, "31", "3", "a wheel takes 8 to 30 numbers, not 31"},
+        {{}, "0", "3", "--count takes how many numbers, not '0'"},
+        {"1,2,3,4,5,6,7,7", {}, "3", "7 is given twice; the numbers must differ"},
+        {"1,2,3,4,5,6,7,48", {}, "3", "'48' is not a number from 1 to 47"},
+        {"1,2,3,4,5,6,7,", {}, "3", "'' is not a number from 1 to 47"},
+        {"1,2,3,4,5,6,7,x8", {}, "3", "'x8' is not a number from 1 to 47"},
+        {{}, "10", "4/3", "the guarantee '4/3' promises more matches than drawn numbers"},
+        {{}, "10", "3/8", "the guarantee '3/8' counts 8 drawn numbers; a draw has 7"},
+        {{}, "10", "1", "the guarantee '1' promises fewer than 2 matches"},
+        {{}, "10", "3/", "the guarantee '3/' is not T or T/M"},
+        {{}, "10", "", "the guarantee '' is not T or T/M"},
+        {{}, "30", "7", "the guarantee 7 on 30 numbers takes at least 2035800 lines; a wheel here has at most 100000"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ReadWheelRequest(Super7(), {c.numbers, c.count, c.guarantee}, error)) << c.error;
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+    }
+}
+
+TEST(ReadSearchSettings, TheTimeAllowedAndTheSeed) {
+    std::string error;
+    const auto defaults = ReadSearchSettings(std::nullopt, std::nullopt, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->seconds, 10);
+    const auto given = ReadSearchSettings("0.5", "4294967295", error);
+    ASSERT_TRUE(given) << error;
+    EXPECT_EQ(given->seconds, 0.5);
+    EXPECT_EQ(given->seed, 4294967295u);
+    for (const char* seconds : {"0", "-1", "x", "86401", "nan"})
+        EXPECT_FALSE(ReadSearchSettings(seconds, "1", error)) << seconds;
+    for (const char* seed : {"-1", "4294967296", "1.5", ""}) EXPECT_FALSE(ReadSearchSettings("1", seed, error)) << seed;
+}
+
+TEST(WheelGames, Super7Only) {
+    EXPECT_EQ(FindWheelGame("super7")->lineSize, 7);
+    EXPECT_EQ(FindWheelGame("super7")->highest, 47);
+    EXPECT_EQ(FindWheelGame("649"), nullptr);
+    EXPECT_EQ(WheelGameNames(), "super7");
+}
+
+}  // namespace
+}  // namespace morvane

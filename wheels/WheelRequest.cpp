@@ -1,0 +1,165 @@
+#include "wheels/WheelRequest.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <random>
+
+#include "history/GameShape.h"
+#include "wheels/LowerBound.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::array kGames{WheelGame{"super7", kLottoSuper7.drawn, kLottoSuper7.numbers}};
+constexpr double kLongestSearch = 86400;
+// Past this many lines a wheel is no longer something to play, and its
+// search would take more memory than a desktop has to spare.
+constexpr std::uint64_t kMostLines = 100000;
+constexpr long long kHighestSeed = 0xFFFFFFFFLL;
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+    Number value{};
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+std::optional<std::vector<int>> ParseNumbers(const WheelGame& game, std::string_view text, std::string& error) {
+    std::vector<int> numbers;
+    const std::string range = " from 1 to " + std::to_string(game.highest);
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view word = Trimmed(text.substr(start, comma - start));
+        const std::optional<int> n = Parse<int>(word);
+        if (!n || *n < 1 || *n > game.highest) {
+            error = std::string("'").append(word).append("' is not a number").append(range);
+            return std::nullopt;
+        }
+        if (std::find(numbers.begin(), numbers.end(), *n) != numbers.end()) {
+            error = std::to_string(*n) + " is given twice; the numbers must differ";
+            return std::nullopt;
+        }
+        numbers.push_back(*n);
+        start = comma + 1;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::optional<std::vector<int>> CountedNumbers(std::string_view text, std::string& error) {
+    const std::optional<int> count = Parse<int>(text);
+    if (!count || *count < 1) {
+        error = std::string("--count takes how many numbers, not '").append(text).append("'");
+        return std::nullopt;
+    }
+    std::vector<int> numbers(static_cast<std::size_t>(*count));
+    for (int i = 0; i < *count; ++i) numbers[i] = i + 1;
+    return numbers;
+}
+
+bool ReadGuarantee(const WheelGame& game, std::string_view text, WheelShape& shape, std::string& error) {
+    const std::size_t slash = text.find('/');
+    const std::optional<int> matches = Parse<int>(text.substr(0, slash));
+    const std::optional<int> drawn = slash == std::string_view::npos ? matches : Parse<int>(text.substr(slash + 1));
+    const std::string quoted = std::string("the guarantee '").append(text).append("'");
+    if (!matches || !drawn) {
+        error = quoted + " is not T or T/M: T matches in some line whenever M drawn numbers are among yours";
+        return false;
+    }
+    if (*matches < 2) {
+        error = quoted + " promises fewer than 2 matches";
+        return false;
+    }
+    if (*drawn > game.lineSize) {
+        error = quoted + " counts " + std::to_string(*drawn) + " drawn numbers; a draw has " +
+                std::to_string(game.lineSize);
+        return false;
+    }
+    if (*matches > *drawn) {
+        error = quoted + " promises more matches than drawn numbers";
+        return false;
+    }
+    shape.matches = *matches;
+    shape.drawn = *drawn;
+    return true;
+}
+
+}  // namespace
+
+std::span<const WheelGame> WheelGames() { return kGames; }
+
+const WheelGame* FindWheelGame(std::string_view name) {
+    for (const WheelGame& g : kGames)
+        if (name == g.name) return &g;
+    return nullptr;
+}
+
+std::string WheelGameNames() {
+    std::string names;
+    for (const WheelGame& g : kGames) {
+        if (!names.empty()) names += ", ";
+        names += g.name;
+    }
+    return names;
+}
+
+std::optional<WheelRequest> ReadWheelRequest(const WheelGame& game, const WheelOptions& options,
+                                             std::string& error) {
+    WheelRequest request;
+    std::optional<std::vector<int>> numbers =
+        options.numbers ? ParseNumbers(game, *options.numbers, error) : CountedNumbers(options.count.value_or(""), error);
+    if (!numbers) return std::nullopt;
+    const int size = static_cast<int>(numbers->size());
+    const int most = std::min(kMostWheelNumbers, game.highest);
+    if (size <= game.lineSize || size > most) {
+        error = "a wheel takes " + std::to_string(game.lineSize + 1) + " to " + std::to_string(most) +
+                " numbers, not " + std::to_string(size);
+        return std::nullopt;
+    }
+    request.numbers = std::move(*numbers);
+    request.shape.numbers = size;
+    request.shape.lineSize = game.lineSize;
+    if (!ReadGuarantee(game, options.guarantee, request.shape, error)) return std::nullopt;
+    const std::uint64_t fewest = LowerBound(request.shape).lines;
+    if (fewest > kMostLines) {
+        error = "the guarantee " + options.guarantee + " on " + std::to_string(size) + " numbers takes at least " +
+                std::to_string(fewest) + " lines; a wheel here has at most " + std::to_string(kMostLines);
+        return std::nullopt;
+    }
+    return request;
+}
+
+std::optional<SearchSettings> ReadSearchSettings(const std::optional<std::string>& seconds,
+                                                 const std::optional<std::string>& seed, std::string& error) {
+    SearchSettings settings;
+    if (seconds) {
+        const std::optional<double> s = Parse<double>(*seconds);
+        if (!s || !(*s > 0) || *s > kLongestSearch) {
+            error = "--seconds takes the time allowed, above 0 and up to " + std::to_string(static_cast<int>(kLongestSearch)) +
+                    ", not '" + *seconds + "'";
+            return std::nullopt;
+        }
+        settings.seconds = *s;
+    }
+    if (seed) {
+        const std::optional<long long> n = Parse<long long>(*seed);
+        if (!n || *n < 0 || *n > kHighestSeed) {
+            error = "--seed takes a whole number 0.." + std::to_string(kHighestSeed) + ", not '" + *seed + "'";
+            return std::nullopt;
+        }
+        settings.seed = static_cast<std::uint64_t>(*n);
+    } else {
+        settings.seed = std::random_device{}();
+    }
+    return settings;
+}
+
+}  // namespace morvane

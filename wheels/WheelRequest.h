@@ -1,0 +1,48 @@
+#pragma once
+// What the player asks a wheel for, read from the options as typed.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "wheels/WheelSearch.h"
+#include "wheels/WheelShape.h"
+
+namespace morvane {
+
+// A game the wheels know: how many numbers a line holds (and a draw has
+// besides its bonus), and the range they come from.
+struct WheelGame {
+    const char* name;
+    int lineSize;
+    int highest;  // numbers are 1..highest
+};
+
+std::span<const WheelGame> WheelGames();
+const WheelGame* FindWheelGame(std::string_view name);
+// "super7, ..."
+std::string WheelGameNames();
+
+struct WheelOptions {
+    std::optional<std::string> numbers;  // "3,5,8,..."
+    std::optional<std::string> count;    // V: the numbers 1..V
+    std::string guarantee;               // "T" (T if T) or "T/M"
+};
+
+struct WheelRequest {
+    std::vector<int> numbers;  // ascending; the shape's places in this order
+    WheelShape shape;
+};
+
+// Checks the numbers and the guarantee against the game. On failure `error`
+// says what is wrong and the result is empty.
+std::optional<WheelRequest> ReadWheelRequest(const WheelGame& game, const WheelOptions& options,
+                                             std::string& error);
+
+// --seconds (default 10) and --seed (by chance when not given, 0..4294967295).
+// On failure `error` says what is wrong and the result is empty.
+std::optional<SearchSettings> ReadSearchSettings(const std::optional<std::string>& seconds,
+                                                 const std::optional<std::string>& seed, std::string& error);
+
+}  // namespace morvane
