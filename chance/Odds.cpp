@@ -82,10 +82,7 @@ const char* BonusConditionName(BonusCondition condition) {
     return "";
 }
 
-namespace {
-
-// Digits of a whole number in groups of three: 62,891,499.
-std::string Grouped(std::uint64_t whole) {
+std::string GroupedDigits(std::uint64_t whole) {
     const std::string digits = std::to_string(whole);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -95,15 +92,13 @@ std::string Grouped(std::uint64_t whole) {
     return grouped;
 }
 
-}  // namespace
-
 std::string OneInText(const Fraction& f) {
     if (f.numerator == 0) return "never";
     const double x = f.OneIn();
-    if (x >= 1000) return "1 in " + Grouped(static_cast<std::uint64_t>(std::llround(x)));
+    if (x >= 1000) return "1 in " + GroupedDigits(static_cast<std::uint64_t>(std::llround(x)));
     const auto hundredths = static_cast<std::uint64_t>(std::llround(x * 100));
     const std::uint64_t cents = hundredths % 100;
-    return "1 in " + Grouped(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
+    return "1 in " + GroupedDigits(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
 }
 
 }  // namespace morvane

@@ -60,7 +60,9 @@ EraOdds OddsOf(const GameEra& era, int linesPerPlay);
 std::string CategoryName(const DrawRule& rule, const PrizeCategory& category);
 // "either", "required", "not held".
 const char* BonusConditionName(BonusCondition condition);
-// "1 in 62,891,499" or "1 in 21.85": whole under 1,000 only to two places.
+// "62,891,499"
+std::string GroupedDigits(std::uint64_t whole);
+// "1 in 62,891,499" or "1 in 21.85": whole from 1,000 on, to two places under it.
 std::string OneInText(const Fraction& f);
 
 }  // namespace morvane

@@ -92,6 +92,9 @@ enum : int {
     Forward200 = 402,
     Forward500 = 403,
     Forward1000 = 404,
+    // The main menu's "Player" menu: the two views of the player's window.
+    IsItChance = 501,
+    Odds = 502,
     // "Number to Test": the command of number n is TestedNumberBase + n.
     TestedNumberBase = 600,
     FirstTestedNumber = 601,
