@@ -20,7 +20,8 @@ Table BinomialTable(const CountLaw::Part& part) {
     if (part.trials <= 0 || part.chance <= 0) return {0, {1.0}};
     if (part.chance >= 1) return {part.trials, {1.0}};
     const boost::math::binomial_distribution<double> law(part.trials, part.chance);
-    const int mode = std::min(part.trials, static_cast<int>(std::floor((part.trials + 1) * part.chance)));
+    const int mode =
+        std::min(part.trials, static_cast<int>(std::floor((part.trials + 1) * part.chance)));
     int low = mode, high = mode;
     while (low > 0 && boost::math::pdf(law, low - 1) > kNegligible) --low;
     while (high < part.trials && boost::math::pdf(law, high + 1) > kNegligible) ++high;
@@ -38,7 +39,8 @@ Table Convolved(const Table& a, const Table& b) {
     while (to - from > 1 && c.p[from] < kNegligible) ++from;
     while (to - from > 1 && c.p[to - 1] < kNegligible) --to;
     c.first += static_cast<int>(from);
-    c.p = std::vector<double>(c.p.begin() + static_cast<std::ptrdiff_t>(from), c.p.begin() + static_cast<std::ptrdiff_t>(to));
+    c.p = std::vector<double>(c.p.begin() + static_cast<std::ptrdiff_t>(from),
+                              c.p.begin() + static_cast<std::ptrdiff_t>(to));
     return c;
 }
 
@@ -78,7 +80,9 @@ double CountLaw::AtLeast(int x) const {
     return std::min(1.0, atLeast_[static_cast<std::size_t>(i)]);
 }
 
-double CountLaw::TwoSided(int x) const { return std::min(1.0, 2 * std::min(AtMost(x), AtLeast(x))); }
+double CountLaw::TwoSided(int x) const {
+    return std::min(1.0, 2 * std::min(AtMost(x), AtLeast(x)));
+}
 
 std::pair<int, int> CountLaw::CentralRange(double alpha) const {
     const int last = first_ + static_cast<int>(atMost_.size()) - 1;

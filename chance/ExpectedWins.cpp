@@ -6,7 +6,8 @@
 
 namespace morvane {
 
-std::vector<CategoryExpectation> ExpectedWins(const std::vector<GameEra>& eras, const std::vector<int>& drawsPerEra) {
+std::vector<CategoryExpectation> ExpectedWins(const std::vector<GameEra>& eras,
+                                              const std::vector<int>& drawsPerEra) {
     std::vector<PrizeCategory> all;
     for (const GameEra& era : eras)
         for (const PrizeCategory& c : era.categories)
@@ -22,7 +23,9 @@ std::vector<CategoryExpectation> ExpectedWins(const std::vector<GameEra>& eras, 
             const auto& cats = eras[e].categories;
             const auto at = std::find(cats.begin(), cats.end(), c);
             if (at == cats.end()) continue;
-            const double chance = CategoryChance(eras[e].rule, cats, static_cast<std::size_t>(at - cats.begin())).Value();
+            const double chance =
+                CategoryChance(eras[e].rule, cats, static_cast<std::size_t>(at - cats.begin()))
+                    .Value();
             parts.push_back({e < drawsPerEra.size() ? drawsPerEra[e] : 0, chance});
         }
         CountLaw law(parts);

@@ -5,8 +5,8 @@
 namespace morvane {
 namespace {
 
-const std::vector<PrizeCategory> kSevenCategories{
-    {7, false}, {6, true}, {6, false}, {5, false}, {4, false}, {3, true}, {3, false}};
+const std::vector<PrizeCategory> kSevenCategories{{7, false}, {6, true}, {6, false}, {5, false},
+                                                  {4, false}, {3, true}, {3, false}};
 
 const std::array<GameEras, 3> kGames{{
     {.name = "super7",
@@ -21,13 +21,22 @@ const std::array<GameEras, 3> kGames{{
      .eras = {{"2009-09-25", {49, 7, true}, kSevenCategories},
               {"2019-05-14",
                {50, 7, true},
-               {{7, false}, {6, true}, {6, false}, {5, true}, {5, false}, {4, true}, {4, false}, {3, true},
+               {{7, false},
+                {6, true},
+                {6, false},
+                {5, true},
+                {5, false},
+                {4, true},
+                {4, false},
+                {3, true},
                 {3, false}}}}},
     {.name = "649",
      .title = "Lotto 6/49",
      .lastDraw = nullptr,
      .linesPerPlay = 1,
-     .eras = {{"1982-06-12", {49, 6, true}, {{6, false}, {5, true}, {5, false}, {4, false}, {3, false}, {2, true}}}}},
+     .eras = {{"1982-06-12",
+               {49, 6, true},
+               {{6, false}, {5, true}, {5, false}, {4, false}, {3, false}, {2, true}}}}},
 }};
 
 }  // namespace

@@ -37,10 +37,10 @@ struct GameEra {
 };
 
 struct GameEras {
-    const char* name;      // as typed on the command line
+    const char* name;  // as typed on the command line
     const char* title;
-    const char* lastDraw;  // YYYY-MM-DD, or nullptr while the game is drawn
-    int linesPerPlay;      // lines of numbers that one play buys
+    const char* lastDraw;       // YYYY-MM-DD, or nullptr while the game is drawn
+    int linesPerPlay;           // lines of numbers that one play buys
     std::vector<GameEra> eras;  // oldest first
 };
 

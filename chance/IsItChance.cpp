@@ -20,7 +20,8 @@ int CountedPerDraw(const DrawRule& rule, bool countBonus) {
 
 double ChiSquareAbove(double statistic, int degrees) {
     if (degrees <= 0) return 1;
-    return boost::math::cdf(boost::math::complement(boost::math::chi_squared_distribution<double>(degrees), statistic));
+    return boost::math::cdf(
+        boost::math::complement(boost::math::chi_squared_distribution<double>(degrees), statistic));
 }
 
 // The numbers that share the same eras share the same laws: the eras whose
@@ -39,7 +40,8 @@ struct NumberGroup {
     int size = 0;
 };
 
-Uniformity EraUniformity(const DrawRule& rule, int counted, int draws, const std::vector<int>& counts) {
+Uniformity EraUniformity(const DrawRule& rule, int counted, int draws,
+                         const std::vector<int>& counts) {
     Uniformity u{draws, 0, rule.numbers - 1, 1};
     if (draws == 0 || counted >= rule.numbers) return {draws, 0, 0, 1};
     const double expected = static_cast<double>(draws) * counted / rule.numbers;
@@ -65,7 +67,8 @@ ChanceResult IsItChance(const ChanceInput& in) {
     for (const DrawRule& rule : in.eras) most = std::max(most, rule.numbers);
 
     std::vector<int> perEra(in.eras.size(), 0);
-    std::vector<std::vector<int>> counts(in.eras.size(), std::vector<int>(static_cast<std::size_t>(most) + 1, 0));
+    std::vector<std::vector<int>> counts(in.eras.size(),
+                                         std::vector<int>(static_cast<std::size_t>(most) + 1, 0));
     std::vector<int> lastDrawn(static_cast<std::size_t>(most) + 1, -1);
     for (int d = 0; d < draws; ++d) {
         const ChanceDraw& draw = in.draws[static_cast<std::size_t>(d)];
@@ -89,15 +92,18 @@ ChanceResult IsItChance(const ChanceInput& in) {
         std::vector<double> chance(in.eras.size(), 0.0);
         for (std::size_t e = 0; e < in.eras.size(); ++e) {
             if (!(mask & (1u << e))) continue;
-            chance[e] = static_cast<double>(CountedPerDraw(in.eras[e], in.countBonus)) / in.eras[e].numbers;
+            chance[e] =
+                static_cast<double>(CountedPerDraw(in.eras[e], in.countBonus)) / in.eras[e].numbers;
             parts.push_back({perEra[e], chance[e]});
         }
         std::vector<double> survival(static_cast<std::size_t>(draws) + 1, 1.0);
         for (int g = 1; g <= draws; ++g)
             survival[static_cast<std::size_t>(g)] =
                 survival[static_cast<std::size_t>(g - 1)] *
-                (1 - chance[static_cast<std::size_t>(in.draws[static_cast<std::size_t>(draws - g)].era)]);
-        return groups.emplace(mask, NumberGroup{CountLaw(parts), std::move(survival), 0}).first->second;
+                (1 - chance[static_cast<std::size_t>(
+                         in.draws[static_cast<std::size_t>(draws - g)].era)]);
+        return groups.emplace(mask, NumberGroup{CountLaw(parts), std::move(survival), 0})
+            .first->second;
     };
 
     std::vector<double> p;
@@ -128,7 +134,8 @@ ChanceResult IsItChance(const ChanceInput& in) {
     }
 
     for (std::size_t e = 0; e < in.eras.size(); ++e) {
-        const Uniformity u = EraUniformity(in.eras[e], CountedPerDraw(in.eras[e], in.countBonus), perEra[e], counts[e]);
+        const Uniformity u = EraUniformity(in.eras[e], CountedPerDraw(in.eras[e], in.countBonus),
+                                           perEra[e], counts[e]);
         r.eras.push_back(u);
         r.whole.draws += u.draws;
         r.whole.statistic += u.statistic;
@@ -141,9 +148,12 @@ ChanceResult IsItChance(const ChanceInput& in) {
 
 std::string PValueText(double p) {
     char text[32];
-    if (p >= 0.01) std::snprintf(text, sizeof text, "%.2f", p);
-    else if (p >= 0.0001) std::snprintf(text, sizeof text, "%.1g", p);
-    else return "< 0.0001";
+    if (p >= 0.01)
+        std::snprintf(text, sizeof text, "%.2f", p);
+    else if (p >= 0.0001)
+        std::snprintf(text, sizeof text, "%.1g", p);
+    else
+        return "< 0.0001";
     return text;
 }
 

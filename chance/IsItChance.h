@@ -16,9 +16,9 @@ inline constexpr int kMostDrawnNumbers = 8;
 inline constexpr double kStandOutLevel = 0.05;
 
 struct ChanceDraw {
-    int era = 0;  // index into ChanceInput::eras
+    int era = 0;                                            // index into ChanceInput::eras
     std::array<std::uint8_t, kMostDrawnNumbers> regular{};  // the era's `drawn` numbers
-    std::uint8_t bonus = 0;                                  // 0 when the era draws none
+    std::uint8_t bonus = 0;                                 // 0 when the era draws none
 };
 
 struct ChanceInput {
@@ -37,8 +37,9 @@ struct NumberChance {
     bool standsOut = false;              // adjusted below kStandOutLevel
     int gap = 0;                         // draws since it was last drawn; all of them when never
     bool drawn = false;                  // drawn at all in the draws tested
-    double gapChance = 1;       // a fair draw leaves a number absent that long or longer
-    double numbersThatLong = 0;  // how many numbers a fair draw leaves that long absent, at any time
+    double gapChance = 1;                // a fair draw leaves a number absent that long or longer
+    double numbersThatLong =
+        0;  // how many numbers a fair draw leaves that long absent, at any time
 };
 
 // Pearson's statistic scaled for drawing without replacement, so that a fair

@@ -19,7 +19,8 @@ Fraction Reduced(std::uint64_t numerator, std::uint64_t denominator) {
 
 Fraction Sum(const Fraction& a, const Fraction& b) {
     const std::uint64_t common = std::lcm(a.denominator, b.denominator);
-    return Reduced(a.numerator * (common / a.denominator) + b.numerator * (common / b.denominator), common);
+    return Reduced(a.numerator * (common / a.denominator) + b.numerator * (common / b.denominator),
+                   common);
 }
 
 Fraction Times(const Fraction& a, std::uint64_t n) {
@@ -32,7 +33,8 @@ std::uint64_t Choose(int n, int r) {
     std::uint64_t c = 1;
     // Each step's product is divisible by i; the values stay within 64 bits
     // for every range a lottery draws from.
-    for (int i = 1; i <= r; ++i) c = c * static_cast<std::uint64_t>(n - r + i) / static_cast<std::uint64_t>(i);
+    for (int i = 1; i <= r; ++i)
+        c = c * static_cast<std::uint64_t>(n - r + i) / static_cast<std::uint64_t>(i);
     return c;
 }
 
@@ -44,7 +46,8 @@ BonusCondition BonusConditionOf(const std::vector<PrizeCategory>& categories, st
     return BonusCondition::Any;
 }
 
-Fraction CategoryChance(const DrawRule& rule, const std::vector<PrizeCategory>& categories, std::size_t index) {
+Fraction CategoryChance(const DrawRule& rule, const std::vector<PrizeCategory>& categories,
+                        std::size_t index) {
     const int n = rule.numbers, k = rule.drawn, m = categories.at(index).matches;
     const std::uint64_t lines = Choose(n, k);
     const std::uint64_t ways = Choose(k, m) * Choose(n - k, k - m);
@@ -70,7 +73,8 @@ EraOdds OddsOf(const GameEra& era, int linesPerPlay) {
 }
 
 std::string CategoryName(const DrawRule& rule, const PrizeCategory& category) {
-    return std::to_string(category.matches) + "/" + std::to_string(rule.drawn) + (category.bonus ? " + bonus" : "");
+    return std::to_string(category.matches) + "/" + std::to_string(rule.drawn) +
+           (category.bonus ? " + bonus" : "");
 }
 
 const char* BonusConditionName(BonusCondition condition) {
@@ -98,7 +102,8 @@ std::string OneInText(const Fraction& f) {
     if (x >= 1000) return "1 in " + GroupedDigits(static_cast<std::uint64_t>(std::llround(x)));
     const auto hundredths = static_cast<std::uint64_t>(std::llround(x * 100));
     const std::uint64_t cents = hundredths % 100;
-    return "1 in " + GroupedDigits(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
+    return "1 in " + GroupedDigits(hundredths / 100) + (cents < 10 ? ".0" : ".") +
+           std::to_string(cents);
 }
 
 }  // namespace morvane

@@ -16,7 +16,9 @@ struct Fraction {
     std::uint64_t numerator = 0;
     std::uint64_t denominator = 1;
 
-    double Value() const { return static_cast<double>(numerator) / static_cast<double>(denominator); }
+    double Value() const {
+        return static_cast<double>(numerator) / static_cast<double>(denominator);
+    }
     // X of "1 in X"; infinite for a chance of nothing.
     double OneIn() const;
     bool operator==(const Fraction&) const = default;
@@ -37,7 +39,8 @@ enum class BonusCondition { Any, Required, Excluded };
 BonusCondition BonusConditionOf(const std::vector<PrizeCategory>& categories, std::size_t index);
 
 // The chance that one line wins category `index` of `categories` in a draw of `rule`.
-Fraction CategoryChance(const DrawRule& rule, const std::vector<PrizeCategory>& categories, std::size_t index);
+Fraction CategoryChance(const DrawRule& rule, const std::vector<PrizeCategory>& categories,
+                        std::size_t index);
 
 struct CategoryOdds {
     PrizeCategory category;

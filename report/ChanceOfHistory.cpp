@@ -12,7 +12,8 @@ int PeriodFirstDraw(const DrawHistory& h, int period) {
 }
 
 ChanceInput ChanceInputOf(const DrawHistory& h, int first, BonusMode mode) {
-    ChanceInput in{{{h.game.numbers, h.game.drawn, h.game.bonus > 0}}, {}, mode == BonusMode::Included};
+    ChanceInput in{
+        {{h.game.numbers, h.game.drawn, h.game.bonus > 0}}, {}, mode == BonusMode::Included};
     for (int i = std::max(0, first); i < h.TotalDraws; ++i) {
         const Draw& d = h.DrawArchive[static_cast<std::size_t>(i)];
         ChanceDraw c;

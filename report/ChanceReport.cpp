@@ -10,7 +10,8 @@ namespace {
 
 // Said beside the gaps, where a player would look for a number that is due.
 constexpr const char* kNoMemory =
-    "A fair draw has no memory: a number long absent is no more likely to come up in the next draw.";
+    "A fair draw has no memory: a number long absent is no more likely to come up in the next "
+    "draw.";
 
 }  // namespace
 
@@ -46,8 +47,8 @@ ReportTable ChanceTable(const DrawHistory& h, const ReportSettings& s) {
                    {"numbers_that_long"}},
                   {}};
     for (const NumberChance& c : r.numbers)
-        t.rows.push_back({c.number, c.count, c.expected, c.deviation, c.low, c.high, c.p, c.adjusted, c.standsOut,
-                          c.gap, c.gapChance, c.numbersThatLong});
+        t.rows.push_back({c.number, c.count, c.expected, c.deviation, c.low, c.high, c.p,
+                          c.adjusted, c.standsOut, c.gap, c.gapChance, c.numbersThatLong});
     return t;
 }
 

@@ -29,9 +29,11 @@ std::vector<CategoryExpectation> PrizeExpectations(int draws) {
     std::vector<CategoryExpectation> out;
     for (int c = 0; c < kPrizeCategories; ++c) {
         const PrizeCategory wanted = CategoryOf(static_cast<Prize>(c));
-        const auto at = std::find_if(all.begin(), all.end(),
-                                     [&](const CategoryExpectation& e) { return e.category == wanted; });
-        if (at == all.end()) throw std::logic_error("a prize of check pays no category of the game");
+        const auto at = std::find_if(all.begin(), all.end(), [&](const CategoryExpectation& e) {
+            return e.category == wanted;
+        });
+        if (at == all.end())
+            throw std::logic_error("a prize of check pays no category of the game");
         out.push_back(*at);
     }
     return out;

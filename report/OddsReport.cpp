@@ -42,9 +42,9 @@ ReportTable OddsTable(const DrawHistory&, const ReportSettings& s) {
                    {"play_odds"}},
                   {}};
     for (const CategoryOdds& c : odds.categories)
-        t.rows.push_back({CategoryName(chosen.rule, c.category), c.category.matches, BonusConditionName(c.condition),
-                          c.line.Value(), FractionText(c.line), c.line.OneIn(), OneInText(c.line), c.play.OneIn(),
-                          OneInText(c.play)});
+        t.rows.push_back({CategoryName(chosen.rule, c.category), c.category.matches,
+                          BonusConditionName(c.condition), c.line.Value(), FractionText(c.line),
+                          c.line.OneIn(), OneInText(c.line), c.play.OneIn(), OneInText(c.play)});
     return t;
 }
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -11,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "chance/window/CountsChart.h"
-#include "chance/window/SortedItems.h"
+#include "chance/window/SortedTable.h"
 #include "report/ChanceOfHistory.h"
 
 namespace morvane {
@@ -36,7 +35,8 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
       table_(new QTableView(this)),
       chart_(new CountsChart(this)) {
     for (const int p : kPeriods)
-        period_->addItem(p == 6 ? tr("Every draw") : tr("The last %n draws", nullptr, kPeriodDraws[p]), p);
+        period_->addItem(
+            p == 6 ? tr("Every draw") : tr("The last %n draws", nullptr, kPeriodDraws[p]), p);
     auto* periodLabel = new QLabel(tr("&Draws:"), this);
     periodLabel->setBuddy(period_);
     auto* choices = new QHBoxLayout;
@@ -54,24 +54,18 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
     bold.setBold(true);
     verdict_->setFont(bold);
 
-    model_->setSortRole(kSortRole);
-    model_->setHorizontalHeaderLabels({tr("Number"), tr("Drawn"), tr("Expected"), tr("Fair range (95%)"), tr("p"),
-                                       tr("Adjusted p"), tr("Stands out"), tr("Gap (draws)"),
-                                       tr("Chance of so long a gap"), tr("Numbers so long absent")});
-    table_->setModel(model_);
-    table_->setSortingEnabled(true);
-    table_->sortByColumn(0, Qt::AscendingOrder);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SetUpSortedTable(*table_, *model_,
+                     {tr("Number"), tr("Drawn"), tr("Expected"), tr("Fair range (95%)"), tr("p"),
+                      tr("Adjusted p"), tr("Stands out"), tr("Gap (draws)"),
+                      tr("Chance of so long a gap"), tr("Numbers so long absent")});
 
-    auto* note = new QLabel(
-        tr("The fair range holds a number's count in 95 of 100 fair histories, so with every number tested a few "
-           "fall outside it by chance alone; the adjusted p allows for that. A fair draw has no memory: a number "
-           "long absent is no more likely to come up in the next draw, nor one drawn often less likely."),
-        this);
+    auto* note = new QLabel(tr("The fair range holds a number's count in 95 of 100 fair histories, "
+                               "so with every number tested a few "
+                               "fall outside it by chance alone; the adjusted p allows for that. A "
+                               "fair draw has no memory: a number "
+                               "long absent is no more likely to come up in the next draw, nor one "
+                               "drawn often less likely."),
+                            this);
     note->setWordWrap(true);
 
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -96,7 +90,8 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
 void ChanceView::Refresh() {
     const int period = period_->currentData().toInt();
     const bool bonus = bonus_->isChecked();
-    if (period == testedPeriod_ && bonus == testedBonus_ && history_.DrawArchive == testedDraws_) return;
+    if (period == testedPeriod_ && bonus == testedBonus_ && history_.DrawArchive == testedDraws_)
+        return;
     testedPeriod_ = period;
     testedBonus_ = bonus;
     testedDraws_ = history_.DrawArchive;
@@ -115,21 +110,21 @@ void ChanceView::Refresh() {
 void ChanceView::FillTable() {
     model_->setRowCount(0);
     for (const NumberChance& c : result_.numbers) {
-        const QString standsOut = !c.standsOut ? QString() : c.count > c.expected ? tr("more often") : tr("less often");
+        const QString standsOut = !c.standsOut           ? QString()
+                                  : c.count > c.expected ? tr("more often")
+                                                         : tr("less often");
         const QString gap = c.drawn ? QString::number(c.gap) : tr("%1, never drawn").arg(c.gap);
-        model_->appendRow({SortedItem(QString::number(c.number), c.number),
-                           SortedItem(QString::number(c.count), c.count),
-                           SortedItem(QString::number(c.expected, 'f', 1), c.expected),
-                           SortedItem(tr("%1 to %2").arg(c.low).arg(c.high), c.low),
-                           SortedItem(PText(c.p), c.p),
-                           SortedItem(PText(c.adjusted), c.adjusted),
-                           SortedItem(standsOut, c.standsOut ? (c.count > c.expected ? 2 : 1) : 0),
-                           SortedItem(gap, c.gap),
-                           SortedItem(PText(c.gapChance), c.gapChance),
-                           SortedItem(QString::number(c.numbersThatLong, 'f', 1), c.numbersThatLong)});
+        model_->appendRow(
+            {SortedItem(QString::number(c.number), c.number),
+             SortedItem(QString::number(c.count), c.count),
+             SortedItem(QString::number(c.expected, 'f', 1), c.expected),
+             SortedItem(tr("%1 to %2").arg(c.low).arg(c.high), c.low), SortedItem(PText(c.p), c.p),
+             SortedItem(PText(c.adjusted), c.adjusted),
+             SortedItem(standsOut, c.standsOut ? (c.count > c.expected ? 2 : 1) : 0),
+             SortedItem(gap, c.gap), SortedItem(PText(c.gapChance), c.gapChance),
+             SortedItem(QString::number(c.numbersThatLong, 'f', 1), c.numbersThatLong)});
     }
-    const QHeaderView* header = table_->horizontalHeader();
-    model_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    SortAsShown(*table_, *model_);
 }
 
 }  // namespace morvane

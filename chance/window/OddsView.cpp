@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -11,14 +10,16 @@
 
 #include "chance/GameEras.h"
 #include "chance/Odds.h"
-#include "chance/window/SortedItems.h"
+#include "chance/window/SortedTable.h"
 
 namespace morvane {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-QString FractionText(const Fraction& f) { return QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator); }
+QString FractionText(const Fraction& f) {
+    return QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
+}
 
 }  // namespace
 
@@ -44,21 +45,14 @@ OddsView::OddsView(QWidget* parent)
 
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    model_->setSortRole(kSortRole);
-    model_->setHorizontalHeaderLabels(
-        {tr("Prize category"), tr("Bonus number"), tr("Chance"), tr("Odds, one line"), tr("Odds, one play")});
-    table_->setModel(model_);
-    table_->setSortingEnabled(true);
-    table_->sortByColumn(0, Qt::AscendingOrder);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    SetUpSortedTable(*table_, *model_,
+                     {tr("Prize category"), tr("Bonus number"), tr("Chance"), tr("Odds, one line"),
+                      tr("Odds, one play")});
 
-    auto* note = new QLabel(tr("Every line has exactly these odds, whatever numbers it holds: no choice of numbers, "
-                               "past draws or system makes a line more likely to win."),
-                            this);
+    auto* note = new QLabel(
+        tr("Every line has exactly these odds, whatever numbers it holds: no choice of numbers, "
+           "past draws or system makes a line more likely to win."),
+        this);
     note->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -74,28 +68,37 @@ OddsView::OddsView(QWidget* parent)
 
 // The eras of the chosen game, the latest chosen.
 void OddsView::ListEras() {
-    const GameEras& game = AllGameEras()[static_cast<std::size_t>(std::max(0, game_->currentIndex()))];
+    const GameEras& game =
+        AllGameEras()[static_cast<std::size_t>(std::max(0, game_->currentIndex()))];
     const QSignalBlocker quiet(era_);
     era_->clear();
     for (std::size_t e = 0; e < game.eras.size(); ++e) {
         const GameEra& era = game.eras[e];
-        era_->addItem(tr("From %1: %2 of 1 to %3").arg(QString::fromLatin1(era.from)).arg(era.rule.drawn).arg(era.rule.numbers));
+        era_->addItem(tr("From %1: %2 of 1 to %3")
+                          .arg(QString::fromLatin1(era.from))
+                          .arg(era.rule.drawn)
+                          .arg(era.rule.numbers));
     }
     era_->setCurrentIndex(era_->count() - 1);
     ShowOdds();
 }
 
 void OddsView::ShowOdds() {
-    const GameEras& game = AllGameEras()[static_cast<std::size_t>(std::max(0, game_->currentIndex()))];
+    const GameEras& game =
+        AllGameEras()[static_cast<std::size_t>(std::max(0, game_->currentIndex()))];
     const GameEra& era = game.eras.at(static_cast<std::size_t>(std::max(0, era_->currentIndex())));
     const EraOdds odds = OddsOf(era, game.linesPerPlay);
-    QString text = tr("A line is %1 numbers of 1 to %2: there are %3 different lines, one of them drawn. ")
-                       .arg(era.rule.drawn)
-                       .arg(era.rule.numbers)
-                       .arg(Text(GroupedDigits(odds.combinations)));
-    text += game.linesPerPlay == 1 ? tr("A play is one line. ")
-                                   : tr("A play is %1 lines: its odds add up the chances of its lines. ").arg(game.linesPerPlay);
-    text += tr("Any prize: %1 a line, %2 a play.").arg(Text(OneInText(odds.anyPrize)), Text(OneInText(odds.anyPrizePlay)));
+    QString text =
+        tr("A line is %1 numbers of 1 to %2: there are %3 different lines, one of them drawn. ")
+            .arg(era.rule.drawn)
+            .arg(era.rule.numbers)
+            .arg(Text(GroupedDigits(odds.combinations)));
+    text += game.linesPerPlay == 1
+                ? tr("A play is one line. ")
+                : tr("A play is %1 lines: its odds add up the chances of its lines. ")
+                      .arg(game.linesPerPlay);
+    text += tr("Any prize: %1 a line, %2 a play.")
+                .arg(Text(OneInText(odds.anyPrize)), Text(OneInText(odds.anyPrizePlay)));
     summary_->setText(text);
 
     model_->setRowCount(0);
@@ -105,14 +108,13 @@ void OddsView::ShowOdds() {
                               : c.condition == BonusCondition::Excluded ? tr("not on the line")
                                                                         : tr("either way");
         const double chance = c.line.Value();
-        model_->appendRow({SortedItem(Text(CategoryName(era.rule, c.category)), static_cast<double>(i), false),
-                           SortedItem(bonus, static_cast<double>(c.condition), false),
-                           SortedItem(FractionText(c.line), chance),
-                           SortedItem(Text(OneInText(c.line)), chance),
-                           SortedItem(Text(OneInText(c.play)), c.play.Value())});
+        model_->appendRow(
+            {SortedItem(Text(CategoryName(era.rule, c.category)), static_cast<double>(i), false),
+             SortedItem(bonus, static_cast<double>(c.condition), false),
+             SortedItem(FractionText(c.line), chance), SortedItem(Text(OneInText(c.line)), chance),
+             SortedItem(Text(OneInText(c.play)), c.play.Value())});
     }
-    const QHeaderView* header = table_->horizontalHeader();
-    model_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    SortAsShown(*table_, *model_);
 }
 
 }  // namespace morvane

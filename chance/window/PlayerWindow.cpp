@@ -25,7 +25,8 @@ PlayerWindow::PlayerWindow(const DrawHistory& history, QWidget* parent)
 }
 
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) close();
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
+        close();
     return QWidget::eventFilter(watched, event);
 }
 

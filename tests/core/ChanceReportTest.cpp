@@ -55,10 +55,13 @@ TEST(ChanceTable, CountsOfThePeriodWithAndWithoutTheBonus) {
         long long total = 0;
         for (std::size_t r = 0; r < t.rows.size(); ++r) {
             total += std::get<long long>(t.At(r, "count").value);
-            EXPECT_NEAR(std::get<double>(t.At(r, "expected").value), c.draws * c.perDraw / 47.0, 1e-9);
+            EXPECT_NEAR(std::get<double>(t.At(r, "expected").value), c.draws * c.perDraw / 47.0,
+                        1e-9);
         }
         EXPECT_EQ(total, c.draws * c.perDraw);
-        EXPECT_EQ(std::get<std::string>(t.Field("verdict").value).rfind("These " + std::to_string(c.draws), 0), 0u);
+        EXPECT_EQ(std::get<std::string>(t.Field("verdict").value)
+                      .rfind("These " + std::to_string(c.draws), 0),
+                  0u);
     }
 }
 

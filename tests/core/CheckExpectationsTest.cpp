@@ -28,7 +28,8 @@ DrawHistory FairHistory(int draws, std::mt19937_64& rng) {
         Draw d;
         std::vector<int> regular(n.begin(), n.begin() + 7);
         std::sort(regular.begin(), regular.end());
-        for (int p = 1; p <= 7; ++p) d[p] = static_cast<std::uint8_t>(regular[static_cast<std::size_t>(p - 1)]);
+        for (int p = 1; p <= 7; ++p)
+            d[p] = static_cast<std::uint8_t>(regular[static_cast<std::size_t>(p - 1)]);
         d[8] = static_cast<std::uint8_t>(n[7]);
         archive.push_back(d);
     }
@@ -57,7 +58,8 @@ TEST(PrizeExpectations, RandomTicketsOnAFairHistoryWinWhatIsExpected) {
     for (int c = 0; c < kPrizeCategories; ++c) {
         const double mean = total[c] / kTickets;
         const double error = expected[c].law.StandardDeviation() / std::sqrt(double(kTickets));
-        EXPECT_NEAR(mean, expected[c].expected, 4 * error + 1e-12) << PrizeName(static_cast<Prize>(c));
+        EXPECT_NEAR(mean, expected[c].expected, 4 * error + 1e-12)
+            << PrizeName(static_cast<Prize>(c));
     }
     // The common categories are won at all, so the comparison means something.
     EXPECT_GT(total[static_cast<int>(Prize::Three)], 1000);
@@ -71,9 +73,12 @@ TEST(PrizeExpectations, EachPrizeItsCategoryAndChance) {
         PrizeCategory category;
         double perDraw;
     } cases[] = {
-        {Prize::Jackpot, {7, false}, 1.0 / 62891499},  {Prize::SixAndBonus, {6, true}, 7.0 / 62891499},
-        {Prize::Six, {6, false}, 91.0 / 20963833},     {Prize::Five, {5, false}, 5460.0 / 20963833},
-        {Prize::Four, {4, false}, 345800.0 / 62891499}, {Prize::ThreeAndBonus, {3, true}, 319865.0 / 62891499},
+        {Prize::Jackpot, {7, false}, 1.0 / 62891499},
+        {Prize::SixAndBonus, {6, true}, 7.0 / 62891499},
+        {Prize::Six, {6, false}, 91.0 / 20963833},
+        {Prize::Five, {5, false}, 5460.0 / 20963833},
+        {Prize::Four, {4, false}, 345800.0 / 62891499},
+        {Prize::ThreeAndBonus, {3, true}, 319865.0 / 62891499},
         {Prize::Three, {3, false}, 959595.0 / 20963833},
     };
     const std::vector<CategoryExpectation> e = PrizeExpectations(143);
@@ -91,11 +96,13 @@ TEST(CheckOutputs, TheExpectedWinsBesideTheCounts) {
     const DrawHistory h = InitialHistory();
     const TicketResult r = CheckTicket(h, {12, 16, 34, 38, 41, 45, 46}, 0, 142);
     const std::string text = CheckText({r}, {0, 142});
-    EXPECT_NE(text.find("\n  7/7 jackpot    1    expected 0.00000227  chance of 1 or more: 0.00000227\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n  7/7 jackpot    1    expected 0.00000227  chance of 1 or more: 0.00000227\n"),
+        std::string::npos)
         << text;
-    EXPECT_NE(text.find("\n  6/7            0    expected 0.000621    chance of 0 or fewer: 1.00\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n  6/7            0    expected 0.000621    chance of 0 or fewer: 1.00\n"),
+        std::string::npos)
         << text;
     const std::string json = CheckJson({r}, {0, 142});
     ASSERT_EQ(testing::StrictJsonProblem(json), "");

@@ -15,7 +15,8 @@ TEST(CountLaw, OneNumberOver798DrawsOfSevenOf47) {
     EXPECT_NEAR(kSuperSeven.Mean(), 118.85, 0.005);
     EXPECT_NEAR(kSuperSeven.StandardDeviation(), 10.06, 0.005);
     EXPECT_EQ(kSuperSeven.CentralRange(0.05), std::make_pair(99, 139));
-    EXPECT_EQ(kSuperSeven.CentralRange(0.05 / 47), std::make_pair(87, 153));  // Bonferroni over 47 numbers
+    EXPECT_EQ(kSuperSeven.CentralRange(0.05 / 47),
+              std::make_pair(87, 153));  // Bonferroni over 47 numbers
 }
 
 TEST(CountLaw, TailsAndTheTwoSidedChance) {
@@ -26,7 +27,9 @@ TEST(CountLaw, TailsAndTheTwoSidedChance) {
     EXPECT_DOUBLE_EQ(law.AtLeast(799), 0);
     for (int x : {90, 110, 119, 130, 150}) {
         EXPECT_NEAR(law.AtMost(x) + law.AtLeast(x + 1), 1, 1e-12) << x;
-        EXPECT_DOUBLE_EQ(law.TwoSided(x), std::min(1.0, 2 * std::min(law.AtMost(x), law.AtLeast(x)))) << x;
+        EXPECT_DOUBLE_EQ(law.TwoSided(x),
+                         std::min(1.0, 2 * std::min(law.AtMost(x), law.AtLeast(x))))
+            << x;
     }
     // The range is the counts whose two-sided chance exceeds the level.
     const auto [low, high] = law.CentralRange(0.05);
@@ -35,7 +38,8 @@ TEST(CountLaw, TailsAndTheTwoSidedChance) {
     EXPECT_GT(law.TwoSided(high), 0.05);
     EXPECT_LE(law.TwoSided(high + 1), 0.05);
     // Normal approximation, continuity corrected: the exact tail is close.
-    EXPECT_NEAR(law.AtLeast(140), 0.5 * std::erfc((139.5 - law.Mean()) / law.StandardDeviation() / std::sqrt(2.0)),
+    EXPECT_NEAR(law.AtLeast(140),
+                0.5 * std::erfc((139.5 - law.Mean()) / law.StandardDeviation() / std::sqrt(2.0)),
                 0.004);
 }
 
@@ -43,7 +47,8 @@ TEST(CountLaw, TailsAndTheTwoSidedChance) {
 // chances the mean and variance add.
 TEST(CountLaw, PartsAddUp) {
     const CountLaw split({{300, 7.0 / 47}, {498, 7.0 / 47}});
-    for (int x = 80; x <= 160; x += 5) EXPECT_NEAR(split.AtMost(x), kSuperSeven.AtMost(x), 1e-12) << x;
+    for (int x = 80; x <= 160; x += 5)
+        EXPECT_NEAR(split.AtMost(x), kSuperSeven.AtMost(x), 1e-12) << x;
     const CountLaw eras({{500, 7.0 / 49}, {300, 7.0 / 50}});
     EXPECT_NEAR(eras.Mean(), 500 * 7.0 / 49 + 300 * 7.0 / 50, 1e-9);
     double mean = 0, second = 0;
@@ -70,7 +75,8 @@ TEST(Holm, StepDownAndMonotone) {
     // Sorted 0.005, 0.01, 0.03, 0.04, 0.5 times 5, 4, 3, 2, 1, kept rising.
     const std::vector<double> expected{0.04, 0.09, 0.09, 0.025, 0.5};
     ASSERT_EQ(adjusted.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(adjusted[i], expected[i], 1e-12) << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(adjusted[i], expected[i], 1e-12) << i;
     EXPECT_EQ(HolmAdjusted({0.9, 0.8}), (std::vector<double>{1.0, 1.0}));
 }
 

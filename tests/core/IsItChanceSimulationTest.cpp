@@ -53,7 +53,8 @@ double KolmogorovAbove(double d, int n) {
     const double root = std::sqrt(static_cast<double>(n));
     const double lambda = (root + 0.12 + 0.11 / root) * d;
     double sum = 0;
-    for (int j = 1; j <= 100; ++j) sum += (j % 2 ? 2 : -2) * std::exp(-2.0 * j * j * lambda * lambda);
+    for (int j = 1; j <= 100; ++j)
+        sum += (j % 2 ? 2 : -2) * std::exp(-2.0 * j * j * lambda * lambda);
     return std::clamp(sum, 0.0, 1.0);
 }
 
@@ -62,7 +63,8 @@ double UniformDistance(std::vector<double> p) {
     const double n = static_cast<double>(p.size());
     double d = 0;
     for (std::size_t i = 0; i < p.size(); ++i)
-        d = std::max({d, (static_cast<double>(i) + 1) / n - p[i], p[i] - static_cast<double>(i) / n});
+        d = std::max(
+            {d, (static_cast<double>(i) + 1) / n - p[i], p[i] - static_cast<double>(i) / n});
     return d;
 }
 
@@ -85,7 +87,8 @@ TEST(IsItChanceSimulation, FairHistoriesGiveUniformPValuesAndFewFlags) {
         for (int d = 0; d < kDraws; ++d) in.draws.push_back(FairDraw(rng));
         const ChanceResult r = IsItChance(in);
         p.push_back(r.whole.p);
-        if (std::any_of(r.numbers.begin(), r.numbers.end(), [](const NumberChance& c) { return c.standsOut; }))
+        if (std::any_of(r.numbers.begin(), r.numbers.end(),
+                        [](const NumberChance& c) { return c.standsOut; }))
             ++flagged;
     }
     const double distance = UniformDistance(p);

@@ -45,8 +45,12 @@ TEST(IsItChance, EvenCountsLookFair) {
         EXPECT_DOUBLE_EQ(r.whole.statistic, 0);
         EXPECT_EQ(r.whole.degrees, 46);
         EXPECT_DOUBLE_EQ(r.whole.p, 1);
-        EXPECT_EQ(r.verdict.rfind("These 799 draws look like a fair draw: no number is drawn more or less often "
-                                  "than chance explains (smallest adjusted p = ", 0), 0u)
+        EXPECT_EQ(
+            r.verdict.rfind(
+                "These 799 draws look like a fair draw: no number is drawn more or less often "
+                "than chance explains (smallest adjusted p = ",
+                0),
+            0u)
             << r.verdict;
     }
 }
@@ -63,17 +67,20 @@ TEST(IsItChance, ANumberInEveryDrawStandsOut) {
     EXPECT_EQ(r.numbers[0].count, 200);
     EXPECT_TRUE(r.numbers[0].standsOut);
     EXPECT_LT(r.numbers[0].adjusted, 1e-10);
-    for (std::size_t i = 1; i < r.numbers.size(); ++i) EXPECT_FALSE(r.numbers[i].standsOut) << i + 1;
+    for (std::size_t i = 1; i < r.numbers.size(); ++i)
+        EXPECT_FALSE(r.numbers[i].standsOut) << i + 1;
     EXPECT_LT(r.whole.p, 1e-10);
     EXPECT_EQ(r.verdict,
-              "In these 200 draws one number is drawn more or less often than chance explains: 1 more often "
+              "In these 200 draws one number is drawn more or less often than chance explains: 1 "
+              "more often "
               "(200 times where 29.8 are expected, adjusted p < 0.0001).");
 }
 
 TEST(IsItChance, PearsonsStatisticScaledForDrawingWithoutReplacement) {
     // Three draws of 2 of 5, no bonus: counts 1:3, 2:1, 3:1, 4:1, 5:0, 1.2 expected.
     const DrawRule rule{5, 2, false};
-    const std::vector<ChanceDraw> draws{MakeDraw({1, 2}, 0), MakeDraw({1, 3}, 0), MakeDraw({1, 4}, 0)};
+    const std::vector<ChanceDraw> draws{MakeDraw({1, 2}, 0), MakeDraw({1, 3}, 0),
+                                        MakeDraw({1, 4}, 0)};
     const ChanceResult r = IsItChance({{rule}, draws, false});
     const double pearson = (1.8 * 1.8 + 3 * 0.2 * 0.2 + 1.2 * 1.2) / 1.2;
     ASSERT_EQ(r.eras.size(), 1u);
@@ -87,7 +94,8 @@ TEST(IsItChance, PearsonsStatisticScaledForDrawingWithoutReplacement) {
     for (ChanceDraw& d : withBonus) d.bonus = 5;
     const ChanceResult b = IsItChance({{{5, 2, true}}, withBonus, true});
     const double e = 1.8;  // 3 * 3 / 5
-    EXPECT_NEAR(b.eras[0].statistic, ((3 - e) * (3 - e) + 3 * (1 - e) * (1 - e) + (3 - e) * (3 - e)) / e * 4 / 2, 1e-12);
+    EXPECT_NEAR(b.eras[0].statistic,
+                ((3 - e) * (3 - e) + 3 * (1 - e) * (1 - e) + (3 - e) * (3 - e)) / e * 4 / 2, 1e-12);
 }
 
 // Lotto Max's range grew from 49 to 50: number 50 is expected only in the

@@ -45,10 +45,12 @@ TEST(Odds, AgreeWithThePublishedFigures) {
         const EraOdds odds = OddsOf(game.eras.at(c.era), game.linesPerPlay);
         Fraction f = c.perPlay ? odds.anyPrizePlay : odds.anyPrize;
         if (c.category.matches > 0) {
-            const CategoryOdds& cat = odds.categories.at(CategoryIndex(game.eras[c.era], c.category));
+            const CategoryOdds& cat =
+                odds.categories.at(CategoryIndex(game.eras[c.era], c.category));
             f = c.perPlay ? cat.play : cat.line;
         }
-        EXPECT_NEAR(f.OneIn(), c.oneIn, c.within) << c.game << " era " << c.era << " " << c.category.matches;
+        EXPECT_NEAR(f.OneIn(), c.oneIn, c.within)
+            << c.game << " era " << c.era << " " << c.category.matches;
     }
 }
 
@@ -59,13 +61,38 @@ TEST(Odds, ExactFractionsOfEveryCategory) {
         std::size_t era;
         std::vector<Fraction> line;  // in the era's order of categories
     } cases[] = {
-        {"super7", 0, {{1, 62891499}, {7, 62891499}, {91, 20963833}, {5460, 20963833}, {345800, 62891499},
-                        {319865, 62891499}, {959595, 20963833}}},
-        {"max", 0, {{1, 85900584}, {1, 12271512}, {41, 12271512}, {861, 4090504}, {7175, 1533939},
-                     {13325, 3067878}, {253175, 6135756}}},
-        {"max", 1, {{1, 99884400}, {1, 14269200}, {7, 2378200}, {21, 2378200}, {861, 4756400}, {287, 951280},
-                     {287, 71346}, {287, 71346}, {3731, 95128}}},
-        {"649", 0, {{1, 13983816}, {1, 2330636}, {3, 166474}, {645, 665896}, {8815, 499422}, {1025, 83237}}},
+        {"super7",
+         0,
+         {{1, 62891499},
+          {7, 62891499},
+          {91, 20963833},
+          {5460, 20963833},
+          {345800, 62891499},
+          {319865, 62891499},
+          {959595, 20963833}}},
+        {"max",
+         0,
+         {{1, 85900584},
+          {1, 12271512},
+          {41, 12271512},
+          {861, 4090504},
+          {7175, 1533939},
+          {13325, 3067878},
+          {253175, 6135756}}},
+        {"max",
+         1,
+         {{1, 99884400},
+          {1, 14269200},
+          {7, 2378200},
+          {21, 2378200},
+          {861, 4756400},
+          {287, 951280},
+          {287, 71346},
+          {287, 71346},
+          {3731, 95128}}},
+        {"649",
+         0,
+         {{1, 13983816}, {1, 2330636}, {3, 166474}, {645, 665896}, {8815, 499422}, {1025, 83237}}},
     };
     for (const Case& c : cases) {
         const GameEra& era = EraOf(c.game, c.era);
@@ -95,7 +122,8 @@ TEST(Odds, TheBonusFactorCountsTheLinesThatHoldTheBonus) {
                 case BonusCondition::Any: lines = with + without; break;
                 }
                 EXPECT_EQ(CategoryChance(era.rule, era.categories, i), Reduced(lines, Choose(n, k)))
-                    << game.name << " " << era.from << " " << CategoryName(era.rule, era.categories[i]);
+                    << game.name << " " << era.from << " "
+                    << CategoryName(era.rule, era.categories[i]);
             }
         }
     }
@@ -104,7 +132,8 @@ TEST(Odds, TheBonusFactorCountsTheLinesThatHoldTheBonus) {
 // Every line of a small game listed against one draw: 5 of 1..12 and a bonus.
 TEST(Odds, EveryLineOfASmallGameListed) {
     const DrawRule rule{12, 5, true};
-    const std::vector<PrizeCategory> categories{{5, false}, {4, true}, {4, false}, {3, false}, {2, true}};
+    const std::vector<PrizeCategory> categories{
+        {5, false}, {4, true}, {4, false}, {3, false}, {2, true}};
     const std::vector<int> drawn{1, 2, 3, 4, 5};
     const int bonus = 6;
     std::vector<std::uint64_t> wins(categories.size(), 0);
@@ -117,7 +146,8 @@ TEST(Odds, EveryLineOfASmallGameListed) {
         const bool holdsBonus = (mask >> (bonus - 1)) & 1u;
         for (std::size_t i = 0; i < categories.size(); ++i) {
             const BonusCondition cond = BonusConditionOf(categories, i);
-            const bool bonusFits = cond == BonusCondition::Any || (cond == BonusCondition::Required) == holdsBonus;
+            const bool bonusFits =
+                cond == BonusCondition::Any || (cond == BonusCondition::Required) == holdsBonus;
             if (categories[i].matches == matches && bonusFits) ++wins[i];
         }
     }

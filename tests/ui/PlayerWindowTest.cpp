@@ -21,7 +21,7 @@
 #include "chance/window/CountsChart.h"
 #include "chance/window/OddsView.h"
 #include "chance/window/PlayerWindow.h"
-#include "chance/window/SortedItems.h"
+#include "chance/window/SortedTable.h"
 #include "resources/MenuResource.h"
 #include "support/ActiveHarness.h"
 #include "support/DrawFixtures.h"
@@ -32,7 +32,9 @@ namespace {
 using testing::ActiveHarness;
 using testing::Harness;
 
-QString Cell(const QStandardItemModel& m, int row, int column) { return m.item(row, column)->text(); }
+QString Cell(const QStandardItemModel& m, int row, int column) {
+    return m.item(row, column)->text();
+}
 
 int HeaderColumn(const QStandardItemModel& m, const QString& name) {
     for (int c = 0; c < m.columnCount(); ++c)
@@ -118,18 +120,21 @@ TEST(ChanceView, SortsByValue) {
     int most = 0;
     for (const NumberChance& c : view.Result().numbers) most = std::max(most, c.count);
     EXPECT_EQ(Cell(m, 0, drawn).toInt(), most);
-    for (int r = 1; r < m.rowCount(); ++r) EXPECT_GE(Cell(m, r - 1, drawn).toInt(), Cell(m, r, drawn).toInt());
+    for (int r = 1; r < m.rowCount(); ++r)
+        EXPECT_GE(Cell(m, r - 1, drawn).toInt(), Cell(m, r, drawn).toInt());
     view.Table()->sortByColumn(0, Qt::AscendingOrder);
     EXPECT_EQ(Cell(m, 8, 0), QStringLiteral("9"));
     EXPECT_EQ(Cell(m, 9, 0), QStringLiteral("10"));
     const int p = HeaderColumn(m, QStringLiteral("p"));
     view.Table()->sortByColumn(p, Qt::AscendingOrder);
     for (int r = 1; r < m.rowCount(); ++r)
-        EXPECT_LE(m.item(r - 1, p)->data(kSortRole).toDouble(), m.item(r, p)->data(kSortRole).toDouble());
+        EXPECT_LE(m.item(r - 1, p)->data(kSortRole).toDouble(),
+                  m.item(r, p)->data(kSortRole).toDouble());
     // A new result keeps the order chosen.
     view.BonusBox()->setChecked(true);
     for (int r = 1; r < m.rowCount(); ++r)
-        EXPECT_LE(m.item(r - 1, p)->data(kSortRole).toDouble(), m.item(r, p)->data(kSortRole).toDouble());
+        EXPECT_LE(m.item(r - 1, p)->data(kSortRole).toDouble(),
+                  m.item(r, p)->data(kSortRole).toDouble());
 }
 
 TEST(CountsChart, BarsWithinTheFairBand) {
@@ -148,7 +153,8 @@ TEST(CountsChart, BarsWithinTheFairBand) {
     const ChanceResult& r = view.Result();
     for (int i = 0; i < 47; ++i) {
         const NumberChance& c = r.numbers[static_cast<std::size_t>(i)];
-        EXPECT_EQ(bars->barSets()[0]->at(c.number) + bars->barSets()[1]->at(c.number), c.count) << i;
+        EXPECT_EQ(bars->barSets()[0]->at(c.number) + bars->barSets()[1]->at(c.number), c.count)
+            << i;
         EXPECT_EQ(bars->barSets()[1]->at(c.number), c.standsOut ? c.count : 0) << i;
         EXPECT_EQ(band->upperSeries()->at(2 * i).x(), c.number - 0.5);
         EXPECT_EQ(band->upperSeries()->at(2 * i).y(), c.high);
@@ -216,7 +222,9 @@ TEST(PlayerWindow, KeyboardReachesEveryControl) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.push_back(QApplication::focusWidget());
     }
-    auto reaches = [&](QWidget* widget) { return std::find(reached.begin(), reached.end(), widget) != reached.end(); };
+    auto reaches = [&](QWidget* widget) {
+        return std::find(reached.begin(), reached.end(), widget) != reached.end();
+    };
     EXPECT_TRUE(reaches(chance.PeriodBox()));
     EXPECT_TRUE(reaches(chance.BonusBox()));
     EXPECT_TRUE(reaches(chance.Table()));
@@ -251,10 +259,13 @@ TEST(PlayerWindow, TextsGoThroughTheTranslator) {
     {
         PlayerWindow w(h.state.history, nullptr);
         EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("[PlayerWindow]")));
-        EXPECT_TRUE(w.Chance().Model()->horizontalHeaderItem(0)->text().startsWith(QStringLiteral("[ChanceView]")));
+        EXPECT_TRUE(w.Chance().Model()->horizontalHeaderItem(0)->text().startsWith(
+            QStringLiteral("[ChanceView]")));
         EXPECT_TRUE(w.Chance().BonusBox()->text().startsWith(QStringLiteral("[ChanceView]")));
-        EXPECT_TRUE(w.Odds().Model()->horizontalHeaderItem(0)->text().startsWith(QStringLiteral("[OddsView]")));
-        EXPECT_TRUE(w.Chance().Chart()->chart()->title().startsWith(QStringLiteral("[CountsChart]")));
+        EXPECT_TRUE(w.Odds().Model()->horizontalHeaderItem(0)->text().startsWith(
+            QStringLiteral("[OddsView]")));
+        EXPECT_TRUE(
+            w.Chance().Chart()->chart()->title().startsWith(QStringLiteral("[CountsChart]")));
     }
     QCoreApplication::removeTranslator(&marking);
 }
