@@ -7,6 +7,10 @@ namespace {
 
 const std::vector<PrizeCategory> kSevenCategories{{7, false}, {6, true}, {6, false}, {5, false},
                                                   {4, false}, {3, true}, {3, false}};
+// Lotto Max from 2019-05-14: 5/7 and 4/7 with the bonus as well.
+const std::vector<PrizeCategory> kNineCategories{{7, false}, {6, true},  {6, false},
+                                                 {5, true},  {5, false}, {4, true},
+                                                 {4, false}, {3, true},  {3, false}};
 
 const std::array<GameEras, 3> kGames{{
     {.name = "super7",
@@ -19,17 +23,7 @@ const std::array<GameEras, 3> kGames{{
      .lastDraw = nullptr,
      .linesPerPlay = 3,
      .eras = {{"2009-09-25", {49, 7, true}, kSevenCategories},
-              {"2019-05-14",
-               {50, 7, true},
-               {{7, false},
-                {6, true},
-                {6, false},
-                {5, true},
-                {5, false},
-                {4, true},
-                {4, false},
-                {3, true},
-                {3, false}}}}},
+              {"2019-05-14", {50, 7, true}, kNineCategories}}},
     {.name = "649",
      .title = "Lotto 6/49",
      .lastDraw = nullptr,
