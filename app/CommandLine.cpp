@@ -14,6 +14,7 @@
 #include "app/RenderCommand.h"
 #include "app/ReportCommands.h"
 #include "app/SubcommandSupport.h"
+#include "app/TicketCommands.h"
 #include "app/WindowOptions.h"
 #include "app/WheelCommand.h"
 
@@ -98,6 +99,7 @@ std::span<const Subcommand> Subcommands() {
         Subcommand{"render", "save a screen, as the window draws it, as PNG", RunRender, true},
         Subcommand{"report", "print the numbers behind an analysis, as text, JSON or CSV", RunReport},
         Subcommand{"check", "check a ticket of seven numbers against the draws", RunCheck},
+        Subcommand{"tickets", "save tickets, and check them against every new draw", RunTickets},
         Subcommand{"wheel", "the fewest lines that guarantee a prize among your numbers", RunWheel},
     };
     return table;

@@ -6,6 +6,7 @@
 #include "analyses/screens/RandomCommands.h"
 #include "app/PlayerCommands.h"
 #include "app/ShellCommands.h"
+#include "app/TicketsWindow.h"
 #include "history/screens/NavigationCommands.h"
 #include "resources/CommandIds.h"
 
@@ -25,6 +26,8 @@ std::span<const CommandEntry> CommandTable() {
                      .last = Menu::DrawEntryHelp, .handler = ShowHelp},
         CommandEntry{.source = Source::Command, .first = Menu::TrendGraphDateHelp,
                      .last = Menu::TrendGraphHelp, .handler = ShowHelp},
+        CommandEntry{.source = Source::Command, .first = Menu::MyTickets,
+                     .last = Menu::MyTickets, .handler = OpenMyTickets},
         CommandEntry{.source = Source::Command, .first = Menu::Back100,
                      .last = Menu::Back1000, .handler = NavigateDraws},
         CommandEntry{.source = Source::Command, .first = Menu::Forward100,

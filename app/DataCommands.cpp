@@ -19,34 +19,11 @@
 #include "exchange/ResultsExport.h"
 #include "exchange/ResultsFile.h"
 #include "history/HistoryDatabase.h"
+#include "history/TicketStore.h"
+#include "report/TicketWins.h"
 
 namespace morvane {
 namespace {
-
-// Parses `arguments`, answers --help, and checks the count of positional
-// arguments. Returns false with `status` set when the command is done.
-bool Parse(QCommandLineParser& parser, const QStringList& arguments, qsizetype minimum, qsizetype maximum,
-           int& status) {
-    const QCommandLineOption help = AddHelpOption(parser);
-    const std::string command = arguments.value(0).toStdString();
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s; see %s --help\n", ParseError(parser, arguments).c_str(), command.c_str());
-        status = ExitUsage;
-        return false;
-    }
-    if (parser.isSet(help)) {
-        status = PrintAll(command, SubcommandHelp(parser, arguments));
-        return false;
-    }
-    const qsizetype count = parser.positionalArguments().size();
-    if (count < minimum || count > maximum) {
-        Say(command, std::string(count < minimum ? "an argument is missing" : "too many arguments") +
-                         "; see " + command + " --help");
-        status = ExitUsage;
-        return false;
-    }
-    return true;
-}
 
 // The locks an import writes under: its own, which tells another import
 // that it runs, and, once that is held, the window's.
@@ -84,7 +61,7 @@ int RunImport(const QStringList& arguments) {
                                      QStringLiteral("NAME"));
     parser.addOptions({check, product});
     int status = ExitOk;
-    if (!Parse(parser, arguments, 1, 1, status)) return status;
+    if (!ParseSubcommand(parser, arguments, 1, 1, status)) return status;
 
     const std::string command = "morvane import";
     const std::string file = parser.positionalArguments().at(0).toStdString();
@@ -93,9 +70,9 @@ int RunImport(const QStringList& arguments) {
         Say(command, problem + "; nothing was imported");
         return ExitRefused;
     }
-    const std::optional<DrawHistory> saved = ReadSavedHistory(command);
+    const std::optional<LoadedHistory> saved = ReadSavedFile(command);
     if (!saved) return ExitRefused;
-    const DrawHistory& current = *saved;
+    const DrawHistory& current = saved->history;
     const ParsedResults parsed = ParseResults(text, parser.value(product).toStdString());
     text = std::string();  // only the draws are needed from here on
     const ImportPlan plan = PlanImport(current, parsed);
@@ -120,7 +97,11 @@ int RunImport(const QStringList& arguments) {
         }
     }
     std::string summary = FormatImportSummary(plan.summary);
-    if (parser.isSet(check)) summary += "checked only: nothing was written\n";
+    if (parser.isSet(check))
+        summary += "checked only: nothing was written\n";
+    else
+        summary += WinLines(WinsOnDraws(plan.history, TicketsOfGame(saved->tickets, LottoSuper7Game().name),
+                                        NewDraws(current, plan.history)));
     return PrintAll(command, summary);
 }
 
@@ -132,7 +113,7 @@ int RunExport(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Where to write; '-' or none for standard output."), QStringLiteral("[FILE|-]"));
     int status = ExitOk;
-    if (!Parse(parser, arguments, 0, 1, status)) return status;
+    if (!ParseSubcommand(parser, arguments, 0, 1, status)) return status;
 
     const std::string command = "morvane export";
     const std::string file = parser.positionalArguments().value(0, QStringLiteral("-")).toStdString();
@@ -160,7 +141,7 @@ int RunStatus(const QStringList& arguments) {
     parser.setApplicationDescription(
         QStringLiteral("Tells where the history is saved, what it holds and which draws are still stand-ins."));
     int status = ExitOk;
-    if (!Parse(parser, arguments, 0, 0, status)) return status;
+    if (!ParseSubcommand(parser, arguments, 0, 0, status)) return status;
     const std::string command = "morvane status";
     const std::optional<DrawHistory> history = ReadSavedHistory(command);
     if (!history) return ExitRefused;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <new>
+#include <utility>
 
 #include "exchange/ImportPlan.h"
 #include "exchange/InputFile.h"
@@ -11,6 +12,7 @@
 #include "framework/HistoryReload.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
+#include "framework/TicketWinsNotice.h"
 #include "history/HistoryDatabase.h"
 
 namespace morvane {
@@ -47,7 +49,11 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
 
     const SaveResult result = ReplaceHistoryInDatabase(s.HistoryFile, s.history, plan.history);
     switch (result.status) {
-    case SaveResult::Status::Saved: s.history = plan.history; return true;
+    case SaveResult::Status::Saved: {
+        const DrawHistory before = std::exchange(s.history, plan.history);
+        TellTicketWins(host.dialogs, &window, s.HistoryFile, before, s.history);
+        return true;
+    }
     case SaveResult::Status::ChangedElsewhere:
         host.dialogs.Message(&window, kTitle,
                              "Nothing was imported: the saved history was changed outside this "

@@ -96,10 +96,8 @@ int RunCheck(const QStringList& arguments) {
         "Checks a ticket of seven numbers against every draw in a range and prints each winning\n"
         "draw, the wins per prize category and the best match. Without numbers, reads tickets\n"
         "from --file or standard input, seven numbers a line."));
-    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("The first date checked."),
-                                  QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The last date checked."),
-                                QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption from = DateOption("from", "The first date checked.");
+    const QCommandLineOption to = DateOption("to", "The last date checked.");
     const QCommandLineOption file(QStringLiteral("file"),
                                   QStringLiteral("Reads tickets from FILE, one a line; - is standard input."),
                                   QStringLiteral("FILE"));

@@ -41,6 +41,33 @@ std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& 
     return text.toStdString();
 }
 
+QCommandLineOption DateOption(const char* name, const char* description) {
+    return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description), QStringLiteral("YYYY-MM-DD"));
+}
+
+bool ParseSubcommand(QCommandLineParser& parser, const QStringList& arguments, qsizetype minimum,
+                     qsizetype maximum, int& status) {
+    const QCommandLineOption help = AddHelpOption(parser);
+    const std::string command = arguments.value(0).toStdString();
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s; see %s --help\n", ParseError(parser, arguments).c_str(), command.c_str());
+        status = ExitUsage;
+        return false;
+    }
+    if (parser.isSet(help)) {
+        status = PrintAll(command, SubcommandHelp(parser, arguments));
+        return false;
+    }
+    const qsizetype count = parser.positionalArguments().size();
+    if (count < minimum || count > maximum) {
+        Say(command, std::string(count < minimum ? "an argument is missing" : "too many arguments") +
+                         "; see " + command + " --help");
+        status = ExitUsage;
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> OptionValue(const QCommandLineParser& parser,
                                        const QCommandLineOption& option) {
     if (!parser.isSet(option)) return std::nullopt;
@@ -68,17 +95,23 @@ int PrintAll(const std::string& command, const std::string& text) {
     return ExitRefused;
 }
 
-std::optional<DrawHistory> ReadSavedHistory(const std::string& command) {
+std::optional<LoadedHistory> ReadSavedFile(const std::string& command) {
     const std::string path = HistoryDatabasePath();
     LoadedHistory loaded = ReadHistoryDatabase(path);
     switch (loaded.status) {
-    case LoadedHistory::Status::Loaded: return std::move(loaded.history);
-    case LoadedHistory::Status::None: return InitialHistory();
+    case LoadedHistory::Status::Loaded: return loaded;
+    case LoadedHistory::Status::None: loaded.history = InitialHistory(); return loaded;
     case LoadedHistory::Status::Unusable:
     case LoadedHistory::Status::Inaccessible: break;
     }
     Say(command, "the saved history " + path + " cannot be used: " + loaded.problem);
     return std::nullopt;
+}
+
+std::optional<DrawHistory> ReadSavedHistory(const std::string& command) {
+    std::optional<LoadedHistory> loaded = ReadSavedFile(command);
+    if (!loaded) return std::nullopt;
+    return std::move(loaded->history);
 }
 
 }  // namespace morvane

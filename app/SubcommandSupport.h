@@ -7,6 +7,7 @@
 #include <string>
 
 #include "history/DrawHistory.h"
+#include "history/HistoryDatabase.h"
 
 namespace morvane {
 
@@ -20,6 +21,14 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& argu
 // The parser's help, naming the subcommand ("morvane report", the first
 // argument) where Qt names the program by its path.
 std::string SubcommandHelp(const QCommandLineParser& parser, const QStringList& arguments);
+
+// An option that takes a date as YYYY-MM-DD: --from, --to.
+QCommandLineOption DateOption(const char* name, const char* description);
+
+// Parses `arguments`, answers --help, and checks the count of positional
+// arguments. Returns false with `status` set when the command is done.
+bool ParseSubcommand(QCommandLineParser& parser, const QStringList& arguments, qsizetype minimum,
+                     qsizetype maximum, int& status);
 
 // The value given for `option`, or nothing when it is not set.
 std::optional<std::string> OptionValue(const QCommandLineParser& parser,
@@ -38,5 +47,7 @@ int PrintAll(const std::string& command, const std::string& text);
 // file that cannot be read is reported on standard error, after `command`,
 // and left as it is.
 std::optional<DrawHistory> ReadSavedHistory(const std::string& command);
+// The same with the tickets the file keeps, none while there is no file.
+std::optional<LoadedHistory> ReadSavedFile(const std::string& command);
 
 }  // namespace morvane

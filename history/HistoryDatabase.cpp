@@ -234,23 +234,24 @@ LoadedHistory ReadHistoryDatabase(const std::string& path) {
             result.notWritable = AccessProblem(e);
         }
         if (!stored.present) throw BadHistoryFile("it holds no draws table");
+        result.tickets = std::move(stored.tickets);
         result.history = ToHistory(std::move(stored));
         result.status = LoadedHistory::Status::Loaded;
     } catch (const NewerHistoryFile& e) {
-        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
+        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}, {}};
     } catch (const LinkToNowhere& e) {
-        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
+        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}, {}};
     } catch (const BadHistoryFile& e) {
-        result = {LoadedHistory::Status::Unusable, {}, e.what(), {}};
+        result = {LoadedHistory::Status::Unusable, {}, e.what(), {}, {}};
     } catch (const SqliteError& e) {
         if (IsAccessError(e.code))
-            result = {LoadedHistory::Status::Inaccessible, {}, AccessProblem(e), {}};
+            result = {LoadedHistory::Status::Inaccessible, {}, AccessProblem(e), {}, {}};
         else
-            result = {LoadedHistory::Status::Unusable, {}, e.what(), {}};
+            result = {LoadedHistory::Status::Unusable, {}, e.what(), {}, {}};
     } catch (const std::bad_alloc&) {
-        result = {LoadedHistory::Status::Inaccessible, {}, "there is not enough memory to read it", {}};
+        result = {LoadedHistory::Status::Inaccessible, {}, "there is not enough memory to read it", {}, {}};
     } catch (const std::exception& e) {  // the file system, such as no folder for a private copy
-        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}};
+        result = {LoadedHistory::Status::Inaccessible, {}, e.what(), {}, {}};
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "history/DrawHistory.h"
+#include "history/SavedTicket.h"
 
 namespace morvane {
 
@@ -25,6 +26,8 @@ struct LoadedHistory {
     // file or folder, a journal that cannot be rolled back, a full disk);
     // empty when saves can go to it.
     std::string notWritable;
+    // When Loaded: every ticket the file keeps, of any game.
+    std::vector<SavedTicket> tickets;
 };
 
 // Reads the history, migrating a file of an earlier version when it can be

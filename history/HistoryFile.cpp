@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "history/TicketTable.h"
+
 namespace morvane {
 namespace {
 
@@ -34,18 +36,22 @@ void QuickCheck(Connection& c) {
     if (first != "ok") throw BadHistoryFile("its integrity check failed: " + first);
 }
 
-// True when the file holds the draws table and nothing else; false when it
-// holds no objects at all.
-bool CheckObjects(Connection& c) {
+// True when the file holds the draws table, from version 2 on the tickets
+// table too, and nothing else; false when it holds no objects at all.
+bool CheckObjects(Connection& c, int version) {
     Statement s(c, "SELECT type, name FROM sqlite_schema");
-    bool draws = false;
+    bool draws = false, tickets = false;
     while (s.Step()) {
         const std::string type = s.Text(0), name = s.Text(1);
         if (type == "table" && name == "draws")
             draws = true;
+        else if (type == "table" && name == "tickets" && version >= 2)
+            tickets = true;
         else
             throw BadHistoryFile("it holds the " + type + " " + name + ", which Morvane never writes");
     }
+    if (tickets && !draws) throw BadHistoryFile("it holds no draws table");
+    if (draws && version >= 2 && !tickets) throw BadHistoryFile("it holds no tickets table");
     return draws;
 }
 
@@ -123,10 +129,11 @@ StoredHistory ReadStoredHistory(Connection& c) {
         throw NewerHistoryFile("it was written by a later version of Morvane (file version " +
                                std::to_string(version) + ")");
     stored.version = static_cast<int>(version);
-    stored.present = CheckObjects(c);
+    stored.present = CheckObjects(c, stored.version);
     if (!stored.present) return stored;
     CheckColumns(c, stored.version);
     ReadRows(c, stored);
+    if (stored.version >= 2) stored.tickets = ReadTicketRows(c);
     return stored;
 }
 
@@ -136,7 +143,8 @@ void WriteStoredHistory(Connection& c, const StoredHistory& stored, const DrawHi
     if (rewrite) {
         if (stored.present) c.Execute("DROP TABLE draws");
         c.Execute(kTableVersion1);
-        c.Execute("PRAGMA user_version = 1");
+        if (!stored.present || stored.version < 2) c.Execute(kTicketTable);
+        c.Execute(("PRAGMA user_version = " + std::to_string(kHistoryFileVersion)).c_str());
     }
     Statement upsert(c, "INSERT OR REPLACE INTO draws (draw, n1, n2, n3, n4, n5, n6, n7, bonus, source)"
                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");

@@ -1,17 +1,19 @@
 #pragma once
 // The history file's tables as this program writes them, read only after
 // checking that the file holds nothing else. Version 0 (no user_version)
-// has no source column; version 1 stores each draw's provenance.
+// has no source column; version 1 stores each draw's provenance; version 2
+// adds the player's tickets.
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "history/DrawHistory.h"
+#include "history/SavedTicket.h"
 #include "history/SqliteConnection.h"
 
 namespace morvane {
 
-inline constexpr int kHistoryFileVersion = 1;
+inline constexpr int kHistoryFileVersion = 2;
 
 // The file holds something other than a draw history as this program writes it.
 struct BadHistoryFile : std::runtime_error {
@@ -28,6 +30,7 @@ struct StoredHistory {
     int version = 0;
     std::vector<Draw> draws;
     std::vector<Provenance> sources;
+    std::vector<SavedTicket> tickets;  // none before version 2
 };
 
 // Checks the file's integrity, version and schema and reads its draws,
@@ -37,7 +40,7 @@ struct StoredHistory {
 StoredHistory ReadStoredHistory(Connection& c);
 
 // Inside a write transaction: makes the file hold `after` at the current
-// version, given that it holds `stored`. Checks that each statement changed
+// version, given that it holds `stored`; its tickets stay as they are. Checks that each statement changed
 // exactly the rows it meant to.
 void WriteStoredHistory(Connection& c, const StoredHistory& stored, const DrawHistory& after);
 

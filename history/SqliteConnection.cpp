@@ -103,6 +103,16 @@ void Statement::Bind(int parameter, sqlite3_int64 value) {
     if (rc != SQLITE_OK) c_.Fail(rc);
 }
 
+void Statement::BindText(int parameter, const std::string& text) {
+    const int rc = sqlite3_bind_text(stmt_, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) c_.Fail(rc);
+}
+
+void Statement::BindNull(int parameter) {
+    const int rc = sqlite3_bind_null(stmt_, parameter);
+    if (rc != SQLITE_OK) c_.Fail(rc);
+}
+
 bool Statement::Step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;

@@ -67,6 +67,8 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     void Bind(int parameter, sqlite3_int64 value);
+    void BindText(int parameter, const std::string& text);
+    void BindNull(int parameter);
     // True while there is a row to read.
     bool Step();
     void Reset();
@@ -75,6 +77,7 @@ public:
     // first that is not an integer. Returns how many were read.
     std::size_t Integers(std::span<sqlite3_int64> values);
     std::string Text(int column);
+    sqlite3_stmt* Handle() { return stmt_; }
 
 private:
     Connection& c_;

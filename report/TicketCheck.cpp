@@ -178,9 +178,15 @@ DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& f
     return range;
 }
 
-DrawMasks::DrawMasks(const DrawHistory& h) {
+DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns) {
     words_.reserve(h.DrawArchive.size());
-    for (const Draw& d : h.DrawArchive) {
+    for (std::size_t i = 0; i < h.DrawArchive.size(); ++i) {
+        // Bit 0 of a word stands for no number: a skipped draw shares none with a ticket.
+        if (standIns == StandIns::Skipped && i < h.Sources.size() && h.Sources[i] == Provenance::StandIn) {
+            words_.push_back(0);
+            continue;
+        }
+        const Draw& d = h.DrawArchive[i];
         std::uint64_t word = std::uint64_t{d[8]} << kBonusShift;
         for (int p = 1; p <= 7; ++p) word |= std::uint64_t{1} << d[p];
         words_.push_back(word);

@@ -82,9 +82,12 @@ DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& f
 // Every draw as one 64-bit word: bit n set for each regular number n, the
 // bonus number in the top byte. A ticket's matches with a draw are then the
 // set bits of the two words' intersection.
+// Whether a stand-in draw is checked like the others or matches nothing.
+enum class StandIns { Counted, Skipped };
+
 class DrawMasks {
 public:
-    explicit DrawMasks(const DrawHistory& h);
+    explicit DrawMasks(const DrawHistory& h, StandIns standIns = StandIns::Counted);
     // Checks draws range.first..range.last into `result`, whose storage is reused.
     void Check(const Ticket& ticket, const DrawRange& range, TicketResult& result) const;
 

@@ -84,6 +84,11 @@ enum : int {
     DrawEntryHelp = 1152,
     TrendGraphDateHelp = 1161,
     TrendGraphHelp = 1162,
+    // The main menu's "Player" menu: the saved tickets, and the two views of
+    // the window of odds and statistics.
+    MyTickets = 1201,
+    IsItChance = 1202,
+    Odds = 1203,
     Back100 = 301,
     Back200 = 302,
     Back500 = 303,
@@ -92,9 +97,6 @@ enum : int {
     Forward200 = 402,
     Forward500 = 403,
     Forward1000 = 404,
-    // The main menu's "Player" menu: the two views of the player's window.
-    IsItChance = 501,
-    Odds = 502,
     // "Number to Test": the command of number n is TestedNumberBase + n.
     TestedNumberBase = 600,
     FirstTestedNumber = 601,

@@ -1,11 +1,13 @@
 #include "entry/screens/EntryCommands.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/DialogHost.h"
 #include "framework/HistoryReload.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
+#include "framework/TicketWinsNotice.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
@@ -35,10 +37,12 @@ void SaveEntry(ScreenHost& host, ScreenWindow& entryScreen, const Draw& draw) {
                                   ? SaveDrawToDatabase(s.HistoryFile, s.history, after, index)
                                   : SaveResult{SaveResult::Status::Failed, s.SavingOff};
     switch (result.status) {
-    case SaveResult::Status::Saved:
-        s.history = std::move(after);
+    case SaveResult::Status::Saved: {
+        const DrawHistory before = std::exchange(s.history, std::move(after));
         BackToDateSelection(host, entryScreen, index);
+        TellTicketWins(host.dialogs, &host.ScreenInUse(), s.HistoryFile, before, s.history);
         return;
+    }
     case SaveResult::Status::Failed:
         host.dialogs.Message(&entryScreen, "Morvane",
                              "The draw could not be saved: " + result.problem + ".\n\nNothing has changed.");

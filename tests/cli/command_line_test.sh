@@ -19,7 +19,7 @@ expect() {
   fi
 }
 
-NO_DISPLAY="morvane: no display: Morvane's window needs X11 or Wayland; the commands import, export, status, render, report, check and wheel work without one; see morvane --help"
+NO_DISPLAY="morvane: no display: Morvane's window needs X11 or Wayland; the commands import, export, status, render, report, check, tickets and wheel work without one; see morvane --help"
 QT_ONLY="is one of Qt's options, which only the window takes"
 results=$WORK/results.csv
 "$MORVANE" export "$results"

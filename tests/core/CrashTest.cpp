@@ -62,7 +62,10 @@ bool SameHistory(const DrawHistory& a, const DrawHistory& b) {
            a.RecentDraws == b.RecentDraws && a.TotalDraws == b.TotalDraws;
 }
 
-void KillAtRandomAndCheck(const char* mode, const std::function<DrawHistory(int)>& historyAfter) {
+// Whether the file holds what save k (0: none yet) leaves.
+using Holds = std::function<bool(const LoadedHistory&, int k)>;
+
+void KillAtRandomAndCheck(const char* mode, const Holds& holds) {
     testing::TempDir dir;
     const std::string path = dir.File("history.sqlite");
     std::mt19937 rng(5);
@@ -76,12 +79,11 @@ void KillAtRandomAndCheck(const char* mode, const std::function<DrawHistory(int)
         journals += std::filesystem::exists(path + "-journal");
         const LoadedHistory loaded = ReadHistoryDatabase(path);
         ASSERT_NE(loaded.status, LoadedHistory::Status::Unusable) << loaded.problem;
-        const DrawHistory& found = loaded.status == LoadedHistory::Status::Loaded ? loaded.history : historyAfter(0);
-        if (SameHistory(found, historyAfter(begun))) {
+        if (holds(loaded, begun)) {
             saved = begun;
         } else {
             ASSERT_GT(begun, saved) << "round " << rounds;
-            ASSERT_TRUE(SameHistory(found, historyAfter(begun - 1)))
+            ASSERT_TRUE(holds(loaded, begun - 1))
                 << "round " << rounds << ": neither before nor after save " << begun;
             saved = begun - 1;
         }
@@ -92,12 +94,28 @@ void KillAtRandomAndCheck(const char* mode, const std::function<DrawHistory(int)
     EXPECT_GT(journals, 2);
 }
 
+Holds HoldsHistory(const std::function<DrawHistory(int)>& historyAfter) {
+    return [historyAfter](const LoadedHistory& loaded, int k) {
+        const DrawHistory& found = loaded.status == LoadedHistory::Status::Loaded ? loaded.history : historyAfter(0);
+        return SameHistory(found, historyAfter(k));
+    };
+}
+
 TEST(CrashDuringSave, TheDatabaseHoldsTheHistoryBeforeOrAfter) {
-    KillAtRandomAndCheck("save", testing::SequenceHistory);
+    KillAtRandomAndCheck("save", HoldsHistory(testing::SequenceHistory));
 }
 
 TEST(CrashDuringReplace, TheDatabaseHoldsTheHistoryBeforeOrAfter) {
-    KillAtRandomAndCheck("replace", testing::ImportedHistory);
+    KillAtRandomAndCheck("replace", HoldsHistory(testing::ImportedHistory));
+}
+
+// The first ticket save creates the file; a kill between its draws and its
+// ticket leaves the built-in draws and no ticket, as before the save.
+TEST(CrashDuringTicketSave, TheDatabaseHoldsTheTicketsBeforeOrAfter) {
+    KillAtRandomAndCheck("tickets", [](const LoadedHistory& loaded, int k) {
+        if (loaded.status != LoadedHistory::Status::Loaded) return k == 0;
+        return SameHistory(loaded.history, InitialHistory()) && loaded.tickets == testing::TicketsAfter(k);
+    });
 }
 
 }  // namespace

@@ -16,18 +16,12 @@
 namespace morvane {
 namespace {
 
+using testing::EnteredHistory;
 using testing::FileBytes;
 using testing::RunSql;
 using testing::TempDir;
 using Status = LoadedHistory::Status;
 
-// The built-in history with draw 143 added and draw 100 changed by entry.
-DrawHistory EnteredHistory() {
-    DrawHistory h = InitialHistory();
-    SaveDraw(h, 143, testing::MadeUpDraw(1));
-    SaveDraw(h, 100, testing::MadeUpDraw(2));
-    return h;
-}
 
 void Create(const std::string& path, const DrawHistory& h) {
     const SaveResult r = ReplaceHistoryInDatabase(path, InitialHistory(), h);
@@ -155,7 +149,7 @@ TEST(HistoryDatabase, AFileOfALaterVersionIsLeftAlone) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
     Create(path, EnteredHistory());
-    ASSERT_EQ(RunSql(path, "PRAGMA user_version = 2"), "");
+    ASSERT_EQ(RunSql(path, "PRAGMA user_version = 3"), "");
     const std::string bytes = FileBytes(path);
     const LoadedHistory loaded = ReadHistoryDatabase(path);
     EXPECT_EQ(loaded.status, Status::Inaccessible);

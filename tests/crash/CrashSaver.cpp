@@ -1,7 +1,8 @@
 // Saves the draws of the crash sequence one after another, from save
 // start + 1 on, until it is killed; with "replace", replaces the whole
-// history with the imports of the sequence instead. Before each save it
-// writes the save's number to standard output.
+// history with the imports of the sequence instead; with "tickets", saves
+// the tickets of the sequence. Before each save it writes the save's number
+// to standard output.
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "history/HistoryDatabase.h"
+#include "history/TicketStore.h"
 #include "support/SaveSequence.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,21 @@ int main(int argc, char** argv) {
     const std::string path = argv[1];
     int k = std::atoi(argv[2]);
     const bool replace = argc == 4 && std::string(argv[3]) == "replace";
+    if (argc == 4 && std::string(argv[3]) == "tickets") {
+        for (;;) {
+            const std::string line = std::to_string(++k) + "\n";
+            if (write(1, line.data(), line.size()) < 0) return 3;
+            const morvane::TicketSave saved = morvane::ChangeTickets(
+                path, morvane::LottoSuper7Game(), [k](std::vector<morvane::SavedTicket>& tickets) {
+                    tickets = morvane::testing::TicketsAfter(k);
+                    return morvane::TicketSave{};
+                });
+            if (saved.status != morvane::TicketSave::Status::Saved) {
+                std::fprintf(stderr, "ticket save %d failed: %s\n", k, saved.problem.c_str());
+                return 1;
+            }
+        }
+    }
     morvane::DrawHistory h = replace ? morvane::testing::ImportedHistory(k) : morvane::testing::SequenceHistory(k);
     for (;;) {
         ++k;

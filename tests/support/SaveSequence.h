@@ -2,6 +2,7 @@
 // The saves the crash test makes: save k (k = 1, 2, ...) adds a new draw when
 // k is a multiple of three, else changes a draw of the ring.
 #include "history/SaveDraw.h"
+#include "history/SavedTicket.h"
 #include "support/TestHistories.h"
 
 namespace morvane::testing {
@@ -28,6 +29,19 @@ inline DrawHistory ImportedHistory(int k) {
     std::vector<Draw> archive;
     for (int i = 0; i < total; ++i) archive.push_back(MadeUpDraw(static_cast<std::uint32_t>(i * 31 + k)));
     return HistoryFromArchive(std::move(archive), std::vector<Provenance>(static_cast<std::size_t>(total), Provenance::Imported));
+}
+
+// The tickets after ticket save k (k = 0, 1, ...): tickets max(1, k - 9)..k,
+// each with numbers of its own and of the save, so that a save adds one
+// ticket, removes one and changes the others.
+inline std::vector<SavedTicket> TicketsAfter(int k) {
+    std::vector<SavedTicket> tickets;
+    for (int i = std::max(1, k - 9); i <= k; ++i) {
+        const Draw d = MadeUpDraw(static_cast<std::uint32_t>(i * 1000 + k));
+        std::vector<int> numbers(d.values.begin(), d.values.begin() + 7);
+        tickets.push_back({"Lotto Super 7", "Ticket " + std::to_string(i), numbers, "1994-06-10", "", ""});
+    }
+    return tickets;
 }
 
 }  // namespace morvane::testing

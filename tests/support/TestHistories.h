@@ -2,9 +2,12 @@
 // Histories and draws made up for tests.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "history/DrawHistory.h"
+#include "history/SaveDraw.h"
+#include "history/SavedTicket.h"
 
 namespace morvane::testing {
 
@@ -28,6 +31,22 @@ inline DrawHistory MadeUpHistory(int total) {
     std::vector<Draw> archive;
     for (int i = 0; i < total; ++i) archive.push_back(MadeUpDraw(static_cast<std::uint32_t>(i)));
     return HistoryFromArchive(std::move(archive));
+}
+
+// The built-in history with draw 143 added and draw 100 changed by entry.
+inline DrawHistory EnteredHistory() {
+    DrawHistory h = InitialHistory();
+    SaveDraw(h, 143, MadeUpDraw(1));
+    SaveDraw(h, 100, MadeUpDraw(2));
+    return h;
+}
+
+// A Lotto Super 7 ticket of the seven regular numbers of `d`.
+inline SavedTicket TicketOf(const std::string& name, const Draw& d, std::string from = "1994-06-10",
+                            std::string to = "") {
+    std::vector<int> numbers;
+    for (int p = 1; p <= 7; ++p) numbers.push_back(d[p]);
+    return {"Lotto Super 7", name, numbers, std::move(from), std::move(to), ""};
 }
 
 }  // namespace morvane::testing

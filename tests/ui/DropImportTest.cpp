@@ -12,6 +12,7 @@
 
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
+#include "support/Drops.h"
 #include "support/Harness.h"
 #include "support/ResultsFiles.h"
 #include "support/TempDir.h"
@@ -19,6 +20,7 @@
 namespace morvane {
 namespace {
 
+using testing::Drop;
 using testing::Harness;
 using testing::TempDir;
 
@@ -26,25 +28,6 @@ std::string WriteFile(const TempDir& dir, const std::string& name, const std::st
     const std::string path = dir.File(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
-}
-
-QMimeData* FilesData(const std::vector<QUrl>& urls) {
-    auto* data = new QMimeData;
-    data->setUrls(QList<QUrl>(urls.begin(), urls.end()));
-    return data;
-}
-
-// Drags `urls` over the main menu and drops them; returns whether the window took the drag.
-bool Drop(Harness& h, const std::vector<QUrl>& urls) {
-    std::unique_ptr<QMimeData> data(FilesData(urls));
-    ScreenWindow& menu = h.app->MainMenu();
-    QDragEnterEvent enter(QPoint(320, 200), Qt::CopyAction, data.get(), Qt::LeftButton,
-                          Qt::NoModifier);
-    QCoreApplication::sendEvent(&menu, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(320, 200), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&menu, &drop);
-    return true;
 }
 
 bool SavedFileExists() { return std::filesystem::exists(HistoryDatabasePath()); }

@@ -50,11 +50,13 @@ TEST(PlayerMenu, BesideAboutAndHelpOnTheMainMenuOnly) {
     EXPECT_STREQ(menu->popups[0].text, "About");
     EXPECT_STREQ(menu->popups[1].text, "Player");
     EXPECT_STREQ(menu->popups[2].text, "Help");
-    ASSERT_EQ(menu->popups[1].items.size(), 2u);
-    EXPECT_STREQ(menu->popups[1].items[0].text, "Is It Chance?");
-    EXPECT_EQ(menu->popups[1].items[0].command, Menu::IsItChance);
-    EXPECT_STREQ(menu->popups[1].items[1].text, "Odds");
-    EXPECT_EQ(menu->popups[1].items[1].command, Menu::Odds);
+    // Beside the saved tickets, the two views of the player's window.
+    ASSERT_EQ(menu->popups[1].items.size(), 3u);
+    EXPECT_EQ(menu->popups[1].items[0].command, Menu::MyTickets);
+    EXPECT_STREQ(menu->popups[1].items[1].text, "Is it chance?");
+    EXPECT_EQ(menu->popups[1].items[1].command, Menu::IsItChance);
+    EXPECT_STREQ(menu->popups[1].items[2].text, "Odds");
+    EXPECT_EQ(menu->popups[1].items[2].command, Menu::Odds);
     Harness h;
     h.Click(Button::OpenFrequencyAnalyzer);
     EXPECT_FALSE(h.Top().HasMenuItem(Menu::IsItChance));

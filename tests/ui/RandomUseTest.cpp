@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -344,6 +345,10 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
             break;
         }
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stayed open";
+        // "My tickets" opens over the window; the walk closes it as a user would.
+        for (QDialog* d : h.app->Frame().findChildren<QDialog*>())
+            if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+        Harness::Settle();
         if (::testing::Test::HasFailure()) return;
         if (!h.app->Frame().isVisible()) {  // the program ended: nothing it held may be lost
             const DrawHistory held = h.state.history;

@@ -1,0 +1,67 @@
+#include "history/SavedTicket.h"
+
+#include "history/GameShape.h"
+#include "history/IsoDates.h"
+
+namespace morvane {
+namespace {
+
+// Valid UTF-8 with no control character; false for anything else.
+bool PrintableUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) return false;
+        const int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (int k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+std::string TextProblem(std::string_view what, std::string_view text, std::size_t longest, bool needed) {
+    if (needed && text.empty()) return "a ticket needs " + std::string(what);
+    if (text.size() > longest)
+        return "a ticket's " + std::string(what) + " has at most " + std::to_string(longest) + " bytes";
+    if (!PrintableUtf8(text)) return "a ticket's " + std::string(what) + " must be UTF-8 text without control characters";
+    if (needed && (text.front() == ' ' || text.back() == ' '))
+        return "a ticket's " + std::string(what) + " cannot start or end with a blank";
+    return {};
+}
+
+}  // namespace
+
+std::string NumbersText(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int n : numbers) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(n);
+    }
+    return text;
+}
+
+std::string Quoted(std::string_view name) { return std::string("'").append(name).append("'"); }
+
+std::string TicketFormProblem(const SavedTicket& t) {
+    if (std::string why = TextProblem("game", t.game, kLongestGameName, true); !why.empty()) return why;
+    if (std::string why = TextProblem("name", t.name, kLongestTicketName, true); !why.empty()) return why;
+    if (std::string why = TextProblem("note", t.note, kLongestTicketNote, false); !why.empty()) return why;
+    if (t.numbers.empty() || t.numbers.size() > static_cast<std::size_t>(kMostNumbers))
+        return "a ticket has 1 to " + std::to_string(kMostNumbers) + " numbers, not " + std::to_string(t.numbers.size());
+    for (std::size_t i = 0; i < t.numbers.size(); ++i) {
+        if (t.numbers[i] < 1 || t.numbers[i] > kMostNumbers)
+            return std::to_string(t.numbers[i]) + " is no number of any game";
+        if (i > 0 && t.numbers[i] <= t.numbers[i - 1]) return "the numbers of a ticket must differ and ascend";
+    }
+    const std::optional<IsoDay> from = ReadIsoDate(t.from);
+    if (!from) return "the first date '" + t.from + "' is not a date as YYYY-MM-DD";
+    if (t.to.empty()) return {};
+    const std::optional<IsoDay> to = ReadIsoDate(t.to);
+    if (!to) return "the last date '" + t.to + "' is not a date as YYYY-MM-DD";
+    if (to->daysSinceFirstDraw < from->daysSinceFirstDraw)
+        return "the last date " + t.to + " lies before the first date " + t.from;
+    return {};
+}
+
+}  // namespace morvane

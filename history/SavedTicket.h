@@ -1,0 +1,37 @@
+#pragma once
+// A player's ticket as the history file keeps it: its name, its game, its
+// numbers, the dates of the draws it plays and a note.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+inline constexpr std::size_t kLongestTicketName = 60;   // bytes
+inline constexpr std::size_t kLongestTicketNote = 200;  // bytes
+inline constexpr std::size_t kLongestGameName = 40;     // bytes
+// A history file holds at most this many tickets, of all its games.
+inline constexpr int kMostSavedTickets = 10000;
+
+struct SavedTicket {
+    std::string game;
+    std::string name;
+    std::vector<int> numbers;  // ascending
+    std::string from;          // the first draw date it plays, YYYY-MM-DD
+    std::string to;            // the last, or empty while it plays on
+    std::string note;
+    bool operator==(const SavedTicket&) const = default;
+};
+
+// "3 9 17 25 33 41 47".
+std::string NumbersText(const std::vector<int>& numbers);
+
+// What any ticket of any game must be, empty when it is: a name and a note
+// of printable text within their bounds, distinct ascending numbers within
+// the most any game draws from, valid dates in order.
+std::string TicketFormProblem(const SavedTicket& t);
+
+// Names as the messages quote them: 'Family'.
+std::string Quoted(std::string_view name);
+
+}  // namespace morvane

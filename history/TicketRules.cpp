@@ -1,0 +1,171 @@
+#include "history/TicketRules.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+
+#include "history/IsoDates.h"
+
+namespace morvane {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+int DayOf(std::string_view date) { return ReadIsoDate(date)->daysSinceFirstDraw; }
+
+bool Separator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+std::string Range(int largest) { return "1.." + std::to_string(largest); }
+
+}  // namespace
+
+const TicketGame& LottoSuper7Game() { return TicketGames().front(); }
+
+std::span<const TicketGame> TicketGames() {
+    static const std::array<TicketGame, 1> games{{{"Lotto Super 7", {{"1994-06-10", kLottoSuper7}}}}};
+    return games;
+}
+
+const TicketGame* FindTicketGame(std::string_view name) {
+    for (const TicketGame& g : TicketGames())
+        if (SameName(g.name, name)) return &g;
+    return nullptr;
+}
+
+std::string TicketGameNames() {
+    std::string names;
+    for (const TicketGame& g : TicketGames()) names += (names.empty() ? "" : ", ") + g.name;
+    return names;
+}
+
+NumberRule NumberRuleFor(const TicketGame& game, std::string_view from, std::string_view to) {
+    NumberRule rule;
+    if (!ReadIsoDate(from)) {
+        rule.problem = "the first date '" + std::string(from) + "' is not a date as YYYY-MM-DD";
+        return rule;
+    }
+    if (!to.empty() && !ReadIsoDate(to)) {
+        rule.problem = "the last date '" + std::string(to) + "' is not a date as YYYY-MM-DD";
+        return rule;
+    }
+    const int first = DayOf(from);
+    const int last = to.empty() ? std::numeric_limits<int>::max() : DayOf(to);
+    if (last < first) {
+        rule.problem = "the last date " + std::string(to) + " lies before the first date " + std::string(from);
+        return rule;
+    }
+    if (first < DayOf(game.eras.front().from)) {
+        rule.problem = game.name + " was first drawn on " + game.eras.front().from;
+        return rule;
+    }
+    for (std::size_t e = 0; e < game.eras.size(); ++e) {
+        const int start = DayOf(game.eras[e].from);
+        const int end = e + 1 < game.eras.size() ? DayOf(game.eras[e + 1].from) - 1 : std::numeric_limits<int>::max();
+        if (end < first || start > last) continue;
+        const GameShape& shape = game.eras[e].shape;
+        if (rule.count != 0 && rule.count != shape.drawn) {
+            rule.problem = game.name + " draws " + std::to_string(shape.drawn) + " numbers from " + game.eras[e].from +
+                           " on, " + std::to_string(rule.count) + " before: a ticket plays one side of that date";
+            return rule;
+        }
+        rule.count = shape.drawn;
+        if (rule.largest == 0 || shape.numbers < rule.largest) {
+            rule.largest = shape.numbers;
+            rule.on = start > first ? game.eras[e].from : std::string(from);
+        }
+    }
+    return rule;
+}
+
+std::string NumbersProblem(const TicketGame& game, const NumberRule& rule, std::span<const int> numbers) {
+    if (!rule.problem.empty()) return rule.problem;
+    if (numbers.size() != static_cast<std::size_t>(rule.count))
+        return "a ticket of " + game.name + " has " + std::to_string(rule.count) + " numbers, not " +
+               std::to_string(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] < 1 || numbers[i] > rule.largest)
+            return std::to_string(numbers[i]) + " is outside " + Range(rule.largest) + ", the numbers of " + game.name +
+                   " on " + rule.on;
+        if (std::find(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(i), numbers[i]) !=
+            numbers.begin() + static_cast<std::ptrdiff_t>(i))
+            return std::to_string(numbers[i]) + " stands twice; the numbers of a ticket must differ";
+    }
+    return {};
+}
+
+std::optional<std::vector<int>> ReadNumberWords(std::span<const std::string_view> words, std::string& problem) {
+    std::vector<int> numbers;
+    for (const std::string_view w : words) {
+        int n = 0;
+        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
+        if (w.empty() || w.front() == '-' || w.front() == '+' || ec != std::errc{} || end != w.data() + w.size()) {
+            problem = Quoted(w) + " is not a whole number";
+            return std::nullopt;
+        }
+        numbers.push_back(n);
+    }
+    return numbers;
+}
+
+std::vector<std::string_view> NumberWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < text.size();) {
+        while (i < text.size() && Separator(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !Separator(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+std::string TicketProblem(const TicketGame& game, const SavedTicket& t) {
+    if (t.game != game.name) return "the ticket is of " + t.game + ", not of " + game.name;
+    const NumberRule rule = NumberRuleFor(game, t.from, t.to);
+    if (std::string why = NumbersProblem(game, rule, t.numbers); !why.empty()) return why;
+    return TicketFormProblem(t);
+}
+
+TypedNumbers CheckTypedNumbers(std::string_view text, const NumberRule& rule) {
+    TypedNumbers typed;
+    if (!rule.problem.empty()) {
+        typed.hint = rule.problem;
+        return typed;
+    }
+    if (text.find_first_not_of("0123456789 \t,") != std::string_view::npos) {
+        typed.state = TypedState::Invalid;
+        return typed;
+    }
+    const std::vector<std::string_view> words = NumberWords(text);
+    const bool lastOpen = !text.empty() && !Separator(text.back());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool open = lastOpen && i + 1 == words.size();
+        int n = 0;
+        std::from_chars(words[i].data(), words[i].data() + words[i].size(), n);
+        if (words[i].size() > 2 || n > rule.largest || (n == 0 && !open) ||
+            i >= static_cast<std::size_t>(rule.count)) {
+            typed.state = TypedState::Invalid;
+            return typed;
+        }
+        if (n > 0) typed.numbers.push_back(n);
+    }
+    for (std::size_t i = 0; i < typed.numbers.size(); ++i)
+        if (std::count(typed.numbers.begin(), typed.numbers.end(), typed.numbers[i]) > 1) {
+            typed.hint = std::to_string(typed.numbers[i]) + " stands twice";
+            return typed;
+        }
+    const int missing = rule.count - static_cast<int>(typed.numbers.size());
+    if (missing > 0) {
+        typed.hint = std::to_string(missing) + (missing == 1 ? " more number" : " more numbers");
+        return typed;
+    }
+    typed.state = TypedState::Acceptable;
+    return typed;
+}
+
+}  // namespace morvane

@@ -1,0 +1,74 @@
+#pragma once
+// The rules a ticket's numbers follow in its game: as many numbers as the
+// game draws, each within the numbers it draws from on every date the
+// ticket plays, none twice.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "history/GameShape.h"
+#include "history/SavedTicket.h"
+
+namespace morvane {
+
+// The game's shape from a date on, until the next era begins.
+struct GameEra {
+    std::string from;  // YYYY-MM-DD
+    GameShape shape;
+};
+
+struct TicketGame {
+    std::string name;
+    std::vector<GameEra> eras;  // oldest first; the first begins with the game's first draw
+};
+
+// Lotto Super 7: 7 of 47 numbers since 1994-06-10.
+const TicketGame& LottoSuper7Game();
+// The games whose tickets can be saved; the first is the default.
+std::span<const TicketGame> TicketGames();
+// The game named `name`, in any case; nullptr when there is none.
+const TicketGame* FindTicketGame(std::string_view name);
+// "Lotto Super 7", the games' names joined by commas.
+std::string TicketGameNames();
+
+// What the numbers of a ticket that plays from..to (to empty: on and on) must be.
+struct NumberRule {
+    int count = 0;     // the numbers of a ticket
+    int largest = 0;   // the largest number drawn on every date of the span
+    std::string on;    // the first date of the span on which only 1..largest are drawn
+    std::string problem;  // why no ticket can play that span; then the rest is unset
+};
+NumberRule NumberRuleFor(const TicketGame& game, std::string_view from, std::string_view to);
+
+// What is wrong with `numbers` (in any order) under `rule`, empty when nothing is.
+std::string NumbersProblem(const TicketGame& game, const NumberRule& rule, std::span<const int> numbers);
+
+// The words of a ticket's numbers read as whole numbers; nothing, with
+// `problem` set, when one is not.
+std::optional<std::vector<int>> ReadNumberWords(std::span<const std::string_view> words, std::string& problem);
+
+// The words of `text` between blanks, tabs and commas.
+std::vector<std::string_view> NumberWords(std::string_view text);
+
+// Everything that is wrong with the ticket for `game`, the first thing only;
+// empty when it can be saved.
+std::string TicketProblem(const TicketGame& game, const SavedTicket& t);
+
+// Numbers typed one key at a time: what the text is so far.
+enum class TypedState {
+    Invalid,       // no more typing can make it a ticket: refused as typed
+    Intermediate,  // not a ticket yet; `hint` says what is missing
+    Acceptable,    // a ticket's numbers
+};
+struct TypedNumbers {
+    TypedState state = TypedState::Intermediate;
+    std::vector<int> numbers;  // the whole numbers typed so far, in the order typed
+    std::string hint;
+};
+// Digits and separators (blanks, tabs, commas) only; a number above the
+// rule's largest, one more than the count, or a third digit is refused.
+TypedNumbers CheckTypedNumbers(std::string_view text, const NumberRule& rule);
+
+}  // namespace morvane

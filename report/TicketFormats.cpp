@@ -1,0 +1,221 @@
+#include "report/TicketFormats.h"
+
+#include <algorithm>
+
+#include "history/IsoDates.h"
+#include "text/FormatNumber.h"
+
+namespace morvane {
+namespace {
+
+std::string MatchText(const DrawMatch& m) {
+    return std::to_string(m.matches) + " of 7" + (m.bonus ? " + bonus" : "");
+}
+
+std::string DrawName(int draw) { return IsoDateOfDraw(draw) + " (draw " + std::to_string(draw + 1) + ")"; }
+
+std::string Plays(const SavedTicket& t) {
+    return t.to.empty() ? "from " + t.from + " on" : "from " + t.from + " to " + t.to;
+}
+
+void DrawFields(JsonWriter& w, int draw) {
+    w.Key("draw");
+    w.Value(draw + 1);
+    w.Key("date");
+    w.Value(IsoDateOfDraw(draw));
+}
+
+void MatchJson(JsonWriter& w, const DrawMatch& m) {
+    w.BeginObject();
+    DrawFields(w, m.draw);
+    w.Key("matches");
+    w.Value(m.matches);
+    w.Key("bonus");
+    w.Value(m.bonus);
+    w.Key("category");
+    w.Value(m.prize == Prize::None ? Json() : Json(PrizeName(m.prize)));
+    w.EndObject();
+}
+
+void TicketFields(JsonWriter& w, const SavedTicket& t) {
+    w.Key("name");
+    w.Value(t.name);
+    w.Key("game");
+    w.Value(t.game);
+    w.Key("numbers");
+    w.BeginArray();
+    for (const int n : t.numbers) w.Value(n);
+    w.EndArray();
+    w.Key("from");
+    w.Value(t.from);
+    w.Key("to");
+    w.Value(t.to.empty() ? Json() : Json(t.to));
+    w.Key("note");
+    w.Value(t.note);
+}
+
+void RecordJson(JsonWriter& w, const TicketRecord& r) {
+    w.BeginObject();
+    TicketFields(w, r.ticket);
+    const bool empty = r.span.Empty();
+    w.Key("checked");
+    w.BeginObject();
+    w.Key("from");
+    w.Value(empty ? Json() : Json(IsoDateOfDraw(r.span.first)));
+    w.Key("from_draw");
+    w.Value(empty ? Json() : Json(r.span.first + 1));
+    w.Key("to");
+    w.Value(empty ? Json() : Json(IsoDateOfDraw(r.span.last)));
+    w.Key("to_draw");
+    w.Value(empty ? Json() : Json(r.span.last + 1));
+    w.Key("draws");
+    w.Value(empty ? 0 : r.span.last - r.span.first + 1);
+    w.EndObject();
+    w.Key("stand_ins");
+    w.BeginObject();
+    w.Key("draws");
+    w.Value(r.standIns.count);
+    w.Key("runs");
+    w.BeginArray();
+    for (const auto& [first, last] : r.standIns.runs) {
+        w.BeginObject();
+        w.Key("from");
+        w.Value(IsoDateOfDraw(first));
+        w.Key("to");
+        w.Value(IsoDateOfDraw(last));
+        w.Key("draws");
+        w.Value(last - first + 1);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+    w.Key("wins");
+    w.BeginArray();
+    for (const DrawMatch& m : r.result.wins) MatchJson(w, m);
+    w.EndArray();
+    w.Key("summary");
+    w.BeginArray();
+    for (int c = 0; c < kPrizeCategories; ++c) {
+        w.BeginObject();
+        w.Key("category");
+        w.Value(PrizeName(static_cast<Prize>(c)));
+        w.Key("wins");
+        w.Value(r.result.perCategory[c]);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("best");
+    if (r.result.best)
+        MatchJson(w, *r.result.best);
+    else
+        w.Value(Json());
+    w.EndObject();
+}
+
+void RecordText(const TicketRecord& r, std::string& out) {
+    out += "Ticket " + TicketLine(r.ticket) + "\n";
+    if (!r.ticket.note.empty()) out += "Note: " + r.ticket.note + "\n";
+    if (r.span.Empty()) {
+        out += "Checked: no draw of the history lies in its span\n";
+        return;
+    }
+    const int count = r.span.last - r.span.first + 1;
+    out += "Checked: " + std::to_string(count) + (count == 1 ? " draw, " : " draws, ") + DrawName(r.span.first) +
+           " to " + DrawName(r.span.last) + "\n";
+    if (r.standIns.count > 0)
+        out += "Stand-ins, not counted: " + std::to_string(r.standIns.count) + ": " + r.standIns.described + "\n";
+    const int width = static_cast<int>(std::to_string(r.span.last + 1).size());
+    for (const DrawMatch& m : r.result.wins)
+        out += "  " + IsoDateOfDraw(m.draw) + "  draw " + PadLeft(std::to_string(m.draw + 1), width) + "  " +
+               PrizeName(m.prize) + "  (" + MatchText(m) + ")\n";
+    if (r.result.wins.empty()) out += "  no winning draw\n";
+    out += "Wins per category:\n";
+    for (int c = 0; c < kPrizeCategories; ++c) {
+        std::string name = PrizeName(static_cast<Prize>(c));
+        name.resize(15, ' ');
+        out += "  " + name + std::to_string(r.result.perCategory[c]) + "\n";
+    }
+    if (r.result.best)
+        out += "Best match: " + MatchText(*r.result.best) + " on " + DrawName(r.result.best->draw) + ", " +
+               PrizeName(r.result.best->prize) + "\n";
+    else
+        out += "Best match: none (every draw of the span is a stand-in)\n";
+}
+
+// {"game": game, "tickets": [each item written by `write`]} and a line break.
+template <class Item, class Write>
+std::string GameDocument(const std::string& game, const std::vector<Item>& items, Write write) {
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("game");
+    w.Value(game);
+    w.Key("tickets");
+    w.BeginArray();
+    for (const Item& item : items) write(w, item);
+    w.EndArray();
+    w.EndObject();
+    return out + "\n";
+}
+
+}  // namespace
+
+std::string TicketDocument(std::string_view key, const SavedTicket& t) {
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key(key);
+    w.BeginObject();
+    TicketFields(w, t);
+    w.EndObject();
+    w.EndObject();
+    return out + "\n";
+}
+
+std::string TicketListJson(const std::string& game, const std::vector<SavedTicket>& tickets) {
+    return GameDocument(game, tickets, [](JsonWriter& w, const SavedTicket& t) {
+        w.BeginObject();
+        TicketFields(w, t);
+        w.EndObject();
+    });
+}
+
+std::string TicketListText(const std::string& game, const std::vector<SavedTicket>& tickets) {
+    if (tickets.empty()) return "no ticket of " + game + " is saved\n";
+    std::vector<std::array<std::string, 4>> rows{{"name", "numbers", "plays", "note"}};
+    for (const SavedTicket& t : tickets) rows.push_back({t.name, NumbersText(t.numbers), Plays(t), t.note});
+    std::array<std::size_t, 4> width{};
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], row[c].size());
+    std::string out = "tickets of " + game + ":\n";
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            std::string cell = row[c];
+            if (c + 1 < row.size()) cell.resize(width[c] + 2, ' ');
+            line += cell;
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line + "\n";
+    }
+    return out;
+}
+
+std::string TicketLine(const SavedTicket& t) {
+    return Quoted(t.name) + " of " + t.game + ": " + NumbersText(t.numbers) + ", " + Plays(t);
+}
+
+std::string RecordsText(const std::vector<TicketRecord>& records) {
+    std::string out;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i > 0) out += '\n';
+        RecordText(records[i], out);
+    }
+    return out;
+}
+
+std::string RecordsJson(const std::string& game, const std::vector<TicketRecord>& records) {
+    return GameDocument(game, records, RecordJson);
+}
+
+}  // namespace morvane
