@@ -9,9 +9,9 @@
 
 #include "BenchProgram.h"
 #include "app/PlayerCommands.h"
-#include "chance/GameEras.h"
 #include "chance/IsItChance.h"
 #include "chance/Odds.h"
+#include "chance/PrizeGames.h"
 #include "chance/window/PlayerWindow.h"
 #include "report/ReportFormats.h"
 #include "report/ReportTables.h"
@@ -48,15 +48,16 @@ BENCHMARK(BM_ChanceTest649)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_ReportChance(benchmark::State& st) {
     const DrawHistory h = bench::LongHistory();
     const ReportSettings s{.bonusMode = BonusMode::Excluded, .period = 6};
-    for (auto _ : st) benchmark::DoNotOptimize(FormatReport(ChanceTable(h, s), ReportFormat::Text).size());
+    for (auto _ : st)
+        benchmark::DoNotOptimize(FormatReport(ChanceTable(h, s), ReportFormat::Text).size());
     st.counters["draws"] = h.TotalDraws;
 }
 BENCHMARK(BM_ReportChance)->Unit(benchmark::kMillisecond);
 
 void BM_OddsOfEveryEra(benchmark::State& st) {
     for (auto _ : st)
-        for (const GameEras& g : AllGameEras())
-            for (const GameEra& era : g.eras)
+        for (const PrizeGame& g : PrizeGames())
+            for (const PrizeEra& era : g.eras)
                 benchmark::DoNotOptimize(OddsOf(era, g.linesPerPlay).anyPrize);
 }
 BENCHMARK(BM_OddsOfEveryEra)->Unit(benchmark::kMicrosecond);

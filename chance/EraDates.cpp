@@ -4,7 +4,7 @@
 
 namespace morvane {
 
-std::optional<std::size_t> EraOnDate(const GameEras& game, std::string_view isoDate) {
+std::optional<std::size_t> EraOnDate(const PrizeGame& game, std::string_view isoDate) {
     const std::optional<IsoDay> day = ReadIsoDate(isoDate);
     if (!day || game.eras.empty()) return std::nullopt;
     if (game.lastDraw && ReadIsoDate(game.lastDraw)->daysSinceFirstDraw < day->daysSinceFirstDraw)
@@ -15,7 +15,7 @@ std::optional<std::size_t> EraOnDate(const GameEras& game, std::string_view isoD
     return era;
 }
 
-std::string GameDates(const GameEras& game) {
+std::string GameDates(const PrizeGame& game) {
     std::string text = std::string("from ") + game.eras.front().from;
     if (game.lastDraw) text += std::string(" to ") + game.lastDraw;
     return text;

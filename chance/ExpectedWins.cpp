@@ -6,10 +6,10 @@
 
 namespace morvane {
 
-std::vector<CategoryExpectation> ExpectedWins(const std::vector<GameEra>& eras,
+std::vector<CategoryExpectation> ExpectedWins(const std::vector<PrizeEra>& eras,
                                               const std::vector<int>& drawsPerEra) {
     std::vector<PrizeCategory> all;
-    for (const GameEra& era : eras)
+    for (const PrizeEra& era : eras)
         for (const PrizeCategory& c : era.categories)
             if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
     std::stable_sort(all.begin(), all.end(), [](const PrizeCategory& a, const PrizeCategory& b) {

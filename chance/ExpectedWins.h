@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chance/CountLaw.h"
-#include "chance/GameEras.h"
+#include "chance/PrizeGames.h"
 
 namespace morvane {
 
@@ -18,7 +18,7 @@ struct CategoryExpectation {
 // The categories of every era, best first (more matches, then the bonus);
 // `drawsPerEra[e]` draws fall in era `e`. A category that an era does not pay
 // adds nothing for its draws.
-std::vector<CategoryExpectation> ExpectedWins(const std::vector<GameEra>& eras,
+std::vector<CategoryExpectation> ExpectedWins(const std::vector<PrizeEra>& eras,
                                               const std::vector<int>& drawsPerEra);
 
 }  // namespace morvane

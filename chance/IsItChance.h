@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chance/GameEras.h"
+#include "chance/PrizeGames.h"
 
 namespace morvane {
 

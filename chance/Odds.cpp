@@ -60,7 +60,7 @@ Fraction CategoryChance(const DrawRule& rule, const std::vector<PrizeCategory>& 
     return Reduced(ways * bonusWays, lines * left);
 }
 
-EraOdds OddsOf(const GameEra& era, int linesPerPlay) {
+EraOdds OddsOf(const PrizeEra& era, int linesPerPlay) {
     EraOdds odds{era.rule, Choose(era.rule.numbers, era.rule.drawn), {}, {}, {}};
     for (std::size_t i = 0; i < era.categories.size(); ++i) {
         const Fraction line = CategoryChance(era.rule, era.categories, i);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chance/GameEras.h"
+#include "chance/PrizeGames.h"
 
 namespace morvane {
 
@@ -57,7 +57,7 @@ struct EraOdds {
     Fraction anyPrizePlay;  // expected prizes of a play
 };
 
-EraOdds OddsOf(const GameEra& era, int linesPerPlay);
+EraOdds OddsOf(const PrizeEra& era, int linesPerPlay);
 
 // "7/7", "6/7 + bonus".
 std::string CategoryName(const DrawRule& rule, const PrizeCategory& category);

@@ -24,7 +24,7 @@ PrizeCategory CategoryOf(Prize prize) {
 }
 
 std::vector<CategoryExpectation> PrizeExpectations(int draws) {
-    const GameEras& game = *FindGameEras(kKeptGame);
+    const PrizeGame& game = *FindPrizeGame(kKeptGame);
     std::vector<CategoryExpectation> all = ExpectedWins(game.eras, {std::max(0, draws)});
     std::vector<CategoryExpectation> out;
     for (int c = 0; c < kPrizeCategories; ++c) {

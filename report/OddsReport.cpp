@@ -1,6 +1,6 @@
 // The exact odds of each prize category of one era of a game, laid out as a table.
-#include "chance/GameEras.h"
 #include "chance/Odds.h"
+#include "chance/PrizeGames.h"
 #include "report/ReportTables.h"
 
 namespace morvane {
@@ -13,9 +13,9 @@ std::string FractionText(const Fraction& f) {
 }  // namespace
 
 ReportTable OddsTable(const DrawHistory&, const ReportSettings& s) {
-    const GameEras& game = AllGameEras()[static_cast<std::size_t>(s.game)];
+    const PrizeGame& game = PrizeGames()[static_cast<std::size_t>(s.game)];
     const std::size_t era = s.era < 0 ? game.eras.size() - 1 : static_cast<std::size_t>(s.era);
-    const GameEra& chosen = game.eras.at(era);
+    const PrizeEra& chosen = game.eras.at(era);
     const EraOdds odds = OddsOf(chosen, game.linesPerPlay);
     ReportTable t{"odds",
                   {{"game", game.name},

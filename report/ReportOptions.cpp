@@ -103,7 +103,7 @@ std::string AnalysisNames() {
 
 std::string GameNameList() {
     std::string list;
-    for (const GameEras& g : AllGameEras()) {
+    for (const PrizeGame& g : PrizeGames()) {
         if (!list.empty()) list += '|';
         list += g.name;
     }
@@ -169,16 +169,16 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
     }
     if (request.game) {
         if (offers.game == GameOffer::None) return {nullptr, s, NotTaken(*info, "--game", game)};
-        const GameEras* named = FindGameEras(*request.game);
+        const PrizeGame* named = FindPrizeGame(*request.game);
         if (!named)
             return {nullptr, s, "--game takes " + GameNameList() + ", not '" + *request.game + "'"};
         if (offers.game == GameOffer::Kept && *request.game != kKeptGame)
             return {nullptr, s, std::string(info->name) + " needs the draws of the game, and only those of " +
                                     kKeptGame + " are kept; " + named->title + " has none yet"};
-        s.game = static_cast<int>(named - AllGameEras().data());
+        s.game = static_cast<int>(named - PrizeGames().data());
     }
     if (request.date && offers.dateOfEra) {
-        const GameEras& chosen = AllGameEras()[static_cast<std::size_t>(s.game)];
+        const PrizeGame& chosen = PrizeGames()[static_cast<std::size_t>(s.game)];
         const std::optional<std::size_t> era = EraOnDate(chosen, *request.date);
         if (!era)
             return {nullptr, s, "--date takes a day of " + std::string(chosen.title) + " as YYYY-MM-DD (" +

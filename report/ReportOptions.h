@@ -38,7 +38,7 @@ struct ReportSettings {
     int period = 1;
     int number = 1;
     int draw = 0;       // archive index of the selected draw
-    int game = 0;       // index into AllGameEras()
+    int game = 0;       // index into PrizeGames()
     int era = -1;       // index into the game's eras; -1 for the latest
 };
 

@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "chance/GameEras.h"
 #include "chance/Odds.h"
+#include "chance/PrizeGames.h"
 #include "chance/window/SortedTable.h"
 
 namespace morvane {
@@ -30,7 +30,7 @@ OddsView::OddsView(QWidget* parent)
       summary_(new QLabel(this)),
       model_(new QStandardItemModel(this)),
       table_(new QTableView(this)) {
-    for (const GameEras& g : AllGameEras()) game_->addItem(QString::fromLatin1(g.title));
+    for (const PrizeGame& g : PrizeGames()) game_->addItem(QString::fromLatin1(g.title));
     auto* gameLabel = new QLabel(tr("&Game:"), this);
     gameLabel->setBuddy(game_);
     auto* eraLabel = new QLabel(tr("&Era:"), this);
@@ -68,12 +68,12 @@ OddsView::OddsView(QWidget* parent)
 
 // The eras of the chosen game, the latest chosen.
 void OddsView::ListEras() {
-    const GameEras& game =
-        AllGameEras()[static_cast<std::size_t>(std::max(0, game_->currentIndex()))];
+    const PrizeGame& game =
+        PrizeGames()[static_cast<std::size_t>(std::max(0, game_->currentIndex()))];
     const QSignalBlocker quiet(era_);
     era_->clear();
     for (std::size_t e = 0; e < game.eras.size(); ++e) {
-        const GameEra& era = game.eras[e];
+        const PrizeEra& era = game.eras[e];
         era_->addItem(tr("From %1: %2 of 1 to %3")
                           .arg(QString::fromLatin1(era.from))
                           .arg(era.rule.drawn)
@@ -84,9 +84,9 @@ void OddsView::ListEras() {
 }
 
 void OddsView::ShowOdds() {
-    const GameEras& game =
-        AllGameEras()[static_cast<std::size_t>(std::max(0, game_->currentIndex()))];
-    const GameEra& era = game.eras.at(static_cast<std::size_t>(std::max(0, era_->currentIndex())));
+    const PrizeGame& game =
+        PrizeGames()[static_cast<std::size_t>(std::max(0, game_->currentIndex()))];
+    const PrizeEra& era = game.eras.at(static_cast<std::size_t>(std::max(0, era_->currentIndex())));
     const EraOdds odds = OddsOf(era, game.linesPerPlay);
     QString text =
         tr("A line is %1 numbers of 1 to %2: there are %3 different lines, one of them drawn. ")

@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "chance/GameEras.h"
 #include "chance/Odds.h"
+#include "chance/PrizeGames.h"
 
 namespace morvane {
 namespace {
 
-const GameEra& EraOf(const char* game, std::size_t era) { return FindGameEras(game)->eras.at(era); }
+const PrizeEra& EraOf(const char* game, std::size_t era) {
+    return FindPrizeGame(game)->eras.at(era);
+}
 
-std::size_t CategoryIndex(const GameEra& era, PrizeCategory c) {
+std::size_t CategoryIndex(const PrizeEra& era, PrizeCategory c) {
     const auto at = std::find(era.categories.begin(), era.categories.end(), c);
     EXPECT_NE(at, era.categories.end());
     return static_cast<std::size_t>(at - era.categories.begin());
@@ -41,7 +43,7 @@ TEST(Odds, AgreeWithThePublishedFigures) {
         {"649", 0, {2, true}, false, 81.2, 0.05},
     };
     for (const Case& c : cases) {
-        const GameEras& game = *FindGameEras(c.game);
+        const PrizeGame& game = *FindPrizeGame(c.game);
         const EraOdds odds = OddsOf(game.eras.at(c.era), game.linesPerPlay);
         Fraction f = c.perPlay ? odds.anyPrizePlay : odds.anyPrize;
         if (c.category.matches > 0) {
@@ -95,7 +97,7 @@ TEST(Odds, ExactFractionsOfEveryCategory) {
          {{1, 13983816}, {1, 2330636}, {3, 166474}, {645, 665896}, {8815, 499422}, {1025, 83237}}},
     };
     for (const Case& c : cases) {
-        const GameEra& era = EraOf(c.game, c.era);
+        const PrizeEra& era = EraOf(c.game, c.era);
         ASSERT_EQ(era.categories.size(), c.line.size()) << c.game;
         for (std::size_t i = 0; i < c.line.size(); ++i) {
             EXPECT_EQ(CategoryChance(era.rule, era.categories, i), c.line[i])
@@ -108,8 +110,8 @@ TEST(Odds, ExactFractionsOfEveryCategory) {
 // n - k - 1 numbers neither drawn nor the bonus, the line takes k - m or,
 // holding the bonus, k - m - 1.
 TEST(Odds, TheBonusFactorCountsTheLinesThatHoldTheBonus) {
-    for (const GameEras& game : AllGameEras()) {
-        for (const GameEra& era : game.eras) {
+    for (const PrizeGame& game : PrizeGames()) {
+        for (const PrizeEra& era : game.eras) {
             const int n = era.rule.numbers, k = era.rule.drawn;
             for (std::size_t i = 0; i < era.categories.size(); ++i) {
                 const int m = era.categories[i].matches;
@@ -157,7 +159,7 @@ TEST(Odds, EveryLineOfASmallGameListed) {
 }
 
 TEST(Odds, PerPlayAndAnyPrize) {
-    const GameEras& max = *FindGameEras("max");
+    const PrizeGame& max = *FindPrizeGame("max");
     const EraOdds odds = OddsOf(max.eras[1], max.linesPerPlay);
     EXPECT_EQ(odds.combinations, 99884400u);
     EXPECT_EQ(odds.categories[0].play, Reduced(3, 99884400));
@@ -165,7 +167,7 @@ TEST(Odds, PerPlayAndAnyPrize) {
     for (const CategoryOdds& c : odds.categories) sum = Sum(sum, c.line);
     EXPECT_EQ(odds.anyPrize, sum);
     EXPECT_EQ(odds.anyPrizePlay, Times(sum, 3));
-    const GameEras& lotto649 = *FindGameEras("649");
+    const PrizeGame& lotto649 = *FindPrizeGame("649");
     const EraOdds one = OddsOf(lotto649.eras[0], lotto649.linesPerPlay);
     EXPECT_EQ(one.categories[1].play, one.categories[1].line);
 }
@@ -176,7 +178,7 @@ TEST(Odds, Texts) {
     EXPECT_EQ(OneInText(Reduced(172200, 13983816)), "1 in 81.21");
     EXPECT_EQ(OneInText({3, 4}), "1 in 1.33");
     EXPECT_EQ(OneInText({0, 1}), "never");
-    const GameEra& super7 = EraOf("super7", 0);
+    const PrizeEra& super7 = EraOf("super7", 0);
     EXPECT_EQ(CategoryName(super7.rule, super7.categories[1]), "6/7 + bonus");
     EXPECT_EQ(CategoryName(super7.rule, super7.categories[3]), "5/7");
     EXPECT_EQ(BonusConditionOf(super7.categories, 2), BonusCondition::Excluded);
@@ -184,9 +186,9 @@ TEST(Odds, Texts) {
     EXPECT_EQ(BonusConditionOf(super7.categories, 5), BonusCondition::Required);
 }
 
-TEST(GameEras, TheThreeGamesAndTheirEras) {
-    EXPECT_EQ(GameEraNames(), "super7, max, 649");
-    EXPECT_EQ(FindGameEras("lotto"), nullptr);
+TEST(PrizeGame, TheThreeGamesAndTheirEras) {
+    EXPECT_EQ(PrizeGameNames(), "super7, max, 649");
+    EXPECT_EQ(FindPrizeGame("lotto"), nullptr);
     struct Case {
         const char* game;
         std::size_t era;
@@ -200,7 +202,7 @@ TEST(GameEras, TheThreeGamesAndTheirEras) {
         {"649", 0, "1982-06-12", {49, 6, true}, 6},
     };
     for (const Case& c : cases) {
-        const GameEra& era = EraOf(c.game, c.era);
+        const PrizeEra& era = EraOf(c.game, c.era);
         EXPECT_STREQ(era.from, c.from);
         EXPECT_EQ(era.rule, c.rule) << c.game;
         EXPECT_EQ(era.categories.size(), c.categories) << c.game;

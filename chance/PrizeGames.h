@@ -30,24 +30,24 @@ struct PrizeCategory {
     bool operator==(const PrizeCategory&) const = default;
 };
 
-struct GameEra {
+struct PrizeEra {
     const char* from;  // the first draw date of the era, YYYY-MM-DD
     DrawRule rule;
     std::vector<PrizeCategory> categories;  // best first
 };
 
-struct GameEras {
+struct PrizeGame {
     const char* name;  // as typed on the command line
     const char* title;
-    const char* lastDraw;       // YYYY-MM-DD, or nullptr while the game is drawn
-    int linesPerPlay;           // lines of numbers that one play buys
-    std::vector<GameEra> eras;  // oldest first
+    const char* lastDraw;        // YYYY-MM-DD, or nullptr while the game is drawn
+    int linesPerPlay;            // lines of numbers that one play buys
+    std::vector<PrizeEra> eras;  // oldest first
 };
 
-std::span<const GameEras> AllGameEras();
+std::span<const PrizeGame> PrizeGames();
 // The game called `name`, or nullptr.
-const GameEras* FindGameEras(std::string_view name);
+const PrizeGame* FindPrizeGame(std::string_view name);
 // "super7, max, 649"
-std::string GameEraNames();
+std::string PrizeGameNames();
 
 }  // namespace morvane

@@ -1,4 +1,4 @@
-#include "chance/GameEras.h"
+#include "chance/PrizeGames.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ const std::vector<PrizeCategory> kNineCategories{{7, false}, {6, true},  {6, fal
                                                  {5, true},  {5, false}, {4, true},
                                                  {4, false}, {3, true},  {3, false}};
 
-const std::array<GameEras, 3> kGames{{
+const std::array<PrizeGame, 3> kGames{{
     {.name = "super7",
      .title = "Lotto Super 7",
      .lastDraw = "2009-09-18",
@@ -35,17 +35,17 @@ const std::array<GameEras, 3> kGames{{
 
 }  // namespace
 
-std::span<const GameEras> AllGameEras() { return kGames; }
+std::span<const PrizeGame> PrizeGames() { return kGames; }
 
-const GameEras* FindGameEras(std::string_view name) {
-    for (const GameEras& g : kGames)
+const PrizeGame* FindPrizeGame(std::string_view name) {
+    for (const PrizeGame& g : kGames)
         if (name == g.name) return &g;
     return nullptr;
 }
 
-std::string GameEraNames() {
+std::string PrizeGameNames() {
     std::string names;
-    for (const GameEras& g : kGames) {
+    for (const PrizeGame& g : kGames) {
         if (!names.empty()) names += ", ";
         names += g.name;
     }
