@@ -7,6 +7,7 @@
 #include "app/PlayerCommands.h"
 #include "app/ShellCommands.h"
 #include "app/TicketsWindow.h"
+#include "app/WheelsWindow.h"
 #include "history/screens/NavigationCommands.h"
 #include "resources/CommandIds.h"
 
@@ -28,6 +29,8 @@ std::span<const CommandEntry> CommandTable() {
                      .last = Menu::TrendGraphHelp, .handler = ShowHelp},
         CommandEntry{.source = Source::Command, .first = Menu::MyTickets,
                      .last = Menu::MyTickets, .handler = OpenMyTickets},
+        CommandEntry{.source = Source::Command, .first = Menu::Wheels,
+                     .last = Menu::Wheels, .handler = OpenWheels},
         CommandEntry{.source = Source::Command, .first = Menu::Back100,
                      .last = Menu::Back1000, .handler = NavigateDraws},
         CommandEntry{.source = Source::Command, .first = Menu::Forward100,

@@ -155,7 +155,8 @@ void TicketsWindow::ShowRecord() {
     for (int c = 0; c < kPrizeCategories; ++c)
         categories_->setItem(c, 0, new QTableWidgetItem(QString::number(r.result.perCategory[c])));
     for (const DrawMatch& m : r.result.wins)
-        won_->addItem(tr("%1  draw %2  %3").arg(DrawText(m.draw)).arg(m.draw + 1).arg(QString::fromLatin1(PrizeName(m.prize))));
+        won_->addItem(tr("%1  draw %2  %3").arg(DrawText(m.draw)).arg(m.draw + 1).arg(QString::fromLatin1(PrizeName(m.prize))) +
+                      (m.line > 0 ? tr(", line %1").arg(m.line) : QString()));
     if (r.result.best)
         best_->setText(tr("Best match: %1 of 7%2 on %3").arg(r.result.best->matches)
                            .arg(r.result.best->bonus ? tr(" + bonus") : QString(), DrawText(r.result.best->draw)));

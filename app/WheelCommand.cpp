@@ -7,14 +7,20 @@
 #include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "app/StartUp.h"
 #include "app/SubcommandSupport.h"
+#include "history/IsoDates.h"
+#include "history/TicketStore.h"
+#include "report/TicketFormats.h"
 #include "report/WheelFormats.h"
 #include "wheels/WheelBuild.h"
+#include "wheels/WheelTicket.h"
 
 namespace morvane {
 namespace {
 
 constexpr double kProgressEvery = 0.2;  // seconds between progress lines
+const std::string kCommand = "morvane wheel";
 
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "morvane wheel: %s\n", message.c_str());
@@ -71,7 +77,12 @@ int RunWheel(const QStringList& arguments) {
                                   QStringLiteral("0..4294967295"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Writes JSON."));
     const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("Writes the lines alone as CSV, with a header row."));
-    parser.addOptions({help, numbers, count, guarantee, game, seconds, seed, json, csv});
+    const QCommandLineOption save(QStringLiteral("save"),
+                                  QStringLiteral("Keeps the wheel as one ticket of its lines in My tickets, checked after every draw."),
+                                  QStringLiteral("NAME"));
+    const QCommandLineOption from = DateOption("from", "With --save: the first date it plays; today when not given.");
+    const QCommandLineOption to = DateOption("to", "With --save: the last date it plays; none when not given.");
+    parser.addOptions({help, numbers, count, guarantee, game, seconds, seed, json, csv, save, from, to});
     if (!parser.parse(arguments)) return UsageError(parser, arguments, parser.errorText().toStdString());
     if (parser.isSet(help)) {
         Print(SubcommandHelp(parser, arguments));
@@ -91,6 +102,20 @@ int RunWheel(const QStringList& arguments) {
     const std::optional<WheelRequest> request =
         ReadWheelRequest(*chosen, {OptionValue(parser, numbers), OptionValue(parser, count), parser.value(guarantee).toStdString()}, error);
     if (!request) return Fail(ExitRefused, error);
+    if (!parser.isSet(save) && (parser.isSet(from) || parser.isSet(to)))
+        return UsageError(parser, arguments, "--from and --to go with --save");
+    std::optional<SavedTicket> ticket;
+    const TicketGame& ticketGame = TicketGameOf(*chosen);
+    if (parser.isSet(save)) {
+        const std::optional<LoadedHistory> file = ReadSavedFile(kCommand);
+        if (!file) return ExitRefused;
+        const std::string name = parser.value(save).toStdString();
+        const std::string first = OptionValue(parser, from).value_or(IsoDateToday()), last = parser.value(to).toStdString();
+        const std::string problem =
+            WheelSaveProblem(ticketGame, name, first, last, *request, TicketsOfGame(file->tickets, ticketGame.name));
+        if (!problem.empty()) return Fail(ExitRefused, problem + "; nothing was saved");
+        ticket = WheelTicket(ticketGame, name, first, last, *request, {});
+    }
 
     std::optional<BuiltWheel> wheel;
     {
@@ -98,7 +123,14 @@ int RunWheel(const QStringList& arguments) {
         wheel = BuildWheel(*request, *settings, [&](const SearchProgress& p) { progress.Show(p); }, error);
     }
     if (!wheel) return Fail(ExitRefused, error);
-    Print(parser.isSet(json) ? WheelJson(*wheel).Dump() + '\n' : parser.isSet(csv) ? WheelCsv(*wheel) : WheelText(*wheel));
+    if (ticket) {
+        *ticket = WheelTicket(ticketGame, ticket->name, ticket->from, ticket->to, *request, wheel->search.lines);
+        const TicketSave saved = AddTicket(HistoryDatabasePath(), ticketGame, *ticket);
+        if (saved.status != TicketSave::Status::Saved) return Fail(ExitRefused, saved.problem + "; nothing was saved");
+    }
+    const bool text = !parser.isSet(json) && !parser.isSet(csv);
+    const std::string saved = ticket && text ? "Saved: ticket " + TicketLine(*ticket) + "\n" : "";
+    Print(parser.isSet(json) ? WheelJson(*wheel).Dump() + '\n' : parser.isSet(csv) ? WheelCsv(*wheel) : WheelText(*wheel) + saved);
     return ExitOk;
 }
 

@@ -133,7 +133,7 @@ StoredHistory ReadStoredHistory(Connection& c) {
     if (!stored.present) return stored;
     CheckColumns(c, stored.version);
     ReadRows(c, stored);
-    if (stored.version >= 2) stored.tickets = ReadTicketRows(c);
+    if (stored.version >= 2) stored.tickets = ReadTicketRows(c, stored.version);
     return stored;
 }
 
@@ -143,7 +143,10 @@ void WriteStoredHistory(Connection& c, const StoredHistory& stored, const DrawHi
     if (rewrite) {
         if (stored.present) c.Execute("DROP TABLE draws");
         c.Execute(kTableVersion1);
-        if (!stored.present || stored.version < 2) c.Execute(kTicketTable);
+        if (!stored.present || stored.version < 2)
+            c.Execute(kTicketTable);
+        else if (stored.version < kFirstVersionWithLines)
+            c.Execute((std::string("ALTER TABLE tickets ADD COLUMN ") + kTicketLinesColumn).c_str());
         c.Execute(("PRAGMA user_version = " + std::to_string(kHistoryFileVersion)).c_str());
     }
     Statement upsert(c, "INSERT OR REPLACE INTO draws (draw, n1, n2, n3, n4, n5, n6, n7, bonus, source)"

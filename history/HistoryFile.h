@@ -2,7 +2,7 @@
 // The history file's tables as this program writes them, read only after
 // checking that the file holds nothing else. Version 0 (no user_version)
 // has no source column; version 1 stores each draw's provenance; version 2
-// adds the player's tickets.
+// adds the player's tickets; version 3 the lines of a ticket that is a wheel.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@
 
 namespace morvane {
 
-inline constexpr int kHistoryFileVersion = 2;
+inline constexpr int kHistoryFileVersion = 3;
 
 // The file holds something other than a draw history as this program writes it.
 struct BadHistoryFile : std::runtime_error {

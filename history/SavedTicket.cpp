@@ -1,5 +1,7 @@
 #include "history/SavedTicket.h"
 
+#include <algorithm>
+
 #include "history/GameShape.h"
 #include "history/IsoDates.h"
 
@@ -41,6 +43,16 @@ std::string NumbersText(const std::vector<int>& numbers) {
     return text;
 }
 
+std::string LinesText(const std::vector<std::vector<int>>& lines) {
+    std::string text;
+    for (const std::vector<int>& line : lines) text += (text.empty() ? "" : ", ") + NumbersText(line);
+    return text;
+}
+
+std::vector<std::vector<int>> PlayedLines(const SavedTicket& t) {
+    return t.lines.empty() ? std::vector<std::vector<int>>{t.numbers} : t.lines;
+}
+
 std::string Quoted(std::string_view name) { return std::string("'").append(name).append("'"); }
 
 std::string TicketFormProblem(const SavedTicket& t) {
@@ -53,6 +65,16 @@ std::string TicketFormProblem(const SavedTicket& t) {
         if (t.numbers[i] < 1 || t.numbers[i] > kMostNumbers)
             return std::to_string(t.numbers[i]) + " is no number of any game";
         if (i > 0 && t.numbers[i] <= t.numbers[i - 1]) return "the numbers of a ticket must differ and ascend";
+    }
+    if (t.lines.size() > kMostTicketLines)
+        return "a ticket has at most " + std::to_string(kMostTicketLines) + " lines, not " + std::to_string(t.lines.size());
+    for (const std::vector<int>& line : t.lines) {
+        if (line.empty()) return "a ticket's line has no numbers";
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (!std::binary_search(t.numbers.begin(), t.numbers.end(), line[i]))
+                return "the line " + NumbersText(line) + " has " + std::to_string(line[i]) + ", which is not among the ticket's numbers";
+            if (i > 0 && line[i] <= line[i - 1]) return "the numbers of a ticket's line must differ and ascend";
+        }
     }
     const std::optional<IsoDay> from = ReadIsoDate(t.from);
     if (!from) return "the first date '" + t.from + "' is not a date as YYYY-MM-DD";

@@ -12,19 +12,29 @@ inline constexpr std::size_t kLongestTicketNote = 200;  // bytes
 inline constexpr std::size_t kLongestGameName = 40;     // bytes
 // A history file holds at most this many tickets, of all its games.
 inline constexpr int kMostSavedTickets = 10000;
+// A wheel kept as one ticket holds at most this many lines.
+inline constexpr std::size_t kMostTicketLines = 2000;
 
 struct SavedTicket {
     std::string game;
     std::string name;
-    std::vector<int> numbers;  // ascending
+    std::vector<int> numbers;  // ascending; a wheel's: the numbers its lines are made of
     std::string from;          // the first draw date it plays, YYYY-MM-DD
     std::string to;            // the last, or empty while it plays on
     std::string note;
+    // A wheel's lines, each ascending and of the ticket's numbers; none for a
+    // ticket of one line, which plays `numbers`.
+    std::vector<std::vector<int>> lines = {};
     bool operator==(const SavedTicket&) const = default;
 };
 
+// The lines the ticket plays: its lines, or its numbers as its one line.
+std::vector<std::vector<int>> PlayedLines(const SavedTicket& t);
+
 // "3 9 17 25 33 41 47".
 std::string NumbersText(const std::vector<int>& numbers);
+// The lines' numbers texts joined by ", ".
+std::string LinesText(const std::vector<std::vector<int>>& lines);
 
 // What any ticket of any game must be, empty when it is: a name and a note
 // of printable text within their bounds, distinct ascending numbers within

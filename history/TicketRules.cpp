@@ -127,8 +127,21 @@ std::vector<std::string_view> NumberWords(std::string_view text) {
 std::string TicketProblem(const TicketGame& game, const SavedTicket& t) {
     if (t.game != game.name) return "the ticket is of " + t.game + ", not of " + game.name;
     const NumberRule rule = NumberRuleFor(game, t.from, t.to);
-    if (std::string why = NumbersProblem(game, rule, t.numbers); !why.empty()) return why;
-    return TicketFormProblem(t);
+    if (t.lines.empty()) {
+        if (std::string why = NumbersProblem(game, rule, t.numbers); !why.empty()) return why;
+        return TicketFormProblem(t);
+    }
+    if (!rule.problem.empty()) return rule.problem;
+    if (t.numbers.size() <= static_cast<std::size_t>(rule.count))
+        return "a wheel of " + game.name + " has more than " + std::to_string(rule.count) + " numbers, not " +
+               std::to_string(t.numbers.size());
+    if (std::string why = TicketFormProblem(t); !why.empty()) return why;
+    for (const std::vector<int>& line : t.lines)
+        if (std::string why = NumbersProblem(game, rule, line); !why.empty()) return "the line " + NumbersText(line) + ": " + why;
+    const auto outside = std::find_if(t.numbers.begin(), t.numbers.end(), [&](int n) { return n > rule.largest; });
+    if (outside != t.numbers.end())
+        return std::to_string(*outside) + " is outside " + Range(rule.largest) + ", the numbers of " + game.name + " on " + rule.on;
+    return {};
 }
 
 TypedNumbers CheckTypedNumbers(std::string_view text, const NumberRule& rule) {

@@ -29,9 +29,9 @@ std::string NameInUse(const TicketGame& game, const std::string& name) {
     return "a ticket named " + Quoted(name) + " is saved already for " + game.name;
 }
 
-// The same numbers on the same dates; the notes may differ.
+// The same numbers and lines on the same dates; the notes may differ.
 bool SamePlay(const SavedTicket& a, const SavedTicket& b) {
-    return a.numbers == b.numbers && a.from == b.from && a.to == b.to;
+    return a.numbers == b.numbers && a.lines == b.lines && a.from == b.from && a.to == b.to;
 }
 
 std::string NoSuchTicket(const TicketGame& game, const std::string& name) {

@@ -8,14 +8,20 @@
 
 namespace morvane {
 
-// The table text as SQLite keeps it in sqlite_schema.
+// The table text as SQLite keeps it in sqlite_schema: today's, and the one
+// of version 2, before the lines of a wheel were kept.
 extern const char* const kTicketTable;
+extern const char* const kTicketTableVersion2;
+// The column that version 3 adds to the version-2 table.
+extern const char* const kTicketLinesColumn;
+inline constexpr int kFirstVersionWithLines = 3;
 
 // Every ticket of the table, of any game, in the order saved. Throws
 // BadHistoryFile when the table is not defined as this program defines it,
 // holds more than kMostSavedTickets rows, or a row that is not a ticket:
 // values of other types, a ticket of no valid form, a name twice in a game.
-std::vector<SavedTicket> ReadTicketRows(Connection& c);
+// `version` is the file's, 2 or later.
+std::vector<SavedTicket> ReadTicketRows(Connection& c, int version);
 
 // Inside a write transaction: makes the table hold `after` where it holds
 // `before`, writing only the rows that differ; tickets are known by their

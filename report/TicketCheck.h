@@ -62,6 +62,7 @@ struct DrawMatch {
     int matches = 0;
     bool bonus = false;
     Prize prize = Prize::None;
+    int line = 0;  // the line of a ticket of several lines that matched, from 1; 0 for a ticket of one line
 };
 
 struct TicketResult {

@@ -34,6 +34,10 @@ void MatchJson(JsonWriter& w, const DrawMatch& m) {
     w.Value(m.bonus);
     w.Key("category");
     w.Value(m.prize == Prize::None ? Json() : Json(PrizeName(m.prize)));
+    if (m.line > 0) {
+        w.Key("line");
+        w.Value(m.line);
+    }
     w.EndObject();
 }
 
@@ -52,7 +56,26 @@ void TicketFields(JsonWriter& w, const SavedTicket& t) {
     w.Value(t.to.empty() ? Json() : Json(t.to));
     w.Key("note");
     w.Value(t.note);
+    if (t.lines.empty()) return;
+    w.Key("lines");
+    w.BeginArray();
+    for (const std::vector<int>& line : t.lines) {
+        w.BeginArray();
+        for (const int n : line) w.Value(n);
+        w.EndArray();
+    }
+    w.EndArray();
 }
+
+// "  line 1: 3 5 8 13 21 34 40", one a line.
+std::string LinesBelow(const SavedTicket& t) {
+    std::string out;
+    for (std::size_t i = 0; i < t.lines.size(); ++i)
+        out += "  line " + std::to_string(i + 1) + ": " + NumbersText(t.lines[i]) + "\n";
+    return out;
+}
+
+std::string LineOf(const DrawMatch& m) { return m.line > 0 ? ", line " + std::to_string(m.line) : ""; }
 
 void RecordJson(JsonWriter& w, const TicketRecord& r) {
     w.BeginObject();
@@ -115,6 +138,7 @@ void RecordJson(JsonWriter& w, const TicketRecord& r) {
 void RecordText(const TicketRecord& r, std::string& out) {
     out += "Ticket " + TicketLine(r.ticket) + "\n";
     if (!r.ticket.note.empty()) out += "Note: " + r.ticket.note + "\n";
+    out += LinesBelow(r.ticket);
     if (r.span.Empty()) {
         out += "Checked: no draw of the history lies in its span\n";
         return;
@@ -127,7 +151,7 @@ void RecordText(const TicketRecord& r, std::string& out) {
     const int width = static_cast<int>(std::to_string(r.span.last + 1).size());
     for (const DrawMatch& m : r.result.wins)
         out += "  " + IsoDateOfDraw(m.draw) + "  draw " + PadLeft(std::to_string(m.draw + 1), width) + "  " +
-               PrizeName(m.prize) + "  (" + MatchText(m) + ")\n";
+               PrizeName(m.prize) + "  (" + MatchText(m) + LineOf(m) + ")\n";
     if (r.result.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
     for (int c = 0; c < kPrizeCategories; ++c) {
@@ -136,8 +160,8 @@ void RecordText(const TicketRecord& r, std::string& out) {
         out += "  " + name + std::to_string(r.result.perCategory[c]) + "\n";
     }
     if (r.result.best)
-        out += "Best match: " + MatchText(*r.result.best) + " on " + DrawName(r.result.best->draw) + ", " +
-               PrizeName(r.result.best->prize) + "\n";
+        out += "Best match: " + MatchText(*r.result.best) + " on " + DrawName(r.result.best->draw) + LineOf(*r.result.best) +
+               ", " + PrizeName(r.result.best->prize) + "\n";
     else
         out += "Best match: none (every draw of the span is a stand-in)\n";
 }
@@ -184,11 +208,14 @@ std::string TicketListText(const std::string& game, const std::vector<SavedTicke
     if (tickets.empty()) return "no ticket of " + game + " is saved\n";
     std::vector<std::array<std::string, 4>> rows{{"name", "numbers", "plays", "note"}};
     for (const SavedTicket& t : tickets) rows.push_back({t.name, NumbersText(t.numbers), Plays(t), t.note});
+    std::vector<std::string> below{""};
+    for (const SavedTicket& t : tickets) below.push_back(LinesBelow(t));
     std::array<std::size_t, 4> width{};
     for (const auto& row : rows)
         for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], row[c].size());
     std::string out = "tickets of " + game + ":\n";
-    for (const auto& row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto& row = rows[r];
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
             std::string cell = row[c];
@@ -196,13 +223,15 @@ std::string TicketListText(const std::string& game, const std::vector<SavedTicke
             line += cell;
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
-        out += line + "\n";
+        out += line + "\n" + below[r];
     }
     return out;
 }
 
 std::string TicketLine(const SavedTicket& t) {
-    return Quoted(t.name) + " of " + t.game + ": " + NumbersText(t.numbers) + ", " + Plays(t);
+    const std::size_t n = t.lines.size();
+    const std::string lines = n == 0 ? "" : " in " + std::to_string(n) + (n == 1 ? " line" : " lines");
+    return Quoted(t.name) + " of " + t.game + ": " + NumbersText(t.numbers) + lines + ", " + Plays(t);
 }
 
 std::string RecordsText(const std::vector<TicketRecord>& records) {

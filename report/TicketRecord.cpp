@@ -9,13 +9,45 @@
 namespace morvane {
 namespace {
 
-Ticket SevenNumbers(const SavedTicket& t) {
-    if (t.numbers.size() != 7)
+Ticket SevenNumbers(const SavedTicket& t, const std::vector<int>& line) {
+    if (line.size() != 7)
         throw std::logic_error("the prize categories known are those of seven numbers; " + Quoted(t.name) + " has " +
-                               std::to_string(t.numbers.size()));
+                               std::to_string(line.size()));
     Ticket seven{};
-    std::copy(t.numbers.begin(), t.numbers.end(), seven.begin());
+    std::copy(line.begin(), line.end(), seven.begin());
     return seven;
+}
+
+bool Better(const DrawMatch& a, const DrawMatch& b) {
+    return a.matches != b.matches ? a.matches > b.matches : a.bonus && !b.bonus;
+}
+
+// Each line checked on its own: every win of every line, the wins per
+// category summed, the best match of all (the earliest on a tie, then the first line).
+void CheckLines(const DrawMasks& masks, const SavedTicket& t, const DrawRange& span, TicketResult& result) {
+    if (t.lines.empty()) {
+        masks.Check(SevenNumbers(t, t.numbers), span, result);
+        return;
+    }
+    TicketResult one;
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        masks.Check(SevenNumbers(t, t.lines[i]), span, one);
+        const int line = static_cast<int>(i + 1);
+        if (i == 0) result.ticket = one.ticket;
+        for (DrawMatch m : one.wins) {
+            m.line = line;
+            result.wins.push_back(m);
+        }
+        for (int c = 0; c < kPrizeCategories; ++c) result.perCategory[c] += one.perCategory[c];
+        if (one.best) {
+            one.best->line = line;
+            if (!result.best || Better(*one.best, *result.best) ||
+                (!Better(*result.best, *one.best) && one.best->draw < result.best->draw))
+                result.best = one.best;
+        }
+    }
+    std::stable_sort(result.wins.begin(), result.wins.end(),
+                     [](const DrawMatch& a, const DrawMatch& b) { return a.draw < b.draw; });
 }
 
 // Draw i falls on day 7 * i.
@@ -40,7 +72,7 @@ TicketRecords::TicketRecords(const DrawHistory& h) : h_(h), masks_(h, StandIns::
 
 TicketRecord TicketRecords::Of(const SavedTicket& t, const DrawRange& within) const {
     TicketRecord record{t, TicketSpan(h_, t, within), {}, {}};
-    masks_.Check(SevenNumbers(t), record.span, record.result);
+    CheckLines(masks_, t, record.span, record.result);
     if (record.span.Empty()) return record;
     record.standIns = StandInsIn(h_, record.span.first, record.span.last);
     // A stand-in can be the best match only where no real draw matched a
@@ -50,7 +82,7 @@ TicketRecord TicketRecords::Of(const SavedTicket& t, const DrawRange& within) co
         record.result.best.reset();
         for (int d = record.span.first; d <= record.span.last; ++d)
             if (!standIn(d)) {
-                record.result.best = DrawMatch{d, 0, false, Prize::None};
+                record.result.best = DrawMatch{d, 0, false, Prize::None, t.lines.empty() ? 0 : 1};
                 break;
             }
     }

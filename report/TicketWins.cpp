@@ -23,23 +23,31 @@ std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<Saved
     const int drawn = h.game.drawn;
     for (const SavedTicket& t : tickets) {
         const auto [from, to] = TicketSpanDays(t);
-        std::uint64_t mask = 0;
-        for (const int n : t.numbers) mask |= std::uint64_t{1} << n;
+        std::vector<std::uint64_t> masks;
+        for (const std::vector<int>& line : PlayedLines(t)) {
+            std::uint64_t mask = 0;
+            for (const int n : line) mask |= std::uint64_t{1} << n;
+            masks.push_back(mask);
+        }
         for (const int d : draws) {
             if (7 * d < from || 7 * d > to || h.Sources[d] == Provenance::StandIn) continue;
             const Draw& draw = h.DrawArchive[d];
-            int matches = 0;
-            for (int p = 1; p <= drawn; ++p) matches += static_cast<int>((mask >> draw[p]) & 1);
-            const bool bonus = ((mask >> draw[drawn + 1]) & 1) != 0;
-            const Prize prize = PrizeFor(matches, bonus);
-            if (prize != Prize::None) wins.push_back({t.name, d, matches, bonus, PrizeName(prize)});
+            for (std::size_t i = 0; i < masks.size(); ++i) {
+                int matches = 0;
+                for (int p = 1; p <= drawn; ++p) matches += static_cast<int>((masks[i] >> draw[p]) & 1);
+                const bool bonus = ((masks[i] >> draw[drawn + 1]) & 1) != 0;
+                const Prize prize = PrizeFor(matches, bonus);
+                const int line = t.lines.empty() ? 0 : static_cast<int>(i + 1);
+                if (prize != Prize::None) wins.push_back({t.name, d, matches, bonus, PrizeName(prize), line});
+            }
         }
     }
     return wins;
 }
 
 std::string WinLine(const TicketWin& win) {
-    return "ticket " + Quoted(win.name) + " won " + win.category + " on " + IsoDateOfDraw(win.draw);
+    const std::string line = win.line > 0 ? " line " + std::to_string(win.line) : "";
+    return "ticket " + Quoted(win.name) + line + " won " + win.category + " on " + IsoDateOfDraw(win.draw);
 }
 
 std::string WinLines(const std::vector<TicketWin>& wins) {

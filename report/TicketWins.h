@@ -16,6 +16,7 @@ struct TicketWin {
     int matches = 0;
     bool bonus = false;
     std::string category;  // "4/7"
+    int line = 0;          // the winning line of a ticket of several lines, from 1; 0 for a ticket of one line
 };
 
 // The draws of `after` that a ticket has not been checked against in
@@ -24,11 +25,11 @@ struct TicketWin {
 std::vector<int> NewDraws(const DrawHistory& before, const DrawHistory& after);
 
 // The wins of `tickets` on `draws` of `h`, for the tickets whose span holds
-// the draw: by ticket in their order, then by draw.
+// the draw: by ticket in their order, then by draw, then by line.
 std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<SavedTicket>& tickets,
                                    const std::vector<int>& draws);
 
-// "ticket 'Family' won 4/7 on 2026-12-18".
+// "ticket 'Family' won 4/7 on 2026-12-18"; "ticket 'Wheel' line 3 won 4/7 on ...".
 std::string WinLine(const TicketWin& win);
 // One line each, or empty.
 std::string WinLines(const std::vector<TicketWin>& wins);

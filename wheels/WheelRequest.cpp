@@ -11,7 +11,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array kGames{WheelGame{"super7", kLottoSuper7.drawn, kLottoSuper7.numbers}};
+constexpr std::array kGames{WheelGame{"super7", kLottoSuper7.drawn, kLottoSuper7.numbers, "Lotto Super 7"}};
 constexpr double kLongestSearch = 86400;
 // Past this many lines a wheel is no longer something to play, and its
 // search would take more memory than a desktop has to spare.

@@ -17,6 +17,7 @@ struct WheelGame {
     const char* name;
     int lineSize;
     int highest;  // numbers are 1..highest
+    const char* ticketGame;  // the game its wheels are saved for as tickets
 };
 
 std::span<const WheelGame> WheelGames();

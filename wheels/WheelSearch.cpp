@@ -91,6 +91,7 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
     result.bound = LowerBound(shape);
     result.chains = settings.chains > 0 ? settings.chains
                                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const auto cancelled = [&] { return settings.cancel && settings.cancel->load(std::memory_order_relaxed); };
     const Coverage greedy = GreedyWheel(shape);
     result.greedyLines = greedy.CurrentLines().size();
     Lines best = greedy.CurrentLines();
@@ -107,7 +108,9 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
         std::vector<char> behind(chains.size(), 0);
         const std::function<void(int)> round = [&](int i) {
             if (behind[i]) chains[i].StartBelow(best);
-            auto stop = [&] { return atFloor.load(std::memory_order_relaxed) < i || (timed && Clock::now() >= deadline); };
+            auto stop = [&] {
+                return atFloor.load(std::memory_order_relaxed) < i || (timed && Clock::now() >= deadline) || cancelled();
+            };
             ends[i] = chains[i].Run(moves, floor, stop);
             if (ends[i] == RunEnd::AtFloor) LowerToFirst(atFloor, i);
         };
@@ -116,6 +119,10 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
             atFloor = INT_MAX;
             crew.Run(round);
             ++result.rounds;
+            if (cancelled()) {
+                result.cancelled = true;
+                break;
+            }
             // A round that the clock cut short is not used: its outcome
             // would depend on the time each chain had.
             const int decided = std::min(atFloor.load(), result.chains);

@@ -6,6 +6,7 @@
 // lowest-numbered chain that succeeded hands its wheel to all. So the wheel
 // found depends only on the seed, the number of chains and the rounds run:
 // the clock decides how many rounds there are, never what one does.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,9 @@ struct SearchSettings {
     std::uint64_t seed = 1;
     int chains = 0;                // one a core when 0
     std::optional<int> rounds;     // this many rounds, whatever the clock says
+    // Set from another thread, stops the search within a few moves; the
+    // smallest wheel found by then is the result.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SearchProgress {
@@ -38,10 +42,11 @@ struct SearchResult {
     std::uint64_t seed = 0;
     int chains = 0;
     int rounds = 0;
+    bool cancelled = false;  // the search stopped at `cancel`
 };
 
-// Stops at the time allowed, after `rounds`, or when the wheel is as small as
-// the lower bound. `progress` is called between rounds, on the calling thread.
+// Stops at the time allowed, after `rounds`, when cancelled, or when the wheel
+// is as small as the lower bound. `progress` is called between rounds, on the calling thread.
 SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings,
                          const std::function<void(const SearchProgress&)>& progress = {});
 

@@ -72,5 +72,54 @@ grep -q '^Guarantee 3 if 5: ' "$WORK/out" || fail "text names the guarantee: $(h
 grep -q '^Lower bound: ' "$WORK/out" || fail "text gives the bound"
 grep -q '^Time: ' "$WORK/out" || fail "text gives the time"
 
+# --save: the wheel kept once as one ticket of its lines, listed with them,
+# and checked line by line after an import; bad input saves nothing.
+HISTORY=$XDG_DATA_HOME/Morvane/history.sqlite
+W="--numbers 1,2,3,4,5,6,7,8,9,10 --guarantee 3 $Q"
+while IFS='|' read -r args message; do
+  # shellcheck disable=SC2086
+  expect 1 /dev/null wheel $args --save Bad
+  grep -qF "$message" "$WORK/err" || fail "wheel $args --save: no '$message' in: $(cat "$WORK/err")"
+done <<CASES
+--numbers 1,2,3,4,5,6,7 --guarantee 3 $Q|8 to 30 numbers, not 7
+--numbers 1,2,3,4,5,6,7,7 --guarantee 3 $Q|7 is given twice
+--numbers 1,2,3,4,5,6,7,48 --guarantee 3 $Q|is not a number from 1 to 47
+--count 10 --guarantee 4/3 $Q|more matches than drawn
+--count 10 --guarantee 3/8 $Q|a draw has 7
+$W --from 1994-06-03|Lotto Super 7 was first drawn on 1994-06-10
+CASES
+[ ! -e "$HISTORY" ] || fail "a refused wheel made the history file"
+expect 2 /dev/null wheel $W --from 1997-03-01
+expect 0 /dev/null wheel $W --save Ten --from 1997-03-01
+grep -q "^Saved: ticket 'Ten' of Lotto Super 7: 1 2 3 4 5 6 7 8 9 10 in [0-9]* lines, from 1997-03-01 on$" "$WORK/out" ||
+  fail "no saved line: $(tail -2 "$WORK/out")"
+size=$(sed -n 's/^Size: \([0-9]*\) lines.*/\1/p' "$WORK/out")
+grep -E '^ *[0-9]+:( +[0-9]+){7}$' "$WORK/out" | sed 's/^ *[0-9]*: *//; s/  */ /g' >"$WORK/lines"
+[ "$(wc -l <"$WORK/lines")" = "$size" ] || fail "the wheel printed $(wc -l <"$WORK/lines") lines, not $size"
+cp "$HISTORY" "$WORK/before.sqlite"
+expect 1 /dev/null wheel $W --save Ten
+grep -qF "a ticket named 'Ten' is saved already for Lotto Super 7; nothing was saved" "$WORK/err" ||
+  fail "a second Ten: $(cat "$WORK/err")"
+cmp -s "$HISTORY" "$WORK/before.sqlite" || fail "a refused wheel changed the history file"
+expect 0 /dev/null tickets list
+[ "$(grep -c '^Ten ' "$WORK/out")" = 1 ] || fail "Ten is not listed once: $(cat "$WORK/out")"
+grep -E '^  line [0-9]+: ' "$WORK/out" | sed 's/^  line [0-9]*: //' | cmp -s - "$WORK/lines" ||
+  fail "the list shows other lines than the wheel: $(cat "$WORK/out")"
+expect 0 /dev/null tickets list --json
+"$STRICT_JSON" <"$WORK/out" || fail "tickets list --json with a wheel is not strict JSON"
+
+# A draw of 1..7 with the bonus 8: every line wins as its numbers among 1..8 say.
+expect 0 /dev/null export "$WORK/results.csv"
+{ cat "$WORK/results.csv"; echo '"LOTTO SUPER 7","144","0","1997-03-07","1","2","3","4","5","6","7","8"'; } >"$WORK/new.csv"
+expect 0 /dev/null import "$WORK/new.csv"
+awk '{ m = 0; b = 0; for (i = 1; i <= NF; i++) { if ($i <= 7) m++; if ($i == 8) b = 1 }
+  c = m == 7 ? "7/7 jackpot" : m == 6 ? (b ? "6/7 + bonus" : "6/7") : m == 5 ? "5/7" : m == 4 ? "4/7" : m == 3 ? (b ? "3/7 + bonus" : "3/7 free play") : ""
+  if (c != "") print "ticket '\''Ten'\'' line " NR " won " c " on 1997-03-07" }' "$WORK/lines" >"$WORK/want"
+[ -s "$WORK/want" ] || fail "no line of the wheel wins on 1..7, which a wheel of 3 if 3 on 1..10 must"
+grep "^ticket 'Ten'" "$WORK/out" | cmp -s - "$WORK/want" || fail "the import told other wins: $(cat "$WORK/out")"
+expect 0 /dev/null tickets check Ten
+[ "$(grep -c '^  1997-03-07  draw 144 ' "$WORK/out")" = "$(wc -l <"$WORK/want")" ] ||
+  fail "the record counts other wins than one a winning line: $(cat "$WORK/out")"
+
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
 echo "all wheel cases passed"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "history/HistoryDatabase.h"
+#include "history/HistoryFile.h"
 #include "history/SaveDraw.h"
 #include "support/FailingVfs.h"
 #include "support/HistoryFiles.h"
@@ -149,7 +150,7 @@ TEST(HistoryDatabase, AFileOfALaterVersionIsLeftAlone) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
     Create(path, EnteredHistory());
-    ASSERT_EQ(RunSql(path, "PRAGMA user_version = 3"), "");
+    ASSERT_EQ(RunSql(path, "PRAGMA user_version = " + std::to_string(kHistoryFileVersion + 1)), "");
     const std::string bytes = FileBytes(path);
     const LoadedHistory loaded = ReadHistoryDatabase(path);
     EXPECT_EQ(loaded.status, Status::Inaccessible);

@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "history/HistoryDatabase.h"
+#include "history/HistoryFile.h"
 #include "history/SaveDraw.h"
+#include "history/TicketTable.h"
 #include "history/TicketStore.h"
 #include "support/HistoryFiles.h"
 #include "support/TempDir.h"
@@ -133,6 +135,60 @@ TEST(TicketStore, AnImportSavesAllOrNoneAndCountsWhatIsSavedAlready) {
     }
 }
 
+// The first column of each row of `sql`, a line each.
+std::string Query(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    std::string rows;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW) rows += reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) + std::string("\n");
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST(TicketStore, AWheelIsOneTicketOfItsLinesAndAVersion2FileGainsTheirColumn) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    // The file as version 2 wrote it, with a ticket.
+    ASSERT_EQ(AddTicket(path, LottoSuper7Game(), kFamily).status, TicketSave::Status::Saved);
+    ASSERT_EQ(RunSql(path, "CREATE TABLE t2 AS SELECT ticket, game, name, numbers, first_date, last_date, note FROM tickets;"
+                           " DROP TABLE tickets; " + std::string(kTicketTableVersion2) + ";"
+                           " INSERT INTO tickets SELECT * FROM t2; DROP TABLE t2; PRAGMA user_version = 2"),
+              "");
+    EXPECT_EQ(Saved(path), std::vector<SavedTicket>{kFamily});
+    EXPECT_EQ(Query(path, "SELECT sql FROM sqlite_schema WHERE name = 'tickets'"), std::string(kTicketTable) + "\n");
+    EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(kHistoryFileVersion) + "\n");
+
+    SavedTicket wheel = Ticket("Wheel", {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    wheel.lines = {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 7, 8, 9}, {2, 3, 5, 6, 7, 8, 9}};
+    ASSERT_EQ(AddTicket(path, LottoSuper7Game(), wheel).status, TicketSave::Status::Saved);
+    EXPECT_EQ(Saved(path), (std::vector<SavedTicket>{kFamily, wheel}));
+    EXPECT_EQ(Query(path, "SELECT lines FROM tickets WHERE name = 'Wheel'"),
+              "1 2 3 4 5 6 7, 1 2 3 4 7 8 9, 2 3 5 6 7 8 9\n");
+    // Each line follows the game's rules; the numbers are more than a line's.
+    struct Bad {
+        const char* what;
+        std::vector<int> numbers;
+        std::vector<std::vector<int>> lines;
+        const char* why;
+    };
+    for (const Bad& b : std::vector<Bad>{
+             {"a short line", {1, 2, 3, 4, 5, 6, 7, 8}, {{1, 2, 3, 4, 5, 6}}, "the line 1 2 3 4 5 6: a ticket of Lotto Super 7 has 7 numbers, not 6"},
+             {"seven numbers", {1, 2, 3, 4, 5, 6, 7}, {{1, 2, 3, 4, 5, 6, 7}}, "a wheel of Lotto Super 7 has more than 7 numbers, not 7"},
+             {"a number of another line", {1, 2, 3, 4, 5, 6, 7, 8}, {{1, 2, 3, 4, 5, 6, 9}}, "9, which is not among the ticket's numbers"},
+             {"a 48", {1, 2, 3, 4, 5, 6, 7, 48}, {{1, 2, 3, 4, 5, 6, 7}}, "48 is outside 1..47"}}) {
+        SCOPED_TRACE(b.what);
+        SavedTicket t = Ticket("Bad", b.numbers);
+        t.lines = b.lines;
+        const TicketSave r = AddTicket(path, LottoSuper7Game(), t);
+        EXPECT_EQ(r.status, TicketSave::Status::Refused);
+        EXPECT_NE(r.problem.find(b.why), std::string::npos) << r.problem;
+    }
+    EXPECT_EQ(Saved(path).size(), 2u);
+}
+
 TEST(TicketStore, TicketRowsNotAsTheProgramWritesThemMakeTheFileUnusable) {
     struct Case {
         const char* what;
@@ -140,6 +196,8 @@ TEST(TicketStore, TicketRowsNotAsTheProgramWritesThemMakeTheFileUnusable) {
         const char* why;
     };
     const std::string insert = "INSERT INTO tickets (game, name, numbers, first_date, last_date, note) VALUES ";
+    const std::string wheel = "INSERT INTO tickets (game, name, numbers, first_date, last_date, note, lines) VALUES "
+                              "('Lotto Super 7', 'W', '1 2 3 4 5 6 7 8', '2026-01-02', NULL, '', ";
     const std::vector<Case> cases{
         {"an extra column", "ALTER TABLE tickets ADD COLUMN x TEXT", "its tickets table is not defined as Morvane"},
         {"an index", "CREATE INDEX by_name ON tickets (name)", "holds the index by_name"},
@@ -166,6 +224,17 @@ TEST(TicketStore, TicketRowsNotAsTheProgramWritesThemMakeTheFileUnusable) {
          "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 10000) " + insert.substr(0, insert.size() - 7) +
              "SELECT 'Lotto Super 7', 'T' || i, '1 2 3 4 5 6 7', '2026-01-02', NULL, '' FROM r",
          "it holds more than 10000 tickets"},
+        {"lines as other text", wheel + "'1 2 3 4 5 6 7;1 2 3 4 5 6 8')", "its ticket 2 has numbers not written"},
+        {"lines apart by more than a comma and a blank", wheel + "'1 2 3 4 5 6 7,  1 2 3 4 5 6 8')",
+         "its ticket 2 has numbers not written"},
+        {"a trailing comma", wheel + "'1 2 3 4 5 6 7, ')", "its ticket 2 has lines not written"},
+        {"a line with a number not the ticket's", wheel + "'1 2 3 4 5 6 7, 1 2 3 4 5 6 9')",
+         "its ticket 2 is refused: the line 1 2 3 4 5 6 9 has 9, which is not among the ticket's numbers"},
+        {"a line out of order", wheel + "'1 2 3 4 5 6 7, 2 1 3 4 5 6 8')",
+         "its ticket 2 is refused: the numbers of a ticket's line must differ and ascend"},
+        {"a tickets table of version 2 at version 3",
+         "CREATE TABLE t2 AS SELECT * FROM tickets; DROP TABLE tickets; " + std::string(kTicketTableVersion2) + "; DROP TABLE t2",
+         "its tickets table is not defined as Morvane defines it"},
         {"no tickets table at version 2", "DROP TABLE tickets", "it holds no tickets table"},
         {"a tickets table at version 1", "PRAGMA user_version = 1", "it holds the table tickets, which Morvane never writes"},
     };

@@ -50,13 +50,14 @@ TEST(PlayerMenu, BesideAboutAndHelpOnTheMainMenuOnly) {
     EXPECT_STREQ(menu->popups[0].text, "About");
     EXPECT_STREQ(menu->popups[1].text, "Player");
     EXPECT_STREQ(menu->popups[2].text, "Help");
-    // Beside the saved tickets, the two views of the player's window.
-    ASSERT_EQ(menu->popups[1].items.size(), 3u);
+    // After the saved tickets and the wheels, the two views of the player's window.
+    ASSERT_EQ(menu->popups[1].items.size(), 4u);
     EXPECT_EQ(menu->popups[1].items[0].command, Menu::MyTickets);
-    EXPECT_STREQ(menu->popups[1].items[1].text, "Is it chance?");
-    EXPECT_EQ(menu->popups[1].items[1].command, Menu::IsItChance);
-    EXPECT_STREQ(menu->popups[1].items[2].text, "Odds");
-    EXPECT_EQ(menu->popups[1].items[2].command, Menu::Odds);
+    EXPECT_EQ(menu->popups[1].items[1].command, Menu::Wheels);
+    EXPECT_STREQ(menu->popups[1].items[2].text, "Is it chance?");
+    EXPECT_EQ(menu->popups[1].items[2].command, Menu::IsItChance);
+    EXPECT_STREQ(menu->popups[1].items[3].text, "Odds");
+    EXPECT_EQ(menu->popups[1].items[3].command, Menu::Odds);
     Harness h;
     h.Click(Button::OpenFrequencyAnalyzer);
     EXPECT_FALSE(h.Top().HasMenuItem(Menu::IsItChance));

@@ -1,0 +1,151 @@
+// "Wheels": nine numbers picked with the keyboard, 3 if 5, the lines shown
+// and proven, saved as one ticket of those lines; a long search stopped by
+// Cancel within a second; numbers that make no wheel refused before a run.
+#include <gtest/gtest.h>
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+
+#include "app/StartUp.h"
+#include "app/WheelsWindow.h"
+#include "history/HistoryDatabase.h"
+#include "resources/CommandIds.h"
+#include "support/Harness.h"
+#include "wheels/WheelProof.h"
+
+namespace morvane {
+namespace {
+
+using testing::Harness;
+using Clock = std::chrono::steady_clock;
+
+WheelsWindow* OpenWheels(Harness& h) {
+    h.Menu(Menu::Wheels);
+    auto* window = h.app->Frame().findChild<WheelsWindow*>();
+    EXPECT_NE(window, nullptr);
+    return window;
+}
+
+// Lets queued progress and the end of the search arrive, for at most `limit`.
+bool WaitForEnd(WheelsWindow& w, std::chrono::milliseconds limit) {
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!w.Running()) return true;
+    }
+    return false;
+}
+
+void Pick(WheelsWindow& w, std::initializer_list<int> numbers) {
+    for (const int n : numbers) {
+        w.NumberButton(n)->setFocus();
+        QTest::keyClick(w.NumberButton(n), Qt::Key_Space);
+    }
+}
+
+TEST(WheelsWindow, NinePickedNumbersThreeIfFiveGiveProvenLinesThatSaveAsOneTicket) {
+    Harness h;
+    WheelsWindow* w = OpenWheels(h);
+    ASSERT_NE(w, nullptr);
+    const std::vector<int> picked{3, 5, 8, 13, 21, 34, 40, 44, 47};
+    for (const int n : picked) {
+        EXPECT_EQ(w->NumberButton(n)->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << n << " is out of the keyboard's reach";
+        w->NumberButton(n)->setFocus();
+        QTest::keyClick(w->NumberButton(n), Qt::Key_Space);
+    }
+    EXPECT_TRUE(w->NumberButton(47)->isChecked());
+    EXPECT_FALSE(w->NumberButton(46)->isChecked());
+    w->Drawn()->setValue(5);
+    w->Matches()->setValue(3);
+    w->Seconds()->setValue(0.5);
+    ASSERT_TRUE(w->Run()) << w->Status()->text().toStdString();
+    EXPECT_FALSE(w->RunButton()->isEnabled());
+    EXPECT_TRUE(w->CancelButton()->isEnabled());
+    ASSERT_TRUE(WaitForEnd(*w, std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->Wheel().has_value()) << w->Status()->text().toStdString();
+
+    const BuiltWheel& wheel = *w->Wheel();
+    EXPECT_EQ(wheel.request.numbers, picked);
+    EXPECT_EQ(wheel.request.shape.matches, 3);
+    EXPECT_EQ(wheel.request.shape.drawn, 5);
+    // The table shows the lines as they are, and they hold the guarantee.
+    Lines shown;
+    ASSERT_EQ(w->LinesTable()->rowCount(), static_cast<int>(wheel.search.lines.size()));
+    for (int row = 0; row < w->LinesTable()->rowCount(); ++row) {
+        Line line = 0;
+        for (int c = 0; c < 7; ++c) {
+            const int n = w->LinesTable()->item(row, c)->text().toInt();
+            const auto place = std::find(picked.begin(), picked.end(), n);
+            ASSERT_NE(place, picked.end()) << n << " was not picked";
+            line |= Bit(static_cast<int>(place - picked.begin()));
+        }
+        shown.push_back(line);
+    }
+    EXPECT_TRUE(ProveWheel(wheel.request.shape, shown).Holds());
+    EXPECT_EQ(w->Progress()->value(), w->Progress()->maximum());
+    EXPECT_TRUE(w->SaveButton()->isEnabled());
+
+    h.dialogs.texts = {std::string("Nine")};
+    QTest::mouseClick(w->SaveButton(), Qt::LeftButton);
+    const std::vector<SavedTicket> saved = ReadHistoryDatabase(HistoryDatabasePath()).tickets;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, "Nine");
+    EXPECT_EQ(saved[0].numbers, picked);
+    ASSERT_EQ(saved[0].lines.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(saved[0].lines[i], NumbersOf(shown[i], picked));
+    // The name is taken now: a second save is refused and says so.
+    h.dialogs.texts = {std::string("Nine")};
+    w->Save();
+    EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath()).tickets.size(), 1u);
+    ASSERT_FALSE(h.dialogs.messages.empty());
+    EXPECT_NE(h.dialogs.messages.back().find("'Nine' is saved already"), std::string::npos) << h.dialogs.messages.back();
+}
+
+TEST(WheelsWindow, CancelStopsALongSearchWithinASecond) {
+    Harness h;
+    WheelsWindow* w = OpenWheels(h);
+    ASSERT_NE(w, nullptr);
+    for (int n = 1; n <= 20; ++n) w->NumberButton(n)->setChecked(true);
+    w->Drawn()->setValue(5);
+    w->Matches()->setValue(5);
+    w->Seconds()->setValue(600);
+    ASSERT_TRUE(w->Run()) << w->Status()->text().toStdString();
+    EXPECT_FALSE(WaitForEnd(*w, std::chrono::milliseconds(300))) << "the search of 5 if 5 on 20 numbers ended early";
+    const auto asked = Clock::now();
+    QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForEnd(*w, std::chrono::seconds(5)));
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(1));
+    QCoreApplication::processEvents();
+    // What was found by then is shown, proven.
+    ASSERT_TRUE(w->Wheel().has_value());
+    EXPECT_TRUE(w->Wheel()->search.cancelled);
+    EXPECT_TRUE(w->Wheel()->proof.Holds());
+    EXPECT_TRUE(w->RunButton()->isEnabled());
+}
+
+TEST(WheelsWindow, PicksThatMakeNoWheelAreRefusedBeforeARun) {
+    Harness h;
+    WheelsWindow* w = OpenWheels(h);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->Run());
+    EXPECT_NE(w->Status()->text().indexOf("8 to 30"), -1) << w->Status()->text().toStdString();
+    Pick(*w, {1, 2, 3, 4, 5, 6, 7});
+    EXPECT_FALSE(w->Run());
+    EXPECT_NE(w->Status()->text().indexOf("not 7"), -1) << w->Status()->text().toStdString();
+    EXPECT_FALSE(w->Running());
+    // M caps T: T if M never promises more matches than drawn numbers.
+    w->Drawn()->setValue(4);
+    w->Matches()->setValue(6);
+    EXPECT_EQ(w->Matches()->value(), 4);
+}
+
+}  // namespace
+}  // namespace morvane
