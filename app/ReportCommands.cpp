@@ -65,9 +65,11 @@ int RunReport(const QStringList& arguments) {
                                     QStringLiteral("2y|1y|6m|3m|6w|all"));
     const QCommandLineOption number(QStringLiteral("number"),
                                     QStringLiteral("The tested or indicated number."), QStringLiteral("1..47"));
-    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The selected draw."),
+    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The selected draw, or the odds' era."),
                                   QStringLiteral("YYYY-MM-DD"));
-    parser.addOptions({kJson, csv, bonus, period, number, date});
+    const QCommandLineOption game(QStringLiteral("game"), QStringLiteral("The game of the odds."),
+                                  QString::fromStdString(GameNameList()));
+    parser.addOptions({kJson, csv, bonus, period, number, date, game});
     parser.addPositionalArgument(QStringLiteral("analysis"), QStringLiteral("One of the analyses above."));
     if (const std::optional<int> done = ParseArguments(parser, arguments)) return *done;
     const QStringList names = parser.positionalArguments();
@@ -78,7 +80,7 @@ int RunReport(const QStringList& arguments) {
     if (!history) return ExitRefused;
     const ReportRequest request{names[0].toStdString(), OptionValue(parser, bonus),
                                 OptionValue(parser, period), OptionValue(parser, number),
-                                OptionValue(parser, date)};
+                                OptionValue(parser, date), OptionValue(parser, game)};
     const ReportChoice choice = ChooseReport(request, history->game, history->TotalDraws);
     if (!choice.info) return Fail(ExitUsage, "morvane report: " + choice.error);
 

@@ -1,6 +1,7 @@
 #include "report/CheckFormats.h"
 
 #include "history/IsoDates.h"
+#include "report/CheckExpectations.h"
 #include "report/Json.h"
 #include "text/FormatNumber.h"
 
@@ -23,8 +24,10 @@ void AppendNumbers(const Ticket& t, char separator, std::string& out) {
 }  // namespace
 
 CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, std::span<const Provenance> sources)
-    : format_(format), range_(range) {
+    : format_(format), range_(range), expected_(PrizeExpectations(range.last - range.first + 1)) {
     for (int c = 0; c < kPrizeCategories; ++c) {
+        expectedTexts_[c] = format == CheckFormat::Json ? ShortestDecimal(expected_[c].expected)
+                                                        : SmallNumberText(expected_[c].expected);
         std::string name = PrizeName(static_cast<Prize>(c));
         if (format == CheckFormat::Json) {
             categoryTexts_[c] = "{\"category\":" + JsonQuoted(name) + ",\"wins\":";
@@ -100,6 +103,24 @@ void CheckWriter::AppendOutcome(const DrawMatch& m, std::string& out) const {
     if (format_ == CheckFormat::Text && StandIn(m.draw)) out.insert(out.size() - 1, " (stand-in)");
 }
 
+void CheckWriter::AppendCategory(int c, int wins, std::string& out) const {
+    const CountLaw& law = expected_[c].law;
+    out += categoryTexts_[c];
+    const std::string count = std::to_string(wins);
+    out += count;
+    if (format_ == CheckFormat::Json) {
+        out += ",\"expected\":" + expectedTexts_[c] + ",\"at_least_chance\":" + ShortestDecimal(law.AtLeast(wins)) +
+               ",\"at_most_chance\":" + ShortestDecimal(law.AtMost(wins)) + "}";
+        return;
+    }
+    const bool more = wins >= expected_[c].expected;
+    out += std::string(count.size() < 5 ? 5 - count.size() : 1, ' ') + "expected ";
+    std::string expected = expectedTexts_[c];
+    if (expected.size() < 12) expected.resize(12, ' ');
+    out += expected + "chance of " + count + (more ? " or more: " : " or fewer: ") +
+           SmallNumberText(more ? law.AtLeast(wins) : law.AtMost(wins)) + "\n";
+}
+
 void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
     if (!first) out += '\n';
     out += "Ticket ";
@@ -111,11 +132,7 @@ void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out
     }
     if (r.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
-    for (int c = 0; c < kPrizeCategories; ++c) {
-        out += categoryTexts_[c];
-        out += std::to_string(r.perCategory[c]);
-        out += '\n';
-    }
+    for (int c = 0; c < kPrizeCategories; ++c) AppendCategory(c, r.perCategory[c], out);
     if (r.best) {
         const int at = r.best->draw - range_.first;
         out += "Best match: " + MatchText(r.best->matches, r.best->bonus) + " on " + dates_[at] + ", draw " +
@@ -140,9 +157,7 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
     out += "],\"summary\":[";
     for (int c = 0; c < kPrizeCategories; ++c) {
         if (c > 0) out += ',';
-        out += categoryTexts_[c];
-        out += std::to_string(r.perCategory[c]);
-        out += '}';
+        AppendCategory(c, r.perCategory[c], out);
     }
     out += "],\"best\":";
     if (r.best) {

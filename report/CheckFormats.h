@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chance/ExpectedWins.h"
 #include "history/Provenance.h"
 #include "report/TicketCheck.h"
 
@@ -25,7 +26,8 @@ public:
     // Text: nothing. JSON: the range, then the opening of the tickets' array.
     std::string Head() const;
     // One ticket: each winning draw with its date, number and category, the
-    // wins per category and the best match. `first` for the output's first
+    // wins per category beside the wins a line should expect over the range
+    // and the chance of as many or as few, and the best match. `first` for the output's first
     // ticket. Returns how many of the wins fell on stand-ins.
     int Append(const TicketResult& r, bool first, std::string& out) const;
     // JSON: the document's close and a line break.
@@ -48,8 +50,14 @@ private:
     std::vector<bool> standIn_;
     // Per match count 0..7 and bonus: the rest of a winning draw's line or object.
     std::array<std::array<std::string, 2>, 8> outcomes_;
+    // The count of wins in category `c` and how it compares with a fair draw's.
+    void AppendCategory(int c, int wins, std::string& out) const;
+
     // Per prize category: what stands before its count of wins.
     std::array<std::string, kPrizeCategories> categoryTexts_;
+    // Per prize category: the wins a line should expect over the range, and their law.
+    std::vector<CategoryExpectation> expected_;
+    std::array<std::string, kPrizeCategories> expectedTexts_;
 };
 
 // Every ticket's result at once.
