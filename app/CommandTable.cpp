@@ -4,6 +4,7 @@
 
 #include "analyses/screens/ControlCommands.h"
 #include "analyses/screens/RandomCommands.h"
+#include "app/PlayerCommands.h"
 #include "app/ShellCommands.h"
 #include "app/TicketsWindow.h"
 #include "app/WheelsWindow.h"
@@ -34,6 +35,8 @@ std::span<const CommandEntry> CommandTable() {
                      .last = Menu::Back1000, .handler = NavigateDraws},
         CommandEntry{.source = Source::Command, .first = Menu::Forward100,
                      .last = Menu::Forward1000, .handler = NavigateDraws},
+        CommandEntry{.source = Source::Command, .first = Menu::IsItChance,
+                     .last = Menu::Odds, .handler = OpenPlayerWindow},
         CommandEntry{.source = Source::Command, .first = Menu::FirstTestedNumber,
                      .last = Menu::LastTestedNumber, .handler = ChooseTestedNumber},
         CommandEntry{.source = Source::Id, .first = Button::OpenFrequencyAnalyzer,

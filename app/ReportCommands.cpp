@@ -66,7 +66,7 @@ int RunReport(const QStringList& arguments) {
     const QCommandLineOption number(QStringLiteral("number"),
                                     QStringLiteral("The tested or indicated number, in the game's range."),
                                     QStringLiteral("1..47"));
-    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The selected draw."),
+    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The selected draw, or the odds' era."),
                                   QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption game = GameOption();
     parser.addOptions({kJson, csv, bonus, period, number, date, game});
@@ -78,11 +78,15 @@ int RunReport(const QStringList& arguments) {
 
     const std::optional<const Game*> named = ChosenGame(parser, game, "morvane report");
     if (!named) return ExitUsage;
-    const std::optional<DrawHistory> history = ReadHistoryWithDraws("morvane report", **named);
+    // The odds need no draws: a game whose history holds none has them too.
+    const AnalysisInfo* asked = FindAnalysis(names[0].toStdString());
+    const bool needsDraws = asked == nullptr || asked->offers.game != GameOffer::Any;
+    const std::optional<DrawHistory> history = needsDraws ? ReadHistoryWithDraws("morvane report", **named)
+                                                          : ReadSavedHistory("morvane report", **named);
     if (!history) return ExitRefused;
     const ReportRequest request{names[0].toStdString(), OptionValue(parser, bonus),
                                 OptionValue(parser, period), OptionValue(parser, number),
-                                OptionValue(parser, date)};
+                                OptionValue(parser, date), OptionValue(parser, game)};
     const ReportChoice choice = ChooseReport(request, history->game, history->TotalDraws, history->gameId);
     if (!choice.info) return Fail(ExitUsage, "morvane report: " + choice.error);
 

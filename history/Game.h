@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "history/DrawCalendar.h"
 #include "history/GameShape.h"
 
 namespace morvane {
@@ -22,7 +21,7 @@ inline constexpr int kTuesday = 2, kWednesday = 3, kFriday = 5, kSaturday = 6;
 
 // A prize won by `matches` of the regular numbers, with the bonus number
 // among the ticket's numbers too when `bonus`.
-struct PrizeCategory {
+struct GameCategory {
     const char* name;
     int matches;
     bool bonus;
@@ -31,7 +30,7 @@ struct PrizeCategory {
 // A stretch of a game's life with one range, one set of draw days and one
 // set of prize categories, from its first day to the next era's.
 struct GameEra {
-    CalendarDate from;
+    const char* from;           // YYYY-MM-DD
     int numbers;                // drawn from 1..numbers
     Weekdays drawDays;
     std::uint32_t categories;   // bit c: the game's category c is played
@@ -50,7 +49,7 @@ struct Game {
     int drawn;             // regular numbers a draw, the same in every era
     int bonus;             // bonus numbers a draw
     std::span<const GameEra> eras;  // oldest first; the first era's first day is the first draw
-    std::span<const PrizeCategory> categories;  // every era's, best first
+    std::span<const GameCategory> categories;  // every era's, best first
     ExtraDraws extras;
     const char* extrasName;  // "MAXMILLIONS"; nullptr without extra draws
     // Its results' DRAW NUMBER is the draw's position from the first draw,
@@ -58,6 +57,8 @@ struct Game {
     bool drawNumberIsPosition;
     int minDraws, maxDraws;  // the sizes a history of the game may have
     bool builtIn;            // ships with draws of its own; the others start empty
+    const char* lastDraw;    // YYYY-MM-DD of a game no longer drawn; nullptr while it is
+    int linesPerPlay;        // lines of numbers one play buys
 
     constexpr GameShape ShapeIn(const GameEra& era) const { return {era.numbers, drawn, bonus}; }
     // The widest range of any era.

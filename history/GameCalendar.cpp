@@ -8,7 +8,7 @@
 namespace morvane {
 
 GameCalendar::GameCalendar(const Game& game) : game_(game) {
-    for (const GameEra& era : game.eras) eraStarts_.push_back(DayNumberOf(era.from));
+    for (const GameEra& era : game.eras) eraStarts_.push_back(*ReadDayNumber(era.from));
     days_.reserve(static_cast<std::size_t>(game.maxDraws) + 1);
     for (int day = eraStarts_.front(); static_cast<int>(days_.size()) <= game.maxDraws; ++day)
         if (IsDrawDay(day)) days_.push_back(day);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "history/DrawCalendar.h"
 #include "history/Game.h"
 
 namespace morvane {

@@ -18,33 +18,33 @@ constexpr std::uint32_t Without(std::uint32_t set, std::initializer_list<int> ca
 
 constexpr std::array<const char*, 2> kSuper7Products{"LOTTO SUPER 7", "SUPER 7"};
 constexpr std::array kSuper7Categories{
-    PrizeCategory{"7/7 jackpot", 7, false}, PrizeCategory{"6/7 + bonus", 6, true},
-    PrizeCategory{"6/7", 6, false},         PrizeCategory{"5/7", 5, false},
-    PrizeCategory{"4/7", 4, false},         PrizeCategory{"3/7 + bonus", 3, true},
-    PrizeCategory{"3/7 free play", 3, false}};
+    GameCategory{"7/7 jackpot", 7, false}, GameCategory{"6/7 + bonus", 6, true},
+    GameCategory{"6/7", 6, false},         GameCategory{"5/7", 5, false},
+    GameCategory{"4/7", 4, false},         GameCategory{"3/7 + bonus", 3, true},
+    GameCategory{"3/7 free play", 3, false}};
 constexpr std::array kSuper7Eras{
-    GameEra{{1994, 6, 10}, 47, WeekdayBit(kFriday), AllOf(kSuper7Categories.size())}};
+    GameEra{"1994-06-10", 47, WeekdayBit(kFriday), AllOf(kSuper7Categories.size())}};
 
 constexpr std::array<const char*, 1> kMaxProducts{"LOTTO MAX"};
 constexpr std::array kMaxCategories{
-    PrizeCategory{"7/7 jackpot", 7, false}, PrizeCategory{"6/7 + bonus", 6, true},
-    PrizeCategory{"6/7", 6, false},         PrizeCategory{"5/7 + bonus", 5, true},
-    PrizeCategory{"5/7", 5, false},         PrizeCategory{"4/7 + bonus", 4, true},
-    PrizeCategory{"4/7", 4, false},         PrizeCategory{"3/7 + bonus", 3, true},
-    PrizeCategory{"3/7 free play", 3, false}};
+    GameCategory{"7/7 jackpot", 7, false}, GameCategory{"6/7 + bonus", 6, true},
+    GameCategory{"6/7", 6, false},         GameCategory{"5/7 + bonus", 5, true},
+    GameCategory{"5/7", 5, false},         GameCategory{"4/7 + bonus", 4, true},
+    GameCategory{"4/7", 4, false},         GameCategory{"3/7 + bonus", 3, true},
+    GameCategory{"3/7 free play", 3, false}};
 // Categories 3 and 5, 5/7 + bonus and 4/7 + bonus, came with the second draw day.
 constexpr std::array kMaxEras{
-    GameEra{{2009, 9, 25}, 49, WeekdayBit(kFriday), Without(AllOf(kMaxCategories.size()), {3, 5})},
-    GameEra{{2019, 5, 14}, 50, WeekdayBit(kTuesday) | WeekdayBit(kFriday), AllOf(kMaxCategories.size())}};
+    GameEra{"2009-09-25", 49, WeekdayBit(kFriday), Without(AllOf(kMaxCategories.size()), {3, 5})},
+    GameEra{"2019-05-14", 50, WeekdayBit(kTuesday) | WeekdayBit(kFriday), AllOf(kMaxCategories.size())}};
 
 constexpr std::array<const char*, 2> k649Products{"649", "LOTTO 6/49"};
 constexpr std::array k649Categories{
-    PrizeCategory{"6/6 jackpot", 6, false}, PrizeCategory{"5/6 + bonus", 5, true},
-    PrizeCategory{"5/6", 5, false},         PrizeCategory{"4/6", 4, false},
-    PrizeCategory{"3/6", 3, false},         PrizeCategory{"2/6 + bonus", 2, true}};
+    GameCategory{"6/6 jackpot", 6, false}, GameCategory{"5/6 + bonus", 5, true},
+    GameCategory{"5/6", 5, false},         GameCategory{"4/6", 4, false},
+    GameCategory{"3/6", 3, false},         GameCategory{"2/6 + bonus", 2, true}};
 constexpr std::array k649Eras{
-    GameEra{{1982, 6, 12}, 49, WeekdayBit(kSaturday), AllOf(k649Categories.size())},
-    GameEra{{1985, 9, 11}, 49, WeekdayBit(kWednesday) | WeekdayBit(kSaturday), AllOf(k649Categories.size())}};
+    GameEra{"1982-06-12", 49, WeekdayBit(kSaturday), AllOf(k649Categories.size())},
+    GameEra{"1985-09-11", 49, WeekdayBit(kWednesday) | WeekdayBit(kSaturday), AllOf(k649Categories.size())}};
 
 // A bound on what a history file of a game with a schedule may hold: twice
 // a week, 10,000 draws reach into the 2080s, as Lotto Super 7's do.
@@ -65,7 +65,9 @@ constexpr std::array kGames{
          .drawNumberIsPosition = false,
          .minDraws = kRingSize,
          .maxDraws = kMaxTotalDraws,
-         .builtIn = true},
+         .builtIn = true,
+         .lastDraw = "2009-09-18",
+         .linesPerPlay = 3},
     Game{.id = GameId::Max,
          .name = "max",
          .title = "Lotto Max",
@@ -80,7 +82,9 @@ constexpr std::array kGames{
          .drawNumberIsPosition = true,
          .minDraws = 0,
          .maxDraws = kScheduledGameDraws,
-         .builtIn = false},
+         .builtIn = false,
+         .lastDraw = nullptr,
+         .linesPerPlay = 3},
     Game{.id = GameId::Lotto649,
          .name = "649",
          .title = "Lotto 6/49",
@@ -95,7 +99,9 @@ constexpr std::array kGames{
          .drawNumberIsPosition = true,
          .minDraws = 0,
          .maxDraws = kScheduledGameDraws,
-         .builtIn = false},
+         .builtIn = false,
+         .lastDraw = nullptr,
+         .linesPerPlay = 1},
 };
 
 static_assert(kGames[0].id == GameId::Super7 && kGames[1].id == GameId::Max && kGames[2].id == GameId::Lotto649,

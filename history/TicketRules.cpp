@@ -33,7 +33,7 @@ std::span<const TicketGame> TicketGames() {
     static const std::array<TicketGame, 1> games{[] {
         const Game& game = Super7();
         TicketGame t{game.title, {}};
-        for (const GameEra& era : game.eras) t.eras.push_back({IsoDateOfDayNumber(DayNumberOf(era.from)), game.ShapeIn(era)});
+        for (const GameEra& era : game.eras) t.eras.push_back({era.from, game.ShapeIn(era)});
         return t;
     }()};
     return games;

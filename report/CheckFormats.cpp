@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "history/GameCalendar.h"
+#include "report/CheckExpectations.h"
 #include "report/Json.h"
 #include "text/FormatNumber.h"
 
@@ -42,7 +43,13 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const DrawH
 
 CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game& game,
                          std::span<const Provenance> sources, std::span<const ExtraDraw> extras, bool nameGame)
-    : format_(format), range_(range), game_(game), rules_(game), extras_(extras), nameGame_(nameGame) {
+    : format_(format),
+      range_(range),
+      game_(game),
+      rules_(game),
+      extras_(extras),
+      nameGame_(nameGame),
+      expected_(GameExpectations(game, range)) {
     const GameCalendar& calendar = GameCalendar::Of(game);
     // The categories of the eras the range reaches; all of them for no draw.
     std::uint32_t played = range.Empty() ? ~0u : 0u;
@@ -53,6 +60,8 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game&
     }
     for (std::size_t c = 0; c < game.categories.size(); ++c) {
         if ((played >> c & 1) == 0) continue;
+        expectedTexts_[c] = format == CheckFormat::Json ? ShortestDecimal(expected_[c].expected)
+                                                        : SmallNumberText(expected_[c].expected);
         std::string name = game.categories[c].name;
         if (format == CheckFormat::Json) {
             categoryTexts_[c] = "{\"category\":" + JsonQuoted(name) + ",\"wins\":";
@@ -135,6 +144,24 @@ void CheckWriter::AppendOutcome(const DrawMatch& m, std::string& out) const {
     if (format_ == CheckFormat::Text && StandIn(m.draw)) out.insert(out.size() - 1, " (stand-in)");
 }
 
+void CheckWriter::AppendCategory(std::size_t c, int wins, std::string& out) const {
+    const CountLaw& law = expected_[c].law;
+    out += categoryTexts_[c];
+    const std::string count = std::to_string(wins);
+    out += count;
+    if (format_ == CheckFormat::Json) {
+        out += ",\"expected\":" + expectedTexts_[c] + ",\"at_least_chance\":" + ShortestDecimal(law.AtLeast(wins)) +
+               ",\"at_most_chance\":" + ShortestDecimal(law.AtMost(wins)) + "}";
+        return;
+    }
+    const bool more = wins >= expected_[c].expected;
+    out += std::string(count.size() < 5 ? 5 - count.size() : 1, ' ') + "expected ";
+    std::string expected = expectedTexts_[c];
+    if (expected.size() < 12) expected.resize(12, ' ');
+    out += expected + "chance of " + count + (more ? " or more: " : " or fewer: ") +
+           SmallNumberText(more ? law.AtLeast(wins) : law.AtMost(wins)) + "\n";
+}
+
 void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
     if (!first) out += '\n';
     out += "Ticket ";
@@ -146,12 +173,8 @@ void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out
     }
     if (r.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
-    for (std::size_t c = 0; c < game_.categories.size(); ++c) {
-        if (categoryTexts_[c].empty()) continue;
-        out += categoryTexts_[c];
-        out += std::to_string(r.perCategory[c]);
-        out += '\n';
-    }
+    for (std::size_t c = 0; c < game_.categories.size(); ++c)
+        if (!categoryTexts_[c].empty()) AppendCategory(c, r.perCategory[c], out);
     if (r.best) {
         const int at = r.best->draw - range_.first;
         out += "Best match: " + MatchText(r.best->matches, game_.drawn, r.best->bonus) + " on " + dates_[at] +
@@ -217,9 +240,7 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
         if (categoryTexts_[c].empty()) continue;
         if (!firstCategory) out += ',';
         firstCategory = false;
-        out += categoryTexts_[c];
-        out += std::to_string(r.perCategory[c]);
-        out += '}';
+        AppendCategory(c, r.perCategory[c], out);
     }
     out += "],\"best\":";
     if (r.best) {

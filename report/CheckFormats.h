@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "chance/ExpectedWins.h"
 #include "history/DrawHistory.h"
 #include "history/Provenance.h"
 #include "report/TicketCheck.h"
@@ -30,7 +31,8 @@ public:
     // Text: nothing. JSON: the range, then the opening of the tickets' array.
     std::string Head() const;
     // One ticket: each winning draw with its date, number and category, the
-    // wins per category and the best match. `first` for the output's first
+    // wins per category beside the wins a line should expect over the range
+    // and the chance of as many or as few, and the best match. `first` for the output's first
     // ticket. Returns how many of the wins fell on stand-ins.
     int Append(const TicketResult& r, bool first, std::string& out) const;
     // JSON: the document's close and a line break.
@@ -67,6 +69,11 @@ private:
     // Per prize category: what stands before its count of wins; empty for one no era of the range has.
     std::array<std::string, kMostPrizeCategories> categoryTexts_;
     int extrasFirst_ = 0, extrasLast_ = 0;  // the extra draws of the range
+    // The count of wins in category `c` and how it compares with a fair draw's.
+    void AppendCategory(std::size_t c, int wins, std::string& out) const;
+    // Per prize category: the wins a line should expect over the range, and their law.
+    std::vector<CategoryExpectation> expected_;
+    std::array<std::string, kMostPrizeCategories> expectedTexts_;
 };
 
 // Every ticket's result at once, Lotto Super 7's or those of the draws of `h`.

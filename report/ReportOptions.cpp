@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "analyses/PeriodOptions.h"
+#include "chance/EraDates.h"
 #include "history/Draw.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
@@ -12,7 +13,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<AnalysisInfo, 9> kAnalyses{{
+const std::array<AnalysisInfo, 11> kAnalyses{{
     {.analysis = Analysis::Frequency,
      .name = "frequency",
      .summary = "times each number was drawn in the period",
@@ -58,6 +59,17 @@ constexpr std::array<AnalysisInfo, 9> kAnalyses{{
      .summary = "every stored draw",
      .offers = {},
      .make = HistoryTable},
+    {.analysis = Analysis::Odds,
+     .name = "odds",
+     .summary = "the exact chance of each prize category, per line and per play",
+     .offers = {.date = "era's date", .dateOfEra = true, .game = GameOffer::Any},
+     .make = OddsTable},
+    {.analysis = Analysis::Chance,
+     .name = "chance",
+     .summary = "is it chance? each number's count against a fair draw (every draw, bonus excluded by default)",
+     .offers = {.bonus = true, .periods = 6},
+     .make = ChanceTable,
+     .defaults = {.bonusMode = BonusMode::Excluded, .period = 6}},
 }};
 
 std::string NumberRange(const GameShape& game) { return "1.." + std::to_string(game.numbers); }
@@ -95,6 +107,15 @@ std::string AnalysisNames() {
     return names;
 }
 
+std::string GameNameList() {
+    std::string list;
+    for (const PrizeGame& g : PrizeGames()) {
+        if (!list.empty()) list += '|';
+        list += g.name;
+    }
+    return list;
+}
+
 std::string AcceptedOptions(const AnalysisInfo& info, const GameShape& game) {
     const ReportOffers& offers = info.offers;
     std::string list;
@@ -105,7 +126,9 @@ std::string AcceptedOptions(const AnalysisInfo& info, const GameShape& game) {
     if (offers.bonus) add("--bonus included|excluded");
     if (offers.periods > 0) add("--period " + PeriodOptionList(offers.periods));
     if (offers.number) add("--number " + NumberRange(game));
-    if (offers.date) add(std::string("--date YYYY-MM-DD (the ") + offers.date + ", a draw date)");
+    if (offers.date && offers.dateOfEra) add(std::string("--date YYYY-MM-DD (the ") + offers.date + ")");
+    else if (offers.date) add(std::string("--date YYYY-MM-DD (the ") + offers.date + ", a draw date)");
+    if (offers.game == GameOffer::Any) add("--game " + GameNameList());
     return list.empty() ? "no options" : list;
 }
 
@@ -125,6 +148,7 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
         choice.error = "unknown analysis '" + request.analysis + "'; one of: " + AnalysisNames();
         return choice;
     }
+    choice.settings = info->defaults;
     ReportSettings& s = choice.settings;
     const ReportOffers& offers = info->offers;
     if (info->analysis == Analysis::Chart) s.draw = totalDraws - 1;
@@ -149,7 +173,26 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
         if (!n) return {nullptr, s, "--number takes " + NumberRange(game) + ", not '" + *request.number + "'"};
         s.number = *n;
     }
-    if (request.date) {
+    // The games of the odds are the games' table's, in its order.
+    const Game& ofTheDraws = GameOf(gameId);
+    if (offers.game == GameOffer::OfTheDraws) s.game = static_cast<int>(gameId);
+    if (request.game) {
+        const PrizeGame* named = FindPrizeGame(*request.game);
+        if (!named)
+            return {nullptr, s, "--game takes " + GameNameList() + ", not '" + *request.game + "'"};
+        if (offers.game == GameOffer::OfTheDraws && named->name != std::string_view(ofTheDraws.name))
+            return {nullptr, s, std::string(info->name) + " reads the draws of " + ofTheDraws.title +
+                                    ", which the history given holds, not those of " + named->title};
+        s.game = static_cast<int>(named - PrizeGames().data());
+    }
+    if (request.date && offers.dateOfEra) {
+        const PrizeGame& chosen = PrizeGames()[static_cast<std::size_t>(s.game)];
+        const std::optional<std::size_t> era = EraOnDate(chosen, *request.date);
+        if (!era)
+            return {nullptr, s, "--date takes a day of " + std::string(chosen.title) + " as YYYY-MM-DD (" +
+                                    GameDates(chosen) + "), not '" + *request.date + "'"};
+        s.era = static_cast<int>(*era);
+    } else if (request.date) {
         if (!offers.date) return {nullptr, s, NotTaken(*info, "--date", game)};
         const std::optional<int> day = ReadDayNumber(*request.date);
         const std::optional<int> draw = day ? calendar.DrawOn(*day) : std::nullopt;
@@ -163,6 +206,8 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
 }
 
 ReportTable NamingTheGame(ReportTable t, const Game& game) {
+    for (const ReportField& f : t.fields)
+        if (f.name == "game") return t;
     t.fields.insert(t.fields.begin(), ReportField{"game", game.name});
     return t;
 }

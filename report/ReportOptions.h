@@ -12,7 +12,11 @@
 
 namespace morvane {
 
-enum class Analysis { Frequency, Regression, Conjunction, Overdue, Patterns, Skipping, Chart, Trend, History };
+enum class Analysis { Frequency, Regression, Conjunction, Overdue, Patterns, Skipping, Chart, Trend, History, Odds, Chance };
+
+// Which games an analysis takes by --game: the game whose draws it reads,
+// which --game picks, or any game of the table (the odds need no draws).
+enum class GameOffer { OfTheDraws, Any };
 
 struct DrawHistory;
 struct ReportTable;
@@ -22,6 +26,8 @@ struct ReportOffers {
     int periods = 0;               // --period: 0 none, 5 the last 104..6 draws, 6 also every draw
     bool number = false;           // --number, the tested or indicated number
     const char* date = nullptr;    // --date: what the selected draw is; nullptr when not taken
+    bool dateOfEra = false;        // --date is any day of the game's life, for its era
+    GameOffer game = GameOffer::OfTheDraws;
 };
 
 // Settings in the screens' terms; the defaults are those a screen opens with.
@@ -30,6 +36,8 @@ struct ReportSettings {
     int period = 1;
     int number = 1;
     int draw = 0;       // archive index of the selected draw
+    int game = 0;       // index into PrizeGames(), the order of the games' table
+    int era = -1;       // index into the game's eras; -1 for the latest
 };
 
 struct AnalysisInfo {
@@ -38,19 +46,22 @@ struct AnalysisInfo {
     const char* summary;
     ReportOffers offers;
     ReportTable (*make)(const DrawHistory&, const ReportSettings&);
+    ReportSettings defaults{};
 };
 
 std::span<const AnalysisInfo> ReportAnalyses();
 const AnalysisInfo* FindAnalysis(std::string_view name);
 // "frequency, regression, ..."
 std::string AnalysisNames();
+// The games --game takes: "super7|max|649".
+std::string GameNameList();
 // The options of `info` with their values, e.g. "--bonus included|excluded, --number 1..47".
 std::string AcceptedOptions(const AnalysisInfo& info, const GameShape& game);
 
 // The options as typed; an absent one is left to the screen's default.
 struct ReportRequest {
     std::string analysis;
-    std::optional<std::string> bonus, period, number, date;
+    std::optional<std::string> bonus, period, number, date, game;
 };
 
 struct ReportChoice {

@@ -27,12 +27,17 @@ ReportTable PatternsTable(const DrawHistory& h, const ReportSettings& s);
 ReportTable SkippingTable(const DrawHistory& h, const ReportSettings& s);
 ReportTable ChartTable(const DrawHistory& h, const ReportSettings& s);
 ReportTable TrendTable(const DrawHistory& h, const ReportSettings& s);
+// The exact odds of the game and era the settings name; the history is not read.
+ReportTable OddsTable(const DrawHistory& h, const ReportSettings& s);
+// Is it chance? The draws of the settings' period against a fair draw.
+ReportTable ChanceTable(const DrawHistory& h, const ReportSettings& s);
 // Every stored draw with its date and where it came from.
 ReportTable HistoryTable(const DrawHistory& h, const ReportSettings& s = {});
 
 ReportTable MakeReport(const DrawHistory& h, Analysis analysis, const ReportSettings& s);
 
-// `t` with the game it is of named first, as its field "game".
+// `t` with the game it is of named first, as its field "game", unless it
+// names one already (the odds name theirs).
 ReportTable NamingTheGame(ReportTable t, const Game& game);
 
 // "stand-in", "published", "entered" or "imported".

@@ -78,7 +78,7 @@ PrizeRules::PrizeRules(const Game& game) : game_(game), fewest_(game.drawn + 1) 
             for (int bonus = 0; bonus <= 1; ++bonus) {
                 Prize prize = Prize::None;
                 for (std::size_t c = 0; c < game.categories.size() && prize == Prize::None; ++c) {
-                    const PrizeCategory& category = game.categories[c];
+                    const GameCategory& category = game.categories[c];
                     if ((era.categories >> c & 1) && category.matches == matches && (!category.bonus || bonus))
                         prize = static_cast<Prize>(c);
                 }

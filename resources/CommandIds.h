@@ -84,8 +84,11 @@ enum : int {
     DrawEntryHelp = 1152,
     TrendGraphDateHelp = 1161,
     TrendGraphHelp = 1162,
-    // The main menu's "Player" menu.
+    // The main menu's "Player" menu: the saved tickets, the two views of the
+    // window of odds and statistics, and the wheels.
     MyTickets = 1201,
+    IsItChance = 1202,
+    Odds = 1203,
     Wheels = 1210,
     Back100 = 301,
     Back200 = 302,

@@ -67,7 +67,12 @@ const std::vector<MenuResource>& AllMenus() {
     static const std::vector<MenuResource> menus{
         {"menum",
          {{"About", 0, {{"About Morvane", Menu::About, {}}}},
-          {"Player", 0, {{"My tickets", Menu::MyTickets, {}}, {"Wheels", Menu::Wheels, {}}}},
+          {"Player",
+           0,
+           {{"My tickets", Menu::MyTickets, {}},
+            {"Wheels", Menu::Wheels, {}},
+            {"Is it chance?", Menu::IsItChance, {}},
+            {"Odds", Menu::Odds, {}}}},
           Help({{"Frequency Analyzer Help", Menu::FrequencyAnalyzerHelp, {}},
                 {"Regression Analyzer Help", Menu::RegressionAnalyzerHelp, {}},
                 {"Conjunction Analyzer Help", Menu::ConjunctionAnalyzerHelp, {}},

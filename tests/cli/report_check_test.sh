@@ -21,6 +21,14 @@ done <<'CASES'
 0 report chart --date 1995-01-06
 0 report trend --date 1996-01-05 --number 3 --json
 0 report history --csv
+0 report odds
+0 report odds --game max --date 2015-06-05 --json
+0 report odds --game 649 --csv
+0 report chance
+0 report chance --period 1y --bonus included --csv
+0 report chance --game super7 --json
+0 report frequency --game super7
+1 report chance --game max
 0 check --help
 0 check 12 16 34 38 41 45 46
 0 check 46 45 41 38 34 16 12 --from 1995-01-01 --to 1995-12-31 --json
@@ -41,6 +49,10 @@ done <<'CASES'
 2 report chart --date 1994-06-11
 2 report history --bonus excluded
 2 report frequency --colour red
+2 report odds --game lotto
+2 report odds --date 2010-01-01
+2 report odds --game max --date 2009-09-24
+2 report chance --number 3
 2 check --from 1994-13-01 1 2 3 4 5 6 7
 2 check --from 1996-01-01 --to 1995-01-01 1 2 3 4 5 6 7
 2 check --file x 1 2 3 4 5 6 7
@@ -99,6 +111,13 @@ expect 0 "$N" check 12 16 34 38 41 45 46 --to 1994-06-10
 expect 0 "$N" report frequency --csv
 [ "$(head -1 "$WORK/out")" = "number,count" ] || fail "frequency CSV header: $(head -1 "$WORK/out")"
 [ "$(wc -l <"$WORK/out")" = 48 ] || fail "frequency CSV has $(wc -l <"$WORK/out") lines"
+
+expect 0 "$N" report odds --game 649 --csv
+grep -q '^6/6,6,either,.*,1/13983816,13983816,' "$WORK/out" || fail "the 6/49 jackpot row: $(sed -n 2p "$WORK/out")"
+expect 0 "$N" report odds --game max --date 2019-05-10
+grep -q '^era_from: 2009-09-25' "$WORK/out" || fail "2019-05-10 is not in Lotto Max's first era"
+expect 0 "$N" report chance --json
+grep -q '"verdict":"These 143 draws look like a fair draw' "$WORK/out" || fail "no verdict: $(head -c 300 "$WORK/out")"
 
 # A saved history that cannot be read is refused and left where it is.
 mkdir -p "$XDG_DATA_HOME/Morvane"

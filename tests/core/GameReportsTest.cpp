@@ -3,9 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "chance/PrizeGames.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "report/AnalysisReports.h"
+#include "report/CheckExpectations.h"
 #include "report/ReportOptions.h"
 #include "report/ReportTables.h"
 
@@ -139,6 +141,44 @@ TEST(GameReports, DatesAndNumbersAreTheGames) {
     const ReportTable named = NamingTheGame(FrequencyTable(FillerHistory(GameId::Max, 10), Settings()), GameOf(GameId::Max));
     EXPECT_EQ(named.fields.front().name, "game");
     EXPECT_EQ(named.Field("game"), Cell("max"));
+}
+
+// The odds' games are the games' table's, its eras joined where only the draw days differ.
+TEST(GameReports, TheOddsKnowEachGamesErasOfRangeAndCategories) {
+    ASSERT_EQ(PrizeGames().size(), Games().size());
+    EXPECT_EQ(FindPrizeGame("649")->eras.size(), 1u);
+    const PrizeGame& max = *FindPrizeGame("max");
+    ASSERT_EQ(max.eras.size(), 2u);
+    EXPECT_STREQ(max.eras[1].from, "2019-05-14");
+    EXPECT_EQ(max.eras[0].rule, (DrawRule{49, 7, true}));
+    EXPECT_EQ(max.eras[1].rule, (DrawRule{50, 7, true}));
+    EXPECT_EQ(max.eras[0].categories.size(), 7u);
+    EXPECT_EQ(max.eras[1].categories.size(), 9u);
+    EXPECT_STREQ(FindPrizeGame("super7")->lastDraw, "2009-09-18");
+}
+
+TEST(GameReports, ExpectedWinsWeighEachDrawByItsEra) {
+    const Game& max = GameOf(GameId::Max);
+    // 5/7 + bonus, category 3, is paid from 2019-05-14, draw 503, on.
+    EXPECT_EQ(GameExpectations(max, {0, 502})[3].expected, 0);
+    const double six = GameExpectations(max, {503, 508})[3].expected;
+    EXPECT_GT(six, 0);
+    EXPECT_DOUBLE_EQ(GameExpectations(max, {497, 508})[3].expected, six);
+    // Lotto Super 7's, as the check gives them.
+    EXPECT_DOUBLE_EQ(GameExpectations(Super7(), {0, 142})[6].expected, PrizeExpectations(143)[6].expected);
+}
+
+TEST(GameReports, TheChanceTestReadsEachDrawUnderItsEra) {
+    const DrawHistory h = FillerHistory(GameId::Max, 600);  // to 2020-06-02
+    const ReportTable t = ChanceTable(h, Settings(6));
+    EXPECT_EQ(t.Field("draws"), Cell(600));
+    EXPECT_EQ(t.Field("from"), Cell("2009-09-25"));
+    EXPECT_EQ(t.Field("to"), Cell(GameCalendar::Of(GameId::Max).IsoDate(599)));
+    ASSERT_EQ(t.rows.size(), 50u);
+    // 50 can be drawn only in the 97 draws from 2019-05-14, eight numbers of 50 each with the bonus.
+    EXPECT_NEAR(std::get<double>(t.At(49, "expected").value), 97 * 8.0 / 50, 1e-9);
+    // The last year of two draws a week.
+    EXPECT_EQ(TableOf(MakeFrequencyReport(h, Settings(2))).Field("draws"), ChanceTable(h, Settings(2)).Field("draws"));
 }
 
 }  // namespace

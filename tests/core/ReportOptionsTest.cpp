@@ -27,6 +27,18 @@ TEST(ChooseReport, AcceptedSettings) {
         {{"trend", {}, {}, "5", {}}, {kIn, 1, 5, 0}},
         {{"trend", {}, {}, {}, "1997-02-28"}, {kIn, 1, 1, kTotal - 1}},
         {{"history", {}, {}, {}, {}}, {kIn, 1, 1, 0}},
+        // The odds of the latest era of Lotto Super 7 unless a game and a day say otherwise.
+        {{"odds", {}, {}, {}, {}}, {kIn, 1, 1, 0, 0, -1}},
+        {{"odds", {}, {}, {}, {}, "max"}, {kIn, 1, 1, 0, 1, -1}},
+        {{"odds", {}, {}, {}, "2019-05-10", "max"}, {kIn, 1, 1, 0, 1, 0}},
+        {{"odds", {}, {}, {}, "2019-05-14", "max"}, {kIn, 1, 1, 0, 1, 1}},
+        {{"odds", {}, {}, {}, "1982-06-12", "649"}, {kIn, 1, 1, 0, 2, 0}},
+        {{"odds", {}, {}, {}, "2009-09-18", "super7"}, {kIn, 1, 1, 0, 0, 0}},
+        // The chance test reads every draw without the bonus unless told otherwise.
+        {{"chance", {}, {}, {}, {}}, {kEx, 6, 1, 0}},
+        {{"chance", "included", "1y", {}, {}, "super7"}, {kIn, 2, 1, 0}},
+        // An analysis of draws takes the game of the draws given.
+        {{"frequency", {}, {}, {}, {}, "super7"}, {kIn, 1, 1, 0}},
     };
     for (const Case& c : cases) {
         const ReportChoice choice = ChooseReport(c.request, kLottoSuper7, kTotal);
@@ -37,6 +49,8 @@ TEST(ChooseReport, AcceptedSettings) {
         EXPECT_EQ(s.period, c.expected.period) << c.request.analysis;
         EXPECT_EQ(s.number, c.expected.number) << c.request.analysis;
         EXPECT_EQ(s.draw, c.expected.draw) << c.request.analysis;
+        EXPECT_EQ(s.game, c.expected.game) << c.request.analysis;
+        EXPECT_EQ(s.era, c.expected.era) << c.request.analysis;
     }
 }
 
@@ -60,6 +74,21 @@ TEST(ChooseReport, UsageErrorsSayWhatIsAccepted) {
         {{"chart", {}, {}, {}, "1997-03-07"}, "not '1997-03-07'"},
         {{"chart", {}, {}, {}, "1994-6-10"}, "not '1994-6-10'"},
         {{"frequency", {}, {}, {}, "1994-06-10"}, "frequency has no --date"},
+        {{"odds", {}, {}, {}, {}, "lotto"}, "--game takes super7|max|649, not 'lotto'"},
+        {{"odds", {}, {}, {}, "2009-09-24", "max"},
+         "--date takes a day of Lotto Max as YYYY-MM-DD (from 2009-09-25), not '2009-09-24'"},
+        {{"odds", {}, {}, {}, "2009-09-25"},
+         "--date takes a day of Lotto Super 7 as YYYY-MM-DD (from 1994-06-10 to 2009-09-18), not '2009-09-25'"},
+        {{"odds", {}, {}, {}, "2019-02-30", "max"}, "not '2019-02-30'"},
+        {{"odds", "included", {}, {}, {}}, "odds has no --bonus; it accepts --date YYYY-MM-DD (the era's date), "
+                                             "--game super7|max|649"},
+        // The history given is Lotto Super 7's: an analysis of draws reads those alone.
+        {{"chance", {}, {}, {}, {}, "649"},
+         "chance reads the draws of Lotto Super 7, which the history given holds, not those of Lotto 6/49"},
+        {{"frequency", {}, {}, {}, {}, "max"},
+         "frequency reads the draws of Lotto Super 7, which the history given holds, not those of Lotto Max"},
+        {{"chance", {}, {}, "3", {}}, "chance has no --number"},
+        {{"chance", {}, {}, {}, "1994-06-10"}, "chance has no --date"},
     };
     for (const Case& c : cases) {
         const ReportChoice choice = ChooseReport(c.request, kLottoSuper7, kTotal);
@@ -108,7 +137,7 @@ TEST(ReportAnalyses, EachRowIsFoundByItsNameAndMakesItsOwnTable) {
         EXPECT_EQ(a.make(h, ReportSettings{}).analysis, a.name);
         names += (names.empty() ? "" : ", ") + std::string(a.name);
     }
-    EXPECT_EQ(ReportAnalyses().size(), 9u);
+    EXPECT_EQ(ReportAnalyses().size(), 11u);
     EXPECT_EQ(AnalysisNames(), names);
     EXPECT_EQ(FindAnalysis("Frequency"), nullptr);
 }

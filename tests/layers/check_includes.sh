@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an include runs from a lower layer of the tree to a higher one,
 # or when a Qt header reaches the Qt-free core. Layers, lowest first:
-#   0 text, resources   1 history   2 analyses, entry, exchange, wheels   3 report, render
-#   4 framework   5 history/screens, analyses/screens, entry/screens   6 app
+#   0 text, resources   1 history   2 analyses, entry, exchange, wheels, chance   3 report, render
+#   4 framework   5 history/screens, analyses/screens, entry/screens, chance/window   6 app
 # Folders of one rank may not include each other.
 set -euo pipefail
 root="${1:-$(dirname "$0")/../..}"
@@ -10,10 +10,10 @@ cd "$root"
 
 rank() {
     case "$1" in
-    history/screens* | analyses/screens* | entry/screens*) echo 5 ;;
+    history/screens* | analyses/screens* | entry/screens* | chance/window*) echo 5 ;;
     text* | resources*) echo 0 ;;
     history*) echo 1 ;;
-    analyses* | entry* | exchange* | wheels*) echo 2 ;;
+    analyses* | entry* | exchange* | wheels* | chance*) echo 2 ;;
     report* | render*) echo 3 ;;
     framework*) echo 4 ;;
     app*) echo 6 ;;
@@ -24,6 +24,7 @@ rank() {
 folder() {
     case "$1" in
     */screens/*) echo "${1%%/screens/*}/screens" ;;
+    chance/window/*) echo chance/window ;;
     *) echo "${1%%/*}" ;;
     esac
 }
@@ -46,6 +47,6 @@ while IFS= read -r file; do
         echo "$file includes Qt, but $from is part of the Qt-free core" >&2
         status=1
     fi
-done < <(find text resources history analyses entry exchange wheels report render framework app \
+done < <(find text resources history analyses entry exchange wheels chance report render framework app \
               -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 exit $status

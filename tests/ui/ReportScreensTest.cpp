@@ -110,6 +110,17 @@ TEST(ReportJson, EveryAnalysisParsesWithItsFieldNames) {
         {Analysis::Trend, "steps", {"bonus", "number", "from", "to", "span", "draws"},
          {"date", "drawn", "height", "level"}},
         {Analysis::History, "draws", {"total_draws"}, {"draw", "date", "n1", "n7", "bonus", "source"}},
+        {Analysis::Odds,
+         "categories",
+         {"game", "title", "era_from", "numbers", "drawn", "bonus_drawn", "lines", "lines_per_play", "any_prize",
+          "any_prize_odds", "any_prize_per_play"},
+         {"category", "matches", "bonus", "chance", "fraction", "one_in", "odds", "play_one_in", "play_odds"}},
+        {Analysis::Chance,
+         "numbers",
+         {"bonus", "period", "draws", "from", "to", "statistic", "degrees", "p", "smallest_adjusted_p", "verdict",
+          "gap_note"},
+         {"number", "count", "expected", "deviation", "fair_low", "fair_high", "p", "adjusted_p", "stands_out", "gap",
+          "gap_chance", "numbers_that_long"}},
     };
     for (const Case& c : cases) {
         const ReportTable table = MakeReport(history, c.analysis, ReportSettings{});

@@ -1,0 +1,38 @@
+#pragma once
+// "Odds": the exact chance of each prize category of a game's era, for one
+// line and for a play, in a sortable table; a chooser for the game and one
+// for its era.
+#include <QCoreApplication>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+
+namespace morvane {
+
+class OddsView : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(OddsView)
+
+public:
+    explicit OddsView(QWidget* parent = nullptr);
+
+    QComboBox* GameBox() const { return game_; }
+    QComboBox* EraBox() const { return era_; }
+    QTableView* Table() const { return table_; }
+    QStandardItemModel* Model() const { return model_; }
+    QLabel* Summary() const { return summary_; }
+
+private:
+    void ListEras();
+    void ShowOdds();
+
+    QComboBox* game_;
+    QComboBox* era_;
+    QLabel* summary_;
+    QStandardItemModel* model_;
+    QTableView* table_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,59 @@
+#include "chance/window/PlayerWindow.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "chance/window/ChanceView.h"
+#include "chance/window/OddsView.h"
+
+namespace morvane {
+
+PlayerWindow::PlayerWindow(const DrawHistory& history, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      tabs_(new QTabWidget(this)),
+      chance_(new ChanceView(history, tabs_)),
+      odds_(new OddsView(tabs_)) {
+    setWindowTitle(tr("Morvane - Player"));
+    tabs_->addTab(chance_, tr("&Is it chance?"));
+    tabs_->addTab(odds_, tr("&Odds"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    resize(820, 680);
+    if (parent) parent->installEventFilter(this);
+}
+
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
+        close();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlayerWindow::Show(PlayerView view) {
+    tabs_->setCurrentIndex(view == PlayerView::Odds ? 1 : 0);
+    chance_->Refresh();
+    show();
+    raise();
+    activateWindow();
+    tabs_->currentWidget()->setFocus();
+}
+
+PlayerView PlayerWindow::Shown() const {
+    return tabs_->currentIndex() == 1 ? PlayerView::Odds : PlayerView::Chance;
+}
+
+void PlayerWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) chance_->Refresh();
+    QWidget::changeEvent(event);
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace morvane

@@ -1,0 +1,45 @@
+#pragma once
+// The player's window, in standard widgets beside the painted screens:
+// "Is it chance?" sets the history against a fair draw, "Odds" gives the
+// exact chance of each prize of a game. Resizable, and every control is
+// reached by the keyboard; Escape closes it.
+#include <QCoreApplication>
+#include <QWidget>
+
+class QTabWidget;
+
+namespace morvane {
+
+struct DrawHistory;
+class ChanceView;
+class OddsView;
+
+enum class PlayerView { Chance, Odds };
+
+class PlayerWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(PlayerWindow)
+
+public:
+    // `history` must outlive the window; it is read again whenever the
+    // window becomes active, so that a draw saved meanwhile is counted.
+    // `parent`, the program's window, takes it along when it closes.
+    PlayerWindow(const DrawHistory& history, QWidget* parent);
+
+    void Show(PlayerView view);
+    PlayerView Shown() const;
+    ChanceView& Chance() const { return *chance_; }
+    OddsView& Odds() const { return *odds_; }
+
+protected:
+    // The window closes with the window it belongs to.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTabWidget* tabs_;
+    ChanceView* chance_;
+    OddsView* odds_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,65 @@
+#include "report/CheckExpectations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "history/GameCalendar.h"
+#include "history/IsoDates.h"
+
+namespace morvane {
+namespace {
+
+// The entries of `all`, one for each category that some era pays, for the
+// categories of `game`'s table, in its order.
+std::vector<CategoryExpectation> InTableOrder(const Game& game, const std::vector<CategoryExpectation>& all) {
+    std::vector<CategoryExpectation> out;
+    for (const GameCategory& c : game.categories) {
+        const PrizeCategory wanted{c.matches, c.bonus};
+        const auto at = std::find_if(all.begin(), all.end(),
+                                     [&](const CategoryExpectation& e) { return e.category == wanted; });
+        if (at == all.end()) throw std::logic_error("a prize category of the game pays in none of its eras");
+        out.push_back(*at);
+    }
+    return out;
+}
+
+}  // namespace
+
+PrizeCategory CategoryOf(Prize prize) {
+    if (prize == Prize::None) return {0, false};
+    const GameCategory& c = Super7().categories[static_cast<std::size_t>(prize)];
+    return {c.matches, c.bonus};
+}
+
+std::vector<CategoryExpectation> PrizeExpectations(int draws) {
+    return GameExpectations(Super7(), {0, std::max(0, draws) - 1});
+}
+
+std::vector<CategoryExpectation> GameExpectations(const Game& game, const DrawRange& range) {
+    const PrizeGame& prizes = *FindPrizeGame(game.name);
+    const GameCalendar& calendar = GameCalendar::Of(game);
+    // The draws of the range in each era of the odds, by the first day of each.
+    std::vector<int> drawsPerEra(prizes.eras.size(), 0);
+    for (int d = range.first; d <= range.last; ++d) {
+        const int day = calendar.Day(d);
+        std::size_t e = 0;
+        while (e + 1 < prizes.eras.size() && *ReadDayNumber(prizes.eras[e + 1].from) <= day) ++e;
+        ++drawsPerEra[e];
+    }
+    return InTableOrder(game, ExpectedWins(prizes.eras, drawsPerEra));
+}
+
+std::string SmallNumberText(double v) {
+    char text[32];
+    if (v >= 0.01 || v <= 0) {
+        std::snprintf(text, sizeof text, "%.2f", v);
+    } else {
+        const int decimals = std::min(17, static_cast<int>(std::ceil(-std::log10(v))) + 2);
+        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    }
+    return text;
+}
+
+}  // namespace morvane

@@ -1,0 +1,28 @@
+#pragma once
+// What one ticket should expect to win in each prize category over a range
+// of draws, and how unusual a count of wins is: from the law of the wins, a
+// sum of one chance per draw.
+#include <string>
+#include <vector>
+
+#include "chance/ExpectedWins.h"
+#include "report/TicketCheck.h"
+
+namespace morvane {
+
+// The category that `prize` pays.
+PrizeCategory CategoryOf(Prize prize);
+
+// One entry per winning prize, in the order of the Prize values, for
+// `draws` draws of Lotto Super 7.
+std::vector<CategoryExpectation> PrizeExpectations(int draws);
+// One entry per category of `game`'s table, in its order, for the draws of
+// `range` of its calendar, each weighed by the era it falls in; a category
+// that no era of the range pays expects nothing.
+std::vector<CategoryExpectation> GameExpectations(const Game& game, const DrawRange& range);
+
+// An expected count or a chance with three significant digits, two decimals
+// from 0.01 on: "6.61", "0.79", "0.0000127".
+std::string SmallNumberText(double v);
+
+}  // namespace morvane

@@ -1,0 +1,213 @@
+// The exact odds of every prize category against the published figures, and
+// against a count made another way: lines listed one by one on a small game,
+// and the bonus taken as a number of its own on the real ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "chance/Odds.h"
+#include "chance/PrizeGames.h"
+
+namespace morvane {
+namespace {
+
+const PrizeEra& EraOf(const char* game, std::size_t era) {
+    return FindPrizeGame(game)->eras.at(era);
+}
+
+std::size_t CategoryIndex(const PrizeEra& era, PrizeCategory c) {
+    const auto at = std::find(era.categories.begin(), era.categories.end(), c);
+    EXPECT_NE(at, era.categories.end());
+    return static_cast<std::size_t>(at - era.categories.begin());
+}
+
+// "1 in X" as published, X rounded to the figure's last digit.
+TEST(Odds, AgreeWithThePublishedFigures) {
+    struct Case {
+        const char* game;
+        std::size_t era;
+        PrizeCategory category;  // {0, false}: any prize
+        bool perPlay;
+        double oneIn, within;
+    } cases[] = {
+        {"super7", 0, {7, false}, false, 62891499, 0.5},
+        {"super7", 0, {3, false}, false, 21.85, 0.005},
+        {"super7", 0, {0, false}, false, 17.66, 0.005},
+        {"max", 0, {7, false}, true, 28633528, 0.5},
+        {"max", 1, {7, false}, true, 33294800, 0.5},
+        {"649", 0, {6, false}, false, 13983816, 0.5},
+        {"649", 0, {5, true}, false, 2330636, 0.5},
+        {"649", 0, {2, true}, false, 81.2, 0.05},
+    };
+    for (const Case& c : cases) {
+        const PrizeGame& game = *FindPrizeGame(c.game);
+        const EraOdds odds = OddsOf(game.eras.at(c.era), game.linesPerPlay);
+        Fraction f = c.perPlay ? odds.anyPrizePlay : odds.anyPrize;
+        if (c.category.matches > 0) {
+            const CategoryOdds& cat =
+                odds.categories.at(CategoryIndex(game.eras[c.era], c.category));
+            f = c.perPlay ? cat.play : cat.line;
+        }
+        EXPECT_NEAR(f.OneIn(), c.oneIn, c.within)
+            << c.game << " era " << c.era << " " << c.category.matches;
+    }
+}
+
+// The exact fractions of every category, reduced, as worked out by hand.
+TEST(Odds, ExactFractionsOfEveryCategory) {
+    struct Case {
+        const char* game;
+        std::size_t era;
+        std::vector<Fraction> line;  // in the era's order of categories
+    } cases[] = {
+        {"super7",
+         0,
+         {{1, 62891499},
+          {7, 62891499},
+          {91, 20963833},
+          {5460, 20963833},
+          {345800, 62891499},
+          {319865, 62891499},
+          {959595, 20963833}}},
+        {"max",
+         0,
+         {{1, 85900584},
+          {1, 12271512},
+          {41, 12271512},
+          {861, 4090504},
+          {7175, 1533939},
+          {13325, 3067878},
+          {253175, 6135756}}},
+        {"max",
+         1,
+         {{1, 99884400},
+          {1, 14269200},
+          {7, 2378200},
+          {21, 2378200},
+          {861, 4756400},
+          {287, 951280},
+          {287, 71346},
+          {287, 71346},
+          {3731, 95128}}},
+        {"649",
+         0,
+         {{1, 13983816}, {1, 2330636}, {3, 166474}, {645, 665896}, {8815, 499422}, {1025, 83237}}},
+    };
+    for (const Case& c : cases) {
+        const PrizeEra& era = EraOf(c.game, c.era);
+        ASSERT_EQ(era.categories.size(), c.line.size()) << c.game;
+        for (std::size_t i = 0; i < c.line.size(); ++i) {
+            EXPECT_EQ(CategoryChance(era.rule, era.categories, i), c.line[i])
+                << c.game << " era " << c.era << " " << CategoryName(era.rule, era.categories[i]);
+        }
+    }
+}
+
+// The same chances with the bonus counted as a number of its own: of the
+// n - k - 1 numbers neither drawn nor the bonus, the line takes k - m or,
+// holding the bonus, k - m - 1.
+TEST(Odds, TheBonusFactorCountsTheLinesThatHoldTheBonus) {
+    for (const PrizeGame& game : PrizeGames()) {
+        for (const PrizeEra& era : game.eras) {
+            const int n = era.rule.numbers, k = era.rule.drawn;
+            for (std::size_t i = 0; i < era.categories.size(); ++i) {
+                const int m = era.categories[i].matches;
+                const std::uint64_t with = Choose(k, m) * Choose(n - k - 1, k - m - 1);
+                const std::uint64_t without = Choose(k, m) * Choose(n - k - 1, k - m);
+                std::uint64_t lines = 0;
+                switch (BonusConditionOf(era.categories, i)) {
+                case BonusCondition::Required: lines = with; break;
+                case BonusCondition::Excluded: lines = without; break;
+                case BonusCondition::Any: lines = with + without; break;
+                }
+                EXPECT_EQ(CategoryChance(era.rule, era.categories, i), Reduced(lines, Choose(n, k)))
+                    << game.name << " " << era.from << " "
+                    << CategoryName(era.rule, era.categories[i]);
+            }
+        }
+    }
+}
+
+// Every line of a small game listed against one draw: 5 of 1..12 and a bonus.
+TEST(Odds, EveryLineOfASmallGameListed) {
+    const DrawRule rule{12, 5, true};
+    const std::vector<PrizeCategory> categories{
+        {5, false}, {4, true}, {4, false}, {3, false}, {2, true}};
+    const std::vector<int> drawn{1, 2, 3, 4, 5};
+    const int bonus = 6;
+    std::vector<std::uint64_t> wins(categories.size(), 0);
+    std::uint64_t lines = 0;
+    for (unsigned mask = 0; mask < (1u << 12); ++mask) {
+        if (__builtin_popcount(mask) != 5) continue;
+        ++lines;
+        int matches = 0;
+        for (int d : drawn) matches += (mask >> (d - 1)) & 1u;
+        const bool holdsBonus = (mask >> (bonus - 1)) & 1u;
+        for (std::size_t i = 0; i < categories.size(); ++i) {
+            const BonusCondition cond = BonusConditionOf(categories, i);
+            const bool bonusFits =
+                cond == BonusCondition::Any || (cond == BonusCondition::Required) == holdsBonus;
+            if (categories[i].matches == matches && bonusFits) ++wins[i];
+        }
+    }
+    ASSERT_EQ(lines, Choose(12, 5));
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        EXPECT_EQ(CategoryChance(rule, categories, i), Reduced(wins[i], lines)) << i;
+}
+
+TEST(Odds, PerPlayAndAnyPrize) {
+    const PrizeGame& max = *FindPrizeGame("max");
+    const EraOdds odds = OddsOf(max.eras[1], max.linesPerPlay);
+    EXPECT_EQ(odds.combinations, 99884400u);
+    EXPECT_EQ(odds.categories[0].play, Reduced(3, 99884400));
+    Fraction sum;
+    for (const CategoryOdds& c : odds.categories) sum = Sum(sum, c.line);
+    EXPECT_EQ(odds.anyPrize, sum);
+    EXPECT_EQ(odds.anyPrizePlay, Times(sum, 3));
+    const PrizeGame& lotto649 = *FindPrizeGame("649");
+    const EraOdds one = OddsOf(lotto649.eras[0], lotto649.linesPerPlay);
+    EXPECT_EQ(one.categories[1].play, one.categories[1].line);
+}
+
+TEST(Odds, Texts) {
+    EXPECT_EQ(OneInText({1, 62891499}), "1 in 62,891,499");
+    EXPECT_EQ(OneInText(Reduced(2878785, 62891499)), "1 in 21.85");
+    EXPECT_EQ(OneInText(Reduced(172200, 13983816)), "1 in 81.21");
+    EXPECT_EQ(OneInText({3, 4}), "1 in 1.33");
+    EXPECT_EQ(OneInText({0, 1}), "never");
+    const PrizeEra& super7 = EraOf("super7", 0);
+    EXPECT_EQ(CategoryName(super7.rule, super7.categories[1]), "6/7 + bonus");
+    EXPECT_EQ(CategoryName(super7.rule, super7.categories[3]), "5/7");
+    EXPECT_EQ(BonusConditionOf(super7.categories, 2), BonusCondition::Excluded);
+    EXPECT_EQ(BonusConditionOf(super7.categories, 3), BonusCondition::Any);
+    EXPECT_EQ(BonusConditionOf(super7.categories, 5), BonusCondition::Required);
+}
+
+TEST(PrizeGame, TheThreeGamesAndTheirEras) {
+    EXPECT_EQ(PrizeGameNames(), "super7, max, 649");
+    EXPECT_EQ(FindPrizeGame("lotto"), nullptr);
+    struct Case {
+        const char* game;
+        std::size_t era;
+        const char* from;
+        DrawRule rule;
+        std::size_t categories;
+    } cases[] = {
+        {"super7", 0, "1994-06-10", {47, 7, true}, 7},
+        {"max", 0, "2009-09-25", {49, 7, true}, 7},
+        {"max", 1, "2019-05-14", {50, 7, true}, 9},
+        {"649", 0, "1982-06-12", {49, 6, true}, 6},
+    };
+    for (const Case& c : cases) {
+        const PrizeEra& era = EraOf(c.game, c.era);
+        EXPECT_STREQ(era.from, c.from);
+        EXPECT_EQ(era.rule, c.rule) << c.game;
+        EXPECT_EQ(era.categories.size(), c.categories) << c.game;
+    }
+}
+
+}  // namespace
+}  // namespace morvane
