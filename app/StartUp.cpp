@@ -16,12 +16,14 @@ namespace {
 // moved aside, never overwritten, and the built-in history serves; a file
 // that cannot be read or written now is left as it is, what it holds is used
 // when it can be read, and saving is off for the run.
-std::string LoadHistory(SharedState& state) {
-    state.HistoryFile = HistoryDatabasePath();
+std::string LoadHistory(SharedState& state, const Game& game) {
+    state.HistoryFile = HistoryDatabasePath(game);
     state.SavingOff.clear();
-    state.history = InitialHistory();
-    LoadedHistory loaded = ReadHistoryDatabase(state.HistoryFile);
+    state.history = StartingHistory(game.id);
+    LoadedHistory loaded = ReadHistoryDatabase(state.HistoryFile, game.id);
     const std::string file = "The saved draw history " + state.HistoryFile;
+    const std::string startsFrom = game.builtIn ? "The program starts from its built-in history."
+                                                : "The program starts with no draws of " + std::string(game.title) + ".";
     switch (loaded.status) {
     case LoadedHistory::Status::None:
         return {};
@@ -35,8 +37,7 @@ std::string LoadHistory(SharedState& state) {
     case LoadedHistory::Status::Inaccessible:
         state.SavingOff = "the saved history file cannot be used in this run (" + loaded.problem + ")";
         return file + " cannot be used: " + loaded.problem +
-               ".\n\nIt is left untouched and nothing will be saved in this run. The program starts "
-               "from its built-in history.";
+               ".\n\nIt is left untouched and nothing will be saved in this run. " + startsFrom;
     case LoadedHistory::Status::Unusable:
         break;
     }
@@ -51,7 +52,7 @@ std::string LoadHistory(SharedState& state) {
         state.SavingOff = "the saved history found at start-up could not be moved aside, so nothing is "
                           "written over it";
     }
-    return text + " The program starts from its built-in history.";
+    return text + " " + startsFrom;
 }
 
 }  // namespace
@@ -67,9 +68,9 @@ std::string HistoryDatabasePath() { return HistoryDatabasePath(Super7()); }
 
 std::string HistoryDatabasePath(const Game& game) { return DataFolder() + "/" + game.fileName; }
 
-std::string PrepareSharedState(SharedState& state) {
+std::string PrepareSharedState(SharedState& state, GameId game) {
     state.ScreenState = Screen::MainMenu;
-    const std::string problem = LoadHistory(state);
+    const std::string problem = LoadHistory(state, GameOf(game));
     state.RandomSet = state.RandomGenerator.GenerateRandomSet(state.history.game);
     state.history.ClearBlankRow();
     state.TestedNumber = 1;

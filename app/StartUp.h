@@ -18,11 +18,11 @@ std::string HistoryDatabasePath();
 // Where the saved history of `game` lives: its file beside Lotto Super 7's.
 std::string HistoryDatabasePath(const Game& game);
 
-// The start-up values of the shared data: the saved history (or the built-in
-// one) with its working table and blank row, the first random set and the
-// first selections. Returns what the user must be told about a saved history
-// that could not be used, or an empty text.
-std::string PrepareSharedState(SharedState& state);
+// The start-up values of the shared data for `game`: its saved history (or
+// the one it starts from) with its working table and blank row, the first
+// random set and the first selections. Returns what the user must be told
+// about a saved history that could not be used, or an empty text.
+std::string PrepareSharedState(SharedState& state, GameId game = GameId::Super7);
 
 // Shows the text PrepareSharedState returned, when there is one.
 void ReportStartUpProblem(App& app, const std::string& problem);

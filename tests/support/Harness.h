@@ -18,6 +18,7 @@
 #include "framework/ScreenWindow.h"
 #include "framework/SharedState.h"
 #include "resources/DialogResource.h"
+#include "support/GameHistories.h"
 #include "support/NamedModes.h"
 #include "text/FormatNumber.h"
 
@@ -75,11 +76,17 @@ public:
 };
 
 // Removes the saved history of the test data folder, journal included.
-inline void RemoveSavedHistory() {
+inline void RemoveSavedHistory(const Game& game = Super7()) {
     std::error_code ec;
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        std::filesystem::remove(HistoryDatabasePath() + suffix, ec);
+        std::filesystem::remove(HistoryDatabasePath(game) + suffix, ec);
 }
+
+// Which history a test program of another game starts from.
+enum class GameDraws {
+    WholeLife,  // WholeLifeHistory of the game, in memory only
+    None,       // what the game starts from with no file: no draws
+};
 
 struct Harness {
     SharedState state;
@@ -97,6 +104,20 @@ struct Harness {
         AttachTextLog(app->MainMenu());
         app->Frame().OnPush([this](ScreenWindow& screen) { AttachTextLog(screen); });
         ReportStartUpProblem(*app, problem);
+    }
+    // A fresh program showing `game`, with no saved history of it and the
+    // draws `draws` says.
+    explicit Harness(GameId game, GameDraws draws = GameDraws::WholeLife) {
+        RemoveSavedHistory(GameOf(game));
+        PrepareSharedState(state, game);
+        if (draws == GameDraws::WholeLife) {
+            state.history = WholeLifeHistory(game);
+            state.history.ClearBlankRow();
+            state.RandomSet = state.RandomGenerator.GenerateRandomSet(state.history.game);
+        }
+        app = std::make_unique<App>(state, dialogs);
+        AttachTextLog(app->MainMenu());
+        app->Frame().OnPush([this](ScreenWindow& screen) { AttachTextLog(screen); });
     }
     void AttachTextLog(ScreenWindow& screen) { screen.AttachTextLog(&textLogs.emplace_back()); }
 
