@@ -3,14 +3,13 @@
 // rewrites the pictures from the current drawing instead of comparing.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "entry/screens/EntryGrid.h"
 #include "resources/CommandIds.h"
+#include "support/GoldenPicture.h"
 #include "support/Harness.h"
 
 namespace morvane {
@@ -116,33 +115,13 @@ const GoldenCase kCases[] = {
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
-std::string GoldenPath(const char* name) { return std::string(MORVANE_GOLDEN_DIR) + "/" + name + ".png"; }
-
 class GoldenScreens : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenScreens, MatchTheStoredPicture) {
     const GoldenCase& c = GetParam();
     Harness h;
     c.reach(h);
-    const QImage shown = h.Painted().Surface().convertToFormat(QImage::Format_RGB32);
-    const std::string path = GoldenPath(c.name);
-    if (std::getenv("MORVANE_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(shown.save(QString::fromStdString(path), "PNG")) << path;
-        return;
-    }
-    const QImage stored = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(stored.isNull()) << "no picture at " << path;
-    ASSERT_EQ(stored.size(), shown.size());
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if ((shown.pixel(x, y) & 0xFFFFFFu) != (stored.pixel(x, y) & 0xFFFFFFu) && differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-    if (differing) shown.save(QString::fromStdString(::testing::TempDir() + c.name + "-shown.png"));
-    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << "); drawn picture in "
-                            << ::testing::TempDir();
+    testing::ExpectGolden(h.Painted().Surface(), c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(, GoldenScreens, ::testing::ValuesIn(kCases),
