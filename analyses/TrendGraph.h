@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "history/Draw.h"
+#include "history/DrawHistory.h"
 #include "history/GameShape.h"
 
 namespace morvane {
@@ -30,6 +31,9 @@ int TrendEndDraw(int startDraw, int draws);
 // numbers / positions - 1, any other draw lowers it by one.
 TrendResult ComputeTrend(const std::vector<Draw>& archive, int startDraw, int tested,
                          const GameShape& game, BonusMode mode);
+// The trend of a game's history: the to-date text names the weekday of the
+// game's last draw graphed, and the level moves by the range of that draw's era.
+TrendResult ComputeTrend(const DrawHistory& h, int startDraw, int tested, BonusMode mode);
 // The same without the texts, which date the draws in Lotto Super 7's calendar.
 TrendResult ComputeTrendSteps(const std::vector<Draw>& archive, int startDraw, int tested,
                               const GameShape& game, BonusMode mode);

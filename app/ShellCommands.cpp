@@ -10,6 +10,9 @@
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
+#include "history/DrawCalendar.h"
+#include "history/GameCalendar.h"
+#include "history/IsoDates.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogResource.h"
 
@@ -31,6 +34,17 @@ void EnableMainMenu(ScreenHost& app, bool enabled) {
     menu.EnableMenuItem(Menu::About, enabled);
     for (const ScreenEntry& e : ScreenEntries())
         if (e.mainMenuHelp.command != 0) menu.EnableMenuItem(e.mainMenuHelp.command, enabled);
+}
+
+// The game's title, first draw ("Friday June 10, 1994") and count of
+// numbers, as its help texts name them.
+HelpGame HelpGameOf(GameId id) {
+    const GameCalendar& calendar = GameCalendar::Of(id);
+    const CalendarDate first = calendar.Date(0);
+    return {calendar.game().title,
+            std::string(DayNames[WeekdayOfDayNumber(calendar.FirstDay())]) + " " + MonthNames[first.month] + " " +
+                std::to_string(first.day) + ", " + std::to_string(first.year),
+            calendar.game().drawn};
 }
 
 }  // namespace
@@ -56,7 +70,7 @@ void ShowAbout(ScreenHost& app, ScreenWindow& window, int) { app.dialogs.RunModa
 
 void ShowHelp(ScreenHost& app, ScreenWindow& window, int command) {
     const std::string_view name = HelpDialogForCommand(command);
-    const DialogResource* dialog = FindHelpDialog(name);
+    const DialogResource* dialog = HelpDialogFor(name, HelpGameOf(app.state.history.gameId));
     if (!dialog) throw std::logic_error("no help dialog resource named " + std::string(name));
     app.dialogs.RunModal(*dialog, &window);
 }

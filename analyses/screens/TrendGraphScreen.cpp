@@ -47,7 +47,7 @@ TrendGraphScreen::TrendGraphScreen(ScreenHost& app, const ScreenIdentity& identi
 void TrendGraphScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
     const TrendResult r =
-        ComputeTrend(s.history.DrawArchive, s.SelectedDraw, s.TestedNumber, s.history.game, s.BonusMode);
+        ComputeTrend(s.history, s.SelectedDraw, s.TestedNumber, s.BonusMode);
 
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
