@@ -22,11 +22,13 @@ std::string CountText(int span) {
     return std::to_string(span) + "  Draws";
 }
 
-// "Friday  February 28, 1997": two blanks after the weekday.
-std::string ToDateText(int weekday, const CalendarDate& end) {
-    return std::string(DayNames[weekday]) + "  " + MonthNames[end.month] + " " + FormatNumber(end.day, 2) + ", " +
-           std::to_string(end.year);
+// "Friday  February 28, 1997": two blanks after the weekday for the to-date,
+// one for the from-date.
+std::string DateOfDraw(int weekday, const CalendarDate& date, const char* afterWeekday) {
+    return std::string(DayNames[weekday]) + afterWeekday + MonthNames[date.month] + " " + FormatNumber(date.day, 2) +
+           ", " + std::to_string(date.year);
 }
+std::string ToDateText(int weekday, const CalendarDate& end) { return DateOfDraw(weekday, end, "  "); }
 
 }  // namespace
 
@@ -50,6 +52,7 @@ TrendResult ComputeTrend(const DrawHistory& h, int startDraw, int tested, BonusM
     if (r.endDraw < 0) return r;  // no draws to date
     const GameCalendar& calendar = GameCalendar::Of(h.gameId);
     r.toDateText = ToDateText(WeekdayOfDayNumber(calendar.Day(r.endDraw)), calendar.Date(r.endDraw));
+    r.fromDateText = DateOfDraw(WeekdayOfDayNumber(calendar.Day(startDraw)), calendar.Date(startDraw), " ");
     return r;
 }
 

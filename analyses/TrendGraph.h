@@ -19,6 +19,7 @@ struct TrendResult {
     int endDraw = 0;  // the last draw graphed: at most 600 from the start
     std::string countText;   // "600  Draws", "1 Draw" or "<span>  Draws"
     std::string toDateText;  // "Friday  February 28, 1997"
+    std::string fromDateText;  // of the start draw, "Friday June 10, 1994"; by a game's history only
     int numbers = 0, positions = 0;  // the game's numbers and the positions counted
     std::vector<TrendDraw> steps;    // one a draw from the start draw to endDraw
 };

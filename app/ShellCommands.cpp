@@ -36,8 +36,8 @@ void EnableMainMenu(ScreenHost& app, bool enabled) {
         if (e.mainMenuHelp.command != 0) menu.EnableMenuItem(e.mainMenuHelp.command, enabled);
 }
 
-// The game's title, first draw ("Friday June 10, 1994") and count of
-// numbers, as its help texts name them.
+}  // namespace
+
 HelpGame HelpGameOf(GameId id) {
     const GameCalendar& calendar = GameCalendar::Of(id);
     const CalendarDate first = calendar.Date(0);
@@ -46,8 +46,6 @@ HelpGame HelpGameOf(GameId id) {
                 std::to_string(first.day) + ", " + std::to_string(first.year),
             calendar.game().drawn};
 }
-
-}  // namespace
 
 void GreyMainMenuItems(ScreenHost& app) { EnableMainMenu(app, false); }
 void EnableMainMenuItems(ScreenHost& app) { EnableMainMenu(app, true); }

@@ -58,7 +58,7 @@ void TrendGraphScreen::Paint(DeviceContext& dc) {
     dc.TextOut(22, 35, "Bonus Numbers:");
     dc.SetTextColor(colour::Purple);
     dc.TextOut(10, 5, r.countText);
-    dc.TextOut(140, 5, s.DateText);
+    dc.TextOut(140, 5, r.fromDateText);
     dc.TextOut(140, 20, r.toDateText);
     dc.SetTextColor(colour::Blue);
     dc.TextOut(610, 5, FormatNumber(s.TestedNumber, 2), 2);
