@@ -128,7 +128,9 @@ TEST(NumberScreensLayout, GridRowsAndDrawColumnsFitTheClientArea) {
         }
         EXPECT_EQ(grid.NumberAt(grid.BandTop(numbers) + grid.rowPitch, numbers), 0);
     }
-    EXPECT_EQ(PatternsGridFor(47).rowPitch, kPatternsGrid.rowPitch);
+    // Lotto Super 7's grid stays as it was: 7-pixel bands from y 24 to 352.
+    EXPECT_EQ(PatternsGridFor(47).rowPitch, 7);
+    EXPECT_EQ(PatternsGridFor(47).BandTop(47) + 7, 353);
 
     for (int draws : {0, 60, 104, 156, 208}) {
         SCOPED_TRACE(draws);
