@@ -38,9 +38,9 @@ NumberSet RandomSetGenerator::GenerateRandomSet(const GameShape& game) {
     return set;
 }
 
-void SortRandomSet(NumberSet& set) {
-    for (int i = 0; i < 6; ++i)
-        for (int k = i + 1; k < 7; ++k)
+void SortRandomSet(NumberSet& set, int count) {
+    for (int i = 0; i < count - 1; ++i)
+        for (int k = i + 1; k < count; ++k)
             if (set[i] > set[k]) std::swap(set[i], set[k]);
 }
 

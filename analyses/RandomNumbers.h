@@ -26,8 +26,9 @@ private:
     std::mt19937 engine_;
 };
 
-// Ascending, by the exchange sort the screen runs at every paint.
-void SortRandomSet(NumberSet& set);
+// The first `count` numbers ascending, by the exchange sort the screen runs
+// at every paint.
+void SortRandomSet(NumberSet& set, int count = 7);
 
 // Seven rows of three cells per digit, '#' filled.
 inline constexpr std::array<std::array<const char*, 7>, 10> DigitFont{{
@@ -47,19 +48,23 @@ inline bool DigitCellFilled(int digit, int row, int column) {
     return DigitFont[digit][row][column] == '#';
 }
 
-// Where box j of the sorted set stands: the even ones on the top row, the
-// odd ones below and between them.
+// Where box j of the sorted set of `count` numbers stands: the even ones on
+// the top row, the odd ones below and between them; a set of fewer than
+// seven is moved right by half a box a missing number, so that it stands in
+// the middle.
 struct RandomBoxLayout {
     int left, top, right, bottom;
     int yOffset;  // of the digit rows
 };
-inline constexpr RandomBoxLayout RandomBox(int j) {
+inline constexpr int RandomSetShift(int count) { return 40 * (7 - count); }
+inline constexpr RandomBoxLayout RandomBox(int j, int count = 7) {
     const bool top = j % 2 == 0;
-    return {80 * j + 18, top ? 10 : 208, 80 * j + 140, top ? 180 : 378, top ? 0 : 198};
+    const int left = 80 * j + 18 + RandomSetShift(count);
+    return {left, top ? 10 : 208, left + 122, top ? 180 : 378, top ? 0 : 198};
 }
 // Left x of the cells in column c of the tens and the units digit of box j.
-inline constexpr int TensCellX(int j, int c) { return 80 * j + 10 * c + 44; }
-inline constexpr int UnitsCellX(int j, int c) { return 80 * j + 10 * c + 87; }
+inline constexpr int TensCellX(int j, int c, int count = 7) { return 80 * j + 10 * c + 44 + RandomSetShift(count); }
+inline constexpr int UnitsCellX(int j, int c, int count = 7) { return 80 * j + 10 * c + 87 + RandomSetShift(count); }
 inline constexpr int DigitCellY(int j, int r) { return 19 * r + 28 + RandomBox(j).yOffset; }
 
 }  // namespace morvane

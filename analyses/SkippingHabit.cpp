@@ -2,6 +2,8 @@
 
 #include "analyses/Periods.h"
 
+#include <algorithm>
+
 namespace morvane {
 namespace {
 
@@ -44,6 +46,28 @@ int SkipPeriodLength(int periodChoice, int totalDraws) {
 
 const char* SkipPeriodTitle(int periodChoice) {
     return periodChoice >= 1 && periodChoice <= 6 ? kPeriodTitles[periodChoice] : "";
+}
+
+std::array<std::string, 7> SkipPeriodTitles(const std::array<int, 6>& lengths, const std::string& dayOne) {
+    std::array<std::string, 7> titles;
+    bool own = dayOne == "June 10, 1994";
+    for (int p = 1; p <= 5; ++p) {
+        std::string t = kPeriodTitles[p];
+        const std::size_t at = t.find(" - ") + 3;
+        t.replace(at, t.find(' ', at) - at, std::to_string(lengths[p]));
+        own = own && t == kPeriodTitles[p];
+        titles[p] = std::move(t);
+    }
+    titles[6] = "  Draws since " + dayOne;
+    if (own) return titles;
+    std::size_t width = 0;
+    for (std::string& t : titles) {
+        while (t.size() > kSkipTitleWidth && t.back() == ' ') t.pop_back();
+        width = std::max(width, t.size());
+    }
+    for (std::string& t : titles) t.resize(std::max(width, t.size()), ' ');
+    titles[0].clear();
+    return titles;
 }
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "history/Draw.h"
@@ -22,5 +24,12 @@ int SkipPeriodLength(int periodChoice, int totalDraws);
 
 // The heading of the period, blank-padded to erase a longer one.
 const char* SkipPeriodTitle(int periodChoice);
+
+// The headings of periods 1..6 (entry 0 unused) for periods of `lengths`
+// draws and a first draw on `dayOne` ("June 10, 1994"): Lotto Super 7's
+// headings with the game's counts and first day, all of one width (at most
+// kSkipTitleWidth) so that each erases another.
+inline constexpr std::size_t kSkipTitleWidth = 32;
+std::array<std::string, 7> SkipPeriodTitles(const std::array<int, 6>& lengths, const std::string& dayOne);
 
 }  // namespace morvane

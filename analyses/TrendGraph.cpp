@@ -1,6 +1,8 @@
 #include "analyses/TrendGraph.h"
 
 #include "history/DrawCalendar.h"
+#include "history/GameCalendar.h"
+#include "history/IsoDates.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
@@ -14,6 +16,20 @@ bool Holds(const Draw& d, int number, int positions) {
     return false;
 }
 
+std::string CountText(int span) {
+    if (span > kMostDraws) return "600  Draws";
+    if (span == 1) return "1 Draw";
+    return std::to_string(span) + "  Draws";
+}
+
+// "Friday  February 28, 1997": two blanks after the weekday for the to-date,
+// one for the from-date.
+std::string DateOfDraw(int weekday, const CalendarDate& date, const char* afterWeekday) {
+    return std::string(DayNames[weekday]) + afterWeekday + MonthNames[date.month] + " " + FormatNumber(date.day, 2) +
+           ", " + std::to_string(date.year);
+}
+std::string ToDateText(int weekday, const CalendarDate& end) { return DateOfDraw(weekday, end, "  "); }
+
 }  // namespace
 
 int TrendEndDraw(int startDraw, int draws) {
@@ -23,13 +39,20 @@ int TrendEndDraw(int startDraw, int draws) {
 TrendResult ComputeTrend(const std::vector<Draw>& archive, int startDraw, int tested,
                          const GameShape& game, BonusMode mode) {
     TrendResult r = ComputeTrendSteps(archive, startDraw, tested, game, mode);
-    if (r.span > kMostDraws) r.countText = "600  Draws";
-    else if (r.span == 1) r.countText = "1 Draw";
-    else r.countText = std::to_string(r.span) + "  Draws";
+    r.countText = CountText(r.span);
+    r.toDateText = ToDateText(kFriday, DrawDate(r.endDraw));
+    return r;
+}
 
-    const CalendarDate end = DrawDate(r.endDraw);
-    r.toDateText = std::string(DayNames[5]) + "  " + MonthNames[end.month] + " " +
-                   FormatNumber(end.day, 2) + ", " + std::to_string(end.year);
+TrendResult ComputeTrend(const DrawHistory& h, int startDraw, int tested, BonusMode mode) {
+    const int draws = static_cast<int>(h.DrawArchive.size());
+    TrendResult r = ComputeTrendSteps(h.DrawArchive, startDraw, tested,
+                                      ShapeOfDraw(h, TrendEndDraw(startDraw, draws)), mode);
+    r.countText = CountText(r.span);
+    if (r.endDraw < 0) return r;  // no draws to date
+    const GameCalendar& calendar = GameCalendar::Of(h.gameId);
+    r.toDateText = ToDateText(WeekdayOfDayNumber(calendar.Day(r.endDraw)), calendar.Date(r.endDraw));
+    r.fromDateText = DateOfDraw(WeekdayOfDayNumber(calendar.Day(startDraw)), calendar.Date(startDraw), " ");
     return r;
 }
 

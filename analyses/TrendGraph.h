@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "history/Draw.h"
+#include "history/DrawHistory.h"
 #include "history/GameShape.h"
 
 namespace morvane {
@@ -18,6 +19,7 @@ struct TrendResult {
     int endDraw = 0;  // the last draw graphed: at most 600 from the start
     std::string countText;   // "600  Draws", "1 Draw" or "<span>  Draws"
     std::string toDateText;  // "Friday  February 28, 1997"
+    std::string fromDateText;  // of the start draw, "Friday June 10, 1994"; by a game's history only
     int numbers = 0, positions = 0;  // the game's numbers and the positions counted
     std::vector<TrendDraw> steps;    // one a draw from the start draw to endDraw
 };
@@ -30,6 +32,9 @@ int TrendEndDraw(int startDraw, int draws);
 // numbers / positions - 1, any other draw lowers it by one.
 TrendResult ComputeTrend(const std::vector<Draw>& archive, int startDraw, int tested,
                          const GameShape& game, BonusMode mode);
+// The trend of a game's history: the to-date text names the weekday of the
+// game's last draw graphed, and the level moves by the range of that draw's era.
+TrendResult ComputeTrend(const DrawHistory& h, int startDraw, int tested, BonusMode mode);
 // The same without the texts, which date the draws in Lotto Super 7's calendar.
 TrendResult ComputeTrendSteps(const std::vector<Draw>& archive, int startDraw, int tested,
                               const GameShape& game, BonusMode mode);

@@ -39,6 +39,8 @@ std::span<const CommandEntry> CommandTable() {
                      .last = Menu::Odds, .handler = OpenPlayerWindow},
         CommandEntry{.source = Source::Command, .first = Menu::FirstTestedNumber,
                      .last = Menu::LastTestedNumber, .handler = ChooseTestedNumber},
+        CommandEntry{.source = Source::Command, .first = Menu::LastTestedNumber + 1,
+                     .last = Menu::LastTestedNumberOfAnyGame, .handler = ChooseTestedNumber},
         CommandEntry{.source = Source::Id, .first = Button::OpenFrequencyAnalyzer,
                      .last = Button::OpenRandomNumbers, .handler = OpenScreenFromMainMenu},
         CommandEntry{.source = Source::Id, .first = Button::ExitProgram,

@@ -10,6 +10,9 @@
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
+#include "history/DrawCalendar.h"
+#include "history/GameCalendar.h"
+#include "history/IsoDates.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogResource.h"
 
@@ -35,6 +38,15 @@ void EnableMainMenu(ScreenHost& app, bool enabled) {
 
 }  // namespace
 
+HelpGame HelpGameOf(GameId id) {
+    const GameCalendar& calendar = GameCalendar::Of(id);
+    const CalendarDate first = calendar.Date(0);
+    return {calendar.game().title,
+            std::string(DayNames[WeekdayOfDayNumber(calendar.FirstDay())]) + " " + MonthNames[first.month] + " " +
+                std::to_string(first.day) + ", " + std::to_string(first.year),
+            calendar.game().drawn};
+}
+
 void GreyMainMenuItems(ScreenHost& app) { EnableMainMenu(app, false); }
 void EnableMainMenuItems(ScreenHost& app) { EnableMainMenu(app, true); }
 
@@ -56,7 +68,7 @@ void ShowAbout(ScreenHost& app, ScreenWindow& window, int) { app.dialogs.RunModa
 
 void ShowHelp(ScreenHost& app, ScreenWindow& window, int command) {
     const std::string_view name = HelpDialogForCommand(command);
-    const DialogResource* dialog = FindHelpDialog(name);
+    const DialogResource* dialog = HelpDialogFor(name, HelpGameOf(app.state.history.gameId));
     if (!dialog) throw std::logic_error("no help dialog resource named " + std::string(name));
     app.dialogs.RunModal(*dialog, &window);
 }

@@ -73,7 +73,7 @@ ScreenWindow::~ScreenWindow() { delete menuBar_.data(); }
 SharedState& ScreenWindow::state() { return host_.state; }
 
 void ScreenWindow::BuildMenu(std::string_view menuName) {
-    const MenuResource* menu = FindMenu(menuName);
+    const MenuResource* menu = FindMenu(menuName, state().history.game.numbers);
     if (!menu) throw std::logic_error("no menu resource named " + std::string(menuName));
     menuBar_ = new QMenuBar;
     menuBar_->setStyle(MenuBarStyle());

@@ -102,6 +102,8 @@ enum : int {
     TestedNumberBase = 600,
     FirstTestedNumber = 601,
     LastTestedNumber = 647,
+    // The last of any game's: number 50 of a range of 1..50.
+    LastTestedNumberOfAnyGame = 650,
 };
 }
 

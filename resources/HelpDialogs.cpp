@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <mutex>
+
+#include "resources/KeptText.h"
 
 namespace morvane {
 
@@ -290,6 +294,55 @@ const std::vector<DialogResource>& HelpDialogs() {
          }},
     };
     return dialogs;
+}
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The dialog-unit width of a character of the system font, near enough to
+// widen a one-line text by what it gained.
+constexpr int kCharacterWidth = 4;
+// Room kept between a text and the dialog's right edge.
+constexpr int kRightMargin = 2;
+
+DialogResource ForGame(const DialogResource& dialog, const HelpGame& game) {
+    DialogResource made = dialog;
+    for (DialogControl& c : made.controls) {
+        if (c.kind != ControlKind::LeftText) continue;
+        std::string text = c.text;
+        const auto before = static_cast<int>(text.size());
+        ReplaceAll(text, kSuper7Help.dayOne, game.dayOne);
+        ReplaceAll(text, kSuper7Help.title, game.title);
+        ReplaceAll(text, "Set of 7 Random", "Set of " + std::to_string(game.drawn) + " Random");
+        const int gained = static_cast<int>(text.size()) - before;
+        const bool oneLine = c.cy < 2 * 9;
+        if (oneLine && gained > 0) {
+            c.cx += gained * kCharacterWidth;
+            made.cx = std::max(made.cx, c.x + c.cx + kRightMargin);
+        }
+        c.text = KeepText(std::move(text));
+    }
+    return made;
+}
+
+}  // namespace
+
+const DialogResource* HelpDialogFor(std::string_view name, const HelpGame& game) {
+    const DialogResource* own = FindHelpDialog(name);
+    if (!own || (game.title == kSuper7Help.title && game.dayOne == kSuper7Help.dayOne &&
+                 game.drawn == kSuper7Help.drawn))
+        return own;
+    static std::mutex lock;
+    static std::map<std::string, DialogResource> made;  // by game and dialog
+    const std::lock_guard<std::mutex> guard(lock);
+    const std::string key = game.title + "|" + game.dayOne + "|" + std::to_string(game.drawn) + "|" + own->name;
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(key, ForGame(*own, game)).first;
+    return &it->second;
 }
 
 const DialogResource* FindHelpDialog(std::string_view name) {

@@ -17,7 +17,9 @@ struct MenuResource {
 };
 
 // The menu with this resource name ("menum", "menu0".."menu9", "menu_1".."menu_3");
-// nullptr when there is none.
-const MenuResource* FindMenu(std::string_view name);
+// nullptr when there is none. Its "Number to Test" offers 1..numbers
+// (kMenuMostNumbers at most), Lotto Super 7's 1..47 unless told.
+inline constexpr int kMenuMostNumbers = 50;
+const MenuResource* FindMenu(std::string_view name, int numbers = 47);
 
 }  // namespace morvane

@@ -1,30 +1,35 @@
 #include "resources/MenuResource.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "resources/CommandIds.h"
+#include "resources/KeptText.h"
 
 namespace morvane {
 namespace {
 
-// "Number to Test": seven popups of seven numbers, captions lined up in columns.
-MenuItem NumberToTest() {
-    static constexpr std::array<const char*, 7> captions{
-        "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
-        " 15  16  17  18  19  20  21",       " 22  23  24  25  26  27  28",
-        " 29  30  31  32  33  34  35",       " 36  37  38  39  40  41  42",
-        " 43  44  45  46  47"};
-    static constexpr std::array<const char*, 48> texts{
-        "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "  8", "  9", "10", "11",
-        "12", "13", "14", "15", "16", "17", "18", "19", "20",  "21",  "22", "23",
-        "24", "25", "26", "27", "28", "29", "30", "31", "32",  "33",  "34", "35",
-        "36", "37", "38", "39", "40", "41", "42", "43", "44",  "45",  "46", "47"};
+// "Number to Test": popups of seven numbers 1..numbers, captions lined up in
+// columns. A digit is as wide as two blanks: the first number of a caption
+// has three blanks before one digit and one before two, each further number
+// one blank more.
+MenuItem NumberToTest(int numbers) {
+    const auto itemText = [](int n) {
+        return n <= 7 ? std::to_string(n) : (n < 10 ? "  " : "") + std::to_string(n);
+    };
     MenuItem popup{"Number to Test", 0, {}};
-    for (int group = 0; group < 7; ++group) {
-        MenuItem sub{captions[group], 0, {}};
-        for (int n = group * 7 + 1; n <= std::min(47, group * 7 + 7); ++n)
-            sub.items.push_back({texts[n], Menu::TestedNumberBase + n, {}});
-        popup.items.push_back(sub);
+    for (int first = 1; first <= numbers; first += 7) {
+        const int last = std::min(numbers, first + 6);
+        std::string caption;
+        for (int n = first; n <= last; ++n)
+            caption += std::string((n < 10 ? 3 : 1) + (n == first ? 0 : 1), ' ') + std::to_string(n);
+        MenuItem sub{KeepText(caption), 0, {}};
+        for (int n = first; n <= last; ++n)
+            sub.items.push_back({KeepText(itemText(n)), Menu::TestedNumberBase + n, {}});
+        popup.items.push_back(std::move(sub));
     }
     return popup;
 }
@@ -63,8 +68,8 @@ std::vector<MenuItem> With(std::vector<MenuItem> head, MenuItem last) {
     return head;
 }
 
-const std::vector<MenuResource>& AllMenus() {
-    static const std::vector<MenuResource> menus{
+std::vector<MenuResource> MakeMenus(int numbers) {
+    return {
         {"menum",
          {{"About", 0, {{"About Morvane", Menu::About, {}}}},
           {"Player",
@@ -87,7 +92,7 @@ const std::vector<MenuResource>& AllMenus() {
          {TimePeriod("Past 1 Year", false),
           Help({{"Frequency Analyzer Help", Menu::FrequencyAnalyzerHelp, {}}})}},
         {"menu2",
-         {NumberToTest(), Help({{"Regression Analyzer Help", Menu::RegressionAnalyzerHelp, {}}})}},
+         {NumberToTest(numbers), Help({{"Regression Analyzer Help", Menu::RegressionAnalyzerHelp, {}}})}},
         {"menu3",
          {TimePeriod("Past Year", false),
           Help({{"Conjunction Analyzer Help", Menu::ConjunctionAnalyzerHelp, {}}})}},
@@ -101,20 +106,30 @@ const std::vector<MenuResource>& AllMenus() {
                                               Menu::TrendGraphDateHelp,
                                               {}}}))},
         {"menu9",
-         {NumberToTest(), TimePeriod("Past Year", true),
+         {NumberToTest(numbers), TimePeriod("Past Year", true),
           Help({{"Skipping Habit Table Help", Menu::SkippingHabitHelp, {}}})}},
         {"menu0", {Help({{"Random Number Generator Help", Menu::RandomNumbersHelp, {}}})}},
         {"menu_1", {Help({{"Frequency Chart Help", Menu::FrequencyChartScreenHelp, {}}})}},
-        {"menu_2", {NumberToTest(), Help({{"Trend Graph Help", Menu::TrendGraphHelp, {}}})}},
+        {"menu_2", {NumberToTest(numbers), Help({{"Trend Graph Help", Menu::TrendGraphHelp, {}}})}},
         {"menu_3", {Help({{"Enter New or Change Old Data Help", Menu::DrawEntryHelp, {}}})}},
     };
-    return menus;
+}
+
+// The menus of a game of 1..numbers, made once for each range.
+const std::vector<MenuResource>& AllMenus(int numbers) {
+    static std::mutex lock;
+    static std::map<int, std::vector<MenuResource>> made;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto it = made.find(numbers);
+    if (it == made.end()) it = made.emplace(numbers, MakeMenus(numbers)).first;
+    return it->second;
 }
 
 }  // namespace
 
-const MenuResource* FindMenu(std::string_view name) {
-    for (const MenuResource& m : AllMenus())
+const MenuResource* FindMenu(std::string_view name, int numbers) {
+    if (numbers < 1 || numbers > kMenuMostNumbers) return nullptr;
+    for (const MenuResource& m : AllMenus(numbers))
         if (name == m.name) return &m;
     return nullptr;
 }

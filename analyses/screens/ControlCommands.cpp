@@ -46,8 +46,11 @@ void NumberUp(ScreenHost& app, ScreenWindow&, int) {
     RefreshScreen(app);
 }
 
+// A number past the game's range is no choice: its menu has no such item.
 void ChooseTestedNumber(ScreenHost& app, ScreenWindow&, int command) {
-    app.state.TestedNumber = command - Menu::TestedNumberBase;
+    const int number = command - Menu::TestedNumberBase;
+    if (number < 1 || number > app.state.history.game.numbers) return;
+    app.state.TestedNumber = number;
     RefreshAfterMenu(app);
 }
 

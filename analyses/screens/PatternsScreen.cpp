@@ -1,9 +1,12 @@
 #include "analyses/screens/PatternsScreen.h"
 
 #include <array>
+#include <span>
 
+#include "analyses/GamePeriods.h"
 #include "analyses/PatternGrid.h"
 #include "analyses/screens/ControlButtons.h"
+#include "analyses/screens/DrawColumns.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
@@ -28,7 +31,8 @@ PatternsScreen::PatternsScreen(ScreenHost& app, const ScreenIdentity& identity)
 }
 
 void PatternsScreen::LeftButtonDown(int, int y) {
-    const int number = kPatternsGrid.NumberAt(y, state().history.game.numbers);
+    const int numbers = state().history.game.numbers;
+    const int number = PatternsGridFor(numbers).NumberAt(y, numbers);
     if (number == 0) return;
     pendingNumber_ = number;
     host().SendInternal(Internal::RedrawPatternGrid);
@@ -53,14 +57,20 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
     dc.TextOut(604, 5, IndicatedNumberText(s.TestedNumber), 3);
     const GameShape& game = s.history.game;
     const int positions = game.CountedPositions(s.BonusMode);
-    const PatternsGrid& grid = kPatternsGrid;
-    for (int i = 1; i <= kRingSize; ++i) {
+    const PatternsGrid grid = PatternsGridFor(game.numbers);
+    const HistoryPeriods periods = PeriodsOf(s.history);
+    const std::span<const Draw> draws = periods.Draws(s.history.DrawArchive, 1);
+    const int n = static_cast<int>(draws.size());
+    const DrawColumns columns = DrawColumnsFor(n);
+    for (int i = 1; i <= n; ++i) {
+        const int x = columns.XOfDraw(i, n);
         for (int j = 1; j <= game.drawn + game.bonus; ++j) {
-            const int v = s.history.RecentDraws[i][j];
+            const int v = draws[i - 1][j];
+            if (v < 1 || v > game.numbers) continue;
             const Rgb c = MarkColour(PatternMarkKind(j, v, positions, s.TestedNumber));
             // The mark fills the band of its number but its top row.
-            const int top = grid.firstRowY + grid.rowPitch * (v - 1) + 1;
-            FillBox(dc, grid.ColumnX(i), top, grid.ColumnX(i) + 1, top + grid.rowPitch - 1, 1, c);
+            const int top = grid.BandTop(v) + 1;
+            FillBox(dc, x, top, x + 1, top + grid.rowPitch - 1, 1, c);
         }
     }
 }
@@ -68,9 +78,9 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
 void PatternsScreen::Paint(DeviceContext& dc) {
     dc.SetBkColor(colour::LightGrey);
     FrameBox(dc, 1, 1, 636, 438, 3, colour::Violet);
-    for (int i = 1; i <= kRingSize; ++i)
-        DrawLine(dc, kPatternsGrid.ColumnX(i), 357, kPatternsGrid.ColumnX(i), 363, PenStyle::Solid, 1,
-                 colour::Maroon);
+    const DrawColumns columns = DrawColumnsFor(PeriodsOf(state().history).length[1]);
+    for (int k = 1; k <= columns.columns; ++k)
+        DrawLine(dc, columns.X(k), 357, columns.X(k), 363, PenStyle::Solid, 1, colour::Maroon);
     dc.SetTextColor(colour::Navy);
     dc.TextOut(8, 370, "<-Two Years Back");
     dc.TextOut(568, 370, "Present->");

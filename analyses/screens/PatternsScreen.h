@@ -1,27 +1,32 @@
 #pragma once
+#include <algorithm>
 #include <optional>
 
 #include "framework/ScreenWindow.h"
 
 namespace morvane {
 
-// One row band of 7 pixels a number from y 24, one column of 6 pixels a draw.
+// One row band a number from y 24, as tall as the grid's room allows (7
+// pixels for 47 numbers, 6 for 49 or 50), one column a draw of the last two
+// years (DrawColumns).
 struct PatternsGrid {
+    static constexpr int kRoom = 333;  // y 24..356, above the ticks
     int firstRowY = 24;
     int rowPitch = 7;
-    int columnPitch = 6;
-    int firstColumnX = 4;  // column 0; row r of the working table stands at 6r + 4
     // The number whose band holds y, or 0 outside the grid.
     constexpr int NumberAt(int y, int numbers) const {
         const int bottom = firstRowY + rowPitch * numbers;
         return y >= firstRowY && y < bottom ? (y - firstRowY) / rowPitch + 1 : 0;
     }
-    constexpr int BandCentre(int number) const { return firstRowY + rowPitch * (number - 1) + rowPitch / 2; }
-    constexpr int ColumnX(int row) const { return columnPitch * row + firstColumnX; }
+    constexpr int BandTop(int number) const { return firstRowY + rowPitch * (number - 1); }
+    constexpr int BandCentre(int number) const { return BandTop(number) + rowPitch / 2; }
 };
-inline constexpr PatternsGrid kPatternsGrid{};
+constexpr PatternsGrid PatternsGridFor(int numbers) {
+    return {.rowPitch = std::min(7, PatternsGrid::kRoom / numbers)};
+}
+inline constexpr PatternsGrid kPatternsGrid = PatternsGridFor(47);
 
-// Screen 6: the last 104 draws as a grid of marks, one row per number, the
+// Screen 6: the draws of the last two years as a grid of marks, one row per number, the
 // indicated number's marks in yellow; a click on a row indicates its number.
 class PatternsScreen : public ScreenWindow {
 public:

@@ -46,18 +46,19 @@ RandomNumbersScreen::RandomNumbersScreen(ScreenHost& app, const ScreenIdentity& 
 void RandomNumbersScreen::Paint(DeviceContext& dc) {
     FrameBox(dc, 1, 1, 636, 438, 3, colour::Magenta);
     NumberSet& set = state().RandomSet;
-    SortRandomSet(set);
-    for (int j = 0; j < 7; ++j) {
+    const int count = state().history.game.drawn;
+    SortRandomSet(set, count);
+    for (int j = 0; j < count; ++j) {
         const Pen old = dc.SelectPen({PenStyle::Solid, 1, kColours[j].digits});
-        const RandomBoxLayout box = RandomBox(j);
+        const RandomBoxLayout box = RandomBox(j, count);
         FillBox(dc, box.left, box.top, box.right, box.bottom, 5, kColours[j].outline);
         const int n = set[j];
         const int tens = n >= 10 ? n / 10 : 0;
         const int units = n >= 10 ? n % 10 : n;
         for (int r = 0; r < 7; ++r) {
             for (int c = 0; c < 3; ++c) {
-                if (tens > 0 && DigitCellFilled(tens, r, c)) FillCell(dc, TensCellX(j, c), DigitCellY(j, r));
-                if (DigitCellFilled(units, r, c)) FillCell(dc, UnitsCellX(j, c), DigitCellY(j, r));
+                if (tens > 0 && DigitCellFilled(tens, r, c)) FillCell(dc, TensCellX(j, c, count), DigitCellY(j, r));
+                if (DigitCellFilled(units, r, c)) FillCell(dc, UnitsCellX(j, c, count), DigitCellY(j, r));
             }
         }
         dc.SelectPen(old);

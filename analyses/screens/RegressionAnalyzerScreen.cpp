@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "analyses/GamePeriods.h"
 #include "analyses/RealTruncation.h"
 #include "analyses/RegressionAnalysis.h"
 #include "analyses/screens/ControlButtons.h"
+#include "analyses/screens/DrawColumns.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
@@ -26,26 +28,28 @@ constexpr std::array<PeriodStyle, 6> kPeriods{{
     {colour::Magenta, "Past 6 Weeks"},
 }};
 
-// One column a draw of the working table; each period's regression line ends
-// at the right on its own base row, 270 pixels a unit of probability.
+// One column a draw of period 1, laid out by DrawColumns; each period's
+// regression line ends at the right on its own base row, 270 pixels a unit
+// of probability.
 struct RegressionLayout {
-    int columnPitch = 6;
-    int firstColumnX = 4;  // column 0; row r of the table stands at 6r + 4
+    DrawColumns columns;
+    int draws;  // of period 1
     int lineRightX = 629;
     int pixelsPerUnit = 270;
     int drawnTop = 95, drawnBottom = 365;
-    constexpr int ColumnX(int row) const { return columnPitch * row + firstColumnX; }
+    int markWidth = 2;  // of the draw marks and the time axis' ticks
+    constexpr int ColumnX(int row) const { return columns.XOfDraw(row, draws); }
     constexpr int BaseY(int period) const { return 365 - 34 * (period + 1); }
 };
-constexpr RegressionLayout kLayout{};
+constexpr RegressionLayout RegressionLayoutFor(int draws) { return {DrawColumnsFor(draws), draws}; }
 
 // Each product is truncated on its own, so the rise is a whole number of
 // pixels; the right end is pinned to the period's base row.
-Line RegressionLine(const PeriodRegression& g, int period) {
-    const int rise = TruncateReal(kLayout.pixelsPerUnit * g.newestValue) -
-                     TruncateReal(kLayout.pixelsPerUnit * g.intercept);
-    const int base = kLayout.BaseY(period);
-    return {kLayout.ColumnX(g.firstRow), base + rise, kLayout.lineRightX, base};
+Line RegressionLine(const RegressionLayout& layout, const PeriodRegression& g, int period) {
+    const int rise = TruncateReal(layout.pixelsPerUnit * g.newestValue) -
+                     TruncateReal(layout.pixelsPerUnit * g.intercept);
+    const int base = layout.BaseY(period);
+    return {layout.ColumnX(g.firstRow), base + rise, layout.lineRightX, base};
 }
 
 }  // namespace
@@ -68,19 +72,22 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
     dc.TextOut(569, 375, "Present->");
     dc.TextOut(500, 3, "Tested Number:");
     dc.TextOut(235, 3, "Bonus Numbers:");
-    for (int i = 1; i <= kRingSize; ++i)
-        DrawLine(dc, kLayout.ColumnX(i), 368, kLayout.ColumnX(i), 371, PenStyle::Solid, 2, colour::Navy);
+    const HistoryPeriods periods = PeriodsOf(s.history);
+    const RegressionLayout layout = RegressionLayoutFor(periods.length[1]);
+    for (int k = 1; k <= layout.columns.columns; ++k)
+        DrawLine(dc, layout.columns.X(k), 368, layout.columns.X(k), 371, PenStyle::Solid, layout.markWidth,
+                 colour::Navy);
 
     dc.SetTextColor(colour::Yellow);
     dc.TextOut(350, 3, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
     dc.TextOut(610, 3, FormatNumber(s.TestedNumber, 2), 2);
 
-    const RegressionResult r =
-        ComputeRegression(s.history.RecentDraws, s.TestedNumber, s.history.game, s.BonusMode);
-    for (int i = 1; i <= kRingSize; ++i)
-        if (r.drawn[i])
-            DrawLine(dc, kLayout.ColumnX(i), kLayout.drawnBottom, kLayout.ColumnX(i), kLayout.drawnTop,
-                     PenStyle::Solid, 2, colour::Purple);
+    const RegressionResult r = ComputeRegression(periods.Draws(s.history.DrawArchive, 1), periods.length,
+                                                 s.TestedNumber, s.history.game, s.BonusMode);
+    for (int row = 1; row <= layout.draws; ++row)
+        if (r.drawn[row])
+            DrawLine(dc, layout.ColumnX(row), layout.drawnBottom, layout.ColumnX(row), layout.drawnTop,
+                     PenStyle::Solid, layout.markWidth, colour::Purple);
 
     for (int p = 1; p <= 5; ++p) {
         const PeriodRegression& g = r.periods[p];
@@ -95,7 +102,7 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
         dc.TextOut(470, y, "Freq=");
         dc.TextOut(510, y, g.frequencyText, 6);
         dc.TextOut(570, y, r.expectedText, 8);
-        DrawLine(dc, RegressionLine(g, p), PenStyle::Solid, 3, kPeriods[p].colour);
+        DrawLine(dc, RegressionLine(layout, g, p), PenStyle::Solid, 3, kPeriods[p].colour);
     }
 }
 

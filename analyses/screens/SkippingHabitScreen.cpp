@@ -1,9 +1,11 @@
 #include "analyses/screens/SkippingHabitScreen.h"
 
+#include "analyses/GamePeriods.h"
 #include "analyses/SkippingHabit.h"
 #include "analyses/screens/ControlButtons.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
+#include "history/GameCalendar.h"
 #include "resources/CommandIds.h"
 #include "text/FormatNumber.h"
 
@@ -43,9 +45,15 @@ void SkippingHabitScreen::InternalCommand(int command) {
 
 void SkippingHabitScreen::ShowTable() {
     const SharedState& s = state();
-    const int total = static_cast<int>(s.history.DrawArchive.size());
-    const SkipHistogram counts = CountSkips(s.history.DrawArchive, s.TestedNumber, s.history.game,
-                                            s.BonusMode, SkipPeriodLength(s.PeriodChoice, total));
+    const HistoryPeriods periods = PeriodsOf(s.history);
+    const int total = periods.total;
+    const int length = s.PeriodChoice >= 1 && s.PeriodChoice <= 5 ? periods.length[s.PeriodChoice] : total;
+    const SkipHistogram counts =
+        CountSkips(s.history.DrawArchive, s.TestedNumber, s.history.game, s.BonusMode, length);
+    const CalendarDate first = GameCalendar::Of(s.history.gameId).Date(0);
+    const std::array<std::string, 7> titles = SkipPeriodTitles(
+        periods.length, std::string(MonthNames[first.month]) + " " + std::to_string(first.day) + ", " +
+                            std::to_string(first.year));
     ClientDC client(*this);
     DeviceContext& dc = *client;
     dc.SetBkColor(colour::LightGrey);
@@ -67,7 +75,7 @@ void SkippingHabitScreen::ShowTable() {
 
     dc.SetTextColor(colour::Blue);
     dc.TextOut(200, 7, "          ", 10);
-    dc.TextOut(240, 7, SkipPeriodTitle(s.PeriodChoice));
+    if (s.PeriodChoice >= 1 && s.PeriodChoice <= 6) dc.TextOut(240, 7, titles[s.PeriodChoice]);
     if (s.PeriodChoice == 6) {
         dc.SetTextColor(colour::Yellow);
         dc.TextOut(200, 7, std::to_string(total));

@@ -47,7 +47,7 @@ TrendGraphScreen::TrendGraphScreen(ScreenHost& app, const ScreenIdentity& identi
 void TrendGraphScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
     const TrendResult r =
-        ComputeTrend(s.history.DrawArchive, s.SelectedDraw, s.TestedNumber, s.history.game, s.BonusMode);
+        ComputeTrend(s.history, s.SelectedDraw, s.TestedNumber, s.BonusMode);
 
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
@@ -58,7 +58,7 @@ void TrendGraphScreen::Paint(DeviceContext& dc) {
     dc.TextOut(22, 35, "Bonus Numbers:");
     dc.SetTextColor(colour::Purple);
     dc.TextOut(10, 5, r.countText);
-    dc.TextOut(140, 5, s.DateText);
+    dc.TextOut(140, 5, r.fromDateText);
     dc.TextOut(140, 20, r.toDateText);
     dc.SetTextColor(colour::Blue);
     dc.TextOut(610, 5, FormatNumber(s.TestedNumber, 2), 2);

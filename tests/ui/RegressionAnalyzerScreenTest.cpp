@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 #include "analyses/Periods.h"
 #include "framework/Primitives.h"
@@ -50,6 +51,15 @@ void ExpectLine(const ScreenWindow& w, const Line& line, Rgb colour) {
     EXPECT_EQ(beside, 0);
 }
 
+// The screen reads the last two years of the archive: the rows the test put
+// in the working table become its newest 104 draws.
+ScreenWindow& OpenWithRows(Harness& h) {
+    std::vector<Draw>& archive = h.state.history.DrawArchive;
+    const std::size_t first = archive.size() - kRingSize;
+    for (int row = 1; row <= kRingSize; ++row) archive[first + row - 1] = h.state.history.RecentDraws[row];
+    return OpenFromMainMenu(h, Screen::RegressionAnalyzer);
+}
+
 // Number 1 is drawn in those of the last six draws whose flag is set.
 testing::Rows SixWeeks(std::array<int, 6> series) {
     testing::Rows rows = testing::FillerRows();
@@ -80,7 +90,7 @@ TEST(RegressionScreen, SixWeekLines) {
         SCOPED_TRACE(c.leftY);
         Harness h;
         h.state.history.RecentDraws = SixWeeks(c.series);
-        ScreenWindow& w = OpenFromMainMenu(h, Screen::RegressionAnalyzer);
+        ScreenWindow& w = OpenWithRows(h);
         ExpectLine(w, {598, c.leftY, 629, 161}, colour::Magenta);
     }
 }
@@ -94,7 +104,7 @@ TEST(RegressionScreen, NeverOrAlwaysDrawnNumbersGiveLevelLines) {
         Harness h;
         h.state.history.RecentDraws = testing::FillerRows();
         h.state.TestedNumber = number;
-        ScreenWindow& w = OpenFromMainMenu(h, Screen::RegressionAnalyzer);
+        ScreenWindow& w = OpenWithRows(h);
         for (int p = 1; p <= 5; ++p) {
             SCOPED_TRACE("number " + std::to_string(number) + " period " + std::to_string(p));
             const int base = 365 - 34 * (p + 1);
@@ -108,7 +118,7 @@ TEST(RegressionScreen, SixWeekTextsAndLine) {
     h.state.history.RecentDraws = testing::FillerRows();
     for (int row : {100, 103, 104})
         h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8}, 9);
-    ScreenWindow& w = OpenFromMainMenu(h, Screen::RegressionAnalyzer);
+    ScreenWindow& w = OpenWithRows(h);
     const struct {
         int x;
         const char* text;
@@ -131,7 +141,7 @@ TEST(RegressionScreen, NeverDrawnNumberShowsPlaceholders) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
     h.state.TestedNumber = 47;
-    ScreenWindow& w = OpenFromMainMenu(h, Screen::RegressionAnalyzer);
+    ScreenWindow& w = OpenWithRows(h);
     EXPECT_EQ(TextAt(w, 610, 3), "47");
     EXPECT_EQ(TextAt(w, 310, 18), "  --.---");
     EXPECT_EQ(TextAt(w, 370, 18), "{--.---%}");
@@ -151,14 +161,14 @@ TEST(RegressionScreen, AlwaysDrawnFrequencyIsCutToSixCharacters) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
     h.state.TestedNumber = 3;
-    EXPECT_EQ(TextAt(OpenFromMainMenu(h, Screen::RegressionAnalyzer), 510, 18), "100.00");
+    EXPECT_EQ(TextAt(OpenWithRows(h), 510, 18), "100.00");
 }
 
 TEST(RegressionScreen, BonusOnlyDrawCountsOnlyWithTheBonus) {
     Harness h;
     h.state.history.RecentDraws = testing::FillerRows();
     h.state.history.RecentDraws[104] = MakeDraw({2, 3, 4, 5, 6, 7, 8}, 1);
-    ScreenWindow& w = OpenFromMainMenu(h, Screen::RegressionAnalyzer);
+    ScreenWindow& w = OpenWithRows(h);
     EXPECT_EQ(PixelAt(w, 628, 120), colour::Purple);
     EXPECT_EQ(TextAt(w, 350, 3), "Included");
     EXPECT_EQ(TextAt(w, 510, 78), "16.67%");
@@ -178,7 +188,7 @@ TEST(RegressionScreen, LinesOutsideTheWindowAreClipped) {
     h.state.history.RecentDraws = testing::FillerRows();
     for (int row : {102, 103, 104})
         h.state.history.RecentDraws[row] = MakeDraw({1, 3, 4, 5, 6, 7, 8}, 9);
-    ScreenWindow& w = OpenFromMainMenu(h, Screen::RegressionAnalyzer);
+    ScreenWindow& w = OpenWithRows(h);
     // The six-week line starts below the window, crosses its bottom rows and
     // still ends at (629, 161).
     int crossings = 0;
