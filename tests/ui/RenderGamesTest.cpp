@@ -11,52 +11,27 @@
 #include "analyses/screens/ConjunctionAnalyzerScreen.h"
 #include "analyses/screens/PatternsScreen.h"
 #include "app/CommandLine.h"
-#include "app/RenderCommand.h"
 #include "app/ScreenRegistry.h"
 #include "exchange/HistoryStatus.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
+#include "support/RenderSteps.h"
 #include "support/TempDir.h"
 
 namespace morvane {
 namespace {
 
+using testing::Click;
 using testing::Harness;
+using testing::Menu;
+using testing::MouseAt;
+using testing::Png;
+using testing::Render;
+using testing::Repeat;
+using testing::RepeatMenu;
 using testing::TempDir;
-
-QImage WindowPicture(Harness& h) {
-    return h.Painted().grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Png(const std::string& path) {
-    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
-}
-
-int Render(QStringList arguments) {
-    arguments.prepend(QStringLiteral("morvane render"));
-    return RunRender(arguments);
-}
-
-// The window repaints after each of a user's steps.
-void Click(Harness& h, int id) {
-    h.Click(id);
-    h.Painted();
-}
-void Repeat(Harness& h, int times, int id) {
-    for (int i = 0; i < times; ++i) Click(h, id);
-}
-void Menu(Harness& h, int command) {
-    h.Menu(command);
-    h.Painted();
-}
-void RepeatMenu(Harness& h, int times, int command) {
-    for (int i = 0; i < times; ++i) Menu(h, command);
-}
-void MouseAt(Harness& h, int x, int y) {
-    h.app->Mouse(h.Top(), MouseButton::Left, x, y);
-    h.Painted();
-}
+using testing::WindowPicture;
 
 // The game's made-up whole-life history saved as its history file, which
 // render reads, while the window of a Harness holds the same draws in memory.
