@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -10,6 +11,7 @@
 #include "app/ScreenRender.h"
 #include "app/StartUp.h"
 #include "app/SubcommandSupport.h"
+#include "exchange/HistoryStatus.h"
 #include "exchange/OutputFile.h"
 #include "exchange/ProtectedTargets.h"
 #include "framework/SharedState.h"
@@ -50,8 +52,8 @@ int WritePng(const QString& path, const QByteArray& png) {
 
 int RunRender(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Draws a screen as the window shows it and saves it as PNG."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Draws a screen of Lotto Super 7, Lotto Max or Lotto 6/49 as the window shows it and saves it as PNG."));
     const QCommandLineOption help = AddHelpOption(parser);
     parser.addPositionalArgument(QStringLiteral("SCREEN"),
                                  QStringLiteral("One of: ") + ScreenNames());
@@ -75,9 +77,7 @@ int RunRender(const QStringList& arguments) {
                                   QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption seed(
         QStringLiteral("seed"), QStringLiteral("Seed of the random numbers."), QStringLiteral("N"));
-    const QCommandLineOption game(QStringLiteral("game"),
-                                  QStringLiteral("The game; the window shows Lotto Super 7 (super7) only, so far."),
-                                  QStringLiteral("NAME"));
+    const QCommandLineOption game = GameOption();
     parser.addOptions({output, all, bonus, period, number, date, seed, game});
 
     if (!parser.parse(arguments)) {
@@ -85,14 +85,8 @@ int RunRender(const QStringList& arguments) {
         return ExitUsage;
     }
     if (parser.isSet(help)) return PrintAll(kCommand, SubcommandHelp(parser, arguments));
-    if (parser.isSet(game) && parser.value(game) != QLatin1String(Super7().name)) {
-        const Game* named = FindGame(parser.value(game).toStdString());
-        if (!named) return UsageError(QStringLiteral("--game takes %1, not '%2'")
-                                          .arg(QString::fromStdString(GameNames()), parser.value(game)));
-        return UsageError(QStringLiteral("render draws the window's screens, which show Lotto Super 7 only so "
-                                         "far, not %1; morvane report --game %2 gives the numbers behind them")
-                              .arg(QString::fromLatin1(named->title), QString::fromLatin1(named->name)));
-    }
+    const std::optional<const Game*> chosen = ChosenGame(parser, game, kCommand);
+    if (!chosen) return ExitUsage;
     const QStringList screens = parser.positionalArguments();
     const bool everyScreen = parser.isSet(all);
     if (everyScreen && (!screens.isEmpty() || parser.isSet(output)))
@@ -114,13 +108,21 @@ int RunRender(const QStringList& arguments) {
         return UsageError(
             QStringLiteral("unknown screen '%1'; screens: %2").arg(screens[0], ScreenNames()));
 
+    const Game& shown = **chosen;
     SharedState startUp;
-    const std::string problem = PrepareSharedState(startUp);
+    const std::string problem = PrepareSharedState(startUp, shown.id);
     if (!problem.empty()) SayEachLine(kCommand, problem);
+    const DrawHistory& history = startUp.history;
+    const auto check = [&](const RenderedScreen& screen, const RenderSettingsText& typed) {
+        return CheckRenderSettings(screen, typed, history.game, history.TotalDraws, shown.id);
+    };
 
     if (!everyScreen) {
-        const CheckedSettings checked =
-            CheckRenderSettings(one->render, text, startUp.history.game, startUp.history.TotalDraws);
+        if (const std::string refusal = RefusalForHistory(one->render, shown, history.TotalDraws); !refusal.empty()) {
+            morvane::Say(kCommand, refusal);
+            return ExitRefused;
+        }
+        const CheckedSettings checked = check(one->render, text);
         if (!checked.error.empty()) return UsageError(QString::fromStdString(checked.error));
         return WritePng(parser.value(output), PngBytes(RenderScreen(startUp, *one, checked.settings)));
     }
@@ -128,9 +130,7 @@ int RunRender(const QStringList& arguments) {
     // The seed applies to the random numbers screen; it is checked there.
     RenderSettings seeded;
     if (text.seed) {
-        const CheckedSettings checked =
-            CheckRenderSettings(ScreenEntryOf(Screen::RandomNumbers)->render, {.seed = text.seed},
-                                startUp.history.game, startUp.history.TotalDraws);
+        const CheckedSettings checked = check(ScreenEntryOf(Screen::RandomNumbers)->render, {.seed = text.seed});
         if (!checked.error.empty()) return UsageError(QString::fromStdString(checked.error));
         seeded = checked.settings;
     }
@@ -139,14 +139,24 @@ int RunRender(const QStringList& arguments) {
         Say(QStringLiteral("cannot make the folder ") + folder);
         return ExitRefused;
     }
+    // A game with no draws yet has the screens that need none written, and
+    // the others named as refused.
+    QStringList refused;
     for (const ScreenEntry& s : ScreenEntries()) {
+        if (!RefusalForHistory(s.render, shown, history.TotalDraws).empty()) {
+            refused << QString::fromLatin1(s.render.name);
+            continue;
+        }
         const RenderSettings settings = s.render.offers.seed ? seeded : RenderSettings{};
         const QString path =
             QDir(folder).filePath(QString::fromLatin1(s.render.name) + QStringLiteral(".png"));
         if (const int status = WritePng(path, PngBytes(RenderScreen(startUp, s, settings))); status != ExitOk)
             return status;
     }
-    return ExitOk;
+    if (refused.isEmpty()) return ExitOk;
+    Say(QStringLiteral("%1 need draws and were not written: %2")
+            .arg(refused.join(QStringLiteral(", ")), QString::fromStdString(NoDrawsYet(shown))));
+    return ExitRefused;
 }
 
 }  // namespace morvane

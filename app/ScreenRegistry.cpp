@@ -67,7 +67,7 @@ const std::array<ScreenEntry, 13> kScreens{{
      .mainMenuButton = Button::OpenEntryDate,
      .help = {Menu::EntryDateHelp, "DIALOG_7a"},
      .mainMenuHelp = {Menu::EntryHelp, "DIALOG_7"},
-     .render = {"entry-date", {.date = DateRange::RecentDraws}},
+     .render = {"entry-date", {.date = DateRange::RecentDraws, .withoutDraws = true}},
      .make = Make<EntryDateScreen>},
     {.identity = {Screen::TrendGraphDate, "Archives - Trend Graph Select Date", "menu8"},
      .mainMenuButton = Button::OpenTrendGraphDate,
@@ -85,7 +85,7 @@ const std::array<ScreenEntry, 13> kScreens{{
      .mainMenuButton = Button::OpenRandomNumbers,
      .help = {Menu::RandomNumbersHelp, "DIALOG_0"},
      .mainMenuHelp = {Menu::RandomNumbersHelp, "DIALOG_0"},
-     .render = {"random", {.seed = true}},
+     .render = {"random", {.seed = true, .withoutDraws = true}},
      .make = Make<RandomNumbersScreen>},
     {.identity = {Screen::FrequencyChart, "Frequency Chart", "menu_1"},
      .parent = Screen::FrequencyChartDate,
@@ -103,7 +103,7 @@ const std::array<ScreenEntry, 13> kScreens{{
      .parent = Screen::EntryDate,
      .help = {Menu::DrawEntryHelp, "DIALOG_7b"},
      .mainMenuHelp = {},
-     .render = {"entry", {.date = DateRange::RecentDraws}},
+     .render = {"entry", {.date = DateRange::RecentDraws, .withoutDraws = true}},
      .make = Make<DrawEntryScreen>},
 }};
 

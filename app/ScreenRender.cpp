@@ -2,6 +2,10 @@
 
 #include <QBuffer>
 #include <array>
+#include <cstdlib>
+#include <span>
+#include <stdexcept>
+#include <string>
 
 #include "analyses/RandomNumbers.h"
 #include "analyses/screens/ConjunctionAnalyzerScreen.h"
@@ -15,6 +19,13 @@
 
 namespace morvane {
 namespace {
+
+// A step of the date screens: `draws` ahead or back, by a menu command or a button.
+struct DrawStep {
+    int draws;
+    int ahead, back;
+    bool menu;
+};
 
 // A screen's surface keeps what earlier paints left outside the regions
 // later ones repaint, so the window repaints after every step, as the
@@ -35,27 +46,31 @@ public:
         Repaint();
     }
 
-    // Steps a date screen from its opening selection to `draw`, with the
-    // largest steps its buttons and menus offer.
-    void SelectDraw(Screen screen, int draw, const DrawHistory& history) {
-        if (screen == Screen::EntryDate) {
-            // The screen opens on row 104, the newest draw.
-            const int target = draw - history.TotalDraws + kBlankRow;
-            int row = kRingSize;
-            for (; row - target >= 8; row -= 8) Click(Button::EightBack);
-            for (; row > target; --row) Click(Button::DrawBack);
-            return;
-        }
-        Click(Button::FirstDraw);
-        int at = 0;
-        constexpr std::array<std::pair<int, int>, 4> forward{{{1000, Menu::Forward1000},
-                                                              {500, Menu::Forward500},
-                                                              {200, Menu::Forward200},
-                                                              {100, Menu::Forward100}}};
-        for (const auto& [step, command] : forward)
-            for (; draw - at >= step; at += step) Menu(command);
-        for (; draw - at >= 8; at += 8) Click(Button::EightAhead);
-        for (; at < draw; ++at) Click(Button::DrawAhead);
+    // Steps a date screen to `draw` from the first draw (the entry date
+    // screen, which offers the last 104 draws, from its opening on the newest)
+    // with the largest steps its buttons and menus offer. Each step is read
+    // back from the selection, so a history of any size, fewer than 104 draws
+    // included, is stepped through the way the screen itself steps.
+    void SelectDraw(Screen screen, int draw) {
+        constexpr std::array<DrawStep, 6> archiveSteps{{{1000, Menu::Forward1000, Menu::Back1000, true},
+                                                        {500, Menu::Forward500, Menu::Back500, true},
+                                                        {200, Menu::Forward200, Menu::Back200, true},
+                                                        {100, Menu::Forward100, Menu::Back100, true},
+                                                        {8, Button::EightAhead, Button::EightBack, false},
+                                                        {1, Button::DrawAhead, Button::DrawBack, false}}};
+        const bool entry = screen == Screen::EntryDate;
+        if (!entry) Click(Button::FirstDraw);
+        const std::span<const DrawStep> steps =
+            entry ? std::span<const DrawStep>(archiveSteps).last(2) : std::span<const DrawStep>(archiveSteps);
+        for (const DrawStep& step : steps)
+            while (std::abs(draw - app_.state.SelectedDraw) >= step.draws) {
+                const int before = app_.state.SelectedDraw;
+                const int command = draw > before ? step.ahead : step.back;
+                step.menu ? Menu(command) : Click(command);
+                if (app_.state.SelectedDraw == before) break;
+            }
+        if (app_.state.SelectedDraw != draw)
+            throw std::logic_error("render could not step to draw " + std::to_string(draw));
     }
 
 private:
@@ -64,14 +79,17 @@ private:
 };
 
 // The screens that pick a number with the mouse are clicked in the middle of
-// its band.
-void ChooseNumber(UserSteps& steps, Screen screen, int number) {
+// its band, the others take it from the Number to Test menu; the screen must
+// have taken it.
+void ChooseNumber(UserSteps& steps, const SharedState& state, Screen screen, int number) {
     if (screen == Screen::ConjunctionAnalyzer)
         steps.Mouse(kConjunctionPicking.BandCentre(number), 200);
     else if (screen == Screen::Patterns)
         steps.Mouse(300, kPatternsGrid.BandCentre(number));
     else
         steps.Menu(Menu::TestedNumberBase + number);
+    if (state.TestedNumber != number)
+        throw std::logic_error("render could not choose the number " + std::to_string(number));
 }
 
 }  // namespace
@@ -90,12 +108,12 @@ QImage RenderScreen(const SharedState& startUp, const ScreenEntry& screen,
     const bool sub = screen.parent != Screen::MainMenu;
     const ScreenEntry& opened = sub ? *ScreenEntryOf(screen.parent) : screen;
     steps.Click(opened.mainMenuButton);
-    if (settings.draw) steps.SelectDraw(opened.identity.state, *settings.draw, state.history);
+    if (settings.draw) steps.SelectDraw(opened.identity.state, *settings.draw);
     if (sub) steps.Click(Button::OpenSubScreen);
     if (settings.bonusMode)
         steps.Click(*settings.bonusMode == BonusMode::Included ? Button::BonusIncluded : Button::BonusExcluded);
     if (settings.periodChoice) steps.Menu(Menu::PastTwoYears + *settings.periodChoice - 1);
-    if (settings.number) ChooseNumber(steps, screen.identity.state, *settings.number);
+    if (settings.number) ChooseNumber(steps, state, screen.identity.state, *settings.number);
 
     return app.ScreenInUse().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

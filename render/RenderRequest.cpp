@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 
 #include "analyses/PeriodOptions.h"
+#include "exchange/HistoryStatus.h"
 #include "history/Draw.h"
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 
 namespace morvane {
@@ -27,10 +30,36 @@ DrawSpan DrawsInRange(DateRange range, int totalDraws) {
     return {first, totalDraws - 1};
 }
 
-std::string DateDescription(DateRange range, int totalDraws) {
+// "Fridays", "Tuesdays and Fridays": the draw days of an era.
+std::string DrawDaysOf(const GameEra& era) {
+    std::string days;
+    int left = std::popcount(era.drawDays);
+    for (int w = 0; w < 7; ++w) {
+        if ((era.drawDays & WeekdayBit(w)) == 0) continue;
+        --left;
+        days += std::string(DayNames[static_cast<std::size_t>(w)]) + "s";
+        if (left > 0) days += left == 1 ? " and " : ", ";
+    }
+    return days;
+}
+
+// "a draw's date YYYY-MM-DD, Fridays from 2009-09-25 to 2019-05-10, Tuesdays
+// and Fridays from 2019-05-14 to 2026-11-27": the draw days of each stretch
+// of the span, dated by the game's calendar.
+std::string DateDescription(DateRange range, int totalDraws, const Game& game) {
     const DrawSpan span = DrawsInRange(range, totalDraws);
-    return "a draw's date YYYY-MM-DD, Fridays from " + IsoDateOfDraw(span.first) + " to " +
-           IsoDateOfDraw(span.last);
+    if (span.last < span.first) return NoDrawsYet(game);
+    const GameCalendar& calendar = GameCalendar::Of(game);
+    std::string text = "a draw's date YYYY-MM-DD";
+    for (int first = span.first; first <= span.last;) {
+        const Weekdays days = calendar.EraOf(first).drawDays;
+        int last = first;
+        while (last < span.last && calendar.EraOf(last + 1).drawDays == days) ++last;
+        text += ", " + DrawDaysOf(calendar.EraOf(first)) + " from " + calendar.IsoDate(first) + " to " +
+                calendar.IsoDate(last);
+        first = last + 1;
+    }
+    return text;
 }
 
 // One setting's check: the value, or the reason it is refused.
@@ -76,10 +105,15 @@ std::string AcceptedSettings(const RenderedScreen& screen, const GameShape& game
     return std::string(screen.name) + " accepts " + list;
 }
 
+std::string RefusalForHistory(const RenderedScreen& screen, const Game& game, int totalDraws) {
+    if (totalDraws > 0 || screen.offers.withoutDraws) return {};
+    return std::string(screen.name) + " needs draws: " + NoDrawsYet(game);
+}
+
 CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSettingsText& text,
-                                    const GameShape& game, int totalDraws) {
+                                    const GameShape& shape, int totalDraws, GameId game) {
     const RenderOptions& offers = screen.offers;
-    SettingsChecker check(screen, game);
+    SettingsChecker check(screen, shape);
     RenderSettings out;
     if (check.Offered(text.bonus, offers.bonus, "--bonus")) {
         if (*text.bonus == "included")
@@ -96,18 +130,19 @@ CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSe
     }
     if (check.Offered(text.number, offers.number, "--number")) {
         const auto n = WholeNumber(*text.number);
-        if (n && *n >= 1 && *n <= game.numbers)
+        if (n && *n >= 1 && *n <= shape.numbers)
             out.number = static_cast<int>(*n);
         else
-            check.OutOfRange("--number", *text.number, "numbers run 1.." + std::to_string(game.numbers));
+            check.OutOfRange("--number", *text.number, "numbers run 1.." + std::to_string(shape.numbers));
     }
     if (check.Offered(text.date, offers.date != DateRange::None, "--date")) {
         const DrawSpan span = DrawsInRange(offers.date, totalDraws);
-        const std::optional<int> draw = DrawOnIsoDate(*text.date);
+        const std::optional<int> day = ReadDayNumber(*text.date);
+        const std::optional<int> draw = day ? GameCalendar::Of(game).DrawOn(*day) : std::nullopt;
         if (draw && *draw >= span.first && *draw <= span.last)
             out.draw = draw;
         else
-            check.OutOfRange("--date", *text.date, DateDescription(offers.date, totalDraws));
+            check.OutOfRange("--date", *text.date, DateDescription(offers.date, totalDraws, GameOf(game)));
     }
     if (check.Offered(text.seed, offers.seed, "--seed")) {
         const auto seed = WholeNumber(*text.seed);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/Game.h"
 #include "history/GameShape.h"
 
 namespace morvane {
@@ -23,6 +24,7 @@ struct RenderOptions {
     bool number = false;               // offers --number (tested or indicated number)
     DateRange date = DateRange::None;  // offers --date unless None
     bool seed = false;                 // offers --seed
+    bool withoutDraws = false;         // draws for a game whose history holds no draws yet
 };
 
 // A screen as `render` names it, with what it offers.
@@ -50,9 +52,14 @@ struct CheckedSettings {
 };
 
 // Checks `text` against what `screen` offers and, for a number and a date,
-// against the game and a history of `totalDraws` draws.
+// against `shape` (the game as it is played now) and a history of
+// `totalDraws` draws of `game`, dated by its calendar.
 CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSettingsText& text,
-                                    const GameShape& game, int totalDraws);
+                                    const GameShape& shape, int totalDraws, GameId game = GameId::Super7);
+
+// Why `screen` cannot be drawn from a history of `totalDraws` draws of
+// `game`: an analysis of a game with no draws yet. Empty when it can.
+std::string RefusalForHistory(const RenderedScreen& screen, const Game& game, int totalDraws);
 
 // "frequency accepts --bonus included|excluded, --period 2y|1y|6m|3m|6w".
 std::string AcceptedSettings(const RenderedScreen& screen, const GameShape& game);

@@ -80,9 +80,8 @@ grep -q '"maxmillions":{"draws":[0-9]*,"wins":\[{"draw":[0-9]*,"date":"'"$date"'
 expect 1 "$N" check --game 649 1 2 3 4 5 6 7
 expect_err "morvane check: a ticket has six numbers, not 7"
 
-# render shows Lotto Super 7 alone until the window knows the other games.
-expect 2 "$N" render frequency --game max -o "$WORK/f.png"
-grep -q "show Lotto Super 7 only so far" "$WORK/err" || fail "render --game max: $(cat "$WORK/err")"
+# render draws every game's screens (tests/cli/render_games_test.sh tells more).
+expect 0 "$N" render frequency --game max -o "$WORK/f.png"
 expect 0 "$N" render frequency --game super7 -o "$WORK/f.png"
 for args in "status" "export" "report frequency" "check 1 2 3 4 5 6 7" "import $WORK/max.csv" "render frequency -o $WORK/f.png"; do
   # shellcheck disable=SC2086

@@ -13,22 +13,22 @@
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
+#include "support/RenderSteps.h"
 #include "support/TempDir.h"
 #include "support/TestHistories.h"
 
 namespace morvane {
 namespace {
 
+using testing::Click;
 using testing::Harness;
+using testing::Menu;
+using testing::MouseAt;
+using testing::Png;
+using testing::Render;
+using testing::Repeat;
 using testing::TempDir;
-
-QImage WindowPicture(Harness& h) {
-    return h.Painted().grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Png(const std::string& path) {
-    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
-}
+using testing::WindowPicture;
 
 // The colour type of a PNG: the byte after the bit depth in its header.
 constexpr int kPngPalette = 3, kPngTrueColour = 2;
@@ -36,29 +36,6 @@ int PngColourType(const std::string& path) {
     QFile file(QString::fromStdString(path));
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(26) : QByteArray();
     return head.size() == 26 ? head.at(25) : -1;
-}
-
-int Render(QStringList arguments) {
-    arguments.prepend(QStringLiteral("morvane render"));
-    return RunRender(arguments);
-}
-
-// The window repaints after each of a user's steps; what earlier paints left
-// outside later regions stays on the surface.
-void Click(Harness& h, int id) {
-    h.Click(id);
-    h.Painted();
-}
-void Repeat(Harness& h, int times, int id) {
-    for (int i = 0; i < times; ++i) Click(h, id);
-}
-void Menu(Harness& h, int command) {
-    h.Menu(command);
-    h.Painted();
-}
-void MouseAt(Harness& h, int x, int y) {
-    h.app->Mouse(h.Top(), MouseButton::Left, x, y);
-    h.Painted();
 }
 
 struct Case {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/ScreenRegistry.h"
+#include "exchange/HistoryStatus.h"
+#include "history/GameCalendar.h"
 #include "render/RenderRequest.h"
 #include "support/NamedModes.h"
 
@@ -152,6 +156,89 @@ TEST(RenderRequest, TheNumbersRunOverTheGame) {
     EXPECT_EQ(CheckRenderSettings(Rendered("trend"), {.number = "50"}, fortyNine, kShipped).error,
               "--number 50 is out of range: numbers run 1..49\n"
               "trend accepts --bonus included|excluded, --number 1..49, --date YYYY-MM-DD");
+}
+
+// Dates on the calendars of the other games: Lotto Max on Fridays from
+// 2009-09-25, on Tuesdays and Fridays from 2019-05-14 (draw 503); Lotto 6/49
+// on Saturdays from 1982-06-12, on Wednesdays and Saturdays from 1985-09-11
+// (draw 170).
+struct GameDate {
+    GameId game;
+    int totalDraws;
+    const char* screen;
+    const char* date;
+    std::optional<int> draw;  // nothing: refused
+};
+
+TEST(RenderRequest, ADateIsADrawDayOfTheGamesCalendar) {
+    const GameDate cases[] = {
+        {GameId::Max, 1291, "chart-date", "2009-09-25", 0},
+        {GameId::Max, 1291, "chart-date", "2019-05-10", 502},
+        {GameId::Max, 1291, "trend", "2019-05-14", 503},
+        {GameId::Max, 1291, "graph-date", "2026-11-27", 1290},
+        {GameId::Max, 1291, "chart-date", "2019-05-16", std::nullopt},  // a Thursday
+        {GameId::Max, 1291, "chart-date", "2019-05-07", std::nullopt},  // a Tuesday on Fridays only
+        {GameId::Max, 1291, "chart-date", "2009-09-18", std::nullopt},  // the Friday before the first draw
+        {GameId::Max, 1291, "entry", "2025-12-02", 1187},
+        {GameId::Max, 1291, "entry", "2025-11-28", std::nullopt},  // before the last 104
+        {GameId::Lotto649, 4471, "frequency-chart", "1982-06-12", 0},
+        {GameId::Lotto649, 4471, "frequency-chart", "1985-09-07", 169},
+        {GameId::Lotto649, 4471, "frequency-chart", "1985-09-11", 170},
+        {GameId::Lotto649, 4471, "frequency-chart", "1985-09-04", std::nullopt},  // a Wednesday on Saturdays only
+        {GameId::Lotto649, 4471, "frequency-chart", "1997-02-28", std::nullopt},  // a Friday, Lotto Super 7's day
+    };
+    for (const GameDate& c : cases) {
+        SCOPED_TRACE(std::string(GameOf(c.game).name) + " " + c.date);
+        const CheckedSettings got = CheckRenderSettings(Rendered(c.screen), {.date = c.date},
+                                                        GameCalendar::Of(c.game).ShapeOf(c.totalDraws - 1),
+                                                        c.totalDraws, c.game);
+        EXPECT_EQ(got.settings.draw, c.draw);
+        EXPECT_EQ(got.error.empty(), c.draw.has_value()) << got.error;
+    }
+}
+
+// The refusal names the draw days of each stretch of the reachable draws.
+TEST(RenderRequest, TheDateRefusalSaysTheGamesDrawDaysAndRange) {
+    struct Message {
+        GameId game;
+        int totalDraws;
+        const char* screen;
+        std::string range;
+    };
+    const Message cases[] = {
+        {GameId::Max, 1291, "chart-date",
+         "a draw's date YYYY-MM-DD, Fridays from 2009-09-25 to 2019-05-10, Tuesdays and Fridays from 2019-05-14 "
+         "to 2026-11-27"},
+        {GameId::Max, 1291, "entry-date", "a draw's date YYYY-MM-DD, Tuesdays and Fridays from 2025-12-02 to 2026-11-27"},
+        // The last 104 of 563 draws reach back before the second draw day.
+        {GameId::Max, 563, "entry",
+         "a draw's date YYYY-MM-DD, Fridays from 2018-07-13 to 2019-05-10, Tuesdays and Fridays from 2019-05-14 "
+         "to 2019-12-06"},
+        {GameId::Max, 20, "entry-date", "a draw's date YYYY-MM-DD, Fridays from 2009-09-25 to 2010-02-05"},
+        {GameId::Lotto649, 4471, "graph-date",
+         "a draw's date YYYY-MM-DD, Saturdays from 1982-06-12 to 1985-09-07, Wednesdays and Saturdays from "
+         "1985-09-11 to 2026-11-25"},
+        {GameId::Lotto649, 0, "entry-date", NoDrawsYet(GameOf(GameId::Lotto649))},
+    };
+    for (const Message& c : cases) {
+        SCOPED_TRACE(std::string(GameOf(c.game).name) + " " + c.screen);
+        const GameShape shape = GameCalendar::Of(c.game).ShapeOf(std::max(c.totalDraws - 1, 0));
+        EXPECT_EQ(CheckRenderSettings(Rendered(c.screen), {.date = "2019-05-16"}, shape, c.totalDraws, c.game).error,
+                  "--date 2019-05-16 is out of range: " + c.range + "\n" + AcceptedSettings(Rendered(c.screen), shape));
+    }
+}
+
+// A game with no draws yet has the screens that need none drawn; the others
+// say how to bring the draws in.
+TEST(RenderRequest, AGameWithNoDrawsHasOnlyTheScreensThatNeedNone) {
+    const Game& max = GameOf(GameId::Max);
+    for (const char* screen : {"entry-date", "entry", "random"})
+        EXPECT_EQ(RefusalForHistory(Rendered(screen), max, 0), "") << screen;
+    for (const char* screen : {"frequency", "overdue", "chart-date", "trend", "skipping"}) {
+        EXPECT_EQ(RefusalForHistory(Rendered(screen), max, 0),
+                  std::string(screen) + " needs draws: " + NoDrawsYet(max));
+        EXPECT_EQ(RefusalForHistory(Rendered(screen), max, 1), "") << screen;
+    }
 }
 
 }  // namespace
