@@ -85,7 +85,7 @@ void ChooseNumber(UserSteps& steps, const SharedState& state, Screen screen, int
     if (screen == Screen::ConjunctionAnalyzer)
         steps.Mouse(kConjunctionPicking.BandCentre(number), 200);
     else if (screen == Screen::Patterns)
-        steps.Mouse(300, kPatternsGrid.BandCentre(number));
+        steps.Mouse(300, PatternsGridFor(state.history.game.numbers).BandCentre(number));
     else
         steps.Menu(Menu::TestedNumberBase + number);
     if (state.TestedNumber != number)

@@ -117,7 +117,7 @@ TEST(RenderGames, LottoMaxScreensAreTheWindowsAfterTheSameSteps) {
              {"--number", "30", "--bonus", "excluded"},
              [](Harness& h) {
                  Click(h, Button::OpenPatterns), Click(h, Button::BonusExcluded);
-                 MouseAt(h, 100, kPatternsGrid.BandCentre(30));
+                 MouseAt(h, 100, PatternsGridFor(50).BandCentre(30));
              }},
             {"skipping",
              {"--period", "all", "--number", "5"},
@@ -192,7 +192,7 @@ TEST(RenderGames, Lotto649ScreensAreTheWindowsAfterTheSameSteps) {
              [](Harness& h) { Click(h, Button::OpenOverdueChart), Click(h, Button::BonusExcluded); }},
             {"patterns",
              {"--number", "7"},
-             [](Harness& h) { Click(h, Button::OpenPatterns), MouseAt(h, 400, kPatternsGrid.BandCentre(7)); }},
+             [](Harness& h) { Click(h, Button::OpenPatterns), MouseAt(h, 400, PatternsGridFor(49).BandCentre(7)); }},
             {"skipping",
              {"--period", "6m", "--number", "44"},
              [](Harness& h) {
