@@ -1,5 +1,6 @@
 #include "history/screens/ArchiveDateScreen.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/SharedState.h"
@@ -37,7 +38,8 @@ ArchiveDateScreen::ArchiveDateScreen(ScreenHost& host, const ScreenIdentity& ide
     : DateSelectionScreen(host, identity, Buttons(viewCaption),
                           instruction, instructionX) {
     state().SelectionLimit = state().history.TotalDraws;
-    state().SelectedDraw = selectedDraw;
+    // With no draws stored the screen shows the game's first draw, empty.
+    state().SelectedDraw = std::max(0, selectedDraw);
     UpdateDateTexts();
 }
 
@@ -50,7 +52,8 @@ bool ArchiveDateScreen::SelectDraw(int draw) {
 void ArchiveDateScreen::SelectFirstDraw() { state().SelectedDraw = 0; }
 
 Draw ArchiveDateScreen::SelectedNumbers() {
-    return state().history.DrawArchive[state().SelectedDraw];
+    const DrawHistory& h = state().history;
+    return state().SelectedDraw < h.TotalDraws ? h.DrawArchive[state().SelectedDraw] : Draw{};
 }
 
 }  // namespace morvane

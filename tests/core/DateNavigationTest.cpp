@@ -92,15 +92,25 @@ namespace {
 
 TEST(DrawNamedBy, DatesAndDrawNumbers) {
     struct Case {
+        GameId game;
         const char* text;
         std::optional<int> draw;
     };
+    const GameId s7 = GameId::Super7, max = GameId::Max, l649 = GameId::Lotto649;
     const Case cases[] = {
-        {"1994-06-10", 0}, {"1996-01-05", 82}, {"1", 0}, {"4679", 4678},
-        {"0", std::nullopt}, {"-3", std::nullopt}, {"1994-06-11", std::nullopt},
-        {"12x", std::nullopt}, {"", std::nullopt}, {"99999999999", std::nullopt},
+        {s7, "1994-06-10", 0}, {s7, "1996-01-05", 82}, {s7, "1", 0}, {s7, "4679", 4678},
+        {s7, "0", std::nullopt}, {s7, "-3", std::nullopt}, {s7, "1994-06-11", std::nullopt},
+        {s7, "12x", std::nullopt}, {s7, "", std::nullopt}, {s7, "99999999999", std::nullopt},
+        // Lotto Max: Fridays, then Tuesdays and Fridays from 2019-05-14.
+        {max, "2009-09-25", 0}, {max, "2019-05-10", 502}, {max, "2019-05-14", 503},
+        {max, "2019-05-17", 504}, {max, "2019-05-07", std::nullopt}, {max, "2019-05-16", std::nullopt},
+        {max, "2009-09-18", std::nullopt}, {max, "1994-06-10", std::nullopt}, {max, "503", 502},
+        // Lotto 6/49: Saturdays, then Wednesdays and Saturdays from 1985-09-11.
+        {l649, "1982-06-12", 0}, {l649, "1985-09-07", 169}, {l649, "1985-09-11", 170},
+        {l649, "1985-09-14", 171}, {l649, "1985-09-04", std::nullopt}, {l649, "1985-09-12", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(DrawNamedBy(c.text), c.draw) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(DrawNamedBy(c.game, c.text), c.draw) << GameOf(c.game).name << " " << c.text;
 }
 
 TEST(DrawSelection, OnlyTheDrawsAScreenOffers) {
