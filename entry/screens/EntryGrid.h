@@ -37,9 +37,9 @@ struct EntryGrid {
     }
     constexpr Box SelectionFrame(int n) const {
         const Box b = NumberBox(n);
-        const int narrower = 37 - boxWidth;
-        return {b.left + 6 - narrower / 2, b.top + 5, b.right - 5 + (narrower - narrower / 2), b.bottom - 4};
+        return {b.left + 6, b.top + 5, b.right - 5, b.bottom - 4};
     }
+    // The two digits stay centred in a narrower box.
     constexpr int TextX(int n) const { return NumberBox(n).left + 11 - (37 - boxWidth) / 2; }
     constexpr int TextY(int n) const { return NumberBox(n).top + 10; }
 };

@@ -84,6 +84,42 @@ TEST(StepEntrySelection, ClampsToTheWorkingTableRows) {
     }
 }
 
+
+// A game of fewer than 104 draws offers its draws from the first and the
+// next one; with none, only the next, its first.
+TEST(StepEntrySelection, AGameOfFewDrawsStartsAtItsFirst) {
+    struct Case { int total, fromDraw, command, toDraw; };
+    const Case cases[] = {
+        {14, 13, Button::DrawBack, 12},  {14, 0, Button::DrawBack, 0},
+        {14, 5, Button::EightBack, 0},   {14, 8, Button::EightBack, 0},
+        {14, 9, Button::EightBack, 1},   {14, 0, Button::EightAhead, 8},
+        {14, 7, Button::EightAhead, 14}, {14, 0, Button::LastDraw, 13},
+        {0, 0, Button::DrawBack, 0},     {0, 0, Button::EightBack, 0},
+        {0, 0, Button::LastDraw, 0},     {0, 0, Button::DrawAhead, 0},
+        {1, 1, Button::EightBack, 0},    {1, 1, Button::LastDraw, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("total " + std::to_string(c.total) + " from " + std::to_string(c.fromDraw) + " by " +
+                     std::to_string(c.command));
+        const EntrySelection to = StepEntrySelection({c.fromDraw - c.total + 105, c.fromDraw}, c.total, c.command);
+        EXPECT_EQ(to, (EntrySelection{c.toDraw - c.total + 105, c.toDraw}));
+    }
+    EXPECT_EQ(FirstEntrySelection(14), (EntrySelection{91, 0}));
+    EXPECT_EQ(FirstEntrySelection(0), (EntrySelection{105, 0}));
+    EXPECT_EQ(LastEntrySelection(14), (EntrySelection{104, 13}));
+    EXPECT_EQ(LastEntrySelection(0), (EntrySelection{105, 0}));
+    EXPECT_EQ(LastEntrySelection(143), (EntrySelection{104, 142}));
+    EXPECT_EQ(EntrySelectionOf(0, 14), (EntrySelection{91, 0}));
+    EXPECT_EQ(EntrySelectionOf(-1, 14), std::nullopt);
+    EXPECT_EQ(EntrySelectionOf(0, 0), (EntrySelection{105, 0}));
+}
+
+TEST(StepArchiveSelection, NoDrawsStayOnTheFirst) {
+    for (int command : {int{Button::DrawBack}, int{Button::DrawAhead}, int{Button::EightBack},
+                        int{Button::EightAhead}, int{Button::FirstDraw}, int{Button::LastDraw},
+                        int{Menu::Back100}, int{Menu::Forward1000}})
+        EXPECT_EQ(StepArchiveSelection(0, 0, command), 0) << command;
+}
 }  // namespace
 }  // namespace morvane
 
