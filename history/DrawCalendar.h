@@ -1,6 +1,7 @@
 #pragma once
-// Calendar dates of draws: draw 0 is Friday June 10, 1994 and each draw is
-// one week after the one before.
+// Calendar dates of draws. Lotto Super 7's draw 0 is Friday June 10, 1994
+// and each draw is one week after the one before; another game's draws fall
+// on the draw days of its calendar.
 #include <array>
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -50,11 +51,13 @@ bool Logged(ScreenWindow& w, const std::string& text, int x, int y) {
     return false;
 }
 
-// The game's made-up history up to `lastDay`, also written to the game's
-// file as an import would have left it, so that an entry can be saved over it.
-void UseHistoryUpTo(Harness& h, const char* lastDay) {
+// The game's made-up history up to `lastDay`, with `extras`, also written to
+// the game's file as an import would have left it, so that an entry can be
+// saved over it.
+void UseHistoryUpTo(Harness& h, const char* lastDay, std::vector<ExtraDraw> extras = {}) {
     const GameId game = h.state.history.gameId;
     h.state.history = testing::WholeLifeHistory(game, lastDay);
+    h.state.history.ExtraDraws = std::move(extras);
     const SaveResult written = ReplaceHistoryInDatabase(h.state.HistoryFile, StartingHistory(game), h.state.history);
     ASSERT_EQ(written.status, SaveResult::Status::Saved) << written.problem;
 }
@@ -174,6 +177,30 @@ TEST(GameEntry, TheNumbersOfferedAreThoseOfTheEnteredDrawsEra) {
         EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath(Super7()), GameId::Super7).status,
                   LoadedHistory::Status::None);
     }
+}
+
+TEST(GameEntry, ChangingALottoMaxDrawKeepsItsExtraDraws) {
+    Harness h(kMax, GameDraws::None);
+    const std::vector<ExtraDraw> extras{{503, 1, Draw{{2, 4, 6, 8, 10, 12, 50, 0}}, Provenance::Imported},
+                                        {503, 2, Draw{{1, 3, 5, 7, 9, 11, 13, 0}}, Provenance::Imported},
+                                        {504, 1, Draw{{5, 15, 25, 35, 45, 46, 47, 0}}, Provenance::Imported}};
+    UseHistoryUpTo(h, "2019-05-17", extras);  // draw 504, a Friday
+    h.Click(Button::OpenEntryDate);
+    h.Click(Button::DrawBack);  // draw 503, Tuesday May 14, 2019
+    ASSERT_EQ(h.state.DateText, "Tuesday May 14, 2019");
+    h.Click(Button::OpenSubScreen);
+    auto& entry = dynamic_cast<DrawEntryScreen&>(h.Painted());
+    Draw changed = h.state.history.DrawArchive[503];
+    int bonus = 1;
+    while (std::find(changed.values.begin(), changed.values.end(), bonus) != changed.values.end()) ++bonus;
+    changed[8] = static_cast<std::uint8_t>(bonus);
+    ClickAt(h, entry.Grid(), bonus, MouseButton::Right);
+    h.Click(Button::SaveNewData);
+    ASSERT_EQ(h.state.ScreenState, Screen::EntryDate);
+    const LoadedHistory saved = ReadHistoryDatabase(h.state.HistoryFile, kMax);
+    ASSERT_EQ(saved.status, LoadedHistory::Status::Loaded) << saved.problem;
+    EXPECT_EQ(saved.history.DrawArchive[503], changed);
+    EXPECT_EQ(saved.history.ExtraDraws, extras);
 }
 
 TEST(GameEntry, SixFortyNineAsksForSixNumbersAndABonus) {
