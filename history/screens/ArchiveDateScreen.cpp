@@ -1,5 +1,6 @@
 #include "history/screens/ArchiveDateScreen.h"
 
+#include <QPushButton>
 #include <algorithm>
 #include <array>
 
@@ -41,6 +42,11 @@ ArchiveDateScreen::ArchiveDateScreen(ScreenHost& host, const ScreenIdentity& ide
     // With no draws stored the screen shows the game's first draw, empty.
     state().SelectedDraw = std::max(0, selectedDraw);
     UpdateDateTexts();
+    if (state().history.TotalDraws == 0) Button(Button::OpenSubScreen)->setEnabled(false);
+}
+
+bool ArchiveDateScreen::HandleOwnId(int id) {
+    return id == Button::OpenSubScreen && state().history.TotalDraws == 0;
 }
 
 bool ArchiveDateScreen::SelectDraw(int draw) {

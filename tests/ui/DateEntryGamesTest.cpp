@@ -3,6 +3,7 @@
 // range of the entered draw's era, and saves that go to the game's own file.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -392,6 +393,24 @@ TEST(GameCalendarScreens, AGameOfFewDrawsOrNone) {
         const DrawNumberBoxes boxes = NumberBoxesFor(GameOf(c.game).drawn);
         const bool stored = c.draw < h.state.history.TotalDraws;
         EXPECT_EQ(Logged(w, "  0 ", boxes.RegularTextX(1), boxes.kTextY), !stored);
+    }
+}
+
+TEST(GameCalendarScreens, WithNoDrawsThereIsNothingToChartOrGraph) {
+    struct Case {
+        int opener;
+        Screen state;
+    };
+    for (const Case& c : {Case{Button::OpenFrequencyChartDate, Screen::FrequencyChartDate},
+                          Case{Button::OpenTrendGraphDate, Screen::TrendGraphDate}}) {
+        for (const bool none : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.opener) + (none ? " with no draws" : " with draws"));
+            Harness h(kMax, none ? GameDraws::None : GameDraws::WholeLife);
+            h.Click(c.opener);
+            EXPECT_EQ(h.Top().Button(Button::OpenSubScreen)->isEnabled(), !none);
+            h.Click(Button::OpenSubScreen);
+            EXPECT_EQ(h.state.ScreenState == c.state, none);
+        }
     }
 }
 
