@@ -1,8 +1,10 @@
 #include "history/DateNavigation.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "history/Draw.h"
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "resources/CommandIds.h"
 
@@ -21,10 +23,15 @@ int MenuStep(int command) {
     }
 }
 
+// Rows before it are empty in a history of fewer than 104 draws.
+int FirstEntryRow(int entryTotal) { return std::max(1, kBlankRow - entryTotal); }
+
+EntrySelection EntryRow(int row, int entryTotal) { return {row, entryTotal - kBlankRow + row}; }
+
 }  // namespace
 
 int StepArchiveSelection(int selected, int limit, int command) {
-    const int last = limit - 1;
+    const int last = std::max(0, limit - 1);
     switch (command) {
     case Button::DrawBack: return selected > 0 ? selected - 1 : selected;
     case Button::DrawAhead: return selected < last ? selected + 1 : selected;
@@ -51,24 +58,29 @@ int StepArchiveSelection(int selected, int limit, int command) {
 }
 
 EntrySelection StepEntrySelection(EntrySelection s, int entryTotal, int command) {
+    const int first = FirstEntryRow(entryTotal);
     switch (command) {
-    case Button::DrawBack: return s.row > 1 ? EntrySelection{s.row - 1, s.selectedDraw - 1} : s;
-    case Button::DrawAhead: return s.row < 105 ? EntrySelection{s.row + 1, s.selectedDraw + 1} : s;
+    case Button::DrawBack: return s.row > first ? EntrySelection{s.row - 1, s.selectedDraw - 1} : s;
+    case Button::DrawAhead: return s.row < kBlankRow ? EntrySelection{s.row + 1, s.selectedDraw + 1} : s;
     case Button::EightBack:
-        return s.row > 8 ? EntrySelection{s.row - 8, s.selectedDraw - 8}
-                         : EntrySelection{1, entryTotal - 104};
+        return s.row > first + 7 ? EntrySelection{s.row - 8, s.selectedDraw - 8}
+                                 : FirstEntrySelection(entryTotal);
     case Button::EightAhead:
         return s.row < 98 ? EntrySelection{s.row + 8, s.selectedDraw + 8}
-                          : EntrySelection{105, entryTotal};
-    case Button::LastDraw: return {104, entryTotal - 1};
+                          : EntryRow(kBlankRow, entryTotal);
+    case Button::LastDraw: return LastEntrySelection(entryTotal);
     default: return s;
     }
 }
 
-EntrySelection FirstEntrySelection(int entryTotal) { return {1, entryTotal - kRingSize}; }
+EntrySelection FirstEntrySelection(int entryTotal) { return EntryRow(FirstEntryRow(entryTotal), entryTotal); }
 
-std::optional<int> DrawNamedBy(std::string_view text) {
-    if (const std::optional<int> draw = DrawOnIsoDate(text)) return draw;
+EntrySelection LastEntrySelection(int entryTotal) {
+    return EntryRow(std::max(kRingSize, FirstEntryRow(entryTotal)), entryTotal);
+}
+
+std::optional<int> DrawNamedBy(GameId game, std::string_view text) {
+    if (const std::optional<int> day = ReadDayNumber(text)) return GameCalendar::Of(game).DrawOn(*day);
     int number = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || number < 1)
@@ -83,7 +95,7 @@ std::optional<int> ArchiveSelectionOf(int draw, int limit) {
 
 std::optional<EntrySelection> EntrySelectionOf(int draw, int entryTotal) {
     const int row = draw - entryTotal + kBlankRow;
-    if (row < 1 || row > kBlankRow) return std::nullopt;
+    if (row < FirstEntryRow(entryTotal) || row > kBlankRow) return std::nullopt;
     return EntrySelection{row, draw};
 }
 

@@ -1,5 +1,7 @@
 #include "history/DateTexts.h"
 
+#include "history/Game.h"
+#include "history/IsoDates.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
@@ -7,8 +9,9 @@ namespace morvane {
 std::string DayText(int day) { return FormatNumber(day, 2); }
 
 std::string DateText(const CalendarDate& date) {
-    return std::string(DayNames[5]) + " " + MonthNames[date.month] + " " + DayText(date.day) +
-           ", " + std::to_string(date.year);
+    const auto weekday = static_cast<std::size_t>(WeekdayOfDayNumber(DayNumberOf(date)));
+    return std::string(DayNames[weekday]) + " " + MonthNames[date.month] + " " + DayText(date.day) + ", " +
+           std::to_string(date.year);
 }
 
 std::string DateCountText(const std::string& dateText, int selectedDraw) {
@@ -26,8 +29,12 @@ std::string CentreText(std::string text, std::size_t width) {
 }
 
 CalendarPage CalendarPageForDraw(int selectedDraw) {
+    return CalendarPageForDraw(GameId::Super7, selectedDraw);
+}
+
+CalendarPage CalendarPageForDraw(GameId game, int selectedDraw) {
     CalendarPage page;
-    page.date = DrawDate(selectedDraw);
+    page.date = DrawDate(game, selectedDraw);
     page.dateText = DateText(page.date);
     page.dateCountText = DateCountText(page.dateText, selectedDraw);
     page.dateLine = CentreText(page.dateText, 50);

@@ -9,7 +9,8 @@ namespace morvane {
 
 // The day of the month in two characters: " 1" .. "31".
 std::string DayText(int day);
-// "Friday June 10, 1994"; a single-digit day leaves two blanks after the month.
+// "Friday June 10, 1994", "Tuesday May 14, 2019": the date's own weekday; a
+// single-digit day leaves two blanks after the month.
 std::string DateText(const CalendarDate& date);
 // The date text padded to 29 characters, then " (<draws counted> Draw)" or "Draws)".
 std::string DateCountText(const std::string& dateText, int selectedDraw);
@@ -27,6 +28,9 @@ struct CalendarPage {
     int selectedRow = 0, selectedColumn = 0;           // of the draw's day, 0-based
 };
 
+// The page of Lotto Super 7's draw `selectedDraw`.
 CalendarPage CalendarPageForDraw(int selectedDraw);
+// The page of `game`'s draw `selectedDraw`, 0..its largest history.
+CalendarPage CalendarPageForDraw(GameId game, int selectedDraw);
 
 }  // namespace morvane

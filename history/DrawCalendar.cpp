@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "history/GameCalendar.h"
+
 namespace morvane {
 namespace {
 
@@ -29,6 +31,16 @@ CalendarDate DrawDate(int index) {
         if (++month > 12) { month = 1; ++year; }
     }
     return {year, month, d};
+}
+
+CalendarDate DrawDate(GameId game, int index) {
+    const GameCalendar& calendar = GameCalendar::Of(game);
+    if (index < 0 || index > calendar.game().maxDraws) {
+        std::fprintf(stderr, "DrawDate: draw index %d outside 0..%d of %s\n", index, calendar.game().maxDraws,
+                     calendar.game().title);
+        std::abort();
+    }
+    return calendar.Date(index);
 }
 
 int MonthLength(int year, int month) {

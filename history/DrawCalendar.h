@@ -1,11 +1,15 @@
 #pragma once
-// Calendar dates of draws: draw 0 is Friday June 10, 1994 and each draw is
-// one week after the one before.
+// Calendar dates of draws. Lotto Super 7's draw 0 is Friday June 10, 1994
+// and each draw is one week after the one before; another game's draws fall
+// on the draw days of its calendar.
 #include <array>
+#include <cstdint>
 
 #include "history/Draw.h"
 
 namespace morvane {
+
+enum class GameId : std::uint8_t;
 
 inline constexpr std::array<const char*, 7> DayNames{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
@@ -21,6 +25,9 @@ struct CalendarDate {
 
 // The date of draw `index`, 0..kLastDatedDraw; any other index aborts the program.
 CalendarDate DrawDate(int index);
+// The date of draw `index` of `game`, 0..its largest history: the game's
+// own draw days, era by era.
+CalendarDate DrawDate(GameId game, int index);
 
 // Days in `month` of `year`, leap years by the Gregorian rule.
 int MonthLength(int year, int month);

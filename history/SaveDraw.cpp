@@ -1,10 +1,12 @@
 #include "history/SaveDraw.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 bool CanSaveDraw(const DrawHistory& h, int index) {
     if (index < 0 || index > h.TotalDraws) return false;
-    return index < h.TotalDraws || h.TotalDraws < kMaxTotalDraws;
+    return index < h.TotalDraws || h.TotalDraws < GameOf(h.gameId).maxDraws;
 }
 
 bool SaveDraw(DrawHistory& h, int index, const Draw& draw) {
@@ -33,6 +35,7 @@ bool SaveDraw(DrawHistory& h, int index, const Draw& draw) {
     h.Sources.push_back(Provenance::Entered);
     h.BuildWorkingTable();
     h.ClearBlankRow();
+    h.game = ShapeOfDraw(h, index);  // the new draw may open a new era
     return true;
 }
 
@@ -41,10 +44,11 @@ std::string CheckHistoryConsistent(const DrawHistory& h) {
     if (h.TotalDraws != total) return "TotalDraws differs from the archive's size";
     if (h.TotalDraws != h.RingWraps * kRingSize + h.RingHead)
         return "TotalDraws differs from RingWraps * 104 + RingHead";
-    if (h.RingHead < 1 || h.RingHead > kRingSize) return "RingHead is outside 1..104";
+    // A game with no draws yet has its head at slot 0, before the first.
+    if (h.RingHead < (total == 0 ? 0 : 1) || h.RingHead > kRingSize) return "RingHead is outside 1..104";
     if (h.DrawRing[0][0] != h.RingHead || h.DrawRing[0][1] != h.RingWraps)
         return "the ring header differs from RingHead and RingWraps";
-    for (int i = total - kRingSize; i < total; ++i) {
+    for (int i = std::max(0, total - kRingSize); i < total; ++i) {
         if (h.DrawRing[i % kRingSize + 1] != h.DrawArchive[i].values)
             return "ring slot of draw " + std::to_string(i) + " differs from the archive";
         if (h.RecentDraws[i - (total - kBlankRow)] != h.DrawArchive[i])

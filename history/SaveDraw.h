@@ -7,7 +7,7 @@ namespace morvane {
 
 // Whether draw `index` can be saved into `h`: an existing draw can always be
 // changed; the next draw (index TotalDraws) can be added while the history
-// is below its largest size.
+// is below the largest size of its game.
 bool CanSaveDraw(const DrawHistory& h, int index);
 
 // Stores `draw` as draw `index`: an existing draw is replaced in the archive,

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "entry/screens/EntryCommands.h"
-#include "entry/screens/EntryGrid.h"
 #include "framework/DialogHost.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
@@ -30,21 +29,25 @@ constexpr const char* kInvalidText = "Data is INVALID and CAN'T be Saved";
 // as the valid text, so it covers both.
 constexpr const char* kFullText = "  History is FULL: CAN'T Add a Draw  ";
 
-void DrawSelectionFrame(DeviceContext& dc, int n, Rgb colour) { FrameBox(dc, kEntryGrid.SelectionFrame(n), 4, colour); }
+void DrawSelectionFrame(DeviceContext& dc, const EntryGrid& grid, int n, Rgb colour) {
+    FrameBox(dc, grid.SelectionFrame(n), 4, colour);
+}
 
 }  // namespace
 
 DrawEntryScreen::DrawEntryScreen(ScreenHost& app, const ScreenIdentity& identity)
-    : ScreenWindow(app, identity, kButtons) {
+    : ScreenWindow(app, identity, kButtons),
+      shape_(ShapeOfDraw(state().history, state().SelectedDraw)),
+      grid_(EntryGridFor(shape_.numbers)) {
     const SharedState& s = state();
     if (s.EntryRow >= 1 && s.EntryRow <= kBlankRow) entry_.EntryDraw = s.history.RecentDraws[s.EntryRow];
-    entry_.EntryInvalid = EntryIsInvalid(entry_.EntryDraw, s.history.game) ? 1 : 0;
+    entry_.EntryInvalid = EntryIsInvalid(entry_.EntryDraw, shape_) ? 1 : 0;
     savedDraw_ = entry_.EntryDraw;
 }
 
 void DrawEntryScreen::RecordClick(int x, int y, bool bonus) {
-    if (!kEntryGrid.Inside(x, y)) return;
-    entry_.Pick = EntryPick{kEntryGrid.NumberAt(x, y, state().history.game.numbers), bonus};
+    if (!grid_.Inside(x, y)) return;
+    entry_.Pick = EntryPick{grid_.NumberAt(x, y, shape_.numbers), bonus};
     host().SendInternal(Internal::EntryClick);
 }
 
@@ -62,21 +65,20 @@ bool DrawEntryScreen::HistoryHasRoom() {
 void DrawEntryScreen::EntryClick() {
     ClientDC dc(*this);
     dc->SetBkColor(colour::LightGrey);
-    const GameShape& game = state().history.game;
-    if (const int erased = ApplyEntryPick(entry_, game); erased != 0)
-        DrawSelectionFrame(*dc, erased, colour::LightGrey);
+    if (const int erased = ApplyEntryPick(entry_, shape_); erased != 0)
+        DrawSelectionFrame(*dc, grid_, erased, colour::LightGrey);
 
     const Draw& d = entry_.EntryDraw;
-    const int positions = game.drawn + game.bonus;
+    const EntryBoxes boxes{shape_.drawn};
+    const int positions = shape_.drawn + shape_.bonus;
     for (int j = 1; j <= positions; ++j) {
-        const bool regular = j <= game.drawn;
+        const bool regular = j <= shape_.drawn;
         dc->SetTextColor(regular ? colour::Blue : colour::Yellow);
         const std::string field = FormatNumber(d[j], 3) + " ";
-        if (regular) dc->TextOut(41 * j - 16, 77, field, 4);
-        else dc->TextOut(313, 77, field, 4);
+        dc->TextOut(regular ? boxes.RegularTextX(j) : boxes.BonusTextX(), boxes.kTextY, field, 4);
     }
     for (int j = 1; j <= positions; ++j)
-        if (d[j] != 0) DrawSelectionFrame(*dc, d[j], j <= game.drawn ? colour::Red : colour::Magenta);
+        if (d[j] != 0) DrawSelectionFrame(*dc, grid_, d[j], j <= shape_.drawn ? colour::Red : colour::Magenta);
 
     if (!HistoryHasRoom()) {
         dc->SetTextColor(colour::Red);
@@ -109,17 +111,17 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
     dc.SetTextColor(colour::Yellow);
     dc.TextOut(80, 33, state().DateText);
 
-    for (int j = 1; j <= 7; ++j) FillBox(dc, 41 * j - 22, 67, 41 * j + 14, 103, 3, colour::Red);
-    FillBox(dc, 307, 67, 343, 103, 3, colour::Magenta);
+    const EntryBoxes boxes{shape_.drawn};
+    for (int j = 1; j <= shape_.drawn; ++j) FillBox(dc, boxes.Regular(j), 3, colour::Red);
+    FillBox(dc, boxes.Bonus(), 3, colour::Magenta);
 
     dc.SetTextColor(colour::Navy);
-    const int numbers = state().history.game.numbers;
-    for (int r = 0; r < kEntryGrid.rows; ++r) {
-        for (int c = 0; c < kEntryGrid.Columns(numbers); ++c) {
-            const int n = kEntryGrid.rows * c + r + 1;
-            if (n > numbers) continue;
-            FrameBox(dc, kEntryGrid.NumberBox(n), 3, colour::Navy);
-            dc.TextOut(41 * c + 52, 39 * r + 151, FormatNumber(n, 2), 2);
+    for (int r = 0; r < grid_.rows; ++r) {
+        for (int c = 0; c < grid_.Columns(shape_.numbers); ++c) {
+            const int n = grid_.rows * c + r + 1;
+            if (n > shape_.numbers) continue;
+            FrameBox(dc, grid_.NumberBox(n), 3, colour::Navy);
+            dc.TextOut(grid_.TextX(n), grid_.TextY(n), FormatNumber(n, 2), 2);
         }
     }
     EntryClick();
@@ -154,7 +156,7 @@ bool DrawEntryScreen::TypedKey(const QKeyEvent& event) {
 }
 
 void DrawEntryScreen::PickTypedNumber() {
-    const int numbers = state().history.game.numbers;
+    const int numbers = shape_.numbers;
     const int n = typed_.empty() ? 0 : std::stoi(typed_);
     const bool bonus = typedBonus_;
     typed_.clear();
@@ -179,11 +181,11 @@ void DrawEntryScreen::UndoTypedPick() {
     {
         ClientDC dc(*this);
         dc->SetBkColor(colour::LightGrey);
-        const int positions = state().history.game.drawn + state().history.game.bonus;
+        const int positions = shape_.drawn + shape_.bonus;
         for (int j = 1; j <= positions; ++j) {
             bool kept = false;
             for (int k = 1; k <= positions; ++k) kept |= before[k] == after[j];
-            if (after[j] != 0 && !kept) DrawSelectionFrame(*dc, after[j], colour::LightGrey);
+            if (after[j] != 0 && !kept) DrawSelectionFrame(*dc, grid_, after[j], colour::LightGrey);
         }
     }
     entry_.EntryDraw = before;

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "entry/EntryRules.h"
+#include "entry/screens/EntryGrid.h"
 #include "framework/ScreenWindow.h"
 
 namespace morvane {
 
-// Screen 13: the eight numbers of the selected draw, entered or changed by
-// clicks on a grid of the game's numbers, with a validity line and saving.
+// Screen 13: the numbers of the selected draw, entered or changed by clicks
+// on a grid of the numbers of the draw's era, with a validity line and saving.
 class DrawEntryScreen : public ScreenWindow {
 public:
     DrawEntryScreen(ScreenHost& app, const ScreenIdentity& identity);
@@ -26,6 +27,9 @@ public:
     bool TypedKey(const QKeyEvent& event) override;
 
     const EntryState& Entry() const { return entry_; }
+    // The shape of the edited draw's era and the grid laid out for it.
+    const GameShape& Shape() const { return shape_; }
+    const EntryGrid& Grid() const { return grid_; }
 
 private:
     void RecordClick(int x, int y, bool bonus);
@@ -37,6 +41,8 @@ private:
     void PickTypedNumber();
     void UndoTypedPick();
 
+    GameShape shape_;
+    EntryGrid grid_;
     EntryState entry_;
     Draw savedDraw_;  // the selected draw as the history holds it
     std::string typed_;        // the digits of the number being typed

@@ -21,7 +21,7 @@ void BackToDateSelection(ScreenHost& host, ScreenWindow& entryScreen, int index)
     SharedState& s = host.state;
     host.Click(entryScreen, Button::ExitSubScreen);
     s.EntryTotal = s.history.TotalDraws;
-    s.SelectedDraw = std::clamp(index, s.EntryTotal - kRingSize, s.EntryTotal);
+    s.SelectedDraw = std::clamp(index, std::max(0, s.EntryTotal - kRingSize), s.EntryTotal);
     s.EntryRow = s.SelectedDraw - s.EntryTotal + kBlankRow;
     host.ScreenInUse().InvalidateDrawingArea();
 }
@@ -40,7 +40,9 @@ void SaveEntry(ScreenHost& host, ScreenWindow& entryScreen, const Draw& draw) {
     case SaveResult::Status::Saved: {
         const DrawHistory before = std::exchange(s.history, std::move(after));
         BackToDateSelection(host, entryScreen, index);
-        TellTicketWins(host.dialogs, &host.ScreenInUse(), s.HistoryFile, before, s.history);
+        // Saved tickets are Lotto Super 7's alone.
+        if (s.history.gameId == GameId::Super7)
+            TellTicketWins(host.dialogs, &host.ScreenInUse(), s.HistoryFile, before, s.history);
         return;
     }
     case SaveResult::Status::Failed:

@@ -1,5 +1,7 @@
 #include "history/screens/ArchiveDateScreen.h"
 
+#include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "framework/SharedState.h"
@@ -37,8 +39,14 @@ ArchiveDateScreen::ArchiveDateScreen(ScreenHost& host, const ScreenIdentity& ide
     : DateSelectionScreen(host, identity, Buttons(viewCaption),
                           instruction, instructionX) {
     state().SelectionLimit = state().history.TotalDraws;
-    state().SelectedDraw = selectedDraw;
+    // With no draws stored the screen shows the game's first draw, empty.
+    state().SelectedDraw = std::max(0, selectedDraw);
     UpdateDateTexts();
+    if (state().history.TotalDraws == 0) Button(Button::OpenSubScreen)->setEnabled(false);
+}
+
+bool ArchiveDateScreen::HandleOwnId(int id) {
+    return id == Button::OpenSubScreen && state().history.TotalDraws == 0;
 }
 
 bool ArchiveDateScreen::SelectDraw(int draw) {
@@ -50,7 +58,8 @@ bool ArchiveDateScreen::SelectDraw(int draw) {
 void ArchiveDateScreen::SelectFirstDraw() { state().SelectedDraw = 0; }
 
 Draw ArchiveDateScreen::SelectedNumbers() {
-    return state().history.DrawArchive[state().SelectedDraw];
+    const DrawHistory& h = state().history;
+    return state().SelectedDraw < h.TotalDraws ? h.DrawArchive[state().SelectedDraw] : Draw{};
 }
 
 }  // namespace morvane

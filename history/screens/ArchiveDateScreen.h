@@ -11,6 +11,11 @@ protected:
     ArchiveDateScreen(ScreenHost& host, const ScreenIdentity& identity, const char* viewCaption,
                       const char* instruction, int instructionX, int selectedDraw);
 
+public:
+    // With no stored draws there is nothing to chart: the sub-screen's
+    // button is greyed and does nothing.
+    bool HandleOwnId(int id) override;
+
 private:
     Draw SelectedNumbers() override;
     bool SelectDraw(int draw) override;

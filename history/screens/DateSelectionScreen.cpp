@@ -8,6 +8,7 @@
 #include "framework/SharedState.h"
 #include "history/DateNavigation.h"
 #include "history/DateTexts.h"
+#include "history/screens/DrawNumberBoxes.h"
 #include "resources/CommandIds.h"
 #include "text/FormatNumber.h"
 
@@ -32,7 +33,7 @@ DateSelectionScreen::DateSelectionScreen(ScreenHost& app, const ScreenIdentity& 
       instructionX_(instructionX) {}
 
 void DateSelectionScreen::UpdateDateTexts() {
-    const CalendarPage page = CalendarPageForDraw(state().SelectedDraw);
+    const CalendarPage page = CalendarPageForDraw(state().history.gameId, state().SelectedDraw);
     state().DateText = page.dateText;
     state().DateCountText = page.dateCountText;
 }
@@ -43,7 +44,8 @@ void DateSelectionScreen::Paint(DeviceContext& dc) {
     FrameBox(dc, 5, 5, 313, 434, 3, colour::Magenta);
     FrameBox(dc, 313, 5, 632, 434, 3, colour::Magenta);
     dc.SetTextColor(colour::Navy);
-    dc.TextOut(327, 60, "Canadian 'Lotto Super 7' Numbers Drawn on:");
+    const Game& game = GameOf(state().history.gameId);
+    dc.TextOut(327, 60, "Canadian '" + std::string(game.title) + "' Numbers Drawn on:");
     dc.TextOut(instructionX_, 276, instruction_);
 
     for (int y = 14; y <= 302; y += 36) DrawLine(dc, 21, y, 300, y, PenStyle::Solid, 2, colour::Blue);
@@ -51,8 +53,9 @@ void DateSelectionScreen::Paint(DeviceContext& dc) {
     DrawLine(dc, 300, 14, 300, 301, PenStyle::Solid, 2, colour::Blue);
     for (int x = 60; x <= 260; x += 40) DrawLine(dc, x, 50, x, 300, PenStyle::Solid, 2, colour::Blue);
 
-    for (int k = 1; k <= 7; ++k) FrameBox(dc, 38 * k + 284, 158, 38 * k + 317, 194, 3, colour::Magenta);
-    FrameBox(dc, 590, 158, 623, 194, 3, colour::Blue);
+    const DrawNumberBoxes boxes = NumberBoxesFor(game.drawn);
+    for (int k = 1; k <= boxes.drawn; ++k) FrameBox(dc, boxes.Regular(k), 3, colour::Magenta);
+    FrameBox(dc, boxes.Bonus(), 3, colour::Blue);
     ShowSelectedDraw();
 }
 
@@ -62,7 +65,7 @@ void DateSelectionScreen::InternalCommand(int command) {
 
 void DateSelectionScreen::ShowSelectedDraw() {
     SharedState& s = state();
-    const CalendarPage page = CalendarPageForDraw(s.SelectedDraw);
+    const CalendarPage page = CalendarPageForDraw(s.history.gameId, s.SelectedDraw);
     ClientDC client(*this);
     DeviceContext& dc = *client;
     dc.SetBkColor(colour::LightGrey);
@@ -86,10 +89,12 @@ void DateSelectionScreen::ShowSelectedDraw() {
     }
 
     const Draw numbers = SelectedNumbers();
+    const DrawNumberBoxes boxes = NumberBoxesFor(GameOf(s.history.gameId).drawn);
     dc.SetTextColor(colour::Blue);
-    for (int j = 1; j <= 7; ++j) dc.TextOut(38 * j + 289, 168, Padded(FormatNumber(numbers[j], 2)));
+    for (int j = 1; j <= boxes.drawn; ++j)
+        dc.TextOut(boxes.RegularTextX(j), boxes.kTextY, Padded(FormatNumber(numbers[j], 2)));
     dc.SetTextColor(colour::Yellow);
-    dc.TextOut(595, 168, Padded(FormatNumber(numbers[8], 2)));
+    dc.TextOut(boxes.BonusTextX(), boxes.kTextY, Padded(FormatNumber(numbers[boxes.drawn + 1], 2)));
 }
 
 bool DateSelectionScreen::TypedKey(const QKeyEvent& event) {
@@ -115,7 +120,7 @@ void DateSelectionScreen::GoToTypedDraw() {
     const std::optional<std::string> text =
         host().dialogs.AskText(this, "Go to Draw", "Date (YYYY-MM-DD) or draw number:");
     if (!text) return;
-    const std::optional<int> draw = DrawNamedBy(*text);
+    const std::optional<int> draw = DrawNamedBy(state().history.gameId, *text);
     if (!draw || !SelectDraw(*draw)) {
         host().dialogs.Message(this, "Go to Draw", "'" + *text + "' names no draw this screen offers.");
         return;

@@ -30,8 +30,7 @@ EntryDateScreen::EntryDateScreen(ScreenHost& app, const ScreenIdentity& identity
     : DateSelectionScreen(app, identity, kButtons,
                           "Please use Calendar to Select the Date", 350) {
     state().EntryTotal = state().history.TotalDraws;
-    state().EntryRow = kRingSize;
-    state().SelectedDraw = state().history.TotalDraws - 1;
+    Select(LastEntrySelection(state().EntryTotal));
     UpdateDateTexts();
 }
 

@@ -84,6 +84,42 @@ TEST(StepEntrySelection, ClampsToTheWorkingTableRows) {
     }
 }
 
+
+// A game of fewer than 104 draws offers its draws from the first and the
+// next one; with none, only the next, its first.
+TEST(StepEntrySelection, AGameOfFewDrawsStartsAtItsFirst) {
+    struct Case { int total, fromDraw, command, toDraw; };
+    const Case cases[] = {
+        {14, 13, Button::DrawBack, 12},  {14, 0, Button::DrawBack, 0},
+        {14, 5, Button::EightBack, 0},   {14, 8, Button::EightBack, 0},
+        {14, 9, Button::EightBack, 1},   {14, 0, Button::EightAhead, 8},
+        {14, 7, Button::EightAhead, 14}, {14, 0, Button::LastDraw, 13},
+        {0, 0, Button::DrawBack, 0},     {0, 0, Button::EightBack, 0},
+        {0, 0, Button::LastDraw, 0},     {0, 0, Button::DrawAhead, 0},
+        {1, 1, Button::EightBack, 0},    {1, 1, Button::LastDraw, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("total " + std::to_string(c.total) + " from " + std::to_string(c.fromDraw) + " by " +
+                     std::to_string(c.command));
+        const EntrySelection to = StepEntrySelection({c.fromDraw - c.total + 105, c.fromDraw}, c.total, c.command);
+        EXPECT_EQ(to, (EntrySelection{c.toDraw - c.total + 105, c.toDraw}));
+    }
+    EXPECT_EQ(FirstEntrySelection(14), (EntrySelection{91, 0}));
+    EXPECT_EQ(FirstEntrySelection(0), (EntrySelection{105, 0}));
+    EXPECT_EQ(LastEntrySelection(14), (EntrySelection{104, 13}));
+    EXPECT_EQ(LastEntrySelection(0), (EntrySelection{105, 0}));
+    EXPECT_EQ(LastEntrySelection(143), (EntrySelection{104, 142}));
+    EXPECT_EQ(EntrySelectionOf(0, 14), (EntrySelection{91, 0}));
+    EXPECT_EQ(EntrySelectionOf(-1, 14), std::nullopt);
+    EXPECT_EQ(EntrySelectionOf(0, 0), (EntrySelection{105, 0}));
+}
+
+TEST(StepArchiveSelection, NoDrawsStayOnTheFirst) {
+    for (int command : {int{Button::DrawBack}, int{Button::DrawAhead}, int{Button::EightBack},
+                        int{Button::EightAhead}, int{Button::FirstDraw}, int{Button::LastDraw},
+                        int{Menu::Back100}, int{Menu::Forward1000}})
+        EXPECT_EQ(StepArchiveSelection(0, 0, command), 0) << command;
+}
 }  // namespace
 }  // namespace morvane
 
@@ -92,15 +128,25 @@ namespace {
 
 TEST(DrawNamedBy, DatesAndDrawNumbers) {
     struct Case {
+        GameId game;
         const char* text;
         std::optional<int> draw;
     };
+    const GameId s7 = GameId::Super7, max = GameId::Max, l649 = GameId::Lotto649;
     const Case cases[] = {
-        {"1994-06-10", 0}, {"1996-01-05", 82}, {"1", 0}, {"4679", 4678},
-        {"0", std::nullopt}, {"-3", std::nullopt}, {"1994-06-11", std::nullopt},
-        {"12x", std::nullopt}, {"", std::nullopt}, {"99999999999", std::nullopt},
+        {s7, "1994-06-10", 0}, {s7, "1996-01-05", 82}, {s7, "1", 0}, {s7, "4679", 4678},
+        {s7, "0", std::nullopt}, {s7, "-3", std::nullopt}, {s7, "1994-06-11", std::nullopt},
+        {s7, "12x", std::nullopt}, {s7, "", std::nullopt}, {s7, "99999999999", std::nullopt},
+        // Lotto Max: Fridays, then Tuesdays and Fridays from 2019-05-14.
+        {max, "2009-09-25", 0}, {max, "2019-05-10", 502}, {max, "2019-05-14", 503},
+        {max, "2019-05-17", 504}, {max, "2019-05-07", std::nullopt}, {max, "2019-05-16", std::nullopt},
+        {max, "2009-09-18", std::nullopt}, {max, "1994-06-10", std::nullopt}, {max, "503", 502},
+        // Lotto 6/49: Saturdays, then Wednesdays and Saturdays from 1985-09-11.
+        {l649, "1982-06-12", 0}, {l649, "1985-09-07", 169}, {l649, "1985-09-11", 170},
+        {l649, "1985-09-14", 171}, {l649, "1985-09-04", std::nullopt}, {l649, "1985-09-12", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(DrawNamedBy(c.text), c.draw) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(DrawNamedBy(c.game, c.text), c.draw) << GameOf(c.game).name << " " << c.text;
 }
 
 TEST(DrawSelection, OnlyTheDrawsAScreenOffers) {

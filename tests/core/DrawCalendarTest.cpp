@@ -4,6 +4,7 @@
 
 #include "history/DateTexts.h"
 #include "history/DrawCalendar.h"
+#include "history/GameCalendar.h"
 
 namespace morvane {
 namespace {
@@ -94,6 +95,36 @@ TEST(CalendarPage, CountTextsNameTheDrawsCounted) {
     EXPECT_EQ(CalendarPageForDraw(0).dateLine,
               "               Friday June 10, 1994               ");
     EXPECT_EQ(CalendarPageForDraw(0).monthTitle, "          June  1994          ");
+}
+
+
+// Every dated draw of every game: the page names the draw's own weekday, a
+// draw day of its era, and marks the cell of its day in that weekday's column.
+TEST(CalendarPage, EveryGamesDrawsOnTheirOwnDays) {
+    for (const Game& game : Games()) {
+        SCOPED_TRACE(game.title);
+        const GameCalendar& calendar = GameCalendar::Of(game);
+        for (int i = 0; i <= game.maxDraws; ++i) {
+            const CalendarPage page = CalendarPageForDraw(game.id, i);
+            const year_month_day date{sys_days{days{calendar.Day(i)}}};
+            ASSERT_EQ(page.date, (CalendarDate{int(date.year()), int(unsigned(date.month())), int(unsigned(date.day()))}))
+                << i;
+            const unsigned weekday = year_month_weekday{sys_days{date}}.weekday().c_encoding();
+            ASSERT_NE(calendar.EraOf(i).drawDays & WeekdayBit(int(weekday)), 0) << i;
+            ASSERT_EQ(page.dateText.substr(0, page.dateText.find(' ')), DayNames[weekday]) << i;
+            ASSERT_EQ(page.selectedColumn, int(weekday)) << i;
+            ASSERT_EQ(page.cells[page.selectedRow][page.selectedColumn], DayText(page.date.day)) << i;
+            ASSERT_EQ(page.dateCountText.substr(29), " (" + std::to_string(i + 1) + (i ? " Draws)" : " Draw)"));
+        }
+    }
+    EXPECT_EQ(CalendarPageForDraw(GameId::Max, 503).dateText, "Tuesday May 14, 2019");
+    EXPECT_EQ(CalendarPageForDraw(GameId::Lotto649, 0).dateText, "Saturday June 12, 1982");
+    EXPECT_EQ(CalendarPageForDraw(GameId::Lotto649, 170).dateText, "Wednesday September 11, 1985");
+}
+
+TEST(DrawDateDeathTest, AGamesDatesEndWithItsLargestHistory) {
+    EXPECT_DEATH(DrawDate(GameId::Max, GameOf(GameId::Max).maxDraws + 1), "outside 0..10000 of Lotto Max");
+    EXPECT_DEATH(DrawDate(GameId::Lotto649, -1), "outside 0..10000 of Lotto 6/49");
 }
 
 }  // namespace

@@ -110,3 +110,51 @@ TEST(SaveDraw, IndicesOutsideTheHistoryAreRefused) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Another game's history grows from no draws, one by one, as a history laid
+// out from the same archive is, and up to its own largest size.
+TEST(SaveDraw, AnotherGameGrowsFromNoDrawsToItsLargestSize) {
+    const Draw six{{4, 8, 15, 16, 23, 42, 7, 0}};
+    DrawHistory h = GameHistory(GameId::Lotto649, {});
+    for (int i = 0; i < 110; ++i) {
+        ASSERT_TRUE(SaveDraw(h, i, six)) << i;
+        ASSERT_EQ(CheckHistoryConsistent(h), "") << i;
+        const DrawHistory rebuilt = GameHistory(GameId::Lotto649, h.DrawArchive);
+        ASSERT_EQ(h.RecentDraws, rebuilt.RecentDraws) << i;
+        ASSERT_EQ(h.DrawRing, rebuilt.DrawRing) << i;
+    }
+    struct Case {
+        GameId game;
+        int total;
+        bool canAdd;
+    };
+    const Case cases[] = {
+        {GameId::Super7, kMaxTotalDraws, false},
+        {GameId::Max, kMaxTotalDraws, true},
+        {GameId::Max, GameOf(GameId::Max).maxDraws - 1, true},
+        {GameId::Lotto649, GameOf(GameId::Lotto649).maxDraws, false},
+    };
+    for (const Case& c : cases) {
+        const DrawHistory big = GameHistory(c.game, std::vector<Draw>(static_cast<std::size_t>(c.total)));
+        EXPECT_EQ(CanSaveDraw(big, c.total), c.canAdd) << GameOf(c.game).name << " " << c.total;
+        EXPECT_TRUE(CanSaveDraw(big, c.total - 1));
+    }
+}
+
+TEST(SaveDraw, TheFirstDrawOfANewEraMakesItTheGamesShape) {
+    // Lotto Max up to 2019-05-10 (draw 502), the last Friday of 1..49.
+    std::vector<Draw> archive(503, Draw{{1, 2, 3, 4, 5, 6, 7, 8}});
+    DrawHistory h = GameHistory(GameId::Max, archive);
+    ASSERT_EQ(h.game.numbers, 49);
+    ASSERT_TRUE(SaveDraw(h, 502, Draw{{1, 2, 3, 4, 5, 6, 49, 8}}));  // a change keeps the era
+    EXPECT_EQ(h.game.numbers, 49);
+    ASSERT_TRUE(SaveDraw(h, 503, Draw{{1, 2, 3, 4, 5, 6, 50, 8}}));  // Tuesday 2019-05-14
+    EXPECT_EQ(h.game.numbers, 50);
+    EXPECT_EQ(h.game, GameHistory(GameId::Max, h.DrawArchive).game);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -8,7 +8,9 @@
 namespace morvane::testing {
 
 struct ActiveHarness : Harness {
-    ActiveHarness() {
+    ActiveHarness() { Activate(); }
+    explicit ActiveHarness(GameId game, GameDraws draws = GameDraws::WholeLife) : Harness(game, draws) { Activate(); }
+    void Activate() {
         app->Frame().show();
         QApplication::setActiveWindow(&app->Frame());
         EXPECT_TRUE(QTest::qWaitForWindowActive(&app->Frame()));

@@ -10,6 +10,13 @@
 
 namespace morvane::testing {
 
+// A picture's name as a test's name: "max-chart-date" gives "max_chart_date".
+inline std::string GoldenTestName(std::string name) {
+    for (char& ch : name)
+        if (ch == '-') ch = '_';
+    return name;
+}
+
 inline std::string GoldenPath(const std::string& name) { return std::string(MORVANE_GOLDEN_DIR) + "/" + name + ".png"; }
 
 inline void ExpectGolden(const QImage& drawn, const std::string& name) {

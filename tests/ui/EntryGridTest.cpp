@@ -61,5 +61,40 @@ TEST(EntryGrid, BoundsAreExclusive) {
     EXPECT_FALSE(kEntryGrid.Inside(100, 411));
 }
 
+
+// Every game's grid: each number hit at its box's centre and nowhere in
+// another box, no box over another, all left of the buttons and the
+// instruction boxes (x = 353) and above the screen's frame (y = 438).
+TEST(EntryGrid, EachRangeFitsBesideTheButtons) {
+    struct Case {
+        int numbers, columns, pitch;
+    };
+    for (const Case& c : {Case{47, 7, 41}, Case{49, 7, 41}, Case{50, 8, 38}}) {
+        SCOPED_TRACE(c.numbers);
+        const EntryGrid g = EntryGridFor(c.numbers);
+        EXPECT_EQ(g.Columns(c.numbers), c.columns);
+        EXPECT_EQ(g.columnPitch, c.pitch);
+        for (int n = 1; n <= c.numbers; ++n) {
+            const Box b = g.NumberBox(n);
+            EXPECT_LT(b.right, 353) << n;
+            EXPECT_LT(b.bottom, 438) << n;
+            const int x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+            EXPECT_TRUE(g.Inside(x, y)) << n;
+            EXPECT_EQ(g.NumberAt(x, y, c.numbers), n);
+            for (int corner : {0, 1}) {
+                const int cx = corner ? b.right : b.left, cy = corner ? b.bottom : b.top;
+                EXPECT_EQ(g.NumberAt(cx, cy, c.numbers), n) << n << " corner " << corner;
+            }
+            const Box f = g.SelectionFrame(n);
+            EXPECT_TRUE(f.left > b.left && f.right < b.right && f.top > b.top && f.bottom < b.bottom) << n;
+            EXPECT_GE(g.TextX(n), f.left + 3) << n;
+            if (n + g.rows <= c.numbers) EXPECT_GT(g.NumberBox(n + g.rows).left, b.right + 2) << n;
+            if (n % g.rows != 0 && n < c.numbers) EXPECT_GT(g.NumberBox(n + 1).top, b.bottom + 2) << n;
+        }
+        EXPECT_EQ(g.NumberAt(g.area.right + 1, g.area.top + 10, c.numbers), 0);
+    }
+    EXPECT_EQ(EntryGridFor(49).area.right, kEntryGrid.area.right);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -126,10 +126,7 @@ TEST_P(GoldenScreens, MatchTheStoredPicture) {
 
 INSTANTIATE_TEST_SUITE_P(, GoldenScreens, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
+                             return testing::GoldenTestName(info.param.name);
                          });
 
 }  // namespace
