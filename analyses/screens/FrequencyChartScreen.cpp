@@ -24,15 +24,14 @@ constexpr std::array<ButtonLayout, 3> kButtons{{
     {.id = Button::ExitSubScreen, .caption = "Exit", .x = 563, .y = 396, .width = 70, .height = 40},
 }};
 
-// The date of the game's first draw, "Friday June 10, 1994", on its own weekday.
-std::string FirstDrawText(GameId game) {
+}  // namespace
+
+std::string DrawDateText(GameId game, int index) {
     const GameCalendar& calendar = GameCalendar::Of(game);
-    const std::string text = DateText(calendar.Date(0));
-    return DayNames[static_cast<std::size_t>(WeekdayOfDayNumber(calendar.FirstDay()))] +
+    const std::string text = DateText(calendar.Date(index));
+    return DayNames[static_cast<std::size_t>(WeekdayOfDayNumber(calendar.Day(index)))] +
            text.substr(text.find(' '));
 }
-
-}  // namespace
 
 FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, const ScreenIdentity& identity)
     : ScreenWindow(app, identity, kButtons) {}
@@ -56,7 +55,7 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                            d.TextOut(325, 5, "Bonus Numbers:");
                            d.SetTextColor(colour::Blue);
                            d.TextOut(440, 5, s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included");
-                           d.TextOut(51, 395, FirstDrawText(s.history.gameId));
+                           d.TextOut(51, 395, DrawDateText(s.history.gameId, 0));
                            d.TextOut(51, 415, s.DateCountText);
                        },
                    .scaleLabelX = 3,
