@@ -37,7 +37,6 @@ constexpr BarPlacement BarsFor(int numbers) {
     const int used = numbers > 1 ? pitch * (numbers - 1) : 0;
     return {.baseY = widest.baseY, .firstBarX = widest.firstBarX + (span - used) / 2, .barPitch = pitch};
 }
-inline constexpr BarPlacement kBars = BarsFor(47);
 
 struct BarChart {
     // A mark on the scale at row `y`, a one-pixel line from `left` to the

@@ -22,10 +22,7 @@ ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ScreenHost& app, const Scre
     state().PeriodChoice = 1;
 }
 
-ConjunctionPicking ConjunctionAnalyzerScreen::Picking() {
-    const int numbers = state().history.game.numbers;
-    return PickingFor(BarsFor(numbers), numbers);
-}
+ConjunctionPicking ConjunctionAnalyzerScreen::Picking() { return PickingFor(state().history.game.numbers); }
 
 void ConjunctionAnalyzerScreen::LeftButtonDown(int x, int y) {
     if (Picking().Accepted(x, y)) {

@@ -17,12 +17,13 @@ struct ConjunctionPicking {
     constexpr int BandCentre(int number) const { return left + bandWidth * (number - 1) + bandWidth / 2; }
 };
 
-// The bands of the bars of 1..numbers where `bars` places them.
-constexpr ConjunctionPicking PickingFor(const BarPlacement& bars, int numbers) {
+// The bands of the bars of 1..numbers, where BarsFor(numbers) places them.
+constexpr ConjunctionPicking PickingFor(int numbers) {
+    const BarPlacement bars = BarsFor(numbers);
     const int left = bars.firstBarX - bars.barPitch / 2;
     return {.left = left, .right = left + bars.barPitch * numbers - 1, .bandWidth = bars.barPitch};
 }
-inline constexpr ConjunctionPicking kConjunctionPicking = PickingFor(kBars, kLottoSuper7.numbers);
+inline constexpr ConjunctionPicking kConjunctionPicking = PickingFor(kLottoSuper7.numbers);
 
 // Screen 3: how often every other number was drawn together with the tested
 // number in the chosen period; a click on a bar or label picks the number.

@@ -203,7 +203,7 @@ TEST(ConjunctionPicking, AClickOnEachLottoMaxBarOrLabelPicksItsNumber) {
         }
     }
     // Beside the first band and the last nothing is picked.
-    const ConjunctionPicking picking = PickingFor(bars, 50);
+    const ConjunctionPicking picking = PickingFor(50);
     for (const int x : {picking.left - 1, picking.right + 1}) {
         h.state.TestedNumber = 7;
         h.app->Mouse(w, MouseButton::Left, x, 200);
