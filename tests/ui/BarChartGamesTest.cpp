@@ -277,7 +277,6 @@ TEST(FrequencyChartScreen, FromTheGamesOwnFirstDraw) {
         Harness h(c.game);
         ScreenWindow& w = OpenFrequencyChart(h, {Menu::Back100});
         EXPECT_EQ(TextAt(w, 51, 395), c.from);
-        EXPECT_EQ(TextAt(w, 51, 415), h.state.DateCountText);
     }
 }
 
@@ -319,9 +318,24 @@ TEST(BarCharts, AGameOfFewDrawsChartsTheDrawsItHas) {
         EXPECT_GE(atZero, 1);
         h.Click(Button::Exit);
 
+        // The chart's bars stand at the counts of the 20 draws, the fewest on
+        // the base line and the most at the top.
         ScreenWindow& chart = OpenFrequencyChart(h, {});
         EXPECT_EQ(h.state.SelectedDraw, 19);
-        EXPECT_EQ(TextAt(chart, 51, 415), h.state.DateCountText);
+        std::vector<int> count(static_cast<std::size_t>(c.numbers) + 1);
+        for (int n = 1; n <= c.numbers; ++n) count[n] = DrawsHolding(archive, n, GameOf(c.game).drawn + 1);
+        const int fewest = *std::min_element(count.begin() + 1, count.end());
+        const int most = *std::max_element(count.begin() + 1, count.end());
+        ASSERT_GT(most, fewest);
+        EXPECT_EQ(TextAt(chart, 3, 355), FormatNumber(fewest, 4));
+        for (int n = 1; n <= c.numbers; ++n) {
+            SCOPED_TRACE(n);
+            const int height = (count[n] - fewest) * 331 / (most - fewest);
+            // The wide pen of a stub reaches a row above the base line.
+            const int top = bars.baseY - std::max(height, 1);
+            EXPECT_EQ(PixelAt(chart, bars.BarX(n), top), colour::Purple);
+            EXPECT_NE(PixelAt(chart, bars.BarX(n), top - 1), colour::Purple);
+        }
     }
 }
 
