@@ -4,12 +4,13 @@
 
 namespace morvane {
 
-void WriteNumberLabels(DeviceContext& dc, int numbers, Rgb colour, int highlighted, Rgb highlightColour) {
+void WriteNumberLabels(DeviceContext& dc, const NumberLabelRow& row, int numbers, Rgb colour,
+                       int highlighted, Rgb highlightColour) {
     for (int n = 1; n <= numbers; ++n) {
         dc.SetTextColor(n == highlighted ? highlightColour : colour);
         const std::string label = FormatNumber(n, 2);
-        dc.TextOut(12 * n + 45, 363, label.substr(0, 1), 1);
-        dc.TextOut(12 * n + 45, 376, label.substr(1, 1), 1);
+        dc.TextOut(row.X(n), row.topY, label.substr(0, 1), 1);
+        dc.TextOut(row.X(n), row.bottomY, label.substr(1, 1), 1);
     }
 }
 

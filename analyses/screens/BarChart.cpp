@@ -1,6 +1,5 @@
 #include "analyses/screens/BarChart.h"
 
-#include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 
 namespace morvane {
@@ -9,7 +8,8 @@ void DrawBarChart(DeviceContext& dc, const BarChart& chart) {
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
     DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
-    WriteNumberLabels(dc, chart.numbers, chart.numberColour, chart.highlighted, chart.highlightColour);
+    WriteNumberLabels(dc, chart.placement.Labels(), chart.numbers, chart.numberColour, chart.highlighted,
+                      chart.highlightColour);
     if (chart.headings) chart.headings(dc);
     DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
 
@@ -19,7 +19,7 @@ void DrawBarChart(DeviceContext& dc, const BarChart& chart) {
         DrawLine(dc, t.left, t.y, chart.tickRight, t.y, PenStyle::Solid, 1, chart.tickColour);
     }
     for (const BarChart::Bar& b : chart.bars) {
-        DrawLine(dc, b.x, kBars.baseY, b.x, b.top, PenStyle::Solid, 3, chart.barColour);
+        DrawLine(dc, b.x, chart.placement.baseY, b.x, b.top, PenStyle::Solid, 3, chart.barColour);
         if (b.guide)
             DrawLine(dc, chart.guideLeft, b.guideY, b.x, b.guideY, PenStyle::Dotted, 1, colour::Magenta);
     }

@@ -10,8 +10,33 @@
 #include <vector>
 
 #include "framework/DeviceContext.h"
+#include "framework/NumberLabels.h"
 
 namespace morvane {
+
+// Where the bars stand: bars rise from the base row, one column a number,
+// each number's label on the same pitch, four pixels left of its bar.
+struct BarPlacement {
+    int baseY = 355;
+    int firstBarX = 61;  // the bar of number 1
+    int barPitch = 12;
+    constexpr int BarX(int number) const { return barPitch * (number - 1) + firstBarX; }
+    constexpr NumberLabelRow Labels() const { return {.firstX = firstBarX - 4, .pitch = barPitch}; }
+    // The top row of a bar `height` pixels high; a bar of no height is a stub
+    // on the row below the base.
+    constexpr int BarTop(int height) const { return height == 0 ? baseY + 1 : baseY - height; }
+};
+
+// The bars of `numbers` numbers share the width that 47 bars fill 12 pixels
+// apart (x 61..613): a whole pitch of at most 12, the bars centred in that width.
+constexpr BarPlacement BarsFor(int numbers) {
+    constexpr BarPlacement widest{};
+    constexpr int span = 46 * widest.barPitch;
+    const int gaps = numbers > 1 ? numbers - 1 : 1;
+    const int pitch = span / gaps < widest.barPitch ? span / gaps : widest.barPitch;
+    const int used = numbers > 1 ? pitch * (numbers - 1) : 0;
+    return {.baseY = widest.baseY, .firstBarX = widest.firstBarX + (span - used) / 2, .barPitch = pitch};
+}
 
 struct BarChart {
     // A mark on the scale at row `y`, a one-pixel line from `left` to the
@@ -29,6 +54,7 @@ struct BarChart {
     };
 
     int numbers;                              // bars and labels 1..numbers
+    BarPlacement placement;                   // where they stand
     Rgb numberColour;                         // the labels of the numbers
     int highlighted = 0;                      // a number labelled in highlightColour
     Rgb highlightColour = colour::Yellow;
@@ -43,17 +69,5 @@ struct BarChart {
 };
 
 void DrawBarChart(DeviceContext& dc, const BarChart& chart);
-
-// Where the bars stand: bars rise from the base row, one column a number.
-struct BarPlacement {
-    int baseY = 355;
-    int firstBarX = 61;  // the bar of number 1
-    int barPitch = 12;
-    constexpr int BarX(int number) const { return barPitch * (number - 1) + firstBarX; }
-    // The top row of a bar `height` pixels high; a bar of no height is a stub
-    // on the row below the base.
-    constexpr int BarTop(int height) const { return height == 0 ? baseY + 1 : baseY - height; }
-};
-inline constexpr BarPlacement kBars{};
 
 }  // namespace morvane

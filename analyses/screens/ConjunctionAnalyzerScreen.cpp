@@ -1,13 +1,10 @@
 #include "analyses/screens/ConjunctionAnalyzerScreen.h"
 
-#include <array>
-
 #include "analyses/ConjunctionAnalysis.h"
-#include "analyses/Periods.h"
 #include "analyses/screens/BarChart.h"
+#include "analyses/screens/ChartPeriod.h"
 #include "analyses/screens/CountAxis.h"
 #include "analyses/screens/ControlButtons.h"
-#include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
@@ -25,8 +22,10 @@ ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ScreenHost& app, const Scre
     state().PeriodChoice = 1;
 }
 
+ConjunctionPicking ConjunctionAnalyzerScreen::Picking() { return PickingFor(state().history.game.numbers); }
+
 void ConjunctionAnalyzerScreen::LeftButtonDown(int x, int y) {
-    if (kConjunctionPicking.Accepted(x, y)) {
+    if (Picking().Accepted(x, y)) {
         pickX_ = x;
         InvalidateDrawingArea();
     } else {
@@ -36,16 +35,17 @@ void ConjunctionAnalyzerScreen::LeftButtonDown(int x, int y) {
 
 void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
     SharedState& s = state();
+    const GameShape& game = s.history.game;
+    const BarPlacement bars = BarsFor(game.numbers);
     // The stored click picks the number again on every paint.
-    if (pickX_) s.TestedNumber = kConjunctionPicking.NumberAt(*pickX_);
+    if (pickX_) s.TestedNumber = Picking().NumberAt(*pickX_);
 
-    const bool known = s.PeriodChoice >= 1 && s.PeriodChoice <= 5;
-    const int firstRow = known ? PeriodFirstRow[s.PeriodChoice] : PeriodFirstRow[1];
-    const ConjunctionResult r =
-        ComputeConjunction(s.history.RecentDraws, firstRow, s.TestedNumber, s.history.game, s.BonusMode);
+    const ChartPeriod period = ChartPeriodOf(s.history, s.PeriodChoice);
+    const ConjunctionResult r = ComputeConjunction(period.draws, s.TestedNumber, game, s.BonusMode);
     const CountAxis axis = AxisOver(r.range, kAxis.height);
 
-    BarChart chart{.numbers = s.history.game.numbers,
+    BarChart chart{.numbers = game.numbers,
+                   .placement = bars,
                    .numberColour = colour::Maroon,
                    .highlighted = s.TestedNumber,
                    .highlightColour = colour::Yellow,
@@ -54,7 +54,7 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
                            d.SetTextColor(colour::Blue);
                            d.TextOut(160, 5, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
                            d.SetTextColor(colour::Maroon);
-                           if (known) d.TextOut(230, 5, PeriodChartLabel[s.PeriodChoice]);
+                           if (!period.label.empty()) d.TextOut(230, 5, period.label);
                            d.SetTextColor(colour::Yellow);
                            d.TextOut(480, 5, FormatNumber(s.TestedNumber, 2), 2);
                            d.TextOut(558, 5, FormatNumber(r.drawn, 3), 3);
@@ -71,12 +71,12 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
                    .barColour = colour::Navy,
                    .guideLeft = 44};
     for (const AxisMark& m : AxisMarks(axis, kAxis.marksStopBelow, kAxis.marksDrawnBelow))
-        if (m.labelled) chart.scale.push_back({kBars.baseY - m.y, 36, FormatNumber(m.value, 3).substr(0, 3)});
-    chart.scale.push_back({kBars.baseY + 1, chart.tickRight, FormatNumber(axis.lowest, 3).substr(0, 3)});
-    for (int n = s.history.game.numbers; n >= 1; --n) {
+        if (m.labelled) chart.scale.push_back({bars.baseY - m.y, 36, FormatNumber(m.value, 3).substr(0, 3)});
+    chart.scale.push_back({bars.baseY + 1, chart.tickRight, FormatNumber(axis.lowest, 3).substr(0, 3)});
+    for (int n = game.numbers; n >= 1; --n) {
         if (n == s.TestedNumber) continue;
-        const int y = kBars.BarTop((r.count[n] - axis.lowest) * axis.scale);
-        chart.bars.push_back({kBars.BarX(n), y, r.count[n] != axis.lowest, y});
+        const int y = bars.BarTop((r.count[n] - axis.lowest) * axis.scale);
+        chart.bars.push_back({bars.BarX(n), y, r.count[n] != axis.lowest, y});
     }
     DrawBarChart(dc, chart);
 }

@@ -1,11 +1,10 @@
 #include "analyses/screens/FrequencyAnalyzerScreen.h"
 
 #include "analyses/FrequencyAnalysis.h"
-#include "analyses/Periods.h"
 #include "analyses/screens/BarChart.h"
+#include "analyses/screens/ChartPeriod.h"
 #include "analyses/screens/CountAxis.h"
 #include "analyses/screens/ControlButtons.h"
-#include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
@@ -25,19 +24,21 @@ FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ScreenHost& app, const ScreenId
 
 void FrequencyAnalyzerScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
-    const bool known = s.PeriodChoice >= 1 && s.PeriodChoice <= 5;
-    const int firstRow = known ? PeriodFirstRow[s.PeriodChoice] : PeriodFirstRow[1];
-    const FrequencyResult r = ComputeFrequency(s.history.RecentDraws, firstRow, s.history.game, s.BonusMode);
+    const GameShape& game = s.history.game;
+    const BarPlacement bars = BarsFor(game.numbers);
+    const ChartPeriod period = ChartPeriodOf(s.history, s.PeriodChoice);
+    const FrequencyResult r = ComputeFrequency(period.draws, game, s.BonusMode);
     const CountAxis axis = AxisOver(r.range, kAxis.height);
 
-    BarChart chart{.numbers = s.history.game.numbers,
+    BarChart chart{.numbers = game.numbers,
+                   .placement = bars,
                    .numberColour = colour::Yellow,
                    .headings =
                        [&](DeviceContext& d) {
                            d.SetTextColor(colour::Blue);
                            d.TextOut(265, 5, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
                            d.SetTextColor(colour::Maroon);
-                           if (known) d.TextOut(450, 5, PeriodChartLabel[s.PeriodChoice]);
+                           if (!period.label.empty()) d.TextOut(450, 5, period.label);
                            d.SetTextColor(colour::Navy);
                            d.TextOut(150, 5, "Bonus Numbers:");
                        },
@@ -49,12 +50,12 @@ void FrequencyAnalyzerScreen::Paint(DeviceContext& dc) {
                    .guideLeft = 41};
     for (const AxisMark& m : AxisMarks(axis, kAxis.marksStopBelow, kAxis.marksDrawnBelow)) {
         const std::string label = m.labelled ? FormatNumber(m.value, 3).substr(0, 3) : "";
-        chart.scale.push_back({kBars.baseY - m.y, m.labelled ? 35 : 37, label});
+        chart.scale.push_back({bars.baseY - m.y, m.labelled ? 35 : 37, label});
     }
-    chart.scale.push_back({kBars.baseY + 3, chart.tickRight, FormatNumber(axis.lowest, 3).substr(0, 3)});
-    for (int n = s.history.game.numbers; n >= 1; --n) {
-        const int y = kBars.BarTop((r.count[n] - axis.lowest) * axis.scale);
-        chart.bars.push_back({kBars.BarX(n), y, r.count[n] != axis.lowest, y});
+    chart.scale.push_back({bars.baseY + 3, chart.tickRight, FormatNumber(axis.lowest, 3).substr(0, 3)});
+    for (int n = game.numbers; n >= 1; --n) {
+        const int y = bars.BarTop((r.count[n] - axis.lowest) * axis.scale);
+        chart.bars.push_back({bars.BarX(n), y, r.count[n] != axis.lowest, y});
     }
     DrawBarChart(dc, chart);
 }

@@ -30,12 +30,13 @@ FrequencyChartPlot PlotFrequencyChart(const FrequencyChartResult& r, int numbers
     // scale reaches its floor, heights are counts times that floor.
     const int floorSpread = static_cast<int>(std::lround(layout.height / layout.leastScale));
     const int perFloorPixel = static_cast<int>(std::lround(1.0 / layout.leastScale));
+    const BarPlacement bars = BarsFor(numbers);
     for (int n = 1; n <= numbers; ++n) {
         const int above = r.count[n] - r.range.lowest;
         const int h = spread == 0             ? 0
                       : spread > floorSpread ? above / perFloorPixel
                                              : above * layout.height / spread;
-        plot.bars[n] = {layout.bars.BarX(n), layout.bars.BarTop(h), r.count[n] != r.range.lowest};
+        plot.bars[n] = {bars.BarX(n), bars.BarTop(h), r.count[n] != r.range.lowest};
     }
     return plot;
 }

@@ -16,7 +16,6 @@ struct FrequencyChartLayout {
     int stopBelow = 350;      // ticks stop before this height
     int drawBelow = 335;      // and are drawn only below this one
     double leastScale = 0.1;  // pixels per unit of count, at the least
-    BarPlacement bars = kBars;
 };
 inline constexpr FrequencyChartLayout kFrequencyChartLayout{};
 
@@ -40,6 +39,7 @@ struct FrequencyChartPlot {
     std::array<ChartBar, kMostNumbers + 1> bars{};  // index 0 unused
 };
 
+// The bars of 1..numbers stand where BarsFor(numbers) places them.
 FrequencyChartPlot PlotFrequencyChart(const FrequencyChartResult& r, int numbers,
                                       const FrequencyChartLayout& layout = kFrequencyChartLayout);
 

@@ -1,12 +1,15 @@
 #include "analyses/screens/FrequencyChartScreen.h"
 
 #include <array>
+#include <string>
 
 #include "analyses/screens/BarChart.h"
 #include "analyses/screens/FrequencyChartPlot.h"
-#include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
+#include "history/DateTexts.h"
+#include "history/GameCalendar.h"
+#include "history/IsoDates.h"
 #include "resources/CommandIds.h"
 #include "text/FormatNumber.h"
 
@@ -23,16 +26,25 @@ constexpr std::array<ButtonLayout, 3> kButtons{{
 
 }  // namespace
 
+std::string DrawDateText(GameId game, int index) {
+    const GameCalendar& calendar = GameCalendar::Of(game);
+    const std::string text = DateText(calendar.Date(index));
+    return DayNames[static_cast<std::size_t>(WeekdayOfDayNumber(calendar.Day(index)))] +
+           text.substr(text.find(' '));
+}
+
 FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, const ScreenIdentity& identity)
     : ScreenWindow(app, identity, kButtons) {}
 
 void FrequencyChartScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
-    const FrequencyChartResult r =
-        ComputeFrequencyChart(s.history.DrawArchive, s.SelectedDraw, s.history.game, s.BonusMode);
-    const FrequencyChartPlot plot = PlotFrequencyChart(r, s.history.game.numbers);
+    const int numbers = s.history.game.numbers;
+    const BarPlacement bars = BarsFor(numbers);
+    const FrequencyChartResult r = ComputeFrequencyChart(s.history, s.SelectedDraw, s.BonusMode);
+    const FrequencyChartPlot plot = PlotFrequencyChart(r, numbers);
 
-    BarChart chart{.numbers = s.history.game.numbers,
+    BarChart chart{.numbers = numbers,
+                   .placement = bars,
                    .numberColour = colour::Yellow,
                    .headings =
                        [&](DeviceContext& d) {
@@ -43,7 +55,7 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                            d.TextOut(325, 5, "Bonus Numbers:");
                            d.SetTextColor(colour::Blue);
                            d.TextOut(440, 5, s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included");
-                           d.TextOut(51, 395, "Friday June 10, 1994");
+                           d.TextOut(51, 395, DrawDateText(s.history.gameId, 0));
                            d.TextOut(51, 415, s.DateCountText);
                        },
                    .scaleLabelX = 3,
@@ -54,11 +66,11 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                    .guideLeft = 41};
     for (const ChartTick& t : plot.ticks) {
         const std::string label = t.labelled ? FormatNumber(t.value, 4).substr(0, 4) : "";
-        chart.scale.push_back({kBars.baseY - t.level, t.labelled ? 35 : 37, label});
+        chart.scale.push_back({bars.baseY - t.level, t.labelled ? 35 : 37, label});
     }
-    chart.scale.push_back({kBars.baseY + 8, chart.tickRight,
+    chart.scale.push_back({bars.baseY + 8, chart.tickRight,
                            FormatNumber(r.range.lowest, 4).substr(0, 4)});
-    for (int n = s.history.game.numbers; n >= 1; --n) {
+    for (int n = numbers; n >= 1; --n) {
         const ChartBar& b = plot.bars[n];
         chart.bars.push_back({b.x, b.top, b.guide, b.top});
     }

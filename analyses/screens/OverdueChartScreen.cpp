@@ -1,9 +1,9 @@
 #include "analyses/screens/OverdueChartScreen.h"
 
+#include "analyses/GamePeriods.h"
 #include "analyses/OverdueRating.h"
 #include "analyses/screens/BarChart.h"
 #include "analyses/screens/ControlButtons.h"
-#include "framework/NumberLabels.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
@@ -28,9 +28,14 @@ OverdueChartScreen::OverdueChartScreen(ScreenHost& app, const ScreenIdentity& id
 
 void OverdueChartScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
-    const OverdueResult r = ComputeOverdue(s.history.RecentDraws, s.history.game, s.BonusMode);
+    const GameShape& game = s.history.game;
+    const BarPlacement bars = BarsFor(game.numbers);
+    const HistoryPeriods periods = PeriodsOf(s.history);
+    const OverdueResult r =
+        ComputeOverdue(periods.Draws(s.history.DrawArchive, 1), periods.length, game, s.BonusMode);
 
-    BarChart chart{.numbers = s.history.game.numbers,
+    BarChart chart{.numbers = game.numbers,
+                   .placement = bars,
                    .numberColour = colour::Yellow,
                    .headings =
                        [&](DeviceContext& d) {
@@ -48,10 +53,10 @@ void OverdueChartScreen::Paint(DeviceContext& dc) {
     // The rating's points up the scale; the base line carries no mark.
     const int pointHeight = kStepsPerRating * kLayout.pixelsPerStep;
     for (int i = 0; i <= kLayout.scaleLabels; ++i)
-        chart.scale.push_back({kBars.baseY - pointHeight * i, i >= 1 ? 36 : chart.tickRight, FormatNumber(i, 2)});
-    for (int n = s.history.game.numbers; n >= 1; --n) {
-        const int y = kBars.BarTop(r.steps[n] * kLayout.pixelsPerStep);
-        chart.bars.push_back({kBars.BarX(n), y, y < kBars.baseY, y - 1});
+        chart.scale.push_back({bars.baseY - pointHeight * i, i >= 1 ? 36 : chart.tickRight, FormatNumber(i, 2)});
+    for (int n = game.numbers; n >= 1; --n) {
+        const int y = bars.BarTop(r.steps[n] * kLayout.pixelsPerStep);
+        chart.bars.push_back({bars.BarX(n), y, y < bars.baseY, y - 1});
     }
     DrawBarChart(dc, chart);
 }

@@ -3,6 +3,7 @@
 // test puts other numbers in.
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "history/DrawHistory.h"
 #include "support/DrawFixtures.h"
@@ -16,6 +17,12 @@ inline Rows FillerRows() {
     Rows rows{};
     for (int r = 1; r <= kRingSize; ++r) rows[r] = MakeDraw({2, 3, 4, 5, 6, 7, 8}, 9);
     return rows;
+}
+
+// A history of exactly the draws of rows 1..104, oldest first, as the
+// screens that count the archive's periods read them.
+inline DrawHistory HistoryOfRows(const Rows& rows) {
+    return HistoryFromArchive(std::vector<Draw>(rows.begin() + 1, rows.begin() + 1 + kRingSize));
 }
 
 // Rows 1..104 empty (all positions 0): no number is drawn.

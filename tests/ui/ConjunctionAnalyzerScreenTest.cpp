@@ -115,7 +115,7 @@ TEST(ConjunctionScreen, TestedNumberLabelIsYellowAndItsBarLeftOut) {
 
 TEST(ConjunctionScreen, TestedNumberNeverDrawn) {
     Harness h;
-    h.state.history.RecentDraws = testing::FillerRows();
+    h.state.history = testing::HistoryOfRows(testing::FillerRows());
     ScreenWindow& w = OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
     EXPECT_EQ(TextAt(w, 558, 5), "  0");
     EXPECT_EQ(TextAt(w, 590, 5), "Times");
@@ -128,8 +128,9 @@ TEST(ConjunctionScreen, TestedNumberNeverDrawn) {
 
 TEST(ConjunctionScreen, TestedNumberDrawnOnce) {
     Harness h;
-    h.state.history.RecentDraws = testing::FillerRows();
-    h.state.history.RecentDraws[80] = MakeDraw({1, 11, 12, 13, 14, 15, 16}, 17);
+    testing::Rows rows = testing::FillerRows();
+    rows[80] = MakeDraw({1, 11, 12, 13, 14, 15, 16}, 17);
+    h.state.history = testing::HistoryOfRows(rows);
     h.state.BonusMode = BonusMode::Excluded;
     ScreenWindow& w = OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
     EXPECT_EQ(TextAt(w, 558, 5), "  1");
@@ -144,7 +145,7 @@ TEST(ConjunctionScreen, TestedNumberDrawnOnce) {
 
 TEST(ConjunctionScreen, EqualCountsDrawEveryBarAtZero) {
     Harness h;
-    h.state.history.RecentDraws = testing::EqualConjunctionCounts();
+    h.state.history = testing::HistoryOfRows(testing::EqualConjunctionCounts());
     h.state.BonusMode = BonusMode::Excluded;
     ScreenWindow& w = OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
     EXPECT_EQ(TextAt(w, 558, 5), " 23");

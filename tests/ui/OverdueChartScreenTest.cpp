@@ -71,7 +71,7 @@ TEST(OverdueScreen, BonusButtonsSwitchTheLabelAndTheRating) {
 
 TEST(OverdueScreen, EqualScoresDrawEveryBarAtZero) {
     Harness h;
-    h.state.history.RecentDraws = testing::EqualOverdueScores();
+    h.state.history = testing::HistoryOfRows(testing::EqualOverdueScores());
     ScreenWindow& w = OpenFromMainMenu(h, Screen::OverdueChart);
     EXPECT_EQ(MagentaPixels(w), 0);
     for (int n = 1; n <= kNumbers; ++n) {
