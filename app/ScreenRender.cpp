@@ -83,7 +83,7 @@ private:
 // have taken it.
 void ChooseNumber(UserSteps& steps, const SharedState& state, Screen screen, int number) {
     if (screen == Screen::ConjunctionAnalyzer)
-        steps.Mouse(kConjunctionPicking.BandCentre(number), 200);
+        steps.Mouse(PickingFor(state.history.game.numbers).BandCentre(number), 200);
     else if (screen == Screen::Patterns)
         steps.Mouse(300, PatternsGridFor(state.history.game.numbers).BandCentre(number));
     else

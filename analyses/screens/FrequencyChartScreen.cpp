@@ -26,12 +26,7 @@ constexpr std::array<ButtonLayout, 3> kButtons{{
 
 }  // namespace
 
-std::string DrawDateText(GameId game, int index) {
-    const GameCalendar& calendar = GameCalendar::Of(game);
-    const std::string text = DateText(calendar.Date(index));
-    return DayNames[static_cast<std::size_t>(WeekdayOfDayNumber(calendar.Day(index)))] +
-           text.substr(text.find(' '));
-}
+std::string DrawDateText(GameId game, int index) { return DateText(GameCalendar::Of(game).Date(index)); }
 
 FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, const ScreenIdentity& identity)
     : ScreenWindow(app, identity, kButtons) {}

@@ -48,13 +48,14 @@ int DrawsHolding(std::span<const Draw> draws, int number, int positions) {
 }
 
 // Opens the frequency chart at the draw the chart date screen shows after
-// `steps` (menu commands), with the date text of that draw in the game's calendar.
+// `steps` (menu commands); its "To:" text is the one the date screen made.
 ScreenWindow& OpenFrequencyChart(Harness& h, std::initializer_list<int> steps) {
     h.Click(Button::OpenFrequencyChartDate);
     h.Painted();
     for (int command : steps) h.Menu(command);
-    h.state.DateCountText =
-        DateCountText(DrawDateText(h.state.history.gameId, h.state.SelectedDraw), h.state.SelectedDraw);
+    h.Painted();
+    EXPECT_EQ(h.state.DateCountText,
+              DateCountText(DrawDateText(h.state.history.gameId, h.state.SelectedDraw), h.state.SelectedDraw));
     h.Click(Button::OpenSubScreen);
     EXPECT_EQ(h.state.ScreenState, Screen::FrequencyChart);
     return h.Painted();

@@ -108,7 +108,7 @@ TEST(RenderGames, LottoMaxScreensAreTheWindowsAfterTheSameSteps) {
              {"--number", "12", "--period", "3m"},
              [](Harness& h) {
                  Click(h, Button::OpenConjunctionAnalyzer), Menu(h, Menu::PastThreeMonths);
-                 MouseAt(h, kConjunctionPicking.BandCentre(12), 40);
+                 MouseAt(h, PickingFor(50).BandCentre(12), 40);
              }},
             {"overdue",
              {"--bonus", "excluded"},
@@ -185,7 +185,7 @@ TEST(RenderGames, Lotto649ScreensAreTheWindowsAfterTheSameSteps) {
             {"conjunction",
              {"--number", "40"},
              [](Harness& h) {
-                 Click(h, Button::OpenConjunctionAnalyzer), MouseAt(h, kConjunctionPicking.BandCentre(40), 300);
+                 Click(h, Button::OpenConjunctionAnalyzer), MouseAt(h, PickingFor(49).BandCentre(40), 300);
              }},
             {"overdue",
              {"--bonus", "excluded"},
