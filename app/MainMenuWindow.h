@@ -8,6 +8,13 @@ class MainMenuWindow : public ScreenWindow {
 public:
     explicit MainMenuWindow(ScreenHost& app);
     void Paint(DeviceContext& dc) override;
+    // A greyed button does nothing, even when its id arrives.
+    bool HandleOwnId(int id) override;
+
+    // Shows the game of the shared history: its picture, its item checked
+    // in the Game menu, its name in the window's title, and the analysis
+    // buttons greyed while it has no draws. Repaints the window.
+    void ShowGame();
 
 protected:
     // A results file dropped on the window is offered for import.
