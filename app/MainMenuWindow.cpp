@@ -78,6 +78,8 @@ void MainMenuWindow::ShowGame() {
     titlePicture_ = GameTitlePicture(game);
     for (const int id : kAnalysisButtons) Button(id)->setEnabled(!history.DrawArchive.empty());
     CheckMenuItem(GameMenuItem(game.id));
+    // The saved tickets and wheels are Lotto Super 7's alone, kept in its file.
+    for (const int item : {Menu::MyTickets, Menu::Wheels}) EnableMenuItem(item, game.id == GameId::Super7);
     host().Frame().SetTitleSuffix(game.id == GameId::Super7 ? "" : " - " + std::string(game.title));
     Invalidate(rect());
 }

@@ -5,6 +5,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -147,6 +148,24 @@ TEST_F(GameMenu, ChoosingAGameShowsItsSavedDrawsChecksItsItemAndRemembersIt) {
     }
     EXPECT_EQ(h.state.history.DrawArchive, max.DrawArchive);
     EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST_F(GameMenu, TicketsAndWheelsAreOnLottoSuper7Only) {
+    Harness h;
+    for (const int item : kGameItems) {
+        h.Menu(item);
+        const bool super7 = item == Menu::ShowSuper7;
+        for (const int player : {Menu::MyTickets, Menu::Wheels}) {
+            EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(player), super7) << item << " " << player;
+            h.Menu(player);
+            const QList<QDialog*> dialogs = h.app->Frame().findChildren<QDialog*>();
+            EXPECT_EQ(std::count_if(dialogs.begin(), dialogs.end(), [](QDialog* d) { return d->isVisible(); }),
+                      super7 ? 1 : 0)
+                << item << " " << player;
+            for (QDialog* d : dialogs) d->close();
+            Harness::Settle();
+        }
+    }
 }
 
 TEST_F(GameMenu, AGameWithNoDrawsGreysItsAnalysesAndSaysHowToBringThemIn) {
