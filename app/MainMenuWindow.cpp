@@ -13,8 +13,8 @@
 #include "app/GameTitlePicture.h"
 #include "exchange/DrawRanges.h"
 #include "framework/MainFrame.h"
-#include "framework/ScreenHost.h"
 #include "framework/Primitives.h"
+#include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 
