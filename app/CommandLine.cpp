@@ -17,6 +17,7 @@
 #include "app/TicketCommands.h"
 #include "app/WindowOptions.h"
 #include "app/WheelCommand.h"
+#include "history/Game.h"
 
 namespace morvane {
 namespace {
@@ -31,7 +32,9 @@ void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "Usage: morvane [--help] [--version] [COMMAND [ARGUMENTS]]\n\n"
                  "Without a command, opens the window, which takes Qt's own options\n"
-                 "(-platform, -style, -display and the like).\n\nCommands:\n");
+                 "(-platform, -style, -display and the like) and --game NAME (%s): the game\n"
+                 "shown for this run; without it, the game shown last.\n\nCommands:\n",
+                 GameNames().c_str());
     for (const Subcommand& c : Subcommands()) std::fprintf(to, "  %-10s %s\n", c.name, c.summary);
     std::fprintf(to, "\nEach command takes --help.\n");
 }

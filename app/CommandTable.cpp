@@ -4,6 +4,7 @@
 
 #include "analyses/screens/ControlCommands.h"
 #include "analyses/screens/RandomCommands.h"
+#include "app/GameCommands.h"
 #include "app/PlayerCommands.h"
 #include "app/ShellCommands.h"
 #include "app/TicketsWindow.h"
@@ -31,6 +32,8 @@ std::span<const CommandEntry> CommandTable() {
                      .last = Menu::MyTickets, .handler = OpenMyTickets},
         CommandEntry{.source = Source::Command, .first = Menu::Wheels,
                      .last = Menu::Wheels, .handler = OpenWheels},
+        CommandEntry{.source = Source::Command, .first = Menu::ShowSuper7,
+                     .last = Menu::ShowLotto649, .handler = ChooseGame},
         CommandEntry{.source = Source::Command, .first = Menu::Back100,
                      .last = Menu::Back1000, .handler = NavigateDraws},
         CommandEntry{.source = Source::Command, .first = Menu::Forward100,

@@ -3,8 +3,10 @@
 #include <exception>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <utility>
 
+#include "app/StartUp.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/InputFile.h"
 #include "exchange/ResultsFile.h"
@@ -20,6 +22,39 @@ namespace {
 
 constexpr const char* kTitle = "Morvane";
 
+// The history a file's draws go into: the one shown, when the file holds its
+// game's, else the saved history of the file's game.
+struct ImportTarget {
+    const Game* game;
+    bool shown;
+    std::string path;
+    DrawHistory history;
+    std::string refusal;  // why the draws cannot go into it, empty when they can
+};
+
+ImportTarget TargetOf(const SharedState& s, const Game& game) {
+    if (game.id == s.history.gameId) {
+        const std::string refusal = s.SavingOff.empty() ? "" : "The draws cannot be imported: " + s.SavingOff + ".";
+        return {&game, true, s.HistoryFile, s.history, refusal};
+    }
+    ImportTarget target{&game, false, HistoryDatabasePath(game), StartingHistory(game.id), {}};
+    LoadedHistory loaded = ReadHistoryDatabase(target.path, game.id);
+    std::string problem = loaded.problem;
+    switch (loaded.status) {
+    case LoadedHistory::Status::None: return target;
+    case LoadedHistory::Status::Loaded:
+        target.history = std::move(loaded.history);
+        if (loaded.notWritable.empty()) return target;
+        problem = "it cannot be written (" + loaded.notWritable + ")";
+        break;
+    case LoadedHistory::Status::Unusable:
+    case LoadedHistory::Status::Inaccessible: break;
+    }
+    target.refusal = "Nothing was imported: the saved " + std::string(game.title) + " history " + target.path +
+                     " cannot be used: " + problem + ".";
+    return target;
+}
+
 bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file) {
     SharedState& s = host.state;
     const std::string name = std::filesystem::path(file).filename().string();
@@ -28,9 +63,11 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
         host.dialogs.Message(&window, kTitle, "Nothing was imported: " + problem + ".");
         return false;
     }
+    // The file's PRODUCT names the game whose history it goes into.
     const ParsedResults parsed = ParseResults(text);
     text = std::string();
-    const ImportPlan plan = PlanImport(s.history, parsed);
+    const ImportTarget target = TargetOf(s, parsed.game ? *parsed.game : GameOf(s.history.gameId));
+    const ImportPlan plan = PlanImport(target.history, parsed);
     if (!plan.problems.empty()) {
         std::string message =
             "Nothing was imported from " + name + ":\n\n" + FormatProblems(name, plan.problems);
@@ -39,27 +76,35 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
         host.dialogs.Message(&window, kTitle, message);
         return false;
     }
-    if (!s.SavingOff.empty()) {
-        host.dialogs.Message(&window, kTitle, "The draws cannot be imported: " + s.SavingOff + ".");
+    if (!target.refusal.empty()) {
+        host.dialogs.Message(&window, kTitle, target.refusal);
         return false;
     }
     const std::string question =
         "Import the draw results of " + name + "?\n\n" + FormatImportSummary(plan.summary);
     if (!host.dialogs.Confirm(&window, kTitle, question, "Import")) return false;
 
-    const SaveResult result = ReplaceHistoryInDatabase(s.HistoryFile, s.history, plan.history);
+    const SaveResult result = ReplaceHistoryInDatabase(target.path, target.history, plan.history);
     switch (result.status) {
-    case SaveResult::Status::Saved: {
-        const DrawHistory before = std::exchange(s.history, plan.history);
-        TellTicketWins(host.dialogs, &window, s.HistoryFile, before, s.history);
+    case SaveResult::Status::Saved:
+        if (!target.shown) {
+            host.dialogs.Message(&window, kTitle,
+                                 "The draws of " + std::string(target.game->title) + " have been imported. Choose " +
+                                     target.game->title + " in the Game menu to see them.");
+            return false;
+        }
+        {
+            const DrawHistory before = std::exchange(s.history, plan.history);
+            TellTicketWins(host.dialogs, &window, s.HistoryFile, before, s.history);
+        }
         return true;
-    }
     case SaveResult::Status::ChangedElsewhere:
         host.dialogs.Message(&window, kTitle,
                              "Nothing was imported: the saved history was changed outside this "
                              "window since it was read.\n\n" +
-                                 ReloadHistory(s) + " Drop the file again to import it.");
-        return false;
+                                 (target.shown ? ReloadHistory(s) + " " : std::string()) +
+                                 "Drop the file again to import it.");
+        return target.shown;
     case SaveResult::Status::Failed: break;
     }
     host.dialogs.Message(

@@ -4,21 +4,29 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 #include <array>
 
 #include "app/DropImport.h"
+#include "app/GameCommands.h"
+#include "app/GameTitlePicture.h"
 #include "exchange/DrawRanges.h"
+#include "framework/MainFrame.h"
 #include "framework/Primitives.h"
-#include "framework/ProgramIcon.h"
+#include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
 
-// "135 of 143 draws are stand-ins, ...", or nothing when none is.
-std::string StandInNotice(const DrawHistory& history) {
+// "135 of 143 draws are stand-ins, ...", how to bring in the draws of a
+// game that has none yet, or nothing.
+std::string Notice(const DrawHistory& history) {
+    if (history.DrawArchive.empty())
+        return "No draws of " + std::string(GameOf(history.gameId).title) +
+               " yet: drop its official results file here, or run: morvane import FILE";
     const int standIns = DrawsIn(StandInRanges(history));
     if (standIns == 0) return {};
     return std::to_string(standIns) + " of " + std::to_string(history.TotalDraws) +
@@ -50,23 +58,47 @@ constexpr std::array<ButtonLayout, 11> kButtons{{
      .x = 259, .y = 260, .width = 120, .height = 70},
 }};
 
+// The buttons of the screens that show the draws: greyed while there are none.
+constexpr std::array<int, 8> kAnalysisButtons{
+    Button::OpenFrequencyAnalyzer, Button::OpenRegressionAnalyzer, Button::OpenConjunctionAnalyzer,
+    Button::OpenOverdueChart,      Button::OpenFrequencyChartDate, Button::OpenPatterns,
+    Button::OpenSkippingHabit,     Button::OpenTrendGraphDate};
+
 }  // namespace
 
 MainMenuWindow::MainMenuWindow(ScreenHost& app)
-    : ScreenWindow(app, {Screen::MainMenu, "Morvane", "menum"}, kButtons),
-      titlePicture_(TitlePictureImage()) {
+    : ScreenWindow(app, {Screen::MainMenu, "Morvane", "menum"}, kButtons) {
     setAcceptDrops(true);
+    ShowGame();
 }
 
-// The line under the picture that says how many draws are stand-ins; it is
-// cleared whole before it is written, since the count changes its length.
+void MainMenuWindow::ShowGame() {
+    const DrawHistory& history = state().history;
+    const Game& game = GameOf(history.gameId);
+    titlePicture_ = GameTitlePicture(game);
+    for (const int id : kAnalysisButtons) Button(id)->setEnabled(!history.DrawArchive.empty());
+    CheckMenuItem(GameMenuItem(game.id));
+    // The saved tickets and wheels are Lotto Super 7's alone, kept in its file.
+    for (const int item : {Menu::MyTickets, Menu::Wheels}) EnableMenuItem(item, game.id == GameId::Super7);
+    host().Frame().SetTitleSuffix(game.id == GameId::Super7 ? "" : " - " + std::string(game.title));
+    Invalidate(rect());
+}
+
+bool MainMenuWindow::HandleOwnId(int id) {
+    const QPushButton* button = Button(id);
+    return button != nullptr && !button->isEnabled();
+}
+
+// The line under the picture that says how many draws are stand-ins, or how
+// to bring in the draws; it is cleared whole before it is written, since
+// its length changes.
 constexpr Box kStandInLine{0, 204, 639, 228};
 
 void MainMenuWindow::Paint(DeviceContext& dc) {
     dc.DrawImage(213, 65, titlePicture_);
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, kStandInLine, 1, colour::LightGrey);
-    const std::string notice = StandInNotice(state().history);
+    const std::string notice = Notice(state().history);
     if (notice.empty()) return;
     dc.SetTextColor(colour::Maroon);
     const int width = QFontMetrics(font()).horizontalAdvance(QString::fromStdString(notice));
@@ -93,7 +125,7 @@ void MainMenuWindow::dropEvent(QDropEvent* event) {
     const QString file = DroppedFile(event->mimeData());
     if (state().ScreenState != Screen::MainMenu || file.isEmpty()) return;
     event->acceptProposedAction();
-    if (ImportDroppedFile(host(), *this, file.toStdString())) InvalidateDrawingArea();
+    if (ImportDroppedFile(host(), *this, file.toStdString())) ShowGame();
 }
 
 }  // namespace morvane

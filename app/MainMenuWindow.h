@@ -8,6 +8,14 @@ class MainMenuWindow : public ScreenWindow {
 public:
     explicit MainMenuWindow(ScreenHost& app);
     void Paint(DeviceContext& dc) override;
+    // A greyed button does nothing, even when its id arrives.
+    bool HandleOwnId(int id) override;
+
+    // Shows the game of the shared history: its picture, its item checked
+    // in the Game menu, its name in the window's title, the analysis
+    // buttons greyed while it has no draws, and the tickets and wheels
+    // greyed on another game than Lotto Super 7. Repaints the window.
+    void ShowGame();
 
 protected:
     // A results file dropped on the window is offered for import.

@@ -4,7 +4,9 @@
 #include <QStandardPaths>
 
 #include "analyses/RandomNumbers.h"
-#include "app/App.h"
+#include "framework/DialogHost.h"
+#include "framework/MainFrame.h"
+#include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
@@ -78,7 +80,7 @@ std::string PrepareSharedState(SharedState& state, GameId game) {
     return problem;
 }
 
-void ReportStartUpProblem(App& app, const std::string& problem) {
+void ReportStartUpProblem(ScreenHost& app, const std::string& problem) {
     if (!problem.empty()) app.dialogs.Message(&app.Frame(), "Morvane", problem);
 }
 

@@ -5,7 +5,7 @@
 
 namespace morvane {
 
-class App;
+class ScreenHost;
 struct SharedState;
 
 // The folder of the saved history and of the lock that keeps one copy per
@@ -25,6 +25,6 @@ std::string HistoryDatabasePath(const Game& game);
 std::string PrepareSharedState(SharedState& state, GameId game = GameId::Super7);
 
 // Shows the text PrepareSharedState returned, when there is one.
-void ReportStartUpProblem(App& app, const std::string& problem);
+void ReportStartUpProblem(ScreenHost& app, const std::string& problem);
 
 }  // namespace morvane

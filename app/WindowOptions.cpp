@@ -49,6 +49,9 @@ constexpr std::array<QtOption, 23> kQtOptions{{
     {"testability", Form::Flag},
 }};
 
+// The window's own option, beside Qt's.
+constexpr std::string_view kGameOption = "game";
+
 const QtOption* FindQtOption(std::string_view name) {
     for (const QtOption& o : kQtOptions)
         if (o.name == name) return &o;
@@ -100,6 +103,20 @@ WindowArguments ReadWindowArguments(int argc, char** argv) {
         }
         const auto equals = name.find('=');
         const bool inlineValue = equals != std::string_view::npos;
+        if (name.substr(0, equals) == kGameOption) {
+            if (!inlineValue && i + 1 == argc) {
+                result.error = "the option '" + std::string(argument) + "' needs a value";
+                return result;
+            }
+            const std::string_view value = inlineValue ? name.substr(equals + 1) : std::string_view(argv[++i]);
+            const Game* game = FindGame(value);
+            if (game == nullptr) {
+                result.error = "--game takes " + GameNames() + ", not '" + std::string(value) + "'";
+                return result;
+            }
+            result.game = game->id;
+            continue;
+        }
         const QtOption* option = FindQtOption(name.substr(0, equals));
         const bool formFits =
             option != nullptr &&

@@ -1,14 +1,18 @@
 #pragma once
-// The arguments the window takes: only the options Qt itself reads
-// (-platform, -style, -display and the like), with one dash or two.
+// The arguments the window takes: --game NAME, and the options Qt itself
+// reads (-platform, -style, -display and the like), with one dash or two.
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "history/Game.h"
 
 namespace morvane {
 
 struct WindowArguments {
     std::string platform;       // the -platform value, or else $QT_QPA_PLATFORM
     bool displayNamed = false;  // -display was given
+    std::optional<GameId> game; // the game --game names, for this run
     std::string error;          // what is wrong with the arguments, empty when nothing is
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/GameSetting.h"
 #include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
@@ -47,7 +48,8 @@ std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
 }  // namespace
 
 int RunWindow(int& argc, char** argv) {
-    if (HasNoDisplay(ReadWindowArguments(argc, argv))) {
+    const WindowArguments arguments = ReadWindowArguments(argc, argv);
+    if (HasNoDisplay(arguments)) {
         SayNoDisplay();
         return ExitUsage;
     }
@@ -72,7 +74,8 @@ int RunWindow(int& argc, char** argv) {
         return ExitRefused;
     }
     SharedState state;
-    const std::string problem = PrepareSharedState(state);
+    // --game shows its game for this run alone; without it, the one shown last.
+    const std::string problem = PrepareSharedState(state, arguments.game.value_or(RememberedGame()));
     App app(state, dialogs);
     RaiseListener raise(socket, [&app] { app.Frame().BringToFront(); });
     app.Frame().PlaceOnScreen();

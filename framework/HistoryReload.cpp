@@ -5,7 +5,7 @@
 namespace morvane {
 
 std::string ReloadHistory(SharedState& s) {
-    LoadedHistory loaded = ReadHistoryDatabase(s.HistoryFile);
+    LoadedHistory loaded = ReadHistoryDatabase(s.HistoryFile, s.history.gameId);
     switch (loaded.status) {
     case LoadedHistory::Status::Loaded:
         s.history = std::move(loaded.history);
@@ -13,8 +13,10 @@ std::string ReloadHistory(SharedState& s) {
             s.SavingOff = "the saved history file cannot be written (" + loaded.notWritable + ")";
         return "The history has been read again from the file.";
     case LoadedHistory::Status::None:
-        s.history = InitialHistory();
-        return "The file is gone; the program continues from its built-in history.";
+        s.history = StartingHistory(s.history.gameId);
+        return GameOf(s.history.gameId).builtIn
+                   ? "The file is gone; the program continues from its built-in history."
+                   : "The file is gone; the program continues with no draws.";
     default:
         s.SavingOff = "the saved history file cannot be used (" + loaded.problem + ")";
         return "The file cannot be read now (" + loaded.problem +

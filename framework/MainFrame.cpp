@@ -84,7 +84,16 @@ void MainFrame::ShowTop() {
     menus_->setCurrentWidget(top->MenuBar());
     screens_->setCurrentWidget(top);
     top->setFocus();
-    setWindowTitle(QString::fromStdString(top->Caption()));
+    ShowTitle();
+}
+
+void MainFrame::ShowTitle() {
+    if (const ScreenWindow* top = Top()) setWindowTitle(QString::fromStdString(top->Caption() + titleSuffix_));
+}
+
+void MainFrame::SetTitleSuffix(const std::string& suffix) {
+    titleSuffix_ = suffix;
+    ShowTitle();
 }
 
 void MainFrame::OpenMenuBar() {

@@ -5,6 +5,7 @@
 // window larger than the screen's free area still reaches every control.
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QScrollArea;
@@ -39,6 +40,9 @@ public:
     QScrollArea* ScrollArea() const { return scroll_; }
     // Opens the first menu of the screen in use, as F10 does.
     void OpenMenuBar();
+    // What every screen's caption is followed by in the window's title,
+    // such as " - Lotto Max"; empty by default.
+    void SetTitleSuffix(const std::string& suffix);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +50,7 @@ protected:
 
 private:
     void ShowTop();
+    void ShowTitle();
     QSize ContentSize() const;
     // Sizes the window for the free area, now that its frame is known.
     void FitToScreen();
@@ -56,6 +61,7 @@ private:
     QStackedWidget* screens_;
     std::vector<ScreenWindow*> stack_;
     std::function<bool()> closeGuard_;
+    std::string titleSuffix_;
     QSize fittedContent_;
     bool placed_ = false;
     bool fitted_ = false;

@@ -1,5 +1,6 @@
 #include "framework/ScreenWindow.h"
 
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -79,6 +80,7 @@ void ScreenWindow::BuildMenu(std::string_view menuName) {
     menuBar_->setStyle(MenuBarStyle());
     menuBar_->setFont(SystemFont());
     auto addItems = [this](QMenu* into, const std::vector<MenuItem>& items, auto& self) -> void {
+        QActionGroup* choices = nullptr;  // the popup's radio items, one checked at a time
         for (const MenuItem& item : items) {
             if (item.command == 0) {
                 QMenu* sub = into->addMenu(QString::fromLatin1(item.text));
@@ -86,6 +88,11 @@ void ScreenWindow::BuildMenu(std::string_view menuName) {
                 continue;
             }
             QAction* action = into->addAction(QString::fromLatin1(item.text));
+            if (item.radio) {
+                if (!choices) choices = new QActionGroup(into);
+                action->setCheckable(true);
+                choices->addAction(action);
+            }
             const int command = item.command;
             QObject::connect(action, &QAction::triggered, this,
                              [this, command] { host_.MenuCommand(command); });
@@ -108,6 +115,16 @@ bool ScreenWindow::MenuItemEnabled(int command) const {
 void ScreenWindow::EnableMenuItem(int command, bool enabled) {
     const auto it = actions_.find(command);
     if (it != actions_.end()) it->second->setEnabled(enabled);
+}
+
+bool ScreenWindow::MenuItemChecked(int command) const {
+    const auto it = actions_.find(command);
+    return it != actions_.end() && it->second->isChecked();
+}
+
+void ScreenWindow::CheckMenuItem(int command) {
+    const auto it = actions_.find(command);
+    if (it != actions_.end()) it->second->setChecked(true);
 }
 
 std::vector<int> ScreenWindow::MenuCommands() const {

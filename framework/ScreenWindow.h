@@ -104,6 +104,9 @@ public:
     bool HasMenuItem(int command) const { return actions_.count(command) != 0; }
     bool MenuItemEnabled(int command) const;
     void EnableMenuItem(int command, bool enabled);
+    // A radio item: checking it unchecks the other choices of its popup.
+    bool MenuItemChecked(int command) const;
+    void CheckMenuItem(int command);
     std::vector<int> MenuCommands() const;
 
     QPushButton* Button(int id) const;

@@ -9,6 +9,7 @@ struct MenuItem {
     const char* text;
     int command;                  // 0 for a popup
     std::vector<MenuItem> items;  // a popup's items
+    bool radio = false;           // one choice of its popup's radio items, shown checked
 };
 
 struct MenuResource {

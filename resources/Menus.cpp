@@ -72,6 +72,11 @@ std::vector<MenuResource> MakeMenus(int numbers) {
     return {
         {"menum",
          {{"About", 0, {{"About Morvane", Menu::About, {}}}},
+          {"Game",
+           0,
+           {{"Lotto Super 7", Menu::ShowSuper7, {}, true},
+            {"Lotto Max", Menu::ShowMax, {}, true},
+            {"Lotto 6/49", Menu::ShowLotto649, {}, true}}},
           {"Player",
            0,
            {{"My tickets", Menu::MyTickets, {}},

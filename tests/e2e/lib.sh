@@ -4,8 +4,8 @@ set -euo pipefail
 
 MORVANE=${1:?path to morvane}
 WORK=$(mktemp -d)
-export XDG_RUNTIME_DIR=$WORK/runtime XDG_DATA_HOME=$WORK/data
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
+export XDG_RUNTIME_DIR=$WORK/runtime XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 XVFB_PID= APP_PID=
@@ -49,11 +49,11 @@ start_x() {
   fail "no X server started"
 }
 
-# Starts the program and waits for its 640-pixel-wide window. Each start
-# adds to the one log.
+# Starts the program, with any arguments after the title, and waits for its
+# 640-pixel-wide window. Each start adds to the one log.
 start_app() {
   echo "=== morvane started at $(date +%T.%N)" >>"$WORK/app.log"
-  "$MORVANE" >>"$WORK/app.log" 2>&1 &
+  "$MORVANE" "${@:2}" >>"$WORK/app.log" 2>&1 &
   APP_PID=$!
   for _ in $(seq 100); do
     WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)

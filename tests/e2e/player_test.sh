@@ -23,10 +23,11 @@ find_player() {
 }
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
-# F10 opens About; Right goes to Player, its first item (My tickets)
-# highlighted; Down past Wheels and Return run "Is it chance?".
+# F10 opens About; Right twice goes past Game to Player, its first item (My
+# tickets) highlighted; Down past Wheels and Return run "Is it chance?".
 xdotool windowactivate --sync "$WINDOW"
 xdotool key F10; sleep 0.3
+xdotool key Right; sleep 0.3
 xdotool key Right; sleep 0.3
 xdotool key Down; sleep 0.2
 xdotool key Down; sleep 0.3

@@ -46,18 +46,20 @@ int HeaderColumn(const QStandardItemModel& m, const QString& name) {
 TEST(PlayerMenu, BesideAboutAndHelpOnTheMainMenuOnly) {
     const MenuResource* menu = FindMenu("menum");
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->popups.size(), 3u);
+    ASSERT_EQ(menu->popups.size(), 4u);
     EXPECT_STREQ(menu->popups[0].text, "About");
-    EXPECT_STREQ(menu->popups[1].text, "Player");
-    EXPECT_STREQ(menu->popups[2].text, "Help");
+    EXPECT_STREQ(menu->popups[1].text, "Game");
+    EXPECT_STREQ(menu->popups[2].text, "Player");
+    EXPECT_STREQ(menu->popups[3].text, "Help");
     // After the saved tickets and the wheels, the two views of the player's window.
-    ASSERT_EQ(menu->popups[1].items.size(), 4u);
-    EXPECT_EQ(menu->popups[1].items[0].command, Menu::MyTickets);
-    EXPECT_EQ(menu->popups[1].items[1].command, Menu::Wheels);
-    EXPECT_STREQ(menu->popups[1].items[2].text, "Is it chance?");
-    EXPECT_EQ(menu->popups[1].items[2].command, Menu::IsItChance);
-    EXPECT_STREQ(menu->popups[1].items[3].text, "Odds");
-    EXPECT_EQ(menu->popups[1].items[3].command, Menu::Odds);
+    const std::vector<MenuItem>& player = menu->popups[2].items;
+    ASSERT_EQ(player.size(), 4u);
+    EXPECT_EQ(player[0].command, Menu::MyTickets);
+    EXPECT_EQ(player[1].command, Menu::Wheels);
+    EXPECT_STREQ(player[2].text, "Is it chance?");
+    EXPECT_EQ(player[2].command, Menu::IsItChance);
+    EXPECT_STREQ(player[3].text, "Odds");
+    EXPECT_EQ(player[3].command, Menu::Odds);
     Harness h;
     h.Click(Button::OpenFrequencyAnalyzer);
     EXPECT_FALSE(h.Top().HasMenuItem(Menu::IsItChance));

@@ -305,7 +305,9 @@ TEST(RandomUse, EveryStepLeavesAConsistentProgram) {
             break;
         }
         case Step::MenuCommand: {  // a menu command of the screen in use
-            const auto commands = top.MenuCommands();
+            // The walk's checks know Lotto Super 7's draws: it keeps to that game.
+            std::vector<int> commands = top.MenuCommands();
+            std::erase_if(commands, [](int c) { return c >= Menu::ShowSuper7 && c <= Menu::ShowLotto649; });
             if (!commands.empty()) h.Menu(commands[pick(commands.size())]);
             break;
         }

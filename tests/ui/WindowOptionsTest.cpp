@@ -1,4 +1,4 @@
-// The window takes Qt's own options and nothing else; whether it has a
+// The window takes --game, Qt's own options and nothing else; whether it has a
 // display is known before Qt would abort for the lack of one.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/WindowOptions.h"
 
 namespace morvane {
@@ -74,6 +75,40 @@ TEST(WindowOptions, QtsOwnOptionsAreTakenAndAnythingElseIsRefused) {
     const Environment chosen{{"QT_QPA_PLATFORM", "vnc"}};
     EXPECT_EQ(Read({}).platform, "vnc");
     EXPECT_EQ(Read({"-platform", "offscreen"}).platform, "offscreen");
+}
+
+TEST(WindowOptions, GameNamesTheGameOfTheRunAndAnUnknownOneIsAUsageError) {
+    struct Case {
+        std::vector<std::string> words;
+        std::optional<GameId> game;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {{}, std::nullopt, ""},
+        {{"--game", "max"}, GameId::Max, ""},
+        {{"--game=649"}, GameId::Lotto649, ""},
+        {{"-platform", "offscreen", "-game", "super7", "-reverse"}, GameId::Super7, ""},
+        {{"--game", "Max"}, std::nullopt, "--game takes super7, max, 649, not 'Max'"},
+        {{"--game", "lotto-max"}, std::nullopt, "--game takes super7, max, 649, not 'lotto-max'"},
+        {{"--game="}, std::nullopt, "--game takes super7, max, 649, not ''"},
+        {{"--game"}, std::nullopt, "the option '--game' needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.words));
+        const WindowArguments a = Read(c.words);
+        EXPECT_EQ(a.error, c.error);
+        EXPECT_EQ(a.game, c.game);
+    }
+    // An unknown game ends the program as a usage error, before any window.
+    std::vector<std::string> words{"morvane", "--game", "euromillions"};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    int status = -1;
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(RunCommandLine(static_cast<int>(words.size()), argv.data(), status));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, ExitUsage);
+    EXPECT_NE(said.find("morvane: --game takes super7, max, 649, not 'euromillions'"), std::string::npos) << said;
 }
 
 TEST(WindowOptions, NoDisplayIsToldOnlyWhenNoPlatformCouldOpenOne) {
