@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/MainMenuWindow.h"
 #include "app/StartUp.h"
 #include "framework/ResourceDialog.h"
 #include "framework/ScreenWindow.h"
@@ -120,6 +121,12 @@ struct Harness {
         app->Frame().OnPush([this](ScreenWindow& screen) { AttachTextLog(screen); });
     }
     void AttachTextLog(ScreenWindow& screen) { screen.AttachTextLog(&textLogs.emplace_back()); }
+    // Puts `history` in place of the one the program started with, and lets
+    // the main menu show it (its buttons come alive once it has draws).
+    void UseHistory(DrawHistory history) {
+        state.history = std::move(history);
+        static_cast<MainMenuWindow&>(app->MainMenu()).ShowGame();
+    }
 
     ScreenWindow& Top() { return app->ScreenInUse(); }
     // Clicks a button of the screen in use (or of `holder`) and lets closed

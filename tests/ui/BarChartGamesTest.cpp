@@ -291,7 +291,7 @@ TEST(BarCharts, AGameOfFewDrawsChartsTheDrawsItHas) {
         Harness h(c.game, GameDraws::None);
         std::vector<Draw> archive = testing::WholeLifeHistory(c.game).DrawArchive;
         archive.resize(20);
-        h.state.history = GameHistory(c.game, archive);
+        h.UseHistory(GameHistory(c.game, archive));
         ASSERT_EQ(h.state.history.game.numbers, c.numbers);
         h.state.TestedNumber = archive.back()[1];
 

@@ -57,7 +57,7 @@ bool Logged(ScreenWindow& w, const std::string& text, int x, int y) {
 // saved over it.
 void UseHistoryUpTo(Harness& h, const char* lastDay, std::vector<ExtraDraw> extras = {}) {
     const GameId game = h.state.history.gameId;
-    h.state.history = testing::WholeLifeHistory(game, lastDay);
+    h.UseHistory(testing::WholeLifeHistory(game, lastDay));
     h.state.history.ExtraDraws = std::move(extras);
     const SaveResult written = ReplaceHistoryInDatabase(h.state.HistoryFile, StartingHistory(game), h.state.history);
     ASSERT_EQ(written.status, SaveResult::Status::Saved) << written.problem;
@@ -367,8 +367,8 @@ TEST(GameCalendarScreens, AGameOfFewDrawsOrNone) {
         {"none: the next draw is the first", k649, nullptr, Button::OpenEntryDate, {}, 0, 105},
         {"none: back and last", k649, nullptr, Button::OpenEntryDate,
          {Button::DrawBack, Button::EightBack, Button::LastDraw}, 0, 105},
-        {"none: the chart date", k649, nullptr, Button::OpenFrequencyChartDate, allSteps, 0, 0},
-        {"none: the graph date", kMax, nullptr, Button::OpenTrendGraphDate, allSteps, 0, 0},
+        // With no draws the chart and graph date screens stay shut (their buttons greyed).
+        {"fourteen: every step on the graph date", kMax, "2009-12-31", Button::OpenTrendGraphDate, allSteps, 13, 0},
         {"fourteen: the newest", kMax, "2009-12-31", Button::OpenEntryDate, {}, 13, 104},
         {"fourteen: eight back", kMax, "2009-12-31", Button::OpenEntryDate, {Button::EightBack}, 5, 96},
         {"fourteen: back to the first", kMax, "2009-12-31", Button::OpenEntryDate,
@@ -382,7 +382,7 @@ TEST(GameCalendarScreens, AGameOfFewDrawsOrNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h(c.game, GameDraws::None);
-        if (c.lastDay) h.state.history = testing::WholeLifeHistory(c.game, c.lastDay);
+        if (c.lastDay) h.UseHistory(testing::WholeLifeHistory(c.game, c.lastDay));
         h.Click(c.opener);
         for (int step : c.steps) Step(h, step);
         ScreenWindow& w = h.Painted();
@@ -397,7 +397,7 @@ TEST(GameCalendarScreens, AGameOfFewDrawsOrNone) {
     }
 }
 
-TEST(GameCalendarScreens, WithNoDrawsThereIsNothingToChartOrGraph) {
+TEST(GameCalendarScreens, WithNoDrawsTheChartAndGraphDatesStayShut) {
     struct Case {
         int opener;
         Screen state;
@@ -407,10 +407,15 @@ TEST(GameCalendarScreens, WithNoDrawsThereIsNothingToChartOrGraph) {
         for (const bool none : {true, false}) {
             SCOPED_TRACE(std::to_string(c.opener) + (none ? " with no draws" : " with draws"));
             Harness h(kMax, none ? GameDraws::None : GameDraws::WholeLife);
+            // With no draws the main menu's button is greyed and the screen stays shut.
+            EXPECT_EQ(h.Top().Button(c.opener)->isEnabled(), !none);
             h.Click(c.opener);
-            EXPECT_EQ(h.Top().Button(Button::OpenSubScreen)->isEnabled(), !none);
+            EXPECT_EQ(h.state.ScreenState == c.state, !none);
+            if (none) continue;
+            ASSERT_NE(h.Top().Button(Button::OpenSubScreen), nullptr);
+            EXPECT_TRUE(h.Top().Button(Button::OpenSubScreen)->isEnabled());
             h.Click(Button::OpenSubScreen);
-            EXPECT_EQ(h.state.ScreenState == c.state, none);
+            EXPECT_NE(h.state.ScreenState, c.state);
         }
     }
 }
@@ -488,7 +493,7 @@ class GameDateGoldens : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(GameDateGoldens, MatchTheStoredPicture) {
     const GoldenCase& c = GetParam();
     Harness h(c.game, GameDraws::None);
-    h.state.history = testing::WholeLifeHistory(c.game, c.lastDay);
+    h.UseHistory(testing::WholeLifeHistory(c.game, c.lastDay));
     c.reach(h);
     testing::ExpectGolden(h.Painted().Surface(), c.name);
 }

@@ -290,7 +290,7 @@ TEST(RenderGames, AHistoryOfFewerThan104DrawsIsSteppedThrough) {
     for (const Short& c : cases) {
         SCOPED_TRACE(c.screen);
         Harness h(GameId::Max);
-        h.state.history = twenty;
+        h.UseHistory(twenty);
         h.state.history.ClearBlankRow();
         const int opening = std::string(c.screen) == "chart-date" ? chartDate : entryDate;
         Click(h, opening);
