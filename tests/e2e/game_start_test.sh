@@ -1,7 +1,9 @@
 # The real program started with --game max on a made-up whole-life Lotto
 # Max history imported from the command line: the title names the game, the
-# Game menu is reached with F10 and the arrow keys and switches to Lotto 6/49,
-# and a restart without --game opens on the game chosen last.
+# frequency chart of the newest draw and the calendar on a Tuesday draw after
+# 2019-05-14 are what render draws of the same history, the Game menu is
+# reached with F10 and the arrow keys and switches to Lotto 6/49, and a
+# restart without --game opens on the game chosen last.
 source "$(dirname "$0")/lib.sh"
 OFFICIAL_FILE=${OFFICIAL_FILE:?path to official_file}
 
@@ -17,6 +19,13 @@ env -u DISPLAY "$MORVANE" import "$WORK/max.csv" >"$WORK/summary" 2>"$WORK/error
   fail "import exited with $?: $(cat "$WORK/errors")"
 grep -q "^history: .* draws, 2009-09-25..2026-11-27" "$WORK/summary" || fail "summary: $(cat "$WORK/summary")"
 
+# The same screens as render draws them, with no display.
+render() { env -u DISPLAY "$MORVANE" render --game max "$@" || fail "render $* exited with $?"; }
+render chart-date -o "$WORK/chart-date.png"
+render frequency-chart -o "$WORK/frequency-chart.png"
+render chart-date --date 2019-05-21 -o "$WORK/tuesday.png"
+cmp -s "$WORK/chart-date.png" "$WORK/tuesday.png" && fail "the Tuesday's calendar is the newest draw's"
+
 # The picture of the "Frequency Analyses" button, greyed while the game has no draws.
 button_face() {
   screenshot
@@ -30,6 +39,18 @@ with_draws=$(button_face)
 click 124 277                 # "Frequency Analyses"
 expect_title "Frequency Analyzer - Lotto Max"
 click 598 416                 # "Exit"
+expect_title "Morvane - Lotto Max"
+
+click 204 417                 # "Frequency Chart": the date screen on the newest draw
+expect_title "Frequency Chart - Select Date - Lotto Max"
+expect_picture "$WORK/chart-date.png"
+click 473 340                 # "View Chart": every draw up to November 27, 2026
+expect_picture "$WORK/frequency-chart.png"
+click 598 416                 # "Exit"
+xdotool key ctrl+g; sleep 0.5 # a draw by its date: Tuesday May 21, 2019
+xdotool type --delay 50 2019-05-21; xdotool key Return; sleep 0.4
+expect_picture "$WORK/tuesday.png"
+click 473 400                 # "Exit"
 expect_title "Morvane - Lotto Max"
 
 # F10 opens the first menu; Right moves to Game, whose first item is

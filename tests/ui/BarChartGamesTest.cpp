@@ -281,6 +281,22 @@ TEST(FrequencyChartScreen, FromTheGamesOwnFirstDraw) {
     }
 }
 
+// The "To:" line counts the draws charted: on the newest draw, every draw of
+// the game's whole life, Fridays and the later second draw days alike.
+TEST(FrequencyChartScreen, CountsEveryDrawUpToItsDate) {
+    const struct {
+        GameId game;
+        const char* to;
+    } cases[] = {{GameId::Max, "Friday November 27, 2026      (1291 Draws)"},
+                 {GameId::Lotto649, "Wednesday November 25, 2026   (4471 Draws)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        Harness h(c.game);
+        ScreenWindow& w = OpenFrequencyChart(h, {});
+        EXPECT_EQ(TextAt(w, 51, 415), c.to);
+    }
+}
+
 TEST(BarCharts, AGameOfFewDrawsChartsTheDrawsItHas) {
     const struct {
         GameId game;
