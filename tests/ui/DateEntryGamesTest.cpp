@@ -464,6 +464,12 @@ const GoldenCase kGoldenCases[] = {
      [](Harness& h) { Steps(h, {Button::OpenFrequencyChartDate, Button::DrawBack}); }},
     {"max-graph-date", kMax, testing::kWholeLifeLastDay,
      [](Harness& h) { Steps(h, {Button::OpenTrendGraphDate}); }},
+    {"max-graph-date-49", kMax, testing::kWholeLifeLastDay,
+     [](Harness& h) {
+         // From draw 0, 2009-09-25, to draw 400, a Friday of 2017 on 1..49.
+         Steps(h, {Button::OpenTrendGraphDate, Button::FirstDraw});
+         for (int i = 0; i < 4; ++i) Step(h, Menu::Forward100);
+     }},
     {"max-entry-date", kMax, testing::kWholeLifeLastDay,
      [](Harness& h) { Steps(h, {Button::OpenEntryDate, Button::DrawAhead}); }},
     {"max-draw-entry", kMax, testing::kWholeLifeLastDay,
@@ -476,6 +482,11 @@ const GoldenCase kGoldenCases[] = {
      [](Harness& h) { Steps(h, {Button::OpenEntryDate, Button::OpenSubScreen}); }},
     {"649-chart-date", k649, testing::kWholeLifeLastDay,
      [](Harness& h) { Steps(h, {Button::OpenFrequencyChartDate}); }},
+    {"649-graph-date", k649, testing::kWholeLifeLastDay,
+     [](Harness& h) {
+         // Draw 8, Saturday August 7, 1982: the first months had one draw a week.
+         Steps(h, {Button::OpenTrendGraphDate, Button::FirstDraw, Button::EightAhead});
+     }},
     {"649-entry-date", k649, testing::kWholeLifeLastDay,
      [](Harness& h) { Steps(h, {Button::OpenEntryDate, Button::DrawAhead}); }},
     {"649-draw-entry", k649, testing::kWholeLifeLastDay,
