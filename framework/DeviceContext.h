@@ -54,6 +54,10 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Rectangle(int left, int top, int right, int bottom);
+    // The pixels left..right - 1, top..bottom - 1 in `c`, inside the clip: a
+    // rectangle drawn in one colour, outline and inside alike, with no pen or
+    // brush to select first.
+    void FillSolid(int left, int top, int right, int bottom, Rgb c) { FillSpan(left, top, right, bottom, c); }
 
     void SetTextColor(Rgb c) { textColour_ = c; }
     void SetBkColor(Rgb c) { background_ = c; }

@@ -68,9 +68,10 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
             const int v = draws[i - 1][j];
             if (v < 1 || v > game.numbers) continue;
             const Rgb c = MarkColour(PatternMarkKind(j, v, positions, s.TestedNumber));
-            // The mark fills the band of its number but its top row.
+            // The mark: one column down the band of its number but its top
+            // row. Two draws a week make some 1,700 of them.
             const int top = grid.BandTop(v) + 1;
-            FillBox(dc, x, top, x + 1, top + grid.rowPitch - 1, 1, c);
+            dc.FillSolid(x, top, x + 1, top + grid.rowPitch - 1, c);
         }
     }
 }
