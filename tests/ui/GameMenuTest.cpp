@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/GameSetting.h"
+#include "entry/screens/DrawEntryScreen.h"
 #include "framework/MainFrame.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
@@ -294,6 +295,34 @@ TEST_F(GameMenu, DroppingTheOfficialFileOnAnEmptyGameBringsItsAnalysesToLife) {
     EXPECT_FALSE(std::filesystem::exists(HistoryDatabasePath()));
     h.Click(Button::OpenFrequencyAnalyzer);
     EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
+}
+
+// The first draw entered by hand does what a dropped file does, once the
+// entry screens are left for the main menu.
+TEST_F(GameMenu, EnteringTheFirstDrawOfAnEmptyGameBringsItsAnalysesToLife) {
+    for (const GameId id : {GameId::Max, GameId::Lotto649}) {
+        SCOPED_TRACE(GameOf(id).name);
+        Harness h(id, GameDraws::None);
+        h.Click(Button::OpenEntryDate);
+        h.Click(Button::OpenSubScreen);
+        ASSERT_EQ(h.state.ScreenState, Screen::DrawEntry);
+        const auto& entry = dynamic_cast<DrawEntryScreen&>(h.Top());
+        const int drawn = entry.Shape().drawn;
+        for (int n = 1; n <= drawn + 1; ++n) {
+            const Box b = entry.Grid().NumberBox(n);
+            h.app->Mouse(h.Top(), n > drawn ? MouseButton::Right : MouseButton::Left, (b.left + b.right) / 2,
+                         (b.top + b.bottom) / 2);
+        }
+        h.Click(Button::SaveNewData);
+        ASSERT_EQ(h.state.history.TotalDraws, 1);
+        ASSERT_EQ(h.state.ScreenState, Screen::EntryDate);
+        h.Click(Button::Exit);
+        ASSERT_EQ(h.state.ScreenState, Screen::MainMenu);
+        EXPECT_EQ(EnabledButtons(h.app->MainMenu()).size(), h.app->MainMenu().ButtonIds().size());
+        EXPECT_EQ(Notice(h), "");
+        h.Click(Button::OpenFrequencyAnalyzer);
+        EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
+    }
 }
 
 TEST_F(GameMenu, AnotherGamesFileDroppedGoesIntoThatGamesHistory) {
