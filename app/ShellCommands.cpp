@@ -80,7 +80,7 @@ void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int) {
     const ScreenEntry* closing = ScreenEntryOf(app.state.ScreenState);
     EnableMainMenuItems(app);
     // Draws entered on the way may be the game's first: its analyses open then.
-    dynamic_cast<MainMenuWindow&>(app.MainMenu()).ShowGame();
+    dynamic_cast<MainMenuWindow&>(app.MainMenu()).ShowWhetherItHasDraws();
     app.state.ScreenState = Screen::MainMenu;
     app.Close(window);
     if (closing)
