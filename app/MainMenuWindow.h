@@ -17,7 +17,7 @@ public:
     // greyed on another game than Lotto Super 7. Repaints the window.
     void ShowGame();
     // Greys the analysis buttons exactly while the game has no draws, and
-    // repaints the line that says how to bring them in.
+    // repaints the window, whose notice says how to bring draws in.
     void ShowWhetherItHasDraws();
 
 protected:
