@@ -344,6 +344,7 @@ struct Walk {
     int steps;
     std::uint32_t seed;
 };
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 
 // Lotto Super 7 switches games now and then, Lotto Max's saved whole life
 // has numbers of 1..49 and of 1..50, Lotto 6/49 draws six, and a game with
