@@ -311,6 +311,22 @@ TEST_F(GameMenu, DroppingTheOfficialFileOnAnEmptyGameBringsItsAnalysesToLife) {
     EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
 }
 
+// Opens the entry on the next draw, picks 1..drawn and the next number as
+// the bonus, and saves.
+void EnterAndSaveTheNextDraw(Harness& h) {
+    h.Click(Button::OpenEntryDate);
+    h.Click(Button::OpenSubScreen);
+    ASSERT_EQ(h.state.ScreenState, Screen::DrawEntry);
+    const auto& entry = dynamic_cast<DrawEntryScreen&>(h.Top());
+    const int drawn = entry.Shape().drawn;
+    for (int n = 1; n <= drawn + 1; ++n) {
+        const Box b = entry.Grid().NumberBox(n);
+        h.app->Mouse(h.Top(), n > drawn ? MouseButton::Right : MouseButton::Left, (b.left + b.right) / 2,
+                     (b.top + b.bottom) / 2);
+    }
+    h.Click(Button::SaveNewData);
+}
+
 // The first draw entered by hand does what a dropped file does, once the
 // entry screens are left for the main menu; Lotto Max's first draw, of
 // 1..49, takes the random set back to that range.
@@ -319,17 +335,7 @@ TEST_F(GameMenu, EnteringTheFirstDrawOfAnEmptyGameBringsItsAnalysesToLife) {
         SCOPED_TRACE(GameOf(id).name);
         Harness h(id, GameDraws::None);
         if (id == GameId::Max) h.state.RandomSet = kSetWithFifty;
-        h.Click(Button::OpenEntryDate);
-        h.Click(Button::OpenSubScreen);
-        ASSERT_EQ(h.state.ScreenState, Screen::DrawEntry);
-        const auto& entry = dynamic_cast<DrawEntryScreen&>(h.Top());
-        const int drawn = entry.Shape().drawn;
-        for (int n = 1; n <= drawn + 1; ++n) {
-            const Box b = entry.Grid().NumberBox(n);
-            h.app->Mouse(h.Top(), n > drawn ? MouseButton::Right : MouseButton::Left, (b.left + b.right) / 2,
-                         (b.top + b.bottom) / 2);
-        }
-        h.Click(Button::SaveNewData);
+        EnterAndSaveTheNextDraw(h);
         ASSERT_EQ(h.state.history.TotalDraws, 1);
         EXPECT_TRUE(RandomSetIn(h.state, 49));
         ASSERT_EQ(h.state.ScreenState, Screen::EntryDate);
@@ -340,6 +346,21 @@ TEST_F(GameMenu, EnteringTheFirstDrawOfAnEmptyGameBringsItsAnalysesToLife) {
         h.Click(Button::OpenFrequencyAnalyzer);
         EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
     }
+}
+
+// Another copy imported draws up to 2012 since this one read the empty
+// file: the save is refused, the history read again, and the random set
+// drawn again from 1..49.
+TEST_F(GameMenu, AnEmptyGameReadAgainTakesTheRangeOfTheDrawsFound) {
+    Harness h(GameId::Max, GameDraws::None);
+    h.state.RandomSet = kSetWithFifty;
+    const DrawHistory imported = testing::WholeLifeHistory(GameId::Max, "2012-12-31");
+    Save(imported);
+    EnterAndSaveTheNextDraw(h);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_NE(h.dialogs.messages[0].find("changed outside this window"), std::string::npos);
+    EXPECT_EQ(h.state.history.DrawArchive, imported.DrawArchive);
+    EXPECT_TRUE(RandomSetIn(h.state, 49));
 }
 
 TEST_F(GameMenu, AnotherGamesFileDroppedGoesIntoThatGamesHistory) {
