@@ -44,8 +44,7 @@ namespace {
 using testing::GameDraws;
 using testing::Harness;
 
-// The length of the walks: Lotto Super 7's takes half of it, each other
-// game's a third. The sanitizer build sets longer walks.
+// Twice the length of each walk; the sanitizer build sets longer walks.
 #ifndef RANDOM_USE_STEPS
 #define RANDOM_USE_STEPS 6000
 #endif
@@ -351,9 +350,9 @@ void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 // no draws gets its first ones by entry.
 const Walk kWalks[] = {
     {"LottoSuper7SwitchingGames", GameId::Super7, {GameId::Max}, true, kSteps / 2, 20261221},
-    {"LottoMaxWholeLife", GameId::Max, {GameId::Max}, false, kSteps / 3, 20261222},
-    {"Lotto649WholeLife", GameId::Lotto649, {GameId::Lotto649}, false, kSteps / 3, 20261223},
-    {"LottoMaxWithoutDraws", GameId::Max, {}, false, kSteps / 3, 20261224},
+    {"LottoMaxWholeLife", GameId::Max, {GameId::Max}, false, kSteps / 2, 20261222},
+    {"Lotto649WholeLife", GameId::Lotto649, {GameId::Lotto649}, false, kSteps / 2, 20261223},
+    {"LottoMaxWithoutDraws", GameId::Max, {}, false, kSteps / 2, 20261224},
 };
 
 // Every walk starts with no saved file of any game but those it saves, and
