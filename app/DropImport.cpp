@@ -14,6 +14,7 @@
 #include "framework/HistoryReload.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
+#include "framework/SelectionsFit.h"
 #include "framework/TicketWinsNotice.h"
 #include "history/HistoryDatabase.h"
 
@@ -95,6 +96,7 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
         }
         {
             const DrawHistory before = std::exchange(s.history, plan.history);
+            FitSelectionsToGame(s, before.game);
             TellTicketWins(host.dialogs, &window, s.HistoryFile, before, s.history);
         }
         return true;

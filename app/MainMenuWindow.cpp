@@ -76,11 +76,15 @@ void MainMenuWindow::ShowGame() {
     const DrawHistory& history = state().history;
     const Game& game = GameOf(history.gameId);
     titlePicture_ = GameTitlePicture(game);
-    for (const int id : kAnalysisButtons) Button(id)->setEnabled(!history.DrawArchive.empty());
+    ShowWhetherItHasDraws();
     CheckMenuItem(GameMenuItem(game.id));
     // The saved tickets and wheels are Lotto Super 7's alone, kept in its file.
     for (const int item : {Menu::MyTickets, Menu::Wheels}) EnableMenuItem(item, game.id == GameId::Super7);
     host().Frame().SetTitleSuffix(game.id == GameId::Super7 ? "" : " - " + std::string(game.title));
+}
+
+void MainMenuWindow::ShowWhetherItHasDraws() {
+    for (const int id : kAnalysisButtons) Button(id)->setEnabled(!state().history.DrawArchive.empty());
     Invalidate(rect());
 }
 

@@ -16,6 +16,9 @@ public:
     // buttons greyed while it has no draws, and the tickets and wheels
     // greyed on another game than Lotto Super 7. Repaints the window.
     void ShowGame();
+    // Greys the analysis buttons exactly while the game has no draws, and
+    // repaints the window, whose notice says how to bring draws in.
+    void ShowWhetherItHasDraws();
 
 protected:
     // A results file dropped on the window is offered for import.

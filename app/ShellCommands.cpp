@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/MainMenuWindow.h"
 #include "app/ScreenRegistry.h"
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
@@ -78,6 +79,8 @@ void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int) {
     if (app.state.ScreenState >= Screen::FrequencyChart) return;
     const ScreenEntry* closing = ScreenEntryOf(app.state.ScreenState);
     EnableMainMenuItems(app);
+    // Draws entered on the way may be the game's first: its analyses open then.
+    dynamic_cast<MainMenuWindow&>(app.MainMenu()).ShowWhetherItHasDraws();
     app.state.ScreenState = Screen::MainMenu;
     app.Close(window);
     if (closing)

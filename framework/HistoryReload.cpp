@@ -1,10 +1,12 @@
 #include "framework/HistoryReload.h"
 
+#include "framework/SelectionsFit.h"
 #include "history/HistoryDatabase.h"
 
 namespace morvane {
+namespace {
 
-std::string ReloadHistory(SharedState& s) {
+std::string ReadAgain(SharedState& s) {
     LoadedHistory loaded = ReadHistoryDatabase(s.HistoryFile, s.history.gameId);
     switch (loaded.status) {
     case LoadedHistory::Status::Loaded:
@@ -22,6 +24,15 @@ std::string ReloadHistory(SharedState& s) {
         return "The file cannot be read now (" + loaded.problem +
                "), so the history shown is kept and nothing more will be saved in this run.";
     }
+}
+
+}  // namespace
+
+std::string ReloadHistory(SharedState& s) {
+    const GameShape before = s.history.game;
+    std::string told = ReadAgain(s);
+    FitSelectionsToGame(s, before);
+    return told;
 }
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 
 #include "framework/DialogHost.h"
 #include "framework/HistoryReload.h"
+#include "framework/SelectionsFit.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
 #include "framework/TicketWinsNotice.h"
@@ -39,6 +40,7 @@ void SaveEntry(ScreenHost& host, ScreenWindow& entryScreen, const Draw& draw) {
     switch (result.status) {
     case SaveResult::Status::Saved: {
         const DrawHistory before = std::exchange(s.history, std::move(after));
+        FitSelectionsToGame(s, before.game);
         BackToDateSelection(host, entryScreen, index);
         // Saved tickets are Lotto Super 7's alone.
         if (s.history.gameId == GameId::Super7)

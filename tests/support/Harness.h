@@ -87,6 +87,7 @@ inline void RemoveSavedHistory(const Game& game = Super7()) {
 enum class GameDraws {
     WholeLife,  // WholeLifeHistory of the game, in memory only
     None,       // what the game starts from with no file: no draws
+    Saved,      // what the game's saved file holds, read as a start of the program reads it
 };
 
 struct Harness {
@@ -109,8 +110,8 @@ struct Harness {
     // A fresh program showing `game`, with no saved history of it and the
     // draws `draws` says.
     explicit Harness(GameId game, GameDraws draws = GameDraws::WholeLife) {
-        RemoveSavedHistory(GameOf(game));
-        PrepareSharedState(state, game);
+        if (draws != GameDraws::Saved) RemoveSavedHistory(GameOf(game));
+        const std::string problem = PrepareSharedState(state, game);
         if (draws == GameDraws::WholeLife) {
             state.history = WholeLifeHistory(game);
             state.history.ClearBlankRow();
@@ -119,6 +120,7 @@ struct Harness {
         app = std::make_unique<App>(state, dialogs);
         AttachTextLog(app->MainMenu());
         app->Frame().OnPush([this](ScreenWindow& screen) { AttachTextLog(screen); });
+        if (draws == GameDraws::Saved) ReportStartUpProblem(*app, problem);
     }
     void AttachTextLog(ScreenWindow& screen) { screen.AttachTextLog(&textLogs.emplace_back()); }
     // Puts `history` in place of the one the program started with, and lets

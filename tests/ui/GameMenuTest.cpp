@@ -15,10 +15,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/GameSetting.h"
+#include "entry/screens/DrawEntryScreen.h"
 #include "framework/MainFrame.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
@@ -274,9 +276,21 @@ std::string WriteOfficialFile(const testing::TempDir& dir, const testing::Offici
     return path;
 }
 
+// Whether the random set's numbers are distinct and inside 1..numbers.
+bool RandomSetIn(const SharedState& s, int numbers) {
+    std::set<int> seen;
+    for (int i = 0; i < s.history.game.drawn; ++i)
+        if (s.RandomSet[i] < 1 || s.RandomSet[i] > numbers || !seen.insert(s.RandomSet[i]).second) return false;
+    return true;
+}
+
+// A random set drawn while Lotto Max had no draws, from 1..50.
+constexpr NumberSet kSetWithFifty{44, 45, 46, 47, 48, 49, 50};
+
 TEST_F(GameMenu, DroppingTheOfficialFileOnAnEmptyGameBringsItsAnalysesToLife) {
     Harness h(GameId::Max, GameDraws::None);
     ASSERT_EQ(EnabledButtons(h.app->MainMenu()).size(), std::size(kButtonsThatStay));
+    h.state.RandomSet = kSetWithFifty;
     const testing::TempDir dir;
     const testing::OfficialFile file = testing::WholeLifeFile(GameOf(GameId::Max), "2012-12-31");
     h.dialogs.confirmations = {true};
@@ -286,6 +300,7 @@ TEST_F(GameMenu, DroppingTheOfficialFileOnAnEmptyGameBringsItsAnalysesToLife) {
     EXPECT_NE(h.dialogs.questions[0].find("Lotto Max"), std::string::npos) << h.dialogs.questions[0];
     EXPECT_TRUE(h.dialogs.messages.empty()) << h.dialogs.messages.front();
     EXPECT_EQ(h.state.history.TotalDraws, file.draws);
+    EXPECT_TRUE(RandomSetIn(h.state, 49));  // the file ends before Lotto Max's 1..50
     EXPECT_EQ(EnabledButtons(h.app->MainMenu()).size(), h.app->MainMenu().ButtonIds().size());
     EXPECT_EQ(Notice(h), "");
     const LoadedHistory saved = ReadHistoryDatabase(HistoryDatabasePath(GameOf(GameId::Max)), GameId::Max);
@@ -294,6 +309,58 @@ TEST_F(GameMenu, DroppingTheOfficialFileOnAnEmptyGameBringsItsAnalysesToLife) {
     EXPECT_FALSE(std::filesystem::exists(HistoryDatabasePath()));
     h.Click(Button::OpenFrequencyAnalyzer);
     EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
+}
+
+// Opens the entry on the next draw, picks 1..drawn and the next number as
+// the bonus, and saves.
+void EnterAndSaveTheNextDraw(Harness& h) {
+    h.Click(Button::OpenEntryDate);
+    h.Click(Button::OpenSubScreen);
+    ASSERT_EQ(h.state.ScreenState, Screen::DrawEntry);
+    const auto& entry = dynamic_cast<DrawEntryScreen&>(h.Top());
+    const int drawn = entry.Shape().drawn;
+    for (int n = 1; n <= drawn + 1; ++n) {
+        const Box b = entry.Grid().NumberBox(n);
+        h.app->Mouse(h.Top(), n > drawn ? MouseButton::Right : MouseButton::Left, (b.left + b.right) / 2,
+                     (b.top + b.bottom) / 2);
+    }
+    h.Click(Button::SaveNewData);
+}
+
+// The first draw entered by hand does what a dropped file does, once the
+// entry screens are left for the main menu; Lotto Max's first draw, of
+// 1..49, takes the random set back to that range.
+TEST_F(GameMenu, EnteringTheFirstDrawOfAnEmptyGameBringsItsAnalysesToLife) {
+    for (const GameId id : {GameId::Max, GameId::Lotto649}) {
+        SCOPED_TRACE(GameOf(id).name);
+        Harness h(id, GameDraws::None);
+        if (id == GameId::Max) h.state.RandomSet = kSetWithFifty;
+        EnterAndSaveTheNextDraw(h);
+        ASSERT_EQ(h.state.history.TotalDraws, 1);
+        EXPECT_TRUE(RandomSetIn(h.state, 49));
+        ASSERT_EQ(h.state.ScreenState, Screen::EntryDate);
+        h.Click(Button::Exit);
+        ASSERT_EQ(h.state.ScreenState, Screen::MainMenu);
+        EXPECT_EQ(EnabledButtons(h.app->MainMenu()).size(), h.app->MainMenu().ButtonIds().size());
+        EXPECT_EQ(Notice(h), "");
+        h.Click(Button::OpenFrequencyAnalyzer);
+        EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
+    }
+}
+
+// Another copy imported draws up to 2012 since this one read the empty
+// file: the save is refused, the history read again, and the random set
+// drawn again from 1..49.
+TEST_F(GameMenu, AnEmptyGameReadAgainTakesTheRangeOfTheDrawsFound) {
+    Harness h(GameId::Max, GameDraws::None);
+    h.state.RandomSet = kSetWithFifty;
+    const DrawHistory imported = testing::WholeLifeHistory(GameId::Max, "2012-12-31");
+    Save(imported);
+    EnterAndSaveTheNextDraw(h);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_NE(h.dialogs.messages[0].find("changed outside this window"), std::string::npos);
+    EXPECT_EQ(h.state.history.DrawArchive, imported.DrawArchive);
+    EXPECT_TRUE(RandomSetIn(h.state, 49));
 }
 
 TEST_F(GameMenu, AnotherGamesFileDroppedGoesIntoThatGamesHistory) {
