@@ -47,8 +47,15 @@ expect_picture "$WORK/chart-date.png"
 click 473 340                 # "View Chart": every draw up to November 27, 2026
 expect_picture "$WORK/frequency-chart.png"
 click 598 416                 # "Exit"
-xdotool key ctrl+g; sleep 0.5 # a draw by its date: Tuesday May 21, 2019
-xdotool type --delay 50 2019-05-21; xdotool key Return; sleep 0.4
+expect_title "Frequency Chart - Select Date - Lotto Max"
+xdotool key ctrl+g            # a draw by its date: Tuesday May 21, 2019
+for _ in $(seq 50); do
+  ASK=$(xdotool search --onlyvisible --name "Go to Draw" 2>/dev/null | head -1 || true)
+  [ -n "$ASK" ] && break
+  sleep 0.1
+done
+[ -n "$ASK" ] || fail "Ctrl+G asked for no date"
+sleep 0.2; xdotool type --delay 50 2019-05-21; xdotool key Return
 expect_picture "$WORK/tuesday.png"
 click 473 400                 # "Exit"
 expect_title "Morvane - Lotto Max"
