@@ -14,17 +14,12 @@ inline constexpr std::array<int, 6> PeriodHalfLength{0, 52, 26, 13, 6, 3};
 // one draw a week, the lengths above.
 inline constexpr std::array<int, 6> PeriodWeeks{0, 104, 52, 26, 13, 6};
 
-// The label a chart writes for each period 1..5.
-inline constexpr std::array<const char*, 6> PeriodChartLabel{
-    "", "Past 2 Years - 104 Draws", "Past Year - 52 Draws", "Past 6 Months - 26 Draws",
-    "Past 3 Months - 13 Draws", "Past 6 Weeks - 6 Draws"};
-
-// The names of periods 1..5 in the menus and on the charts.
+// The names of periods 1..5 on the charts.
 inline constexpr std::array<const char*, 6> PeriodName{"",       "Past 2 Years",  "Past Year",
                                                        "Past 6 Months", "Past 3 Months", "Past 6 Weeks"};
 
-// The chart label of period p when it holds `draws` draws: for a game of one
-// draw a week, PeriodChartLabel[p]; with two a week, "Past Year - 104 Draws".
+// The chart label of period p when it holds `draws` draws: "Past 2 Years -
+// 104 Draws" for a game of one draw a week, "Past Year - 104 Draws" for two.
 inline std::string PeriodChartLabelOf(int p, int draws) {
     return std::string(PeriodName[p]) + " - " + std::to_string(draws) + " Draws";
 }

@@ -8,8 +8,6 @@
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
 #include "history/DateTexts.h"
-#include "history/GameCalendar.h"
-#include "history/IsoDates.h"
 #include "resources/CommandIds.h"
 #include "text/FormatNumber.h"
 
@@ -25,8 +23,6 @@ constexpr std::array<ButtonLayout, 3> kButtons{{
 }};
 
 }  // namespace
-
-std::string DrawDateText(GameId game, int index) { return DateText(GameCalendar::Of(game).Date(index)); }
 
 FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, const ScreenIdentity& identity)
     : ScreenWindow(app, identity, kButtons) {}
@@ -50,7 +46,7 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                            d.TextOut(325, 5, "Bonus Numbers:");
                            d.SetTextColor(colour::Blue);
                            d.TextOut(440, 5, s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included");
-                           d.TextOut(51, 395, DrawDateText(s.history.gameId, 0));
+                           d.TextOut(51, 395, DateText(DrawDate(s.history.gameId, 0)));
                            d.TextOut(51, 415, s.DateCountText);
                        },
                    .scaleLabelX = 3,

@@ -55,7 +55,7 @@ ScreenWindow& OpenFrequencyChart(Harness& h, std::initializer_list<int> steps) {
     for (int command : steps) h.Menu(command);
     h.Painted();
     EXPECT_EQ(h.state.DateCountText,
-              DateCountText(DrawDateText(h.state.history.gameId, h.state.SelectedDraw), h.state.SelectedDraw));
+              DateCountText(DateText(DrawDate(h.state.history.gameId, h.state.SelectedDraw)), h.state.SelectedDraw));
     h.Click(Button::OpenSubScreen);
     EXPECT_EQ(h.state.ScreenState, Screen::FrequencyChart);
     return h.Painted();
@@ -106,10 +106,7 @@ TEST_P(BarChartGoldens, MatchTheStoredPicture) {
 
 INSTANTIATE_TEST_SUITE_P(, BarChartGoldens, ::testing::ValuesIn(kGoldens),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return "game_" + name;
+                             return testing::GoldenTestName(info.param.name);
                          });
 
 // The widest character a number label may hold, blank included.

@@ -102,10 +102,7 @@ TEST_P(NumberScreensGolden, MatchTheStoredPicture) {
 
 INSTANTIATE_TEST_SUITE_P(, NumberScreensGolden, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                             std::string name = std::string("game_") + info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
+                             return testing::GoldenTestName(info.param.name);
                          });
 
 // Every number's band of the patterns grid lies between the heading and the

@@ -70,7 +70,7 @@ GameShape ShapeNow(const DrawHistory& h) {
     return h.TotalDraws == 0 ? game.ShapeIn(game.eras.back()) : ShapeOfDraw(h, h.TotalDraws - 1);
 }
 
-std::string DateOfDraw(GameId game, int draw) { return DateText(GameCalendar::Of(game).Date(draw)); }
+std::string DateOfDraw(GameId game, int draw) { return DateText(DrawDate(game, draw)); }
 
 void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     SCOPED_TRACE("step " + std::to_string(step));
