@@ -86,7 +86,7 @@ int RunAdd(const QStringList& arguments) {
         "Every import and every draw entered checks it against the new draws of its span."));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Its name; Ticket 1, 2, ... when not given."),
                                   QStringLiteral("NAME"));
-    const QCommandLineOption from = DateOption("from", "The first date it plays; today when not given.");
+    const QCommandLineOption from = DateOption("from", "The first date it plays; when not given, the next draw day from today on, or the first draw of a game no longer drawn.");
     const QCommandLineOption to = DateOption("to", "The last date it plays; none when not given.");
     const QCommandLineOption note(QStringLiteral("note"), QStringLiteral("A note kept with it."), QStringLiteral("TEXT"));
     parser.addOptions({name, from, to, note});
@@ -98,7 +98,7 @@ int RunAdd(const QStringList& arguments) {
     SavedTicket t{a.game->name,
                   parser.isSet(name) ? parser.value(name).toStdString() : FreeTicketName(tickets),
                   {},
-                  parser.isSet(from) ? parser.value(from).toStdString() : IsoDateToday(),
+                  parser.isSet(from) ? parser.value(from).toStdString() : DefaultFirstDate(*a.game, IsoDateToday()),
                   parser.value(to).toStdString(),
                   parser.value(note).toStdString()};
     std::vector<std::string> words;

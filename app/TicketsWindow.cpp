@@ -174,7 +174,7 @@ void TicketsWindow::AddTicket() {
     if (!CanSave()) return;
     std::vector<SavedTicket> tickets;
     for (const TicketRecord& r : model_->Records()) tickets.push_back(r.ticket);
-    OpenEditor({game_.name, FreeTicketName(tickets), {}, IsoDateToday(), {}, {}}, {});
+    OpenEditor({game_.name, FreeTicketName(tickets), {}, DefaultFirstDate(game_, IsoDateToday()), {}, {}}, {});
 }
 
 void TicketsWindow::EditTicket() {

@@ -80,7 +80,7 @@ int RunWheel(const QStringList& arguments) {
     const QCommandLineOption save(QStringLiteral("save"),
                                   QStringLiteral("Keeps the wheel as one ticket of its lines in My tickets, checked after every draw."),
                                   QStringLiteral("NAME"));
-    const QCommandLineOption from = DateOption("from", "With --save: the first date it plays; today when not given.");
+    const QCommandLineOption from = DateOption("from", "With --save: the first date it plays; when not given, the next draw day from today on, or the first draw of a game no longer drawn.");
     const QCommandLineOption to = DateOption("to", "With --save: the last date it plays; none when not given.");
     parser.addOptions({help, numbers, count, guarantee, game, seconds, seed, json, csv, save, from, to});
     if (!parser.parse(arguments)) return UsageError(parser, arguments, parser.errorText().toStdString());
@@ -110,7 +110,7 @@ int RunWheel(const QStringList& arguments) {
         const std::optional<LoadedHistory> file = ReadSavedFile(kCommand);
         if (!file) return ExitRefused;
         const std::string name = parser.value(save).toStdString();
-        const std::string first = OptionValue(parser, from).value_or(IsoDateToday()), last = parser.value(to).toStdString();
+        const std::string first = OptionValue(parser, from).value_or(DefaultFirstDate(ticketGame, IsoDateToday())), last = parser.value(to).toStdString();
         const std::string problem =
             WheelSaveProblem(ticketGame, name, first, last, *request, TicketsOfGame(file->tickets, ticketGame.name));
         if (!problem.empty()) return Fail(ExitRefused, problem + "; nothing was saved");

@@ -258,7 +258,7 @@ void WheelsWindow::Save() {
     const std::optional<std::string> name =
         dialogs_.AskText(this, tr("Save the wheel").toStdString(), tr("The ticket's name:").toStdString());
     if (!name) return;
-    const SavedTicket ticket = WheelTicket(game, *name, IsoDateToday(), {}, wheel_->request, wheel_->search.lines);
+    const SavedTicket ticket = WheelTicket(game, *name, DefaultFirstDate(game, IsoDateToday()), {}, wheel_->request, wheel_->search.lines);
     std::string problem = WheelSaveProblem(game, *name, ticket.from, ticket.to, wheel_->request, saved);
     if (problem.empty()) {
         const TicketSave result = AddTicket(state_.HistoryFile, game, ticket);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "history/DrawCalendar.h"
+#include "history/Game.h"
 #include "history/GameShape.h"
 #include "history/IsoDates.h"
 
@@ -50,6 +51,12 @@ std::string DrawDateRule::Check(std::string_view date, std::optional<int> day, i
     // A date read as one is shown as it is.
     const std::string text(date);
     if (*day < calendar.FirstDay()) return text + " is before the first draw, " + calendar.IsoDate(0);
+    const Game& game = calendar.game();
+    if (game.lastDraw && *day > *ReadDayNumber(game.lastDraw)) {
+        const Game* next = game.followedBy ? FindGame(game.followedBy) : nullptr;
+        return text + " is after the last draw of " + game.title + ", " + game.lastDraw +
+               (next ? std::string("; ") + next->title + " followed it" : std::string());
+    }
     // A dated draw is found at once; any other day is looked at for why it holds none.
     const std::optional<int> dated = calendar.DrawOn(*day);
     if (!dated && !calendar.IsDrawDay(*day))

@@ -58,6 +58,7 @@ struct Game {
     int minDraws, maxDraws;  // the sizes a history of the game may have
     bool builtIn;            // ships with draws of its own; the others start empty
     const char* lastDraw;    // YYYY-MM-DD of a game no longer drawn; nullptr while it is
+    const char* followedBy;  // the name of the game that took its place; nullptr for none
     int linesPerPlay;        // lines of numbers one play buys
 
     constexpr GameShape ShapeIn(const GameEra& era) const { return {era.numbers, drawn, bonus}; }

@@ -67,6 +67,7 @@ constexpr std::array kGames{
          .maxDraws = kMaxTotalDraws,
          .builtIn = true,
          .lastDraw = "2009-09-18",
+         .followedBy = "max",
          .linesPerPlay = 3},
     Game{.id = GameId::Max,
          .name = "max",
@@ -84,6 +85,7 @@ constexpr std::array kGames{
          .maxDraws = kScheduledGameDraws,
          .builtIn = false,
          .lastDraw = nullptr,
+         .followedBy = nullptr,
          .linesPerPlay = 3},
     Game{.id = GameId::Lotto649,
          .name = "649",
@@ -101,6 +103,7 @@ constexpr std::array kGames{
          .maxDraws = kScheduledGameDraws,
          .builtIn = false,
          .lastDraw = nullptr,
+         .followedBy = nullptr,
          .linesPerPlay = 1},
 };
 

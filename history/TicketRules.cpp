@@ -5,7 +5,9 @@
 #include <charconv>
 #include <limits>
 
+#include "history/DrawCalendar.h"
 #include "history/Game.h"
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 
 namespace morvane {
@@ -32,7 +34,7 @@ const TicketGame& LottoSuper7Game() { return TicketGames().front(); }
 std::span<const TicketGame> TicketGames() {
     static const std::array<TicketGame, 1> games{[] {
         const Game& game = Super7();
-        TicketGame t{game.title, {}};
+        TicketGame t{game.title, {}, game.id};
         for (const GameEra& era : game.eras) t.eras.push_back({era.from, game.ShapeIn(era)});
         return t;
     }()};
@@ -132,7 +134,47 @@ std::vector<std::string_view> NumberWords(std::string_view text) {
     return words;
 }
 
-std::string TicketProblem(const TicketGame& game, const SavedTicket& t) {
+std::string DefaultFirstDate(const TicketGame& game, std::string_view today) {
+    if (!game.id) return std::string(today);
+    const GameCalendar& calendar = GameCalendar::Of(*game.id);
+    const Game& row = calendar.game();
+    if (row.lastDraw) return calendar.IsoDate(0);
+    const std::optional<int> day = ReadDayNumber(today);
+    if (!day || *day <= calendar.FirstDay()) return calendar.IsoDate(0);
+    // The draws up to the day before are behind; the next one is on or after it.
+    const int next = calendar.DrawsUpTo(*day - 1);
+    return next < row.maxDraws ? calendar.IsoDate(next) : std::string(today);
+}
+
+std::string SpanProblem(const TicketGame& game, std::string_view from, std::string_view to) {
+    const std::optional<int> first = ReadDayNumber(from);
+    const std::optional<int> last = to.empty() ? std::optional<int>(std::numeric_limits<int>::max()) : ReadDayNumber(to);
+    if (!first || !last || !game.id) return {};  // the dates' own rules say what is wrong
+    const GameCalendar& calendar = GameCalendar::Of(*game.id);
+    const Game& row = calendar.game();
+    const auto named = [&](int index) {
+        return std::string(DayNames[WeekdayOfDayNumber(calendar.Day(index))]) + " " + calendar.IsoDate(index);
+    };
+    const std::string span = "a ticket " + (to.empty() ? "from " + std::string(from) + " on"
+                                                       : "from " + std::string(from) + " to " + std::string(to));
+    // The first draw on or after the span's first day, and the game's last.
+    const int next = *first <= calendar.FirstDay() ? 0 : calendar.DrawsUpTo(*first - 1);
+    if (row.lastDraw == nullptr && next >= row.maxDraws) return {};  // past every dated draw of a game still drawn
+    if (row.lastDraw) {
+        const int final = *calendar.DrawOn(*ReadDayNumber(row.lastDraw));
+        if (next > final)
+            return span + " meets no draw: " + game.name + " was drawn from " + named(0) + " to " + named(final);
+    }
+    if (calendar.Day(next) <= *last) return {};
+    if (next == 0) return span + " meets no draw: the first draw of " + game.name + " is " + named(0);
+    return span + " meets no draw of " + game.name + ": the draws nearest it are " + named(next - 1) + " and " +
+           named(next);
+}
+
+namespace {
+
+// What is wrong with the ticket's form, names and numbers.
+std::string FormProblem(const TicketGame& game, const SavedTicket& t) {
     if (t.game != game.name) return "the ticket is of " + t.game + ", not of " + game.name;
     const NumberRule rule = NumberRuleFor(game, t.from, t.to);
     if (t.lines.empty()) {
@@ -150,6 +192,13 @@ std::string TicketProblem(const TicketGame& game, const SavedTicket& t) {
     if (outside != t.numbers.end())
         return std::to_string(*outside) + " is outside " + Range(rule.largest) + ", the numbers of " + game.name + " on " + rule.on;
     return {};
+}
+
+}  // namespace
+
+std::string TicketProblem(const TicketGame& game, const SavedTicket& t) {
+    if (std::string why = FormProblem(game, t); !why.empty()) return why;
+    return SpanProblem(game, t.from, t.to);
 }
 
 TypedNumbers CheckTypedNumbers(std::string_view text, const NumberRule& rule) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/Game.h"
 #include "history/GameShape.h"
 #include "history/SavedTicket.h"
 
@@ -23,6 +24,7 @@ struct TicketEra {
 struct TicketGame {
     std::string name;
     std::vector<TicketEra> eras;  // oldest first; the first begins with the game's first draw
+    std::optional<GameId> id;     // its row of the games' table, whose calendar dates its draws
 };
 
 // Lotto Super 7: 7 of 47 numbers since 1994-06-10.
@@ -53,6 +55,15 @@ std::optional<std::vector<int>> ReadNumberWords(std::span<const std::string_view
 
 // The words of `text` between blanks, tabs and commas.
 std::vector<std::string_view> NumberWords(std::string_view text);
+
+// The first date a new ticket plays when none is given: the game's next draw
+// day on or after `today` while it is drawn, its first draw once it is not.
+std::string DefaultFirstDate(const TicketGame& game, std::string_view today);
+
+// Why a ticket that plays from..to (to empty: on and on) can never meet a
+// draw of `game`; empty when it can: its span holds a draw day of the game,
+// or reaches past today's date into the draws of a game still drawn.
+std::string SpanProblem(const TicketGame& game, std::string_view from, std::string_view to);
 
 // Everything that is wrong with the ticket for `game`, the first thing only;
 // empty when it can be saved.

@@ -90,7 +90,7 @@ done <<'CASES'
 1|line 2: the line is longer than 4096 bytes: this is no results file|a 1 MB line|{ echo 'draw,date,n1,n2,n3,n4,n5,n6,n7,bonus'; head -c 1000000 /dev/zero | tr '\0' 7; } >"$WORK/long.csv"; $M import "$WORK/long.csv"
 1|line 3: 1994-06-17 has 'x' for DRAW NUMBER, not a positive whole number|a DRAW NUMBER of "x"|sed '3s/^"LOTTO SUPER 7","2"/"LOTTO SUPER 7","x"/' "$WORK/expected.csv" >"$WORK/x.csv"; $M import "$WORK/x.csv"
 0|warning: 1 row gives a DRAW NUMBER other than the draw's position from 1994-06-10 (first on line 5: 9 for draw 4)|a DRAW NUMBER of the wrong position|sed '5s/^"LOTTO SUPER 7","4"/"LOTTO SUPER 7","9"/' "$WORK/expected.csv" >"$WORK/off.csv"; $M import --check "$WORK/off.csv"
-1|line 2: 2084-02-04 is after today, |a date in 2084|printf 'draw,date,n1,n2,n3,n4,n5,n6,n7,bonus\n0,2084-02-04,1,2,3,4,5,6,7,8\n' >"$WORK/2084.csv"; $M import "$WORK/2084.csv"
+1|line 2: 2084-02-04 is after the last draw of Lotto Super 7, 2009-09-18; Lotto Max followed it|a date in 2084|printf 'draw,date,n1,n2,n3,n4,n5,n6,n7,bonus\n0,2084-02-04,1,2,3,4,5,6,7,8\n' >"$WORK/2084.csv"; $M import "$WORK/2084.csv"
 1|line 2: 1994-06-10 has 0, numbers run 1..47;;line 2: 1994-06-10 has 48, numbers run 1..47|a 0 and a bonus of 48 on one line|printf 'draw,date,n1,n2,n3,n4,n5,n6,n7,bonus\n0,1994-06-10,0,2,3,4,5,6,7,48\n' >"$WORK/two.csv"; $M import "$WORK/two.csv"
 0|draws replaced: 798 (0 with other numbers)|line ends of CR alone|tr '\n' '\r' <"$WORK/expected.csv" >"$WORK/cr.csv"; $M import --check "$WORK/cr.csv"
 1|the file is UTF-16; save it as UTF-8|a UTF-16 file|iconv -f UTF-8 -t UTF-16 "$WORK/expected.csv" >"$WORK/utf16.csv"; $M import "$WORK/utf16.csv"

@@ -35,6 +35,8 @@ done <<'CASES'
 3 9 17 25 33 41 x7|'x7' is not a whole number
 3 9 17 25 33 41 47 --from 1994-06-03|Lotto Super 7 was first drawn on 1994-06-10
 3 9 17 25 33 41 47 --from 2026-02-30|the first date '2026-02-30' is not a date as YYYY-MM-DD
+3 9 17 25 33 41 47 --from 2009-09-19|a ticket from 2009-09-19 on meets no draw: Lotto Super 7 was drawn from Friday 1994-06-10 to Friday 2009-09-18
+3 9 17 25 33 41 47 --from 2009-09-12 --to 2009-09-17|the draws nearest it are Friday 2009-09-11 and Friday 2009-09-18
 CASES
 [ ! -e "$HISTORY" ] || fail "a refused ticket made the history file"
 run 2 tickets add 3 9 17 25 33 41 47 --game "Lotto 7/77"
@@ -57,6 +59,9 @@ cp "$HISTORY" "$WORK/before.sqlite"
 run 1 tickets add 1 2 3 4 5 6 8 --name Family
 err_has "a ticket named 'Family' is saved already for Lotto Super 7"
 cmp -s "$HISTORY" "$WORK/before.sqlite" || fail "a refused ticket changed the history file"
+run 1 tickets add 1 2 3 4 5 6 8 --name Late --from 2010-01-01
+err_has "meets no draw: Lotto Super 7 was drawn from Friday 1994-06-10 to Friday 2009-09-18"
+cmp -s "$HISTORY" "$WORK/before.sqlite" || fail "a ticket that meets no draw changed the history file"
 run 0 tickets list
 out_has "Ended     20 21 22 23 24 25 26  from 1997-03-01 to 1997-03-14  two weeks"
 run 0 tickets list --json
@@ -121,4 +126,8 @@ out_has "removed ticket 'Ended'"
 run 1 tickets remove Ended
 run 0 tickets export -
 grep -q '^Ended,' "$WORK/out" && fail "a removed ticket is still exported"
+
+# Without --from, a ticket of a game no longer drawn plays it from its first draw.
+run 0 tickets add 5 6 7 8 9 10 11 --name Whole
+out_has "saved ticket 'Whole' of Lotto Super 7: 5 6 7 8 9 10 11, from 1994-06-10 on"
 finish "tickets command line: ok"

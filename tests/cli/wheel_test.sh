@@ -87,6 +87,7 @@ done <<CASES
 --count 10 --guarantee 4/3 $Q|more matches than drawn
 --count 10 --guarantee 3/8 $Q|a draw has 7
 $W --from 1994-06-03|Lotto Super 7 was first drawn on 1994-06-10
+$W --from 2009-09-19|a ticket from 2009-09-19 on meets no draw: Lotto Super 7 was drawn from Friday 1994-06-10 to Friday 2009-09-18
 CASES
 [ ! -e "$HISTORY" ] || fail "a refused wheel made the history file"
 expect 2 /dev/null wheel $W --from 1997-03-01

@@ -6,7 +6,9 @@
 #include "exchange/ImportPlan.h"
 #include "exchange/ResultsExport.h"
 #include "exchange/ResultsFile.h"
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
+#include "support/OfficialFiles.h"
 #include "support/ResultsFiles.h"
 #include "support/TempDir.h"
 #include "support/TestHistories.h"
@@ -98,12 +100,28 @@ TEST(ImportPlan, TheFullGameFrom1994To2009Imports) {
 }
 
 TEST(ImportPlan, TheLargestHistoryFitsAndOneMoreDoesNot) {
-    const DrawHistory full = testing::MadeUpHistory(kMaxTotalDraws);
-    // The last draw the history can hold falls in 2084: read as if that day had come.
-    EXPECT_TRUE(PlanImport(InitialHistory(), ParseResults(ExportResults(full), {}, "2084-02-04")).problems.empty());
-    const ImportPlan over = Plan(full, kHeader + "4679,2084-02-11,1,2,3,4,5,6,7,8\n");
+    // Lotto 6/49's 10,000th draw falls in the 2070s: read as if that day had come.
+    const Game& game = GameOf(GameId::Lotto649);
+    const GameCalendar& calendar = GameCalendar::Of(game);
+    const std::string last = calendar.IsoDate(game.maxDraws - 1), next = calendar.IsoDate(game.maxDraws);
+    const testing::OfficialFile full = testing::WholeLifeFile(game, last);
+    ASSERT_EQ(full.draws, game.maxDraws);
+    const ImportPlan plan = PlanImport(StartingHistory(game.id), ParseResults(full.text, {.today = next}));
+    EXPECT_TRUE(plan.problems.empty()) << FormatProblems("f", plan.problems);
+    EXPECT_EQ(static_cast<int>(plan.history.DrawArchive.size()), game.maxDraws);
+    const std::string oneMore = testing::OfficialHeader(game) + "\"649\",10001,0,\"" + next + "\",1,2,3,4,5,6,7\r\n";
+    const ImportPlan over = PlanImport(plan.history, ParseResults(oneMore, {.today = next}));
     EXPECT_EQ(over.problems,
-              (std::vector<ImportProblem>{{2, "2084-02-11 would be draw 4680, the history holds at most 4679"}}));
+              (std::vector<ImportProblem>{{2, next + " would be draw 10001, the history holds at most 10000"}}));
+}
+
+TEST(ImportPlan, LottoSuper7EndsWithItsLastDraw) {
+    const ImportPlan last = Plan(InitialHistory(), testing::SyntheticResultsFile(798));
+    EXPECT_TRUE(last.problems.empty()) << FormatProblems("f", last.problems);
+    const ImportPlan after = Plan(last.history, kHeader + "799,2009-09-25,1,2,3,4,5,6,7,8\n");
+    EXPECT_EQ(after.problems, (std::vector<ImportProblem>{
+                                  {2, "2009-09-25 is after the last draw of Lotto Super 7, 2009-09-18; "
+                                      "Lotto Max followed it"}}));
 }
 
 TEST(ResultsExport, ImportingTheExportChangesNoDrawAndExportsTheSameBytes) {

@@ -7,7 +7,9 @@
 #include "exchange/ImportProblems.h"
 #include "exchange/ResultsFile.h"
 #include "history/DrawCalendar.h"
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
+#include "support/OfficialFiles.h"
 #include "support/ResultsFiles.h"
 
 namespace morvane {
@@ -170,20 +172,25 @@ INSTANTIATE_TEST_SUITE_P(
                 {3, "a quote is not closed, or text follows a closing quote"}},
         BadFile{"conflicting_duplicate_date", "1,1994-06-17,3,16,18,23,24,39,47,26\n9,1994-06-10,1,2,3,4,5,6,7,8\n",
                 {4, "1994-06-10 is also on line 2, with other numbers"}},
-        BadFile{"the_4680th_draw", "1,2084-02-11,1,2,3,4,5,6,7,8\n",
-                {3, "2084-02-11 would be draw 4680, the history holds at most 4679"}},
+        BadFile{"the_friday_after_its_last_draw", "1,2009-09-25,1,2,3,4,5,6,7,8\n",
+                {3, "2009-09-25 is after the last draw of Lotto Super 7, 2009-09-18; Lotto Max followed it"}},
+        BadFile{"a_saturday_after_its_last_draw", "1,2009-09-19,1,2,3,4,5,6,7,8\n",
+                {3, "2009-09-19 is after the last draw of Lotto Super 7, 2009-09-18; Lotto Max followed it"}},
         BadFile{"a_date_in_2084", "1,2084-02-04,1,2,3,4,5,6,7,8\n",
-                {3, "2084-02-04 is after today, 2025-06-13: no draw has been held then"}},
-        BadFile{"next_week", "1,2025-06-20,1,2,3,4,5,6,7,8\n",
-                {3, "2025-06-20 is after today, 2025-06-13: no draw has been held then"}},
+                {3, "2084-02-04 is after the last draw of Lotto Super 7, 2009-09-18; Lotto Max followed it"}},
         BadFile{"a_control_character", "1,1996-07-05,1,2,3\x01,4,5,6,7,8\n",
                 {3, "1996-07-05 has '3\\x01' for n3, not a number"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultsFile, TodaysDrawIsRead) {
-    const ParsedResults parsed = ParseResults(kBuiltInHeader + "1,2025-06-13,1,2,3,4,5,6,7,8\n", {}, kToday);
+    // Lotto Max draws on Fridays, as 2025-06-13 is; Lotto Super 7 was last drawn in 2009.
+    const Game& max = GameOf(GameId::Max);
+    const int draw = *GameCalendar::Of(max).DrawOn(*ReadDayNumber(kToday));
+    const ParsedResults parsed = ParseResults(testing::OfficialHeader(max) + "\"LOTTO MAX\"," + std::to_string(draw + 1) +
+                                                  ",0,\"2025-06-13\",1,2,3,4,5,6,7,8\r\n",
+                                              {.today = kToday});
     ASSERT_TRUE(parsed.problems.empty()) << FormatProblems("f", parsed.problems);
-    EXPECT_EQ(IsoDateOfDraw(parsed.draws[0].index), "2025-06-13");
+    EXPECT_EQ(parsed.draws[0].index, draw);
 }
 
 struct ManyProblems {
@@ -217,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kBuiltInHeader + "1,1996-07-05,0,2,3,4,5,6,7,48\n2,2030-01-04,1,2,3,4,5,6,7,7\n",
                      {{2, "1996-07-05 has 0, numbers run 1..47"},
                       {2, "1996-07-05 has 48, numbers run 1..47"},
-                      {3, "2030-01-04 is after today, 2025-06-13: no draw has been held then"},
+                      {3, "2030-01-04 is after the last draw of Lotto Super 7, 2009-09-18; Lotto Max followed it"},
                       {3, "2030-01-04 has its bonus 7 among its numbers"}}},
         ManyProblems{"a_sequence_number_a_draw_number_and_a_bonus",
                      kOfficialHeader + "LOTTO SUPER 7,x,y,1994-06-10,12,16,34,38,41,45,46,50\n",
@@ -340,11 +347,10 @@ TEST(ResultsFile, ProductsPastTheListedOnesAreStillFound) {
     EXPECT_EQ(twelfth.draws.size(), 1u);
 }
 
-TEST(ResultsFile, TheLastPossibleDrawIsAccepted) {
-    ASSERT_EQ(IsoDateOfDraw(kMaxTotalDraws - 1), "2084-02-04");
-    const ParsedResults parsed = ParseResults(kBuiltInHeader + "1,2084-02-04,1,2,3,4,5,6,7,8\n", {}, "2084-02-04");
+TEST(ResultsFile, TheLastDrawOfLottoSuper7IsAccepted) {
+    const ParsedResults parsed = ParseResults(kBuiltInHeader + "1,2009-09-18,1,2,3,4,5,6,7,8\n", {}, kToday);
     ASSERT_TRUE(parsed.problems.empty()) << FormatProblems("f", parsed.problems);
-    EXPECT_EQ(parsed.draws[0].index, kMaxTotalDraws - 1);
+    EXPECT_EQ(IsoDateOfDraw(parsed.draws[0].index), "2009-09-18");
 }
 
 TEST(ResultsFile, AnUnknownHeaderOrAMissingColumnIsRefusedOnLineOne) {

@@ -68,7 +68,7 @@ TEST(TicketStore, TicketsAreAddedChangedAndRemovedBesideTheDraws) {
     // No file yet: the first ticket creates it, holding the built-in history.
     ASSERT_EQ(AddTicket(path, LottoSuper7Game(), kFamily).status, TicketSave::Status::Saved);
     EXPECT_EQ(ReadHistoryDatabase(path).history.DrawArchive, InitialHistory().DrawArchive);
-    const SavedTicket office = Ticket("Office", {1, 2, 3, 4, 5, 6, 7}, "2026-01-02");
+    const SavedTicket office = Ticket("Office", {1, 2, 3, 4, 5, 6, 7}, "1996-01-05");
     ASSERT_EQ(AddTicket(path, LottoSuper7Game(), office).status, TicketSave::Status::Saved);
     const SavedTicket max{"Lotto Max", "Family", {1, 2, 3, 4, 5, 6, 49}, "2010-01-01", "", "same name, other game"};
     ASSERT_EQ(AddTicket(path, kOther, max).status, TicketSave::Status::Saved);

@@ -63,7 +63,8 @@ TEST(TicketsWindow, TypedNumbersAndEnterSaveTheTicketAndA48IsRefusedWhereItIsTyp
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].name, "Ticket 1");
     EXPECT_EQ(saved[0].numbers, (std::vector<int>{3, 9, 17, 25, 33, 41, 47}));
-    EXPECT_EQ(saved[0].from, IsoDateToday());
+    // Lotto Super 7 is no longer drawn: a new ticket plays its draws from the first.
+    EXPECT_EQ(saved[0].from, "1994-06-10");
     EXPECT_EQ(window->Model()->rowCount({}), 1);
     EXPECT_TRUE(h.dialogs.messages.empty());
 }
