@@ -57,6 +57,7 @@ ImportPlan PlanImport(const DrawHistory& current, const ParsedResults& parsed) {
     plan.summary.rowsRead = parsed.rowsRead;
     plan.summary.rowsSkipped = parsed.rowsSkipped;
     plan.summary.drawNumbersOff = parsed.drawNumbersOff;
+    plan.summary.warnings = parsed.warnings;
     plan.problems = parsed.problems;
     if (!plan.problems.empty()) return plan;
     const Game& game = GameOf(current.gameId);
@@ -125,6 +126,7 @@ std::string FormatImportSummary(const ImportSummary& s) {
                 " a DRAW NUMBER other than the draw's position from " + GameCalendar::Of(game).IsoDate(0) +
                 " (first on line " + std::to_string(off.firstLine) + ": " + std::to_string(off.firstNumber) +
                 " for draw " + std::to_string(off.firstPosition) + "); the draws are placed by their dates\n";
+    for (const std::string& w : s.warnings) text += "warning: " + w + "\n";
     return text;
 }
 

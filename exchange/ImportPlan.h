@@ -19,6 +19,7 @@ struct ImportSummary {
     int size = 0;      // draws in the history after the import
     std::vector<DrawRange> standIns;  // stand-ins still in use after the import
     DrawNumbersOff drawNumbersOff;    // told as a warning
+    std::vector<std::string> warnings;  // the file's rows kept but told
     // The extra draws, counted apart from the main ones: those of the dates
     // the file holds are the file's.
     int extrasReplaced = 0, extrasChanged = 0, extrasAdded = 0, extrasDropped = 0, extrasSize = 0;

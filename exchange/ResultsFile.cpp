@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <set>
 #include <optional>
 #include <span>
 
@@ -154,6 +155,7 @@ public:
         }
         out_.game = GameRead();
         CheckExtrasHaveTheirDraws();
+        NoteRepeatedExtras();
         for (auto& [index, row] : byIndex_) out_.draws.push_back(row);
         for (auto& [key, row] : extras_) out_.extras.push_back(row);
     }
@@ -255,11 +257,14 @@ private:
         ResultRow row{line.number, 0, {}};
         int drawNumber = 0;
         const std::optional<int> day = ReadDayNumber(date);
-        ReadDateAndNumber(line, day, row.index, drawNumber, problems);
+        const bool dated = ReadDateAndNumber(line, day, row.index, drawNumber, problems);
         const NumberFields numbers = NumbersOf(line, true);
         for (std::string& p : CheckDrawNumbers(date, ShapeOn(day), numbers.Fields(), numbers.Columns(), row.draw))
             problems.push_back(std::move(p));
-        if (!problems.empty()) return;
+        if (!problems.empty()) {
+            if (dated) refusedDraws_.insert(row.index);
+            return;
+        }
         const auto [it, added] = byIndex_.emplace(row.index, row);
         if (!added && it->second.draw != row.draw) {
             problems.push_back(date + " is also on line " + std::to_string(it->second.line) + ", with other numbers");
@@ -273,7 +278,7 @@ private:
         ExtraRow row{line.number, 0, sequence, {}};
         int drawNumber = 0;
         const std::optional<int> day = ReadDayNumber(date);
-        ReadDateAndNumber(line, day, row.index, drawNumber, problems);
+        const bool dated = ReadDateAndNumber(line, day, row.index, drawNumber, problems);
         if (std::string p = CheckNoBonus(date, line.fields[layout_.numbers[layout_.regular]], game_->extrasName);
             !p.empty())
             problems.push_back(std::move(p));
@@ -281,7 +286,10 @@ private:
         const GameShape shape{ShapeOn(day).numbers, game_->drawn, 0};
         for (std::string& p : CheckDrawNumbers(date, shape, numbers.Fields(), numbers.Columns(), row.draw))
             problems.push_back(std::move(p));
-        if (!problems.empty()) return;
+        if (!problems.empty()) {
+            if (dated) refusedExtras_.insert({row.index, sequence});
+            return;
+        }
         const auto [it, added] = extras_.emplace(std::pair{row.index, row.sequence}, row);
         if (!added && it->second.draw != row.draw)
             problems.push_back(date + " has " + game_->extrasName + " draw " + std::to_string(sequence) +
@@ -290,20 +298,52 @@ private:
 
     // Each extra draw goes with the main draw of its date, and a date's
     // extra draws run 1, 2, ... without a gap.
+    // A row refused already stands in its place here, so that its problem
+    // is not told again as a missing draw.
     void CheckExtrasHaveTheirDraws() {
+        std::map<std::pair<int, int>, const ExtraRow*> rows;
+        for (const auto& [key, row] : extras_) rows.emplace(key, &row);
+        for (const auto& key : refusedExtras_) rows.emplace(key, nullptr);
         int previousIndex = -1, previousSequence = 0;
-        for (const auto& [key, row] : extras_) {
+        for (const auto& [key, kept] : rows) {
             const auto [index, sequence] = key;
+            const int expected = index == previousIndex ? previousSequence + 1 : 1;
+            previousIndex = index;
+            previousSequence = sequence;
+            if (kept == nullptr) continue;
+            const ExtraRow& row = *kept;
             const std::string date = calendar_->IsoDate(index);
-            if (!byIndex_.contains(index))
+            if (!byIndex_.contains(index) && !refusedDraws_.contains(index))
                 out_.problems.Add(row.line, date + " has a " + game_->extrasName +
                                                 " row but no main draw (SEQUENCE NUMBER 0) in the file");
-            const int expected = index == previousIndex ? previousSequence + 1 : 1;
             if (sequence != expected)
                 out_.problems.Add(row.line, date + " has " + game_->extrasName + " draw " + std::to_string(sequence) +
                                                 " but no draw " + std::to_string(expected));
-            previousIndex = index;
-            previousSequence = sequence;
+        }
+    }
+
+    // An extra draw whose numbers are those of another draw of its date: no
+    // real file has held one, but such a row may be a correction, so it is
+    // kept and told.
+    void NoteRepeatedExtras() {
+        const auto same = [&](const Draw& a, const Draw& b) {
+            for (int p = 1; p <= game_->drawn; ++p)
+                if (a[p] != b[p]) return false;
+            return true;
+        };
+        for (auto it = extras_.begin(); it != extras_.end(); ++it) {
+            const auto& [key, row] = *it;
+            const std::string head = "line " + std::to_string(row.line) + ": " + calendar_->IsoDate(key.first) + " has " +
+                                     game_->extrasName + " draw " + std::to_string(key.second) + " ";
+            if (const auto main = byIndex_.find(key.first); main != byIndex_.end() && same(main->second.draw, row.draw))
+                out_.warnings.push_back(head + "equal to its main draw (line " + std::to_string(main->second.line) + ")");
+            for (auto earlier = extras_.lower_bound({key.first, 0}); earlier != it; ++earlier)
+                if (same(earlier->second.draw, row.draw)) {
+                    out_.warnings.push_back(head + "equal to its " + game_->extrasName + " draw " +
+                                            std::to_string(earlier->first.second) + " (line " +
+                                            std::to_string(earlier->second.line) + ")");
+                    break;
+                }
         }
     }
 
@@ -324,6 +364,9 @@ private:
     int refusalLine_ = 0;
     std::map<int, ResultRow> byIndex_;  // at most the game's largest history: the date bounds the index
     std::map<std::pair<int, int>, ExtraRow> extras_;
+    // The draws and extra draws of rows refused for their fields, by date and sequence.
+    std::set<int> refusedDraws_;
+    std::set<std::pair<int, int>> refusedExtras_;
 };
 
 // What makes the text as a whole no results file, before its lines are read.

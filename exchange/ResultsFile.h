@@ -54,6 +54,8 @@ struct ParsedResults {
     std::vector<std::string> products;
     bool moreProducts = false;            // other values follow those listed
     DrawNumbersOff drawNumbersOff;
+    // Rows kept but told: an extra draw equal to another draw of its date.
+    std::vector<std::string> warnings;
     ProblemList problems;                 // empty when the file is good
 };
 

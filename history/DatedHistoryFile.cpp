@@ -153,7 +153,9 @@ void ReadDraws(Connection& c, const Game& game, StoredHistory& stored) {
         if (!s.IsInteger(0) || s.Integer(0) != index) throw BadHistoryFile(where + " is missing");
         CheckDate(s, 1, calendar, index, where);
         Draw d;
-        for (int p = 1; p <= positions; ++p) d[p] = ReadNumber(s, p + 1, game.MostNumbers(), where);
+        // Each draw within the range of its own era: Lotto Max's of 2009 on 1..49.
+        const int numbers = calendar.ShapeOf(index).numbers;
+        for (int p = 1; p <= positions; ++p) d[p] = ReadNumber(s, p + 1, numbers, where);
         stored.draws.push_back(d);
         stored.sources.push_back(ReadSource(s, positions + 2, where));
     }
@@ -177,7 +179,8 @@ void ReadExtras(Connection& c, const Game& game, StoredHistory& stored) {
         e.draw = static_cast<int>(s.Integer(0));
         e.sequence = static_cast<int>(s.Integer(1));
         CheckDate(s, 2, calendar, e.draw, where);
-        for (int p = 1; p <= game.drawn; ++p) e.numbers[p] = ReadNumber(s, p + 2, game.MostNumbers(), where);
+        const int numbers = calendar.ShapeOf(e.draw).numbers;
+        for (int p = 1; p <= game.drawn; ++p) e.numbers[p] = ReadNumber(s, p + 2, numbers, where);
         e.source = ReadSource(s, game.drawn + 3, where);
         stored.extras.push_back(e);
     }
@@ -276,7 +279,7 @@ void WriteExtras(Connection& c, const Game& game, const StoredHistory& kept, con
 
 StoredHistory ReadDatedHistory(Connection& c, const Game& game) {
     StoredHistory stored;
-    stored.version = CheckedFileVersion(c, kDatedFileVersion);
+    stored.version = CheckedFileVersion(c, kDatedFileVersion, game);
     const std::vector<TableDef> tables = Tables(game);
     stored.present = CheckObjects(c, tables);
     if (!stored.present) return stored;

@@ -141,8 +141,31 @@ int GameFileVersion(const Game& game) {
     return game.id == GameId::Super7 ? kHistoryFileVersion : kDatedFileVersion;
 }
 
-int CheckedFileVersion(Connection& c, int newest) {
+namespace {
+
+// A file of another game is told as such before its version or tables are
+// looked at, which differ between the games' files. A dated game's file names
+// its game in its table `game`; Lotto Super 7's holds draws and names none.
+void CheckHeldGame(Connection& c, const Game& game) {
+    Statement tables(c, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name IN ('game', 'draws')");
+    bool named = false, draws = false;
+    while (tables.Step()) (tables.Text(0) == "game" ? named : draws) = true;
+    const Game* held = nullptr;
+    if (named) {
+        Statement name(c, "SELECT name FROM game LIMIT 1");
+        if (name.Step() && name.IsText(0)) held = FindGame(name.Text(0));
+    } else if (draws) {
+        held = &Super7();
+    }
+    if (held != nullptr && held->id != game.id)
+        throw BadHistoryFile("it holds the history of " + std::string(held->title) + ", not of " + game.title);
+}
+
+}  // namespace
+
+int CheckedFileVersion(Connection& c, int newest, const Game& game) {
     CheckFileIntegrity(c);
+    CheckHeldGame(c, game);
     const sqlite3_int64 version = SingleInteger(c, "PRAGMA user_version");
     if (version > newest || version < 0)
         throw NewerHistoryFile("it was written by a later version of Morvane (file version " +
@@ -152,7 +175,7 @@ int CheckedFileVersion(Connection& c, int newest) {
 
 StoredHistory ReadStoredHistory(Connection& c) {
     StoredHistory stored;
-    stored.version = CheckedFileVersion(c, kHistoryFileVersion);
+    stored.version = CheckedFileVersion(c, kHistoryFileVersion, Super7());
     stored.present = CheckObjects(c, stored.version);
     if (!stored.present) return stored;
     CheckColumns(c, stored.version);

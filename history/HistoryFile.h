@@ -53,8 +53,9 @@ void WriteGameFile(Connection& c, const StoredHistory& stored, const DrawHistory
 int GameFileVersion(const Game& game);
 
 // What every game's file is checked for first: the integrity of its pages,
-// then a version no later than `newest`, which is returned.
-int CheckedFileVersion(Connection& c, int newest);
+// that it holds no other game's history than `game`'s, then a version no
+// later than `newest`, which is returned.
+int CheckedFileVersion(Connection& c, int newest, const Game& game);
 // The one integer `sql` answers with.
 sqlite3_int64 SingleInteger(Connection& c, const char* sql);
 

@@ -125,12 +125,22 @@ TEST(GameHistoryFile, OneGamesFileIsNeverReadAsAnothers) {
     const std::string path = dir.File("history-max.sqlite");
     const DrawHistory& h = WholeLife(GameId::Max).plan.history;
     ASSERT_EQ(ReplaceHistoryInDatabase(path, StartingHistory(GameId::Max), h).status, SaveResult::Status::Saved);
-    // Lotto 6/49's tables have six number columns and no extra draws.
+    // Each file is told by the game it holds, before its version or tables,
+    // which differ from game to game, are looked at.
     const LoadedHistory as649 = ReadHistoryDatabase(path, GameId::Lotto649);
     EXPECT_EQ(as649.status, Status::Unusable);
-    EXPECT_EQ(as649.problem, "it holds the table extra_draws, which Morvane never writes here");
+    EXPECT_EQ(as649.problem, "it holds the history of Lotto Max, not of Lotto 6/49");
     const LoadedHistory asSuper7 = ReadHistoryDatabase(path, GameId::Super7);
     EXPECT_EQ(asSuper7.status, Status::Unusable);
+    EXPECT_EQ(asSuper7.problem, "it holds the history of Lotto Max, not of Lotto Super 7");
+    // Lotto Super 7's file, of a later file version than the others', names no game.
+    const std::string super7 = dir.File("history.sqlite");
+    ASSERT_EQ(ReplaceHistoryInDatabase(super7, InitialHistory(), InitialHistory()).status, SaveResult::Status::Saved);
+    for (const GameId other : {GameId::Max, GameId::Lotto649}) {
+        const LoadedHistory read = ReadHistoryDatabase(super7, other);
+        EXPECT_EQ(read.status, Status::Unusable);
+        EXPECT_EQ(read.problem, "it holds the history of Lotto Super 7, not of " + std::string(GameOf(other).title));
+    }
     // A Lotto Max file whose game table names another game.
     testing::RunSql(path, "UPDATE game SET name = '649'");
     const LoadedHistory renamed = ReadHistoryDatabase(path, GameId::Max);
@@ -147,8 +157,10 @@ TEST(GameHistoryFile, WhatTheProgramNeverWritesIsRefused) {
     } cases[] = {
         {"a date moved", "UPDATE draws SET date = '2009-09-26' WHERE draw = 0", Status::Unusable,
          "draw 0 is not dated 2009-09-25, the date of its draw"},
-        {"a number out of every range", "UPDATE draws SET n3 = 51 WHERE draw = 4", Status::Unusable,
-         "draw 4 has a number outside 1..50"},
+        {"a number out of every range", "UPDATE draws SET n3 = 51 WHERE draw = 600", Status::Unusable,
+         "draw 600 has a number outside 1..50"},
+        {"a 51 in 2009", "UPDATE draws SET n3 = 51 WHERE draw = 4", Status::Unusable,
+         "draw 4 has a number outside 1..49"},
         {"a 50 before the range had it", "UPDATE draws SET n7 = 50 WHERE draw = 4", Status::Unusable,
          "draw 4 has a number outside 1..49"},
         {"an extra draw's sequence moved", "UPDATE extra_draws SET sequence = 9 WHERE rowid = 1", Status::Unusable,

@@ -165,10 +165,57 @@ INSTANTIATE_TEST_SUITE_P(
         ExtraCase{"a_sequence_missing", Row(Max(), "2020-01-07", "9,10,11,12,13,14,15,0", 1) +
                                             Row(Max(), "2020-01-07", "9,10,11,12,13,14,16,0", 3),
                   {{5, "2020-01-07 has MAXMILLIONS draw 3 but no draw 2"}}},
+        // A refused row is told once: the rows after it are not missing it too.
+        ExtraCase{"a_bad_first_of_two", Row(Max(), "2020-01-03", "9,10,11,12,13,14,51,0", 1) +
+                                            Row(Max(), "2020-01-03", "9,10,11,12,13,14,15,0", 2),
+                  {{4, "2020-01-03 has 51, numbers run 1..50"}}},
+        ExtraCase{"a_bad_main_draw", Row(Max(), "2020-01-10", "1,2,3,4,5,6,51,8") +
+                                         Row(Max(), "2020-01-10", "9,10,11,12,13,14,15,0", 1),
+                  {{4, "2020-01-10 has 51, numbers run 1..50"}}},
+        ExtraCase{"a_missing_draw_after_a_bad_one", Row(Max(), "2020-01-03", "9,10,11,12,13,14,51,0", 1) +
+                                                        Row(Max(), "2020-01-03", "9,10,11,12,13,14,15,0", 3),
+                  {{4, "2020-01-03 has 51, numbers run 1..50"}, {5, "2020-01-03 has MAXMILLIONS draw 3 but no draw 2"}}},
         ExtraCase{"the_same_sequence_with_other_numbers", Row(Max(), "2020-01-03", "9,10,11,12,13,14,15,0", 1) +
                                                               Row(Max(), "2020-01-03", "9,10,11,12,13,14,16,0", 1),
                   {{5, "2020-01-03 has MAXMILLIONS draw 1 also on line 4, with other numbers"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameResults, AMaxMillionsDrawRepeatingAnotherOfItsDateIsKeptAndTold) {
+    struct Case {
+        const char* name;
+        std::string rows;  // after the main draw of 2020-01-03, 1..7 and a bonus of 8, on line 2
+        std::size_t extras;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"none", Row(Max(), "2020-01-03", "9,10,11,12,13,14,15,0", 1) + Row(Max(), "2020-01-03", "9,10,11,12,13,14,16,0", 2),
+         2, {}},
+        {"the_main_draw_again", Row(Max(), "2020-01-03", "7,6,5,4,3,2,1,0", 1), 1,
+         {"line 3: 2020-01-03 has MAXMILLIONS draw 1 equal to its main draw (line 2)"}},
+        {"the_main_draw_with_its_bonus", Row(Max(), "2020-01-03", "1,2,3,4,5,6,8,0", 1), 1, {}},
+        {"two_alike", Row(Max(), "2020-01-03", "9,10,11,12,13,14,15,0", 1) + Row(Max(), "2020-01-03", "20,21,22,23,24,25,26,0", 2) +
+                          Row(Max(), "2020-01-03", "15,14,13,12,11,10,9,0", 3),
+         3, {"line 5: 2020-01-03 has MAXMILLIONS draw 3 equal to its MAXMILLIONS draw 1 (line 3)"}},
+        {"alike_on_other_dates", Row(Max(), "2020-01-03", "9,10,11,12,13,14,15,0", 1) +
+                                     Row(Max(), "2020-01-07", "1,2,3,4,5,6,9,8") + Row(Max(), "2020-01-07", "9,10,11,12,13,14,15,0", 1),
+         2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = OfficialHeader(Max()) + Row(Max(), "2020-01-03", "1,2,3,4,5,6,7,8") + c.rows;
+        const ParsedResults parsed = ParseResults(text, {.today = kToday});
+        EXPECT_TRUE(parsed.problems.empty()) << FormatProblems("f", parsed.problems);
+        EXPECT_EQ(parsed.warnings, c.warnings);
+        // Kept all the same: such a row may be a correction.
+        EXPECT_EQ(parsed.extras.size(), c.extras);
+        ImportSummary summary;
+        summary.game = GameId::Max;
+        summary.warnings = parsed.warnings;
+        const std::string told = FormatImportSummary(summary);
+        for (const std::string& w : c.warnings) EXPECT_NE(told.find("warning: " + w + "\n"), std::string::npos) << told;
+        if (c.warnings.empty()) EXPECT_EQ(told.find("warning"), std::string::npos) << told;
+    }
+}
 
 TEST(GameResults, OtherGamesSkipTheirRowsOfOtherSequences) {
     const std::string text = OfficialHeader(Lotto649()) + Row(Lotto649(), "1982-06-12", "1,2,3,4,5,6,7") +
