@@ -134,6 +134,7 @@ std::vector<std::string_view> NumberWords(std::string_view text) {
 
 std::string TicketProblem(const TicketGame& game, const SavedTicket& t) {
     if (t.game != game.name) return "the ticket is of " + t.game + ", not of " + game.name;
+    if (std::string why = NameCharacterProblem(t.name); !why.empty()) return why;
     const NumberRule rule = NumberRuleFor(game, t.from, t.to);
     if (t.lines.empty()) {
         if (std::string why = NumbersProblem(game, rule, t.numbers); !why.empty()) return why;
