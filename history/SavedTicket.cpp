@@ -10,6 +10,9 @@
 namespace morvane {
 namespace {
 
+// The control characters of U+0080..U+009F, which terminals may take as commands.
+bool HighControl(char32_t code) { return code >= 0x80 && code <= 0x9f; }
+
 // Valid UTF-8 with no control character; false for anything else.
 bool PrintableUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -56,12 +59,6 @@ std::vector<std::vector<int>> PlayedLines(const SavedTicket& t) {
 }
 
 std::string Quoted(std::string_view name) { return std::string("'").append(name).append("'"); }
-
-namespace {
-
-bool HighControl(char32_t code) { return code >= 0x80 && code <= 0x9f; }
-
-}  // namespace
 
 std::string NameCharacterProblem(std::string_view name) {
     for (std::size_t i = 0; i < name.size();) {
