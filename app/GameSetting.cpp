@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "app/PrivateSettings.h"
+
 namespace morvane {
 namespace {
 
@@ -11,14 +13,12 @@ const QString kGameKey = QStringLiteral("game");
 }  // namespace
 
 GameId RememberedGame() {
+    MakeSettingsPrivate(false);  // a file an older version left readable by others is tightened
     const QSettings settings;
     const Game* game = FindGame(settings.value(kGameKey).toString().toStdString());
     return game != nullptr ? game->id : GameId::Super7;
 }
 
-void RememberGame(const Game& game) {
-    QSettings settings;
-    settings.setValue(kGameKey, QString::fromLatin1(game.name));
-}
+void RememberGame(const Game& game) { WriteSetting(kGameKey, QString::fromLatin1(game.name)); }
 
 }  // namespace morvane

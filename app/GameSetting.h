@@ -6,6 +6,7 @@
 namespace morvane {
 
 // The remembered game; Lotto Super 7 when none is, or one no game is called.
+// Settings there are already are made private first (0600 in 0700).
 GameId RememberedGame();
 void RememberGame(const Game& game);
 

@@ -127,7 +127,7 @@ ParsedTickets ParseTicketsCsv(std::string_view text, const TicketGame& game) {
         if (problem.empty() && parsed.tickets.size() >= static_cast<std::size_t>(kMostSavedTickets))
             problem = "a history file keeps at most " + std::to_string(kMostSavedTickets) + " tickets";
         if (!problem.empty()) {
-            parsed.problems.Add(line.number, (t.name.empty() ? "" : Quoted(t.name) + ": ") + problem);
+            parsed.problems.Add(line.number, (t.name.empty() ? "" : QuotedAsRefused(t.name) + ": ") + problem);
             continue;
         }
         parsed.tickets.push_back(std::move(t));

@@ -1,12 +1,17 @@
 #include "history/SavedTicket.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "history/GameShape.h"
 #include "history/IsoDates.h"
+#include "text/Utf8Text.h"
 
 namespace morvane {
 namespace {
+
+// The control characters of U+0080..U+009F, which terminals may take as commands.
+bool HighControl(char32_t code) { return code >= 0x80 && code <= 0x9f; }
 
 // Valid UTF-8 with no control character; false for anything else.
 bool PrintableUtf8(std::string_view text) {
@@ -54,6 +59,41 @@ std::vector<std::vector<int>> PlayedLines(const SavedTicket& t) {
 }
 
 std::string Quoted(std::string_view name) { return std::string("'").append(name).append("'"); }
+
+std::string NameCharacterProblem(std::string_view name) {
+    for (std::size_t i = 0; i < name.size();) {
+        const std::optional<CodePoint> c = CodePointAt(name, i);
+        if (!c) {  // no UTF-8: the form's rule tells it
+            ++i;
+            continue;
+        }
+        if (const char* format = FormatCharacterName(c->code))
+            return "a ticket's name cannot hold " + CodePointText(c->code) + " " + format + ", a format character";
+        if (HighControl(c->code))
+            return "a ticket's name cannot hold " + CodePointText(c->code) + ", a control character";
+        i += c->length;
+    }
+    return {};
+}
+
+std::string QuotedAsRefused(std::string_view name) {
+    std::string shown = "'";
+    for (std::size_t i = 0; i < name.size();) {
+        const std::optional<CodePoint> c = CodePointAt(name, i);
+        const std::size_t length = c ? c->length : 1;
+        if (!c) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "\\x%02X", static_cast<unsigned char>(name[i]));
+            shown += byte;
+        } else if (c->code < 0x20 || c->code == 0x7f || HighControl(c->code) || FormatCharacterName(c->code)) {
+            shown.append("<").append(CodePointText(c->code)).append(">");
+        } else {
+            shown.append(name.substr(i, length));
+        }
+        i += length;
+    }
+    return shown + "'";
+}
 
 std::string TicketFormProblem(const SavedTicket& t) {
     if (std::string why = TextProblem("game", t.game, kLongestGameName, true); !why.empty()) return why;

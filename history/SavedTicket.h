@@ -41,7 +41,18 @@ std::string LinesText(const std::vector<std::vector<int>>& lines);
 // the most any game draws from, valid dates in order.
 std::string TicketFormProblem(const SavedTicket& t);
 
+// What a ticket's name must not hold, beyond its form, to be saved now: a
+// format character (category Cf: the bidirectional controls, the zero-width
+// characters, the soft hyphen, ...), which turns the name, or the line that
+// quotes it, around or hides part of it, or a control character of
+// U+0080..U+009F. The message names the character; empty when there is none.
+// A history file keeps the names an older version saved, as they are.
+std::string NameCharacterProblem(std::string_view name);
+
 // Names as the messages quote them: 'Family'.
 std::string Quoted(std::string_view name);
+// A name as a refusal quotes it: each format or control character by its
+// code point, 'Fam<U+202E>ily', so that the message reads as it is written.
+std::string QuotedAsRefused(std::string_view name);
 
 }  // namespace morvane

@@ -176,6 +176,7 @@ namespace {
 // What is wrong with the ticket's form, names and numbers.
 std::string FormProblem(const TicketGame& game, const SavedTicket& t) {
     if (t.game != game.name) return "the ticket is of " + t.game + ", not of " + game.name;
+    if (std::string why = NameCharacterProblem(t.name); !why.empty()) return why;
     const NumberRule rule = NumberRuleFor(game, t.from, t.to);
     if (t.lines.empty()) {
         if (std::string why = NumbersProblem(game, rule, t.numbers); !why.empty()) return why;

@@ -4,6 +4,7 @@
 
 #include "history/IsoDates.h"
 #include "text/FormatNumber.h"
+#include "text/Utf8Text.h"
 
 namespace morvane {
 namespace {
@@ -210,18 +211,15 @@ std::string TicketListText(const std::string& game, const std::vector<SavedTicke
     for (const SavedTicket& t : tickets) rows.push_back({t.name, NumbersText(t.numbers), Plays(t), t.note});
     std::vector<std::string> below{""};
     for (const SavedTicket& t : tickets) below.push_back(LinesBelow(t));
-    std::array<std::size_t, 4> width{};
+    // Columns as a terminal shows them: "ÉTÉ" takes three, as "ETE" does.
+    std::array<int, 4> width{};
     for (const auto& row : rows)
-        for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], row[c].size());
+        for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], DisplayWidth(row[c]));
     std::string out = "tickets of " + game + ":\n";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto& row = rows[r];
         std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            std::string cell = row[c];
-            if (c + 1 < row.size()) cell.resize(width[c] + 2, ' ');
-            line += cell;
-        }
+        for (std::size_t c = 0; c < row.size(); ++c) line += c + 1 < row.size() ? PadRight(row[c], width[c] + 2) : row[c];
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out += line + "\n" + below[r];
     }

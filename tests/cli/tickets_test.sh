@@ -130,4 +130,76 @@ grep -q '^Ended,' "$WORK/out" && fail "a removed ticket is still exported"
 # Without --from, a ticket of a game no longer drawn plays it from its first draw.
 run 0 tickets add 5 6 7 8 9 10 11 --name Whole
 out_has "saved ticket 'Whole' of Lotto Super 7: 5 6 7 8 9 10 11, from 1994-06-10 on"
+
+# Names as typed, in a history of their own: accented, combining and wide
+# names are kept byte for byte and line up in the list; a format character
+# (which turns a name and every line quoting it around, or hides part of it)
+# is refused on every way in, named, with the file as it was.
+export XDG_DATA_HOME=$WORK/names
+HISTORY=$XDG_DATA_HOME/Morvane/history.sqlite
+precomposed=$(printf '\xc3\x89T\xc3\x89') combining=$(printf 'E\xcc\x81TE\xcc\x81') wide=$(printf '\xe6\x9d\x8e\xe5\xb0\x8f\xe9\xbe\x8d')
+for name in "$precomposed" "$combining" "$wide"; do
+  run 0 tickets add 1 2 3 4 5 6 7 --name "$name" --from 1997-03-01
+  out_has "saved ticket '$name' of Lotto Super 7"
+done
+run 0 tickets list
+printf '%s\n' "tickets of Lotto Super 7:" \
+  "name    numbers        plays               note" \
+  "$precomposed     1 2 3 4 5 6 7  from 1997-03-01 on" \
+  "$combining     1 2 3 4 5 6 7  from 1997-03-01 on" \
+  "$wide  1 2 3 4 5 6 7  from 1997-03-01 on" | cmp -s - "$WORK/out" ||
+  fail "the list's columns are not lined up by width: $(cat "$WORK/out")"
+run 0 tickets list --json
+strict "tickets list --json"
+for name in "$precomposed" "$combining" "$wide"; do
+  out_has "{\"name\":\"$name\","
+done
+run 0 tickets export "$WORK/names.csv"
+printf '%s\n' "name,from,to,n1,n2,n3,n4,n5,n6,n7" "$precomposed,1997-03-01,,1,2,3,4,5,6,7" \
+  "$combining,1997-03-01,,1,2,3,4,5,6,7" "$wide,1997-03-01,,1,2,3,4,5,6,7" | cmp -s - "$WORK/names.csv" ||
+  fail "the export changed a name: $(cat "$WORK/names.csv")"
+cp "$HISTORY" "$WORK/before.sqlite"
+while IFS='|' read -r character message; do
+  name=$(printf "Fam${character}ily")
+  run 1 tickets add 1 2 3 4 5 6 8 --name "$name"
+  err_has "$message"
+  err_has "nothing was saved"
+  { echo "name,from,to,n1,n2,n3,n4,n5,n6,n7"; echo "Fine,1997-03-01,,1,2,3,4,5,6,9"; echo "$name,1997-03-01,,1,2,3,4,5,6,8"; } >"$WORK/format.csv"
+  run 1 tickets import "$WORK/format.csv"
+  err_has "$WORK/format.csv: line 3: '"
+  err_has "$message"
+  err_has "nothing was imported"
+  grep -qF "$name" "$WORK/err" && fail "the refusal of $message prints the name's hidden character"
+  cmp -s "$HISTORY" "$WORK/before.sqlite" || fail "a name holding $message changed the history file"
+done <<'CASES'
+\xe2\x80\xae|a ticket's name cannot hold U+202E RIGHT-TO-LEFT OVERRIDE, a format character
+\xe2\x80\xad|a ticket's name cannot hold U+202D LEFT-TO-RIGHT OVERRIDE, a format character
+\xe2\x80\xab|a ticket's name cannot hold U+202B RIGHT-TO-LEFT EMBEDDING, a format character
+\xe2\x80\x8f|a ticket's name cannot hold U+200F RIGHT-TO-LEFT MARK, a format character
+\xe2\x81\xa7|a ticket's name cannot hold U+2067 RIGHT-TO-LEFT ISOLATE, a format character
+\xe2\x80\x8b|a ticket's name cannot hold U+200B ZERO WIDTH SPACE, a format character
+\xe2\x80\x8d|a ticket's name cannot hold U+200D ZERO WIDTH JOINER, a format character
+\xe2\x81\xa0|a ticket's name cannot hold U+2060 WORD JOINER, a format character
+\xef\xbb\xbf|a ticket's name cannot hold U+FEFF ZERO WIDTH NO-BREAK SPACE, a format character
+\xc2\xad|a ticket's name cannot hold U+00AD SOFT HYPHEN, a format character
+\xf3\xa0\x81\x81|a ticket's name cannot hold U+E0041 TAG LATIN CAPITAL LETTER A, a format character
+\xc2\x9b|a ticket's name cannot hold U+009B, a control character
+\x1b|a ticket's name must be UTF-8 text without control characters
+CASES
+run 1 tickets add 1 2 3 4 5 6 8 --name "$(printf 'Fam\xe2\x80\xaeily')"
+err_has "tickets add: a ticket's name cannot hold U+202E RIGHT-TO-LEFT OVERRIDE, a format character; nothing was saved"
+{ echo "name,from,to,n1,n2,n3,n4,n5,n6,n7"; printf 'Fam\xe2\x80\xaeily,1997-03-01,,1,2,3,4,5,6,8\n'; } >"$WORK/format.csv"
+run 1 tickets import "$WORK/format.csv"
+err_has "$WORK/format.csv: line 2: 'Fam<U+202E>ily': a ticket's name cannot hold U+202E"
+
+# A win names each ticket as it is stored: the combining form stays combining.
+run 0 export "$WORK/results.csv"
+{
+  cat "$WORK/results.csv"
+  echo '"LOTTO SUPER 7","144","0","1997-03-07","1","2","3","4","5","6","7","8"'
+} >"$WORK/won.csv"
+run 0 import "$WORK/won.csv"
+grep '^ticket ' "$WORK/out" >"$WORK/wins" || true
+printf "ticket '%s' won 7/7 jackpot on 1997-03-07\n" "$precomposed" "$combining" "$wide" | cmp -s - "$WORK/wins" ||
+  fail "the wins name the tickets otherwise: $(cat "$WORK/wins")"
 finish "tickets command line: ok"

@@ -89,6 +89,11 @@ done <<CASES
 $W --from 1994-06-03|Lotto Super 7 was first drawn on 1994-06-10
 $W --from 2009-09-19|a ticket from 2009-09-19 on meets no draw: Lotto Super 7 was drawn from Friday 1994-06-10 to Friday 2009-09-18
 CASES
+for character in '\xe2\x80\xae|U+202E RIGHT-TO-LEFT OVERRIDE' '\xe2\x80\x8b|U+200B ZERO WIDTH SPACE'; do
+  expect 1 /dev/null wheel $W --save "$(printf "Ten${character%%|*}")"
+  grep -qF "a ticket's name cannot hold ${character#*|}, a format character; nothing was saved" "$WORK/err" ||
+    fail "wheel --save of a name holding ${character#*|}: $(cat "$WORK/err")"
+done
 [ ! -e "$HISTORY" ] || fail "a refused wheel made the history file"
 expect 2 /dev/null wheel $W --from 1997-03-01
 expect 0 /dev/null wheel $W --save Ten --from 1997-03-01

@@ -67,6 +67,80 @@ TEST(TicketRules, BadTicketsAreRefusedWithWhatIsWrong) {
     EXPECT_EQ(TicketProblem(LottoSuper7Game(), {"Lotto Super 7", "Café à 7", good, "1994-06-10", "", "ok"}), "");
 }
 
+// Names as Quebec players and others type them are kept; a format character,
+// which turns a name (and every line quoting it) around or hides part of it,
+// is refused with its code point and name, as control characters are.
+TEST(TicketRules, NamesKeepEveryAlphabetButRefuseCharactersThatChangeHowTextShows) {
+    const std::vector<int> good{3, 9, 17, 25, 33, 41, 47};
+    const auto problem = [&](const std::string& name) {
+        return TicketProblem(LottoSuper7Game(), {"Lotto Super 7", name, good, "1996-12-20", "", ""});
+    };
+    const char* kept[] = {
+        "\xC3\x89T\xC3\x89",                  // ÉTÉ, precomposed
+        "E\xCC\x81TE\xCC\x81",                // ÉTÉ, with combining acutes
+        "Fran\xC3\xA7oise B\xC3\xA9langer",   // Françoise Bélanger
+        "L\xE2\x80\x99\xC3\x89quipe",         // L’Équipe, a typographic apostrophe
+        "Nuit\xC2\xA0" "blanche",             // a no-break space
+        "\xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x8D",  // 李小龍
+        "\xD0\x96\xD1\x83\xD0\xBA",           // Жук
+        "\xED\x95\x9C\xEA\xB8\x80",           // 한글
+        "\xF0\x9F\x8D\x80 Chance",            // 🍀 Chance
+    };
+    for (const char* name : kept) EXPECT_EQ(problem(name), "") << name;
+    struct Case {
+        std::string name;
+        const char* problem;
+    };
+    const std::vector<Case> refused{
+        {"Fam\xE2\x80\xAEily", "a ticket's name cannot hold U+202E RIGHT-TO-LEFT OVERRIDE, a format character"},
+        {"\xE2\x80\xAD" "Family", "a ticket's name cannot hold U+202D LEFT-TO-RIGHT OVERRIDE, a format character"},
+        {"Family\xE2\x80\xAB", "a ticket's name cannot hold U+202B RIGHT-TO-LEFT EMBEDDING, a format character"},
+        {"Fam\xE2\x80\xAAily", "a ticket's name cannot hold U+202A LEFT-TO-RIGHT EMBEDDING, a format character"},
+        {"Fam\xE2\x80\xACily", "a ticket's name cannot hold U+202C POP DIRECTIONAL FORMATTING, a format character"},
+        {"Fam\xE2\x80\x8Eily", "a ticket's name cannot hold U+200E LEFT-TO-RIGHT MARK, a format character"},
+        {"Fam\xE2\x80\x8Fily", "a ticket's name cannot hold U+200F RIGHT-TO-LEFT MARK, a format character"},
+        {"Fam\xE2\x81\xA6ily", "a ticket's name cannot hold U+2066 LEFT-TO-RIGHT ISOLATE, a format character"},
+        {"Fam\xE2\x81\xA7ily", "a ticket's name cannot hold U+2067 RIGHT-TO-LEFT ISOLATE, a format character"},
+        {"Fam\xE2\x81\xA8ily", "a ticket's name cannot hold U+2068 FIRST STRONG ISOLATE, a format character"},
+        {"Fam\xE2\x81\xA9ily", "a ticket's name cannot hold U+2069 POP DIRECTIONAL ISOLATE, a format character"},
+        {"\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85\xD8\x9C", "a ticket's name cannot hold U+061C ARABIC LETTER MARK, a format character"},
+        {"Fam\xE2\x80\x8Bily", "a ticket's name cannot hold U+200B ZERO WIDTH SPACE, a format character"},
+        {"Fam\xE2\x80\x8Cily", "a ticket's name cannot hold U+200C ZERO WIDTH NON-JOINER, a format character"},
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9", "a ticket's name cannot hold U+200D ZERO WIDTH JOINER, a format character"},
+        {"Fam\xE2\x81\xA0ily", "a ticket's name cannot hold U+2060 WORD JOINER, a format character"},
+        {"\xEF\xBB\xBF" "Family", "a ticket's name cannot hold U+FEFF ZERO WIDTH NO-BREAK SPACE, a format character"},
+        {"Fam\xC2\xADily", "a ticket's name cannot hold U+00AD SOFT HYPHEN, a format character"},
+        {"Fam\xEF\xBF\xB9ily", "a ticket's name cannot hold U+FFF9 INTERLINEAR ANNOTATION ANCHOR, a format character"},
+        {"Fam\xF3\xA0\x81\x81ily", "a ticket's name cannot hold U+E0041 TAG LATIN CAPITAL LETTER A, a format character"},
+        {"Fam\xC2\x9B" "31mily", "a ticket's name cannot hold U+009B, a control character"},
+        {"Fam\xC2\x85ily", "a ticket's name cannot hold U+0085, a control character"},
+        {"Fam\x1B[31mily", "a ticket's name must be UTF-8 text without control characters"},
+        {"Fam\x7Fily", "a ticket's name must be UTF-8 text without control characters"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.problem);
+        EXPECT_EQ(problem(c.name), c.problem);
+        // A wheel's name follows the same rule.
+        SavedTicket wheel{"Lotto Super 7", c.name, {1, 2, 3, 4, 5, 6, 7, 8}, "1996-12-20", "", "", {{1, 2, 3, 4, 5, 6, 7}}};
+        EXPECT_EQ(TicketProblem(LottoSuper7Game(), wheel), c.problem);
+    }
+    // A history file may hold such a name from an older version: its form is still read.
+    EXPECT_EQ(TicketFormProblem({"Lotto Super 7", "Fam\xE2\x80\x8Bily", good, "2026-12-18", "", ""}), "");
+}
+
+TEST(TicketRules, ARefusalQuotesANameWithItsHiddenCharactersShown) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Family", "'Family'"},
+        {"\xC3\x89T\xC3\x89", "'\xC3\x89T\xC3\x89'"},
+        {"Fam\xE2\x80\xAEily", "'Fam<U+202E>ily'"},
+        {"Fam\xE2\x80\x8B", "'Fam<U+200B>'"},
+        {"Fam\tily", "'Fam<U+0009>ily'"},
+        {"Fam\xC2\x9Bily", "'Fam<U+009B>ily'"},
+        {"Caf\xC3", "'Caf\\xC3'"},
+    };
+    for (const auto& [name, quoted] : cases) EXPECT_EQ(QuotedAsRefused(name), quoted) << name;
+}
+
 // A game whose numbers grow from 49 to 50 on 2019-05-14, as Lotto Max's did.
 const TicketGame kGrowing{"Lotto Max",
                           {{"2009-09-25", {.numbers = 49, .drawn = 7, .bonus = 1}},

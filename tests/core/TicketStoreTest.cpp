@@ -189,6 +189,53 @@ TEST(TicketStore, AWheelIsOneTicketOfItsLinesAndAVersion2FileGainsTheirColumn) {
     EXPECT_EQ(Saved(path).size(), 2u);
 }
 
+// A name holding a format character is refused on every change, nothing
+// written; one an older version saved is read, kept and listed as it is.
+TEST(TicketStore, ANameThatChangesHowTextShowsIsRefusedYetAnOlderFileKeepsItsOwn) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    ASSERT_EQ(AddTicket(path, LottoSuper7Game(), kFamily).status, TicketSave::Status::Saved);
+    const std::string bytes = FileBytes(path);
+    const std::string reversed = "Fam\xE2\x80\xAEily";
+    const char* why = "a ticket's name cannot hold U+202E RIGHT-TO-LEFT OVERRIDE, a format character";
+    const std::vector<std::pair<const char*, TicketSave>> refusals{
+        {"added", AddTicket(path, LottoSuper7Game(), Ticket(reversed, {1, 2, 3, 4, 5, 6, 7}))},
+        {"renamed", ReplaceTicket(path, LottoSuper7Game(), "Family", Ticket(reversed, kFamily.numbers))},
+        {"imported", ImportTickets(path, LottoSuper7Game(), {Ticket("Four", {1, 2, 3, 4, 5, 6, 8}),
+                                                            Ticket(reversed, {1, 2, 3, 4, 5, 6, 7})})},
+    };
+    for (const auto& [what, saved] : refusals) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(saved.status, TicketSave::Status::Refused);
+        EXPECT_EQ(saved.problem, why);
+        EXPECT_TRUE(FileBytes(path) == bytes) << "the file was written";
+    }
+    // char(8203): U+200B, as an older version let a ticket file bring it in.
+    ASSERT_EQ(RunSql(path, "INSERT INTO tickets (game, name, numbers, first_date, last_date, note) VALUES "
+                           "('Lotto Super 7', 'Old' || char(8203), '1 2 3 4 5 6 7', '1996-01-05', NULL, '')"),
+              "");
+    const auto names = [&] {
+        std::vector<std::string> all;
+        for (const SavedTicket& t : Saved(path)) all.push_back(t.name);
+        return all;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Family", "Old\xE2\x80\x8B"}));
+    // Other changes leave it as it is; changing it asks for another name.
+    ASSERT_EQ(AddTicket(path, LottoSuper7Game(), Ticket("Four", {1, 2, 3, 4, 5, 6, 8})).status, TicketSave::Status::Saved);
+    const std::vector<std::string> three = names();
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_NE(std::find(three.begin(), three.end(), "Old\xE2\x80\x8B"), three.end());
+    SavedTicket old = Ticket("Old\xE2\x80\x8B", {1, 2, 3, 4, 5, 6, 7}, "1996-01-05");
+    old.note = "changed";
+    const TicketSave changed = ReplaceTicket(path, LottoSuper7Game(), old.name, old);
+    EXPECT_EQ(changed.problem, "a ticket's name cannot hold U+200B ZERO WIDTH SPACE, a format character");
+    old.name = "Old";
+    EXPECT_EQ(ReplaceTicket(path, LottoSuper7Game(), "Old\xE2\x80\x8B", old).status, TicketSave::Status::Saved);
+    const std::vector<std::string> renamed = names();
+    EXPECT_NE(std::find(renamed.begin(), renamed.end(), "Old"), renamed.end());
+    EXPECT_EQ(std::find(renamed.begin(), renamed.end(), "Old\xE2\x80\x8B"), renamed.end());
+}
+
 TEST(TicketStore, TicketRowsNotAsTheProgramWritesThemMakeTheFileUnusable) {
     struct Case {
         const char* what;

@@ -3,7 +3,8 @@
 # frequency chart of the newest draw and the calendar on a Tuesday draw after
 # 2019-05-14 are what render draws of the same history, the Game menu is
 # reached with F10 and the arrow keys and switches to Lotto 6/49, and a
-# restart without --game opens on the game chosen last.
+# restart without --game opens on the game chosen last; the settings are
+# 0600 in 0700 from the first choice, and tightened by a start.
 source "$(dirname "$0")/lib.sh"
 OFFICIAL_FILE=${OFFICIAL_FILE:?path to official_file}
 
@@ -69,12 +70,21 @@ expect_title "Morvane - Lotto 6/49"
 sleep 0.5
 [ "$(button_face)" != "$with_draws" ] || fail "the analyses of Lotto 6/49, which has no draws, are not greyed"
 grep -qx "game=649" "$XDG_CONFIG_HOME/Morvane/Morvane.conf" || fail "settings: $(cat "$XDG_CONFIG_HOME/Morvane/Morvane.conf")"
+# The first settings of an empty home are the user's alone.
+[ "$(stat -c %a "$XDG_CONFIG_HOME/Morvane" "$XDG_CONFIG_HOME/Morvane/Morvane.conf" | tr '\n' ' ')" = "700 600 " ] ||
+  fail "the first settings are $(stat -c '%n %a' "$XDG_CONFIG_HOME/Morvane" "$XDG_CONFIG_HOME/Morvane/Morvane.conf")"
 click 319 295                 # "Exit Program"
 wait_exit || fail "the program ended with $?"
 
-# Without --game the remembered game opens; --game shows another for its run alone.
+# Without --game the remembered game opens; --game shows another for its run
+# alone. Settings left readable by everyone, as an older version wrote them,
+# are the user's alone once the program has started.
+chmod 755 "$XDG_CONFIG_HOME/Morvane"
+chmod 644 "$XDG_CONFIG_HOME/Morvane/Morvane.conf"
 start_app 'Lotto 6/49'
 expect_title "Morvane - Lotto 6/49"
+[ "$(stat -c %a "$XDG_CONFIG_HOME/Morvane" "$XDG_CONFIG_HOME/Morvane/Morvane.conf" | tr '\n' ' ')" = "700 600 " ] ||
+  fail "after a start the settings are $(stat -c '%n %a' "$XDG_CONFIG_HOME/Morvane" "$XDG_CONFIG_HOME/Morvane/Morvane.conf")"
 click 319 295
 wait_exit || fail "the program ended with $?"
 start_app '^Morvane$' --game super7

@@ -106,6 +106,39 @@ TEST(TicketsWindow, NumbersClickedOnTheGridAndTheRecordOfTheSelectedTicket) {
     EXPECT_EQ(window->Model()->rowCount({}), 0);
 }
 
+// The dialog asks the same rule of a name as the command line: a format
+// character is refused, named, and an accented name is saved and shown as typed.
+TEST(TicketsWindow, ANameWithAFormatCharacterCannotBeSavedAndAnAccentedOneIsKeptAsTyped) {
+    Harness h;
+    TicketsWindow* window = OpenTickets(h);
+    ASSERT_NE(window, nullptr);
+    window->AddTicket();
+    TicketEditDialog* editor = window->Editor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor->NumbersEdit(), "3 9 17 25 33 41 47");
+    QLineEdit* name = editor->findChild<QLineEdit*>("name");
+    QPushButton* ok = editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    const std::pair<const char*, const char*> refused[] = {
+        {"Fam\xE2\x80\xAEily", "a ticket's name cannot hold U+202E RIGHT-TO-LEFT OVERRIDE, a format character"},
+        {"Fam\xE2\x80\x8Bily", "a ticket's name cannot hold U+200B ZERO WIDTH SPACE, a format character"},
+    };
+    for (const auto& [typed, problem] : refused) {
+        name->setText(QString::fromUtf8(typed));
+        EXPECT_EQ(editor->Status()->text().toStdString(), problem);
+        EXPECT_FALSE(ok->isEnabled());
+    }
+    const std::string accented = "E\xCC\x81T\xC3\x89";  // É with a combining acute, then a precomposed É
+    name->setText(QString::fromStdString(accented));
+    EXPECT_EQ(editor->Status()->text(), "Ready to save.");
+    ASSERT_TRUE(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    Harness::Settle();
+    const std::vector<SavedTicket> saved = SavedTickets();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, accented);
+    EXPECT_EQ(window->Model()->data(window->Model()->index(0, 0), Qt::DisplayRole).toString().toStdString(), accented);
+}
+
 // A saved ticket that the next draw makes a winner, and one that it does not.
 void SaveTickets() {
     for (const SavedTicket& t :

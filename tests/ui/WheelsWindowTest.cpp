@@ -107,6 +107,12 @@ TEST(WheelsWindow, NinePickedNumbersThreeIfFiveGiveProvenLinesThatSaveAsOneTicke
     EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath()).tickets.size(), 1u);
     ASSERT_FALSE(h.dialogs.messages.empty());
     EXPECT_NE(h.dialogs.messages.back().find("'Nine' is saved already"), std::string::npos) << h.dialogs.messages.back();
+    // A name holding a right-to-left override is refused by the rule the command line keeps.
+    h.dialogs.texts = {std::string("Nine\xE2\x80\xAE")};
+    w->Save();
+    EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath()).tickets.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages.back(),
+              "Morvane: The wheel was not saved: a ticket's name cannot hold U+202E RIGHT-TO-LEFT OVERRIDE, a format character.");
 }
 
 TEST(WheelsWindow, CancelStopsALongSearchWithinASecond) {
