@@ -35,6 +35,13 @@ int UsageError(const QString& text) {
     return ExitUsage;
 }
 
+// A setting outside its fixed choices is a usage error; a number, date or
+// seed the game or its history refuses is refused input.
+int SettingsError(const CheckedSettings& checked) {
+    Say(QString::fromStdString(checked.error) + QStringLiteral("; see morvane render --help"));
+    return checked.refused ? ExitRefused : ExitUsage;
+}
+
 // Writes the picture, never over a file of the data folder; returns the exit status.
 int WritePng(const QString& path, const QByteArray& png) {
     const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
@@ -123,7 +130,7 @@ int RunRender(const QStringList& arguments) {
             return ExitRefused;
         }
         const CheckedSettings checked = check(one->render, text);
-        if (!checked.error.empty()) return UsageError(QString::fromStdString(checked.error));
+        if (!checked.error.empty()) return SettingsError(checked);
         return WritePng(parser.value(output), PngBytes(RenderScreen(startUp, *one, checked.settings)));
     }
 
@@ -131,7 +138,7 @@ int RunRender(const QStringList& arguments) {
     RenderSettings seeded;
     if (text.seed) {
         const CheckedSettings checked = check(ScreenEntryOf(Screen::RandomNumbers)->render, {.seed = text.seed});
-        if (!checked.error.empty()) return UsageError(QString::fromStdString(checked.error));
+        if (!checked.error.empty()) return SettingsError(checked);
         seeded = checked.settings;
     }
     const QString folder = parser.value(all);

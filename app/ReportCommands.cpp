@@ -88,7 +88,7 @@ int RunReport(const QStringList& arguments) {
                                 OptionValue(parser, period), OptionValue(parser, number),
                                 OptionValue(parser, date), OptionValue(parser, game)};
     const ReportChoice choice = ChooseReport(request, history->game, history->TotalDraws, history->gameId);
-    if (!choice.info) return Fail(ExitUsage, "morvane report: " + choice.error);
+    if (!choice.info) return Fail(choice.refused ? ExitRefused : ExitUsage, "morvane report: " + choice.error);
 
     const ReportFormat format = parser.isSet(kJson)  ? ReportFormat::Json
                                 : parser.isSet(csv) ? ReportFormat::Csv
@@ -128,7 +128,7 @@ int RunCheck(const QStringList& arguments) {
     const bool nameGame = parser.isSet(game);
     std::string error;
     const DrawRange range = DrawsBetween(*history, OptionValue(parser, from), OptionValue(parser, to), error);
-    if (!error.empty()) return Fail(ExitUsage, "morvane check: " + error);
+    if (!error.empty()) return Fail(ExitRefused, "morvane check: " + error);
 
     const CheckFormat format = parser.isSet(kJson) ? CheckFormat::Json : CheckFormat::Text;
     // Every piece is written as soon as it is known; the first failed write

@@ -50,7 +50,12 @@ std::string DateDescription(DateRange range, int totalDraws, const Game& game) {
     const DrawSpan span = DrawsInRange(range, totalDraws);
     if (span.last < span.first) return NoDrawsYet(game);
     const GameCalendar& calendar = GameCalendar::Of(game);
-    std::string text = "a draw's date YYYY-MM-DD";
+    // The entry screens work on the table of the newest draws, as the window's do.
+    std::string text = range == DateRange::RecentDraws && span.first > 0
+                           ? "the screen shows only the last " + std::to_string(span.last - span.first + 1) +
+                                 " draws, the ones draw entry can change (older draws stay as they are): "
+                                 "a draw's date YYYY-MM-DD"
+                           : "a draw's date YYYY-MM-DD";
     for (int first = span.first; first <= span.last;) {
         const Weekdays days = calendar.EraOf(first).drawDays;
         int last = first;
@@ -72,12 +77,17 @@ public:
         if (!offered) Refuse(std::string(screen_.name) + " has no " + option);
         return error_.empty();
     }
-    void Refuse(std::string reason) {
-        if (error_.empty()) error_ = std::move(reason);
+    void Refuse(std::string reason, bool value = false) {
+        if (!error_.empty()) return;
+        error_ = std::move(reason);
+        refused_ = value;
     }
-    void OutOfRange(const char* option, const std::string& value, const std::string& accepted) {
-        Refuse(std::string(option) + " " + value + " is out of range: " + accepted);
+    // A value outside an option's fixed choices is a usage error; one the
+    // game or the history refuses is a refused value.
+    void OutOfRange(const char* option, const std::string& value, const std::string& accepted, bool refused = false) {
+        Refuse(std::string(option) + " " + value + " is out of range: " + accepted, refused);
     }
+    bool Refused() const { return refused_; }
     std::string Error() const {
         return error_.empty() ? error_ : error_ + "\n" + AcceptedSettings(screen_, game_);
     }
@@ -86,6 +96,7 @@ private:
     const RenderedScreen& screen_;
     const GameShape& game_;
     std::string error_;
+    bool refused_ = false;
 };
 
 }  // namespace
@@ -133,7 +144,7 @@ CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSe
         if (n && *n >= 1 && *n <= shape.numbers)
             out.number = static_cast<int>(*n);
         else
-            check.OutOfRange("--number", *text.number, "numbers run 1.." + std::to_string(shape.numbers));
+            check.OutOfRange("--number", *text.number, "numbers run 1.." + std::to_string(shape.numbers), true);
     }
     if (check.Offered(text.date, offers.date != DateRange::None, "--date")) {
         const DrawSpan span = DrawsInRange(offers.date, totalDraws);
@@ -142,16 +153,16 @@ CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSe
         if (draw && *draw >= span.first && *draw <= span.last)
             out.draw = draw;
         else
-            check.OutOfRange("--date", *text.date, DateDescription(offers.date, totalDraws, GameOf(game)));
+            check.OutOfRange("--date", *text.date, DateDescription(offers.date, totalDraws, GameOf(game)), true);
     }
     if (check.Offered(text.seed, offers.seed, "--seed")) {
         const auto seed = WholeNumber(*text.seed);
         if (seed && *seed >= 0 && *seed <= 0xFFFFFFFFLL)
             out.seed = static_cast<std::uint32_t>(*seed);
         else
-            check.OutOfRange("--seed", *text.seed, "a whole number 0..4294967295");
+            check.OutOfRange("--seed", *text.seed, "a whole number 0..4294967295", true);
     }
-    return {out, check.Error()};
+    return {out, check.Error(), check.Refused()};
 }
 
 }  // namespace morvane

@@ -49,6 +49,9 @@ struct RenderSettings {
 struct CheckedSettings {
     RenderSettings settings;
     std::string error;  // empty when the settings are usable
+    // The error is a value the game or the history refuses (a number, a
+    // date, a seed), not a usage error.
+    bool refused = false;
 };
 
 // Checks `text` against what `screen` offers and, for a number and a date,

@@ -170,7 +170,7 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
     if (request.number) {
         if (!offers.number) return {nullptr, s, NotTaken(*info, "--number", game)};
         const std::optional<int> n = ParseNumber(*request.number, game.numbers);
-        if (!n) return {nullptr, s, "--number takes " + NumberRange(game) + ", not '" + *request.number + "'"};
+        if (!n) return {nullptr, s, "--number takes " + NumberRange(game) + ", not '" + *request.number + "'", true};
         s.number = *n;
     }
     // The games of the odds are the games' table's, in its order.
@@ -190,7 +190,7 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
         const std::optional<std::size_t> era = EraOnDate(chosen, *request.date);
         if (!era)
             return {nullptr, s, "--date takes a day of " + std::string(chosen.title) + " as YYYY-MM-DD (" +
-                                    GameDates(chosen) + "), not '" + *request.date + "'"};
+                                    GameDates(chosen) + "), not '" + *request.date + "'", true};
         s.era = static_cast<int>(*era);
     } else if (request.date) {
         if (!offers.date) return {nullptr, s, NotTaken(*info, "--date", game)};
@@ -198,7 +198,7 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
         const std::optional<int> draw = day ? calendar.DrawOn(*day) : std::nullopt;
         if (!draw || *draw >= totalDraws)
             return {nullptr, s, "--date takes the date of a stored draw as YYYY-MM-DD (" +
-                                    DateRange(calendar, totalDraws) + "), not '" + *request.date + "'"};
+                                    DateRange(calendar, totalDraws) + "), not '" + *request.date + "'", true};
         s.draw = *draw;
     }
     choice.info = info;

@@ -67,7 +67,10 @@ struct ReportRequest {
 struct ReportChoice {
     const AnalysisInfo* info = nullptr;
     ReportSettings settings;
-    std::string error;  // a usage error, empty when the request is good
+    std::string error;  // empty when the request is good
+    // The error is a value the history or the game refuses (a date, a
+    // number), not a usage error.
+    bool refused = false;
 };
 
 // Checks every option against what the analysis takes and the history of

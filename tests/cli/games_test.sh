@@ -62,7 +62,7 @@ expect 0 "$N" report patterns --game 649 --csv
 [ "$(head -1 "$WORK/out")" = "date,n1,n2,n3,n4,n5,n6,bonus,indicated" ] || fail "patterns CSV header: $(head -1 "$WORK/out")"
 [ "$(wc -l <"$WORK/out")" = 209 ] || fail "patterns of 649 lists $(($(wc -l <"$WORK/out") - 1)) draws, not 208"
 expect 0 "$N" report regression --game max --number 50
-expect 2 "$N" report regression --game 649 --number 50
+expect 1 "$N" report regression --game 649 --number 50
 
 # A ticket equal to the first 6/49 draw wins its jackpot; one equal to a
 # MAXMILLIONS draw wins it, apart from the main draws.

@@ -45,13 +45,17 @@ expect 0 "$N" render chart-date --game max --date 2019-05-10 -o "$WORK/friday.pn
 ! cmp -s "$WORK/tuesday.png" "$WORK/friday.png" || fail "two dates gave the same picture"
 MAX_DAYS="a draw's date YYYY-MM-DD, Fridays from 2009-09-25 to 2019-05-10, Tuesdays and Fridays from 2019-05-14 to $LAST"
 for day in 2019-05-16 2019-05-07; do
-  expect 2 "$N" render chart-date --game max --date "$day" -o "$WORK/no.png"
+  expect 1 "$N" render chart-date --game max --date "$day" -o "$WORK/no.png"
   expect_said "morvane render: --date $day is out of range: $MAX_DAYS
 chart-date accepts --date YYYY-MM-DD; see morvane render --help"
 done
 expect 0 "$N" render trend --game 649 --date 1985-09-11 --number 12 -o "$WORK/wednesday.png"
-expect 2 "$N" render regression --game 649 --number 50 -o "$WORK/no.png"
+expect 1 "$N" render regression --game 649 --number 50 -o "$WORK/no.png"
 grep -q -- "--number 50 is out of range: numbers run 1..49" "$WORK/err" || fail "649 --number 50: $(cat "$WORK/err")"
+# Draw entry works on the newest 104 draws; an older date is refused saying so.
+expect 1 "$N" render entry-date --game 649 --date 1985-09-11 -o "$WORK/no.png"
+grep -qF -- "--date 1985-09-11 is out of range: the screen shows only the last 104 draws, the ones draw entry can change" "$WORK/err" ||
+  fail "649 entry-date 1985-09-11: $(cat "$WORK/err")"
 [ ! -e "$WORK/no.png" ] || fail "a refused render wrote a picture"
 
 expect 2 "$N" render frequency --game euro -o "$WORK/no.png"

@@ -38,6 +38,12 @@ done <<'CASES'
 1 check 1 2 3 4 5 6 x
 1 check --file /nonexistent/tickets
 1 check
+1 report trend --number 0
+1 report chart --date 1994-06-11
+1 report odds --date 2010-01-01
+1 report odds --game max --date 2009-09-24
+1 check --from 1994-13-01 1 2 3 4 5 6 7
+1 check --from 1996-01-01 --to 1995-01-01 1 2 3 4 5 6 7
 2 report
 2 report frequency regression
 2 report frequencies
@@ -45,16 +51,10 @@ done <<'CASES'
 2 report regression --period 1y
 2 report frequency --period all
 2 report overdue --number 3
-2 report trend --number 0
-2 report chart --date 1994-06-11
 2 report history --bonus excluded
 2 report frequency --colour red
 2 report odds --game lotto
-2 report odds --date 2010-01-01
-2 report odds --game max --date 2009-09-24
 2 report chance --number 3
-2 check --from 1994-13-01 1 2 3 4 5 6 7
-2 check --from 1996-01-01 --to 1995-01-01 1 2 3 4 5 6 7
 2 check --file x 1 2 3 4 5 6 7
 CASES
 

@@ -238,12 +238,18 @@ TEST(RenderCommand, UsageErrorsWriteNothingAndSayWhy) {
          ExitUsage,
          "frequency has no --number\nfrequency accepts --bonus included|excluded, --period "
          "2y|1y|6m|3m|6w"},
+        // A date, number or seed the game or its history refuses is refused
+        // input; an option a screen lacks, or a choice outside its fixed
+        // ones, is a usage error.
         {{"graph-date", "-o", file, "--date", "1997-03-07"},
-         ExitUsage,
+         ExitRefused,
          "--date 1997-03-07 is out of range"},
+        {{"trend", "-o", file, "--number", "48"}, ExitRefused, "--number 48 is out of range: numbers run 1..47"},
+        {{"frequency", "-o", file, "--period", "9y"}, ExitUsage, "--period 9y is out of range: 2y|1y|6m|3m|6w"},
+        {{"frequency", "-o", file, "--bonus", "maybe"}, ExitUsage, "--bonus maybe is out of range"},
         {{"--all", folder, "frequency"}, ExitUsage, "--all takes neither a SCREEN nor -o"},
         {{"--all", folder, "--bonus", "excluded"}, ExitUsage, "only --seed applies"},
-        {{"--all", folder, "--seed", "x"}, ExitUsage, "--seed x is out of range"},
+        {{"--all", folder, "--seed", "x"}, ExitRefused, "--seed x is out of range"},
         {{"frequency", "-o", QString::fromStdString(dir.File("no/such/folder.png"))},
          ExitRefused,
          "cannot write"},

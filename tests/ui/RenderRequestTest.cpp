@@ -120,7 +120,9 @@ TEST(RenderRequest, RefusalsSayWhatTheScreenAccepts) {
 
 TEST(RenderRequest, ADateMustBeAStoredDrawTheScreenReaches) {
     const std::string allDraws = "a draw's date YYYY-MM-DD, Fridays from 1994-06-10 to 1997-02-28";
-    const std::string recent = "a draw's date YYYY-MM-DD, Fridays from 1995-03-10 to 1997-02-28";
+    const std::string recent =
+        "the screen shows only the last 104 draws, the ones draw entry can change (older draws stay as they are): "
+        "a draw's date YYYY-MM-DD, Fridays from 1995-03-10 to 1997-02-28";
     const Refused cases[] = {
         {"chart-date", {.date = "1994-06-03"}, "before day one"},
         {"chart-date", {.date = "1997-03-07"}, "the next draw, not stored"},
@@ -209,11 +211,15 @@ TEST(RenderRequest, TheDateRefusalSaysTheGamesDrawDaysAndRange) {
         {GameId::Max, 1291, "chart-date",
          "a draw's date YYYY-MM-DD, Fridays from 2009-09-25 to 2019-05-10, Tuesdays and Fridays from 2019-05-14 "
          "to 2026-11-27"},
-        {GameId::Max, 1291, "entry-date", "a draw's date YYYY-MM-DD, Tuesdays and Fridays from 2025-12-02 to 2026-11-27"},
+        {GameId::Max, 1291, "entry-date",
+         "the screen shows only the last 104 draws, the ones draw entry can change (older draws stay as they are): "
+         "a draw's date YYYY-MM-DD, Tuesdays and Fridays from 2025-12-02 to 2026-11-27"},
         // The last 104 of 563 draws reach back before the second draw day.
         {GameId::Max, 563, "entry",
+         "the screen shows only the last 104 draws, the ones draw entry can change (older draws stay as they are): "
          "a draw's date YYYY-MM-DD, Fridays from 2018-07-13 to 2019-05-10, Tuesdays and Fridays from 2019-05-14 "
          "to 2019-12-06"},
+        // A history of fewer than 104 draws offers them all, and says nothing of a window.
         {GameId::Max, 20, "entry-date", "a draw's date YYYY-MM-DD, Fridays from 2009-09-25 to 2010-02-05"},
         {GameId::Lotto649, 4471, "graph-date",
          "a draw's date YYYY-MM-DD, Saturdays from 1982-06-12 to 1985-09-07, Wednesdays and Saturdays from "
