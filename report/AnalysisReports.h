@@ -89,7 +89,7 @@ struct TrendStep {
     int draw = 0;
     bool drawn = false;
     int height = 0;     // pixels of the line above the zero line, as drawn
-    double level = 0;   // the exact value: the game's numbers per hit over the positions counted, less one a draw
+    double level = 0;   // the exact value: per hit the numbers of its era over the positions counted, less one a draw in play
 };
 
 struct TrendReport {
