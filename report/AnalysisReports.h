@@ -83,6 +83,8 @@ struct ChartReport {
     NumberCounts count{};
     int lowest = 0, highest = 0;
     int numbers = 0;
+    NumberCounts inPlay{};      // the draws charted whose era's range holds each number
+    bool partlyInPlay = false;  // some number is in play for fewer draws than charted
 };
 
 struct TrendStep {
