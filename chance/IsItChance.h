@@ -45,8 +45,8 @@ struct NumberChance {
     bool standsOut = false;              // adjusted below kStandOutLevel
     int gap = 0;                         // draws since it was last drawn; all of them when never
     bool drawn = false;                  // drawn at all in the draws tested
-    double gapChance = 1;  // raw: a fair draw leaves this number absent that long or longer
-    double gapAdjusted = 1;  // the same for testing every number's gap (Holm)
+    double gapChance = 1;       // raw: a fair draw leaves this number absent that long or longer
+    double gapAdjusted = 1;     // the same for testing every number's gap (Holm)
     bool gapStandsOut = false;  // gapAdjusted below kStandOutLevel
     double numbersThatLong =
         0;  // how many numbers a fair draw leaves that long absent, at any time

@@ -35,8 +35,8 @@ std::string StandOutText(const NumberChance& c) {
 }
 
 std::string GapText(const NumberChance& c) {
-    return std::to_string(c.number) + ", absent from the last " + DrawsText(c.gap) +
-           " (adjusted " + PIs(c.gapAdjusted, "chance") + ")";
+    return std::to_string(c.number) + ", absent from the last " + DrawsText(c.gap) + " (adjusted " +
+           PIs(c.gapAdjusted, "chance") + ")";
 }
 
 // "a", "a and b", "a, b and c".
@@ -72,7 +72,8 @@ std::string CountsText(const ChanceResult& r, const std::vector<std::string>& ou
 std::string GapsText(const std::vector<std::string>& out) {
     if (out.empty()) return "";
     std::string text = " ";
-    text += out.size() == 1 ? std::string("One number has") : std::to_string(out.size()) + " numbers have";
+    text += out.size() == 1 ? std::string("One number has")
+                            : std::to_string(out.size()) + " numbers have";
     text += " been absent longer than chance explains: ";
     text += Listed(out);
     text += '.';
@@ -81,11 +82,13 @@ std::string GapsText(const std::vector<std::string>& out) {
 
 std::string StandInsText(const ChanceResult& r) {
     if (r.standIns == 0) return "";
-    if (r.standIns == r.draws && r.draws == 1) return " This draw is a stand-in, not a real result.";
+    if (r.standIns == r.draws && r.draws == 1)
+        return " This draw is a stand-in, not a real result.";
     std::string text = r.standIns == r.draws ? std::string(" All ") : std::string(" ");
     text += std::to_string(r.standIns);
     text += r.standIns == r.draws ? " of these draws" : " of these " + DrawsText(r.draws);
-    text += r.standIns == 1 ? " is a stand-in, not a real result." : " are stand-ins, not real results.";
+    text += r.standIns == 1 ? " is a stand-in, not a real result."
+                            : " are stand-ins, not real results.";
     return text;
 }
 
@@ -102,7 +105,8 @@ std::string ChanceVerdict(const ChanceResult& r) {
         return "These " + DrawsText(r.draws) +
                " look like a fair draw: no number is drawn more or less often than chance explains "
                "(smallest adjusted " +
-               PIs(r.smallestAdjusted) + "), nor absent longer than chance explains (smallest adjusted " +
+               PIs(r.smallestAdjusted) +
+               "), nor absent longer than chance explains (smallest adjusted " +
                PIs(r.smallestGapAdjusted, "gap chance") + ")." + StandInsText(r);
     return CountsText(r, counts) + GapsText(gaps) + StandInsText(r);
 }

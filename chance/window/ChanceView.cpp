@@ -9,9 +9,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "chance/window/CountsChart.h"
 #include "analyses/GamePeriods.h"
 #include "analyses/Periods.h"
+#include "chance/window/CountsChart.h"
 #include "chance/window/SortedTable.h"
 #include "history/DrawHistory.h"
 #include "report/ChanceOfHistory.h"
@@ -57,9 +57,8 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
 
     SetUpSortedTable(*table_, *model_,
                      {tr("Number"), tr("Drawn"), tr("Expected"), tr("Fair range (95%)"), tr("p"),
-                      tr("Adjusted p"), tr("Stands out"), tr("Gap (draws)"),
-                      tr("Raw gap chance"), tr("Chance of so long a gap"),
-                      tr("Numbers so long absent")});
+                      tr("Adjusted p"), tr("Stands out"), tr("Gap (draws)"), tr("Raw gap chance"),
+                      tr("Chance of so long a gap"), tr("Numbers so long absent")});
 
     auto* note = new QLabel(
         tr("p is the exact two-sided chance of a count so far from the expected: the doubled "
@@ -98,9 +97,9 @@ void ChanceView::NamePeriods() {
     const HistoryPeriods periods = PeriodsOf(history_);
     for (int i = 0; i < period_->count(); ++i) {
         const int p = period_->itemData(i).toInt();
-        period_->setItemText(i, p == 6 ? tr("Every draw - %n Draws", nullptr, periods.total)
-                                       : tr("%1 - %n Draws", nullptr, periods.length[p])
-                                             .arg(tr(PeriodName[p])));
+        period_->setItemText(
+            i, p == 6 ? tr("Every draw - %n Draws", nullptr, periods.total)
+                      : tr("%1 - %n Draws", nullptr, periods.length[p]).arg(tr(PeriodName[p])));
     }
 }
 
@@ -134,17 +133,18 @@ void ChanceView::FillTable() {
                             : c.count > c.expected ? tr("more often")
                                                    : tr("less often");
         if (c.gapStandsOut)
-            standsOut = standsOut.isEmpty() ? tr("long absent") : tr("%1, long absent").arg(standsOut);
-        const int standsOutOrder = (c.standsOut ? (c.count > c.expected ? 2 : 1) : 0) + (c.gapStandsOut ? 4 : 0);
+            standsOut =
+                standsOut.isEmpty() ? tr("long absent") : tr("%1, long absent").arg(standsOut);
+        const int standsOutOrder =
+            (c.standsOut ? (c.count > c.expected ? 2 : 1) : 0) + (c.gapStandsOut ? 4 : 0);
         const QString gap = c.drawn ? QString::number(c.gap) : tr("%1, never drawn").arg(c.gap);
         model_->appendRow(
             {SortedItem(QString::number(c.number), c.number),
              SortedItem(QString::number(c.count), c.count),
              SortedItem(QString::number(c.expected, 'f', 1), c.expected),
              SortedItem(tr("%1 to %2").arg(c.low).arg(c.high), c.low), SortedItem(PText(c.p), c.p),
-             SortedItem(PText(c.adjusted), c.adjusted),
-             SortedItem(standsOut, standsOutOrder), SortedItem(gap, c.gap),
-             SortedItem(PText(c.gapChance), c.gapChance),
+             SortedItem(PText(c.adjusted), c.adjusted), SortedItem(standsOut, standsOutOrder),
+             SortedItem(gap, c.gap), SortedItem(PText(c.gapChance), c.gapChance),
              SortedItem(PText(c.gapAdjusted), c.gapAdjusted),
              SortedItem(QString::number(c.numbersThatLong, 'f', 1), c.numbersThatLong)});
     }

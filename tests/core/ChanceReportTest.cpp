@@ -79,13 +79,14 @@ TEST(ChanceTable, SaysHowManyOfTheDrawsAreStandIns) {
         const DrawHistory* history;
         int period, draws, standIns;
         const char* said;
-    } cases[] = {{&builtIn, 6, 143, 135, " 135 of these 143 draws are stand-ins, not real results."},
-                 {&builtIn, 1, 104, 99, " 99 of these 104 draws are stand-ins, not real results."},
-                 {&builtIn, 2, 52, 48, " 48 of these 52 draws are stand-ins, not real results."},
-                 {&oneStandIn, 6, 104, 1, " 1 of these 104 draws is a stand-in, not a real result."},
-                 {&oneStandIn, 5, 6, 1, " 1 of these 6 draws is a stand-in, not a real result."},
-                 {&oneStandIn, 4, 13, 1, " 1 of these 13 draws is a stand-in, not a real result."},
-                 {&entered, 6, 104, 0, nullptr}};
+    } cases[] = {
+        {&builtIn, 6, 143, 135, " 135 of these 143 draws are stand-ins, not real results."},
+        {&builtIn, 1, 104, 99, " 99 of these 104 draws are stand-ins, not real results."},
+        {&builtIn, 2, 52, 48, " 48 of these 52 draws are stand-ins, not real results."},
+        {&oneStandIn, 6, 104, 1, " 1 of these 104 draws is a stand-in, not a real result."},
+        {&oneStandIn, 5, 6, 1, " 1 of these 6 draws is a stand-in, not a real result."},
+        {&oneStandIn, 4, 13, 1, " 1 of these 13 draws is a stand-in, not a real result."},
+        {&entered, 6, 104, 0, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.standIns) + " of " + std::to_string(c.draws));
         const ReportTable t = ChanceTable(*c.history, {BonusMode::Excluded, c.period, 1, 0});
@@ -108,7 +109,8 @@ TEST(ChanceTable, SaysHowManyOfTheDrawsAreStandIns) {
             ++rows;
         }
         EXPECT_EQ(rows, 47u);
-        EXPECT_NE(FormatReport(t, ReportFormat::Text).find("\nstand_ins: " + std::to_string(c.standIns) + "\n"),
+        EXPECT_NE(FormatReport(t, ReportFormat::Text)
+                      .find("\nstand_ins: " + std::to_string(c.standIns) + "\n"),
                   std::string::npos);
     }
 }

@@ -201,7 +201,8 @@ TEST(IsItChance, TheVerdictSaysWhatStandsOutAndHowManyDrawsAreStandIns) {
     const std::string fair =
         "look like a fair draw: no number is drawn more or less often than chance explains "
         "(smallest adjusted p = ";
-    const std::string gapFair = "nor absent longer than chance explains (smallest adjusted gap chance = ";
+    const std::string gapFair =
+        "nor absent longer than chance explains (smallest adjusted gap chance = ";
     const std::string longGap =
         "No number of these 765 draws is drawn more or less often than chance explains (smallest "
         "adjusted p = 1.00). One number has been absent longer than chance explains: 47, absent "
@@ -213,19 +214,59 @@ TEST(IsItChance, TheVerdictSaysWhatStandsOutAndHowManyDrawsAreStandIns) {
         std::vector<std::string> says, saysNot;
         std::string endsWith;
     } cases[] = {
-        {"even, all real", Cyclic(143), 0, {"These 143 draws " + fair, gapFair}, {"stand-in", "absent for"}, ")."},
-        {"even, most stand-ins", Cyclic(143), 135, {"These 143 draws " + fair, gapFair}, {},
+        {"even, all real",
+         Cyclic(143),
+         0,
+         {"These 143 draws " + fair, gapFair},
+         {"stand-in", "absent for"},
+         ")."},
+        {"even, most stand-ins",
+         Cyclic(143),
+         135,
+         {"These 143 draws " + fair, gapFair},
+         {},
          "). 135 of these 143 draws are stand-ins, not real results."},
-        {"even, one stand-in", Cyclic(143), 1, {fair}, {"stand-ins"},
+        {"even, one stand-in",
+         Cyclic(143),
+         1,
+         {fair},
+         {"stand-ins"},
          "). 1 of these 143 draws is a stand-in, not a real result."},
-        {"even, all stand-ins", Cyclic(47), 47, {"These 47 draws " + fair}, {},
+        {"even, all stand-ins",
+         Cyclic(47),
+         47,
+         {"These 47 draws " + fair},
+         {},
          "). All 47 of these draws are stand-ins, not real results."},
-        {"a long gap, all real", FortySevenLongAbsent(), 0, {longGap}, {"fair draw:", "stand-in"}, longGap},
-        {"a long gap, stand-ins", FortySevenLongAbsent(), 5, {longGap}, {"fair draw:"},
+        {"one draw, a stand-in",
+         Cyclic(1),
+         1,
+         {fair},
+         {"All"},
+         "). This draw is a stand-in, not a real result."},
+        {"a long gap, all real",
+         FortySevenLongAbsent(),
+         0,
+         {longGap},
+         {"fair draw:", "stand-in"},
+         longGap},
+        {"a long gap, stand-ins",
+         FortySevenLongAbsent(),
+         5,
+         {longGap},
+         {"fair draw:"},
          "(adjusted chance = 0.003). 5 of these 765 draws are stand-ins, not real results."},
-        {"a count, all real", oneInAll, 0, {"In these 200 draws one number is drawn more or less often"},
-         {"fair draw:", "stand-in", "absent"}, "adjusted p < 0.0001)."},
-        {"a count, stand-ins", oneInAll, 200, {"1 more often (200 times where 29.8 are expected"}, {"fair draw:"},
+        {"a count, all real",
+         oneInAll,
+         0,
+         {"In these 200 draws one number is drawn more or less often"},
+         {"fair draw:", "stand-in", "absent"},
+         "adjusted p < 0.0001)."},
+        {"a count, stand-ins",
+         oneInAll,
+         200,
+         {"1 more often (200 times where 29.8 are expected"},
+         {"fair draw:"},
          "adjusted p < 0.0001). All 200 of these draws are stand-ins, not real results."},
     };
     for (const auto& c : cases) {
@@ -234,8 +275,10 @@ TEST(IsItChance, TheVerdictSaysWhatStandsOutAndHowManyDrawsAreStandIns) {
         in.standIns = c.standIns;
         const ChanceResult r = IsItChance(in);
         EXPECT_EQ(r.standIns, c.standIns);
-        for (const std::string& s : c.says) EXPECT_NE(r.verdict.find(s), std::string::npos) << r.verdict;
-        for (const std::string& s : c.saysNot) EXPECT_EQ(r.verdict.find(s), std::string::npos) << r.verdict;
+        for (const std::string& s : c.says)
+            EXPECT_NE(r.verdict.find(s), std::string::npos) << r.verdict;
+        for (const std::string& s : c.saysNot)
+            EXPECT_EQ(r.verdict.find(s), std::string::npos) << r.verdict;
         ASSERT_GE(r.verdict.size(), c.endsWith.size());
         EXPECT_EQ(r.verdict.substr(r.verdict.size() - c.endsWith.size()), c.endsWith) << r.verdict;
     }
