@@ -66,6 +66,12 @@ OddsView::OddsView(QWidget* parent)
     ListEras();
 }
 
+void OddsView::ShowGame(std::string_view name) {
+    const std::span<const PrizeGame> games = PrizeGames();
+    for (std::size_t i = 0; i < games.size(); ++i)
+        if (games[i].name == name) game_->setCurrentIndex(static_cast<int>(i));
+}
+
 // The eras of the chosen game, the latest chosen.
 void OddsView::ListEras() {
     const PrizeGame& game =

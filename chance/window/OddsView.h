@@ -4,6 +4,7 @@
 // for its era.
 #include <QCoreApplication>
 #include <QWidget>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
@@ -17,6 +18,10 @@ class OddsView : public QWidget {
 
 public:
     explicit OddsView(QWidget* parent = nullptr);
+
+    // Chooses the game called `name` ("max"), in its latest era; an unknown
+    // name leaves the choice as it is.
+    void ShowGame(std::string_view name);
 
     QComboBox* GameBox() const { return game_; }
     QComboBox* EraBox() const { return era_; }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "report/ChanceOfHistory.h"
+#include "report/ReportFormats.h"
 #include "report/ReportTables.h"
 #include "support/DrawFixtures.h"
 
@@ -62,6 +63,55 @@ TEST(ChanceTable, CountsOfThePeriodWithAndWithoutTheBonus) {
         EXPECT_EQ(std::get<std::string>(t.Field("verdict").value)
                       .rfind("These " + std::to_string(c.draws), 0),
                   0u);
+    }
+}
+
+// The stand-ins among the draws tested: a field, the verdict's last words
+// and, since CSV holds no fields, a column of every row. Of the built-in
+// history's draws 1, 2, 3, 40, 104, 105, 142 and 143 are published.
+TEST(ChanceTable, SaysHowManyOfTheDrawsAreStandIns) {
+    const DrawHistory builtIn = InitialHistory();
+    std::vector<Provenance> typed(104, Provenance::Imported);
+    typed[100] = Provenance::StandIn;
+    const DrawHistory entered = HistoryFromArchive(testing::CyclicArchive(104));
+    const DrawHistory oneStandIn = HistoryFromArchive(testing::CyclicArchive(104), typed);
+    const struct {
+        const DrawHistory* history;
+        int period, draws, standIns;
+        const char* said;
+    } cases[] = {
+        {&builtIn, 6, 143, 135, " 135 of these 143 draws are stand-ins, not real results."},
+        {&builtIn, 1, 104, 99, " 99 of these 104 draws are stand-ins, not real results."},
+        {&builtIn, 2, 52, 48, " 48 of these 52 draws are stand-ins, not real results."},
+        {&oneStandIn, 6, 104, 1, " 1 of these 104 draws is a stand-in, not a real result."},
+        {&oneStandIn, 5, 6, 1, " 1 of these 6 draws is a stand-in, not a real result."},
+        {&oneStandIn, 4, 13, 1, " 1 of these 13 draws is a stand-in, not a real result."},
+        {&entered, 6, 104, 0, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.standIns) + " of " + std::to_string(c.draws));
+        const ReportTable t = ChanceTable(*c.history, {BonusMode::Excluded, c.period, 1, 0});
+        EXPECT_EQ(t.Field("draws"), Cell(c.draws));
+        EXPECT_EQ(t.Field("stand_ins"), Cell(c.standIns));
+        const std::string verdict = std::get<std::string>(t.Field("verdict").value);
+        if (c.said) {
+            const std::string said = c.said;
+            ASSERT_GT(verdict.size(), said.size());
+            EXPECT_EQ(verdict.substr(verdict.size() - said.size()), said);
+        } else {
+            EXPECT_EQ(verdict.find("stand-in"), std::string::npos) << verdict;
+        }
+        const std::string csv = FormatReport(t, ReportFormat::Csv);
+        const std::string tail = "," + std::to_string(c.standIns) + "\n";
+        std::size_t rows = 0;
+        for (std::size_t at = csv.find('\n'); at + 1 < csv.size(); at = csv.find('\n', at + 1)) {
+            const std::size_t end = csv.find('\n', at + 1);
+            EXPECT_EQ(csv.substr(end - tail.size() + 1, tail.size()), tail);
+            ++rows;
+        }
+        EXPECT_EQ(rows, 47u);
+        EXPECT_NE(FormatReport(t, ReportFormat::Text)
+                      .find("\nstand_ins: " + std::to_string(c.standIns) + "\n"),
+                  std::string::npos);
     }
 }
 
