@@ -30,7 +30,8 @@ Wide Gcd(Wide a, Wide b) {
 Wide ChooseWide(std::uint64_t n, int r) {
     if (r < 0 || static_cast<std::uint64_t>(r) > n) return 0;
     Wide c = 1;
-    for (int i = 1; i <= r; ++i) c = c * (n - static_cast<std::uint64_t>(r) + static_cast<std::uint64_t>(i)) / static_cast<Wide>(i);
+    for (int i = 1; i <= r; ++i)
+        c = c * (n - static_cast<std::uint64_t>(r) + static_cast<std::uint64_t>(i)) / static_cast<Wide>(i);
     return c;
 }
 

@@ -17,8 +17,10 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr int kPlayColumn = 4;        // the wins of a play, on average
-constexpr int kPlayChanceColumn = 5;  // the chance that a play wins, shown when a play is several lines
+// The wins of a play on average, and the chance that a play wins, shown
+// when a play is several lines.
+constexpr int kPlayColumn = 4;
+constexpr int kPlayChanceColumn = 5;
 
 }  // namespace
 
