@@ -1,7 +1,7 @@
 // The exact odds of each prize category of one era of a game, laid out as a
 // table: for one line, and for a play of the game's lines, the prizes it
-// wins on average and the chance that it wins them. The play_ columns of a
-// category and any_prize_per_play are the wins per play on average.
+// wins on average and the chance that it wins them. A category's play_one_in
+// and play_odds, and any_prize_per_play, are the wins per play on average.
 #include "chance/Odds.h"
 #include "chance/PrizeGames.h"
 #include "report/ReportTables.h"
