@@ -1,7 +1,8 @@
 #pragma once
 // "Odds": the exact chance of each prize category of a game's era, for one
-// line and for a play, in a sortable table; a chooser for the game and one
-// for its era.
+// line and for a play (its wins on average, and, when a play is several
+// lines, the chance that it wins), in a sortable table; a chooser for the
+// game and one for its era.
 #include <QCoreApplication>
 #include <QWidget>
 #include <string_view>

@@ -138,5 +138,49 @@ TEST(OddsTable, TheGameAndEraOfTheSettings) {
     EXPECT_EQ(max.At(4, "bonus"), Cell("not held"));
 }
 
+// A play of three lines: the prizes it wins on average and the chance that
+// it wins any, each named as what it is, in the text, the JSON and the CSV;
+// the per-line figures as they were.
+TEST(OddsTable, APlaysPrizesOnAverageAndItsChanceOfAPrize) {
+    const DrawHistory h = InitialHistory();
+    const struct {
+        int game, era;
+        const char* line;     // any prize, one line
+        const char* average;  // prizes per play, on average
+        const char* chance;   // that a play wins a prize
+    } cases[] = {{0, -1, "1 in 17.66", "1 in 5.89", "1 in 6.23"},
+                 {1, 0, "1 in 19.80", "1 in 6.60", "1 in 6.95"},
+                 {1, -1, "1 in 20.94", "1 in 6.98", "1 in 7.32"}};
+    for (const auto& c : cases) {
+        const ReportTable t = OddsTable(h, {.game = c.game, .era = c.era});
+        EXPECT_EQ(t.Field("any_prize_odds"), Cell(c.line));
+        EXPECT_EQ(t.Field("any_prize_per_play"), Cell(c.average));
+        EXPECT_EQ(t.Field("prizes_per_play_odds"), Cell(c.average));
+        EXPECT_EQ(t.Field("play_any_prize_odds"), Cell(c.chance));
+        const std::string text = FormatReport(t, ReportFormat::Text);
+        for (const std::string line : {std::string("any_prize_per_play: ") + c.average,
+                                       std::string("prizes_per_play_odds: ") + c.average,
+                                       std::string("play_any_prize_odds: ") + c.chance})
+            EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << line << "\n" << text;
+        EXPECT_NE(FormatReport(t, ReportFormat::Json).find(std::string("\"play_any_prize_odds\":\"") + c.chance + "\""),
+                  std::string::npos);
+    }
+    // Lotto Max 1..50: the jackpot's chance a play is its average; 3/7's is rarer.
+    const ReportTable max = OddsTable(h, {.game = 1});
+    EXPECT_EQ(max.Field("prizes_per_play"), Cell("95411/665896"));
+    EXPECT_EQ(max.At(0, "play_chance_odds"), max.At(0, "play_odds"));
+    EXPECT_EQ(max.At(8, "category"), Cell("3/7"));
+    EXPECT_EQ(max.At(8, "play_odds"), Cell("1 in 8.50"));
+    EXPECT_EQ(max.At(8, "play_chance_odds"), Cell("1 in 8.84"));
+    const std::string csv = FormatReport(max, ReportFormat::Csv);
+    EXPECT_NE(csv.find("\n3/7,3,not held,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",1 in 8.50,"), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with(",1 in 8.84\n")) << csv;
+    // A play of one line: its chance is the line's.
+    const ReportTable one = OddsTable(h, {.game = 2});
+    EXPECT_EQ(one.Field("play_any_prize"), one.Field("any_prize"));
+    EXPECT_EQ(one.Field("play_any_prize_odds"), one.Field("any_prize_odds"));
+}
+
 }  // namespace
 }  // namespace morvane

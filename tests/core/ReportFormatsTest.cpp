@@ -40,7 +40,7 @@ TEST(ReportCsv, HeaderAndOneLinePerRow) {
         {Analysis::Chart, "number,count", 47},
         {Analysis::Trend, "date,drawn,height,level", 143},
         {Analysis::History, "draw,date,n1,n2,n3,n4,n5,n6,n7,bonus,source", 143},
-        {Analysis::Odds, "category,matches,bonus,chance,fraction,one_in,odds,play_one_in,play_odds", 7},
+        {Analysis::Odds, "category,matches,bonus,chance,fraction,one_in,odds,play_one_in,play_odds,play_chance,play_chance_odds", 7},
         {Analysis::Chance,
          "number,count,expected,deviation,fair_low,fair_high,p,adjusted_p,stands_out,gap,gap_raw_chance,"
          "gap_chance,gap_stands_out,numbers_that_long,stand_ins",
