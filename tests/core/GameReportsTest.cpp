@@ -143,10 +143,15 @@ TEST(GameReports, DatesAndNumbersAreTheGames) {
     EXPECT_EQ(named.Field("game"), Cell("max"));
 }
 
-// The odds' games are the games' table's, its eras joined where only the draw days differ.
+// The odds' games are the games' table's: an era wherever the range or the
+// prize table changes, joined where only the draw days differ.
 TEST(GameReports, TheOddsKnowEachGamesErasOfRangeAndCategories) {
     ASSERT_EQ(PrizeGames().size(), Games().size());
-    EXPECT_EQ(FindPrizeGame("649")->eras.size(), 1u);
+    const PrizeGame& six = *FindPrizeGame("649");
+    ASSERT_EQ(six.eras.size(), 3u);
+    EXPECT_STREQ(six.eras[1].from, "2004-06-02");
+    EXPECT_STREQ(six.eras[2].from, "2013-09-18");
+    for (const PrizeEra& era : six.eras) EXPECT_EQ(era.rule, (DrawRule{49, 6, true})) << era.from;
     const PrizeGame& max = *FindPrizeGame("max");
     ASSERT_EQ(max.eras.size(), 2u);
     EXPECT_STREQ(max.eras[1].from, "2019-05-14");
