@@ -89,6 +89,16 @@ std::string GameNames();
 // "LOTTO SUPER 7, LOTTO MAX, 649": the product each game's results carry.
 std::string GameProducts();
 
+// "seven", "six": a count of numbers up to seven in words.
+const char* CountWord(int count);
+// "1..50 (1..49 before 2019-05-14)": the numbers of the game's widest range,
+// and those of each era that drew from fewer.
+std::string RangeText(const Game& game);
+// "seven numbers of 1..47": a ticket of the game.
+std::string TicketText(const Game& game);
+// "1..47 for super7, 1..50 (1..49 before 2019-05-14) for max, 1..49 for 649".
+std::string GameRanges();
+
 inline const Game& Super7() { return GameOf(GameId::Super7); }
 
 }  // namespace morvane

@@ -154,6 +154,33 @@ std::string GameNames() {
     return names;
 }
 
+const char* CountWord(int count) {
+    constexpr std::array<const char*, 8> kWords{"no", "one", "two", "three", "four", "five", "six", "seven"};
+    return count >= 0 && count < static_cast<int>(kWords.size()) ? kWords[static_cast<std::size_t>(count)] : "many";
+}
+
+std::string RangeText(const Game& game) {
+    const int most = game.MostNumbers();
+    std::string narrower;
+    for (std::size_t e = 0; e < game.eras.size(); ++e) {
+        if (game.eras[e].numbers == most) continue;
+        narrower += (narrower.empty() ? "" : ", ") + std::string("1..") + std::to_string(game.eras[e].numbers) +
+                    (e + 1 < game.eras.size() ? std::string(" before ") + game.eras[e + 1].from
+                                              : std::string(" from ") + game.eras[e].from);
+    }
+    return "1.." + std::to_string(most) + (narrower.empty() ? "" : " (" + narrower + ")");
+}
+
+std::string TicketText(const Game& game) {
+    return std::string(CountWord(game.drawn)) + " numbers of " + RangeText(game);
+}
+
+std::string GameRanges() {
+    std::string ranges;
+    for (const Game& g : kGames) ranges += (ranges.empty() ? "" : ", ") + RangeText(g) + " for " + g.name;
+    return ranges;
+}
+
 std::string GameProducts() {
     std::string products;
     for (const Game& g : kGames) products += (products.empty() ? "" : ", ") + std::string(g.products[0]);

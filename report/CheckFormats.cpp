@@ -176,9 +176,9 @@ void CheckWriter::AppendCategory(const Expectations& e, std::size_t c, int wins,
     }
     const bool more = wins >= e.laws[c].expected;
     out += std::string(count.size() < 5 ? 5 - count.size() : 1, ' ') + "expected ";
-    // The column is 12 wide, and a wider value keeps two blanks before the next.
+    // The column is 12 wide; a wider value keeps a blank before the next.
     std::string expected = e.texts[c];
-    expected.resize(std::max<std::size_t>(12, expected.size() + 2), ' ');
+    expected.resize(std::max<std::size_t>(12, expected.size() + 1), ' ');
     out += expected + "chance of " + count + (more ? " or more: " : " or fewer: ") +
            SmallNumberText(more ? law.AtLeast(wins) : law.AtMost(wins)) + "\n";
 }

@@ -32,12 +32,6 @@ std::uint64_t TicketMask(const Ticket& ticket) {
     return mask;
 }
 
-// "seven", "six": how many numbers a ticket of the game has, in words.
-const char* CountWord(int count) {
-    constexpr std::array<const char*, 8> kWords{"no", "one", "two", "three", "four", "five", "six", "seven"};
-    return kWords[static_cast<std::size_t>(count)];
-}
-
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The processor's popcnt instruction where it has one, the portable count elsewhere.
 #define MORVANE_WITH_POPCNT [[gnu::target_clones("popcnt", "default")]]

@@ -271,7 +271,8 @@ TEST(GameCheck, SixOfAMaxMillionsDrawWinNothing) {
 }
 
 // The expected count stands apart from the chance after it however many
-// digits it takes: a jackpot over one draw expects 0.0000000116.
+// digits it takes: a jackpot over one draw expects 0.0000000116, wider than
+// its column of 12.
 TEST(GameCheck, TheColumnsOfTheTextStayApart) {
     struct Case {
         GameId game;
@@ -279,10 +280,10 @@ TEST(GameCheck, TheColumnsOfTheTextStayApart) {
         int draws;
         const char* jackpot;  // the line's start up to the chance
     } cases[] = {
-        {GameId::Max, "2009-09-25", 1, "  7/7 jackpot    0    expected 0.0000000116  chance"},
-        {GameId::Max, "2009-10-09", 3, "  7/7 jackpot    0    expected 0.0000000349  chance"},
-        {GameId::Lotto649, "1982-06-12", 1, "  6/6 jackpot    0    expected 0.0000000715  chance"},
-        {GameId::Lotto649, "1982-09-04", 13, "  6/6 jackpot    0    expected 0.000000930  chance"},
+        {GameId::Max, "2009-09-25", 1, "  7/7 jackpot    0    expected 0.0000000116 chance"},
+        {GameId::Max, "2009-10-09", 3, "  7/7 jackpot    0    expected 0.0000000349 chance"},
+        {GameId::Lotto649, "1982-06-12", 1, "  6/6 jackpot    0    expected 0.0000000715 chance"},
+        {GameId::Lotto649, "1982-09-04", 13, "  6/6 jackpot    0    expected 0.000000930 chance"},
     };
     for (const Case& c : cases) {
         const Game& game = GameOf(c.game);
@@ -293,9 +294,9 @@ TEST(GameCheck, TheColumnsOfTheTextStayApart) {
         const std::string text =
             CheckOutput(CheckFormat::Text, {CheckTicket(h, ticket, 0, c.draws - 1)}, {0, c.draws - 1}, h);
         EXPECT_NE(text.find(c.jackpot), std::string::npos) << text;
-        // Every category's line: two blanks at least before its chance.
+        // Every category's line: a blank between its expected count and its chance.
         for (std::size_t at = text.find("chance of"); at != std::string::npos; at = text.find("chance of", at + 1))
-            EXPECT_EQ(text.substr(at - 2, 2), "  ") << text;
+            EXPECT_EQ(text[at - 1], ' ') << text;
     }
 }
 
