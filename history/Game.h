@@ -1,8 +1,8 @@
 #pragma once
 // The games Morvane keeps, each one a row of data: its names, its draws'
 // shape, the eras of its range and draw days, the eras of its prize table,
-// and the extra draws its results carry. A rule that depends on the game or on the
-// date of a draw asks the game's row; a fourth game would be one more row.
+// and the extra draws its results carry. A rule that depends on the game or
+// on the date of a draw asks the game's row; a fourth game would be one more row.
 #include <cstdint>
 #include <span>
 #include <string>

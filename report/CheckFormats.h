@@ -10,8 +10,8 @@
 // expect leaves them out.
 #include <array>
 #include <span>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chance/ExpectedWins.h"
@@ -79,9 +79,9 @@ private:
         std::vector<CategoryExpectation> laws;
         std::array<std::string, kMostPrizeCategories> texts;
     };
-    // For a ticket whose largest number is at most `top`, each a range of
-    // the eras the range reaches, narrowest first; the last, past them all,
-    // checks no draw.
+    // By the largest number a ticket holds: the first entry whose top is at
+    // or above it. One entry for each range of the eras the range reaches,
+    // narrowest first, and the game's widest range last.
     std::vector<std::pair<int, Expectations>> expected_;
     const Expectations& ExpectedFor(const Ticket& t) const;
     // The runs of draws of the range, one per era of its range.
