@@ -20,7 +20,10 @@ ChanceInput ChanceInputOf(const DrawHistory& h, int first, BonusMode mode) {
     const GameCalendar& calendar = GameCalendar::Of(game);
     ChanceInput in{{}, {}, mode == BonusMode::Included};
     std::vector<int> starts;
+    // An era of the test is one of the range: a change of prize table alone
+    // draws the same numbers.
     for (const PrizeEra& era : prizes.eras) {
+        if (!in.eras.empty() && in.eras.back() == era.rule) continue;
         in.eras.push_back(era.rule);
         starts.push_back(*ReadDayNumber(era.from));
     }

@@ -125,7 +125,9 @@ TEST(OddsTable, TheGameAndEraOfTheSettings) {
     } cases[] = {{0, -1, "1994-06-10", 7, "1 in 62,891,499"},
                  {1, 0, "2009-09-25", 7, "1 in 85,900,584"},
                  {1, -1, "2019-05-14", 9, "1 in 99,884,400"},
-                 {2, -1, "1982-06-12", 6, "1 in 13,983,816"}};
+                 {2, 0, "1982-06-12", 5, "1 in 13,983,816"},
+                 {2, 1, "2004-06-02", 6, "1 in 13,983,816"},
+                 {2, -1, "2013-09-18", 7, "1 in 13,983,816"}};
     for (const auto& c : cases) {
         const ReportTable t = OddsTable(h, {.game = c.game, .era = c.era});
         EXPECT_EQ(t.Field("era_from"), Cell(c.from));

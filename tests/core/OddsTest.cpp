@@ -41,7 +41,10 @@ TEST(Odds, AgreeWithThePublishedFigures) {
         {"max", 1, {7, false}, true, 33294800, 0.5},
         {"649", 0, {6, false}, false, 13983816, 0.5},
         {"649", 0, {5, true}, false, 2330636, 0.5},
-        {"649", 0, {2, true}, false, 81.2, 0.05},
+        {"649", 1, {2, true}, false, 81.2, 0.05},
+        {"649", 0, {0, false}, false, 53.66, 0.005},
+        {"649", 1, {0, false}, false, 32.31, 0.005},
+        {"649", 2, {0, false}, false, 6.62, 0.005},
     };
     for (const Case& c : cases) {
         const PrizeGame& game = *FindPrizeGame(c.game);
@@ -93,9 +96,19 @@ TEST(Odds, ExactFractionsOfEveryCategory) {
           {287, 71346},
           {287, 71346},
           {3731, 95128}}},
+        {"649", 0, {{1, 13983816}, {1, 2330636}, {3, 166474}, {645, 665896}, {8815, 499422}}},
         {"649",
-         0,
+         1,
          {{1, 13983816}, {1, 2330636}, {3, 166474}, {645, 665896}, {8815, 499422}, {1025, 83237}}},
+        {"649",
+         2,
+         {{1, 13983816},
+          {1, 2330636},
+          {3, 166474},
+          {645, 665896},
+          {8815, 499422},
+          {1025, 83237},
+          {39975, 332948}}},
     };
     for (const Case& c : cases) {
         const PrizeEra& era = EraOf(c.game, c.era);
@@ -105,6 +118,39 @@ TEST(Odds, ExactFractionsOfEveryCategory) {
                 << c.game << " era " << c.era << " " << CategoryName(era.rule, era.categories[i]);
         }
     }
+}
+
+// Lotto 6/49's three prize tables, drawn from the same 6 of 1..49 and a
+// bonus: each era's categories, best first, and the chance that one line
+// wins any of them, as the corporations announced it.
+TEST(Odds, EachPrizeTableOfLotto649) {
+    struct Case {
+        const char* from;
+        std::vector<std::string> categories;
+        std::uint64_t anyPrizeLines;  // of C(49, 6) = 13,983,816
+        const char* oneIn;
+    } cases[] = {
+        {"1982-06-12", {"6/6", "5/6 + bonus", "5/6", "4/6", "3/6"}, 260624, "1 in 53.66"},
+        {"2004-06-02", {"6/6", "5/6 + bonus", "5/6", "4/6", "3/6", "2/6 + bonus"}, 432824, "1 in 32.31"},
+        {"2013-09-18", {"6/6", "5/6 + bonus", "5/6", "4/6", "3/6", "2/6 + bonus", "2/6"}, 2111774, "1 in 6.62"},
+    };
+    const PrizeGame& six = *FindPrizeGame("649");
+    ASSERT_EQ(six.eras.size(), std::size(cases));
+    for (std::size_t e = 0; e < std::size(cases); ++e) {
+        const Case& c = cases[e];
+        const PrizeEra& era = six.eras[e];
+        EXPECT_STREQ(era.from, c.from);
+        std::vector<std::string> names;
+        for (const PrizeCategory& category : era.categories) names.push_back(CategoryName(era.rule, category));
+        EXPECT_EQ(names, c.categories) << c.from;
+        const EraOdds odds = OddsOf(era, six.linesPerPlay);
+        EXPECT_EQ(odds.combinations, 13983816u);
+        EXPECT_EQ(odds.anyPrize, Reduced(c.anyPrizeLines, 13983816)) << c.from;
+        EXPECT_EQ(OneInText(odds.anyPrize), c.oneIn) << c.from;
+    }
+    // The free play of 2013 is 2 of 6 without the bonus: with it, a line wins 2/6 + bonus.
+    EXPECT_EQ(BonusConditionOf(six.eras[2].categories, 6), BonusCondition::Excluded);
+    EXPECT_EQ(BonusConditionOf(six.eras[1].categories, 5), BonusCondition::Required);
 }
 
 // The same chances with the bonus counted as a number of its own: of the
@@ -371,7 +417,9 @@ TEST(PrizeGame, TheThreeGamesAndTheirEras) {
         {"super7", 0, "1994-06-10", {47, 7, true}, 7},
         {"max", 0, "2009-09-25", {49, 7, true}, 7},
         {"max", 1, "2019-05-14", {50, 7, true}, 9},
-        {"649", 0, "1982-06-12", {49, 6, true}, 6},
+        {"649", 0, "1982-06-12", {49, 6, true}, 5},
+        {"649", 1, "2004-06-02", {49, 6, true}, 6},
+        {"649", 2, "2013-09-18", {49, 6, true}, 7},
     };
     for (const Case& c : cases) {
         const PrizeEra& era = EraOf(c.game, c.era);

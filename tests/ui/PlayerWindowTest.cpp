@@ -202,14 +202,18 @@ TEST(OddsView, EachGameAndEra) {
     view.EraBox()->setCurrentIndex(0);
     ASSERT_EQ(m.rowCount(), 7);
     EXPECT_EQ(Cell(m, 0, 4), QStringLiteral("1 in 28,633,528"));
-    view.GameBox()->setCurrentIndex(2);
-    ASSERT_EQ(m.rowCount(), 6);
+    view.GameBox()->setCurrentIndex(2);  // Lotto 6/49: three prize tables, the latest first
+    EXPECT_EQ(view.EraBox()->count(), 3);
+    ASSERT_EQ(m.rowCount(), 7);
     EXPECT_EQ(Cell(m, 1, 0), QStringLiteral("5/6 + bonus"));
     EXPECT_EQ(Cell(m, 1, 3), QStringLiteral("1 in 2,330,636"));
+    EXPECT_EQ(Cell(m, 6, 0), QStringLiteral("2/6"));
+    view.EraBox()->setCurrentIndex(0);
+    ASSERT_EQ(m.rowCount(), 5);
     // By chance, rarest first.
     view.Table()->sortByColumn(2, Qt::AscendingOrder);
     EXPECT_EQ(Cell(m, 0, 0), QStringLiteral("6/6"));
-    EXPECT_EQ(Cell(m, 5, 0), QStringLiteral("3/6"));
+    EXPECT_EQ(Cell(m, 4, 0), QStringLiteral("3/6"));
 }
 
 // A play of three lines: the summary gives its prizes on average and its
