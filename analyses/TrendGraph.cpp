@@ -30,6 +30,32 @@ std::string DateOfDraw(int weekday, const CalendarDate& date, const char* afterW
 }
 std::string ToDateText(int weekday, const CalendarDate& end) { return DateOfDraw(weekday, end, "  "); }
 
+// The steps from `startDraw`, draw i in the shape `shapeOf(i)`: a draw whose
+// range holds the number moves the level, lifting it by that range's numbers
+// over the positions when the draw holds it.
+template <typename ShapeOf>
+TrendResult StepsOf(const std::vector<Draw>& archive, int startDraw, int tested, BonusMode mode,
+                    const ShapeOf& shapeOf) {
+    TrendResult r;
+    const int limit = static_cast<int>(archive.size());
+    r.span = limit - startDraw;
+    r.endDraw = TrendEndDraw(startDraw, limit);
+    TrendDraw step;
+    for (int i = startDraw; i <= r.endDraw; ++i) {
+        const GameShape shape = shapeOf(i);
+        r.positions = shape.CountedPositions(mode);
+        step.inPlay = tested <= shape.numbers;
+        step.drawn = Holds(archive[static_cast<std::size_t>(i)], tested, r.positions);
+        if (step.inPlay) ++step.moves;
+        if (step.drawn) {
+            ++step.hits;
+            step.lift += shape.numbers;
+        }
+        r.steps.push_back(step);
+    }
+    return r;
+}
+
 }  // namespace
 
 int TrendEndDraw(int startDraw, int draws) {
@@ -45,9 +71,7 @@ TrendResult ComputeTrend(const std::vector<Draw>& archive, int startDraw, int te
 }
 
 TrendResult ComputeTrend(const DrawHistory& h, int startDraw, int tested, BonusMode mode) {
-    const int draws = static_cast<int>(h.DrawArchive.size());
-    TrendResult r = ComputeTrendSteps(h.DrawArchive, startDraw, tested,
-                                      ShapeOfDraw(h, TrendEndDraw(startDraw, draws)), mode);
+    TrendResult r = ComputeTrendSteps(h, startDraw, tested, mode);
     r.countText = CountText(r.span);
     if (r.endDraw < 0) return r;  // no draws to date
     const GameCalendar& calendar = GameCalendar::Of(h.gameId);
@@ -58,19 +82,11 @@ TrendResult ComputeTrend(const DrawHistory& h, int startDraw, int tested, BonusM
 
 TrendResult ComputeTrendSteps(const std::vector<Draw>& archive, int startDraw, int tested,
                               const GameShape& game, BonusMode mode) {
-    TrendResult r;
-    const int limit = static_cast<int>(archive.size());
-    r.span = limit - startDraw;
-    r.endDraw = TrendEndDraw(startDraw, limit);
-    r.numbers = game.numbers;
-    r.positions = game.CountedPositions(mode);
-    int hits = 0;
-    for (int i = startDraw; i <= r.endDraw; ++i) {
-        const bool drawn = Holds(archive[i], tested, r.positions);
-        if (drawn) ++hits;
-        r.steps.push_back({drawn, hits});
-    }
-    return r;
+    return StepsOf(archive, startDraw, tested, mode, [&game](int) { return game; });
+}
+
+TrendResult ComputeTrendSteps(const DrawHistory& h, int startDraw, int tested, BonusMode mode) {
+    return StepsOf(h.DrawArchive, startDraw, tested, mode, [&h](int i) { return ShapeOfDraw(h, i); });
 }
 
 }  // namespace morvane

@@ -101,7 +101,7 @@ std::span<const Subcommand> Subcommands() {
         Subcommand{"status", "tell where the history is and which draws are stand-ins", RunStatus},
         Subcommand{"render", "save a screen, as the window draws it, as PNG", RunRender, true},
         Subcommand{"report", "print the numbers behind an analysis, as text, JSON or CSV", RunReport},
-        Subcommand{"check", "check a ticket of seven numbers against the draws", RunCheck},
+        Subcommand{"check", "check a ticket's numbers against the draws", RunCheck},
         Subcommand{"tickets", "save tickets, and check them against every new draw", RunTickets},
         Subcommand{"wheel", "the fewest lines that guarantee a prize among your numbers", RunWheel},
     };

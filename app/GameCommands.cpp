@@ -6,7 +6,9 @@
 
 #include "app/GameSetting.h"
 #include "app/MainMenuWindow.h"
+#include "app/PlayerCommands.h"
 #include "app/StartUp.h"
+#include "chance/window/PlayerWindow.h"
 #include "framework/ScreenHost.h"
 #include "resources/CommandIds.h"
 
@@ -48,6 +50,7 @@ void ChooseGame(ScreenHost& app, ScreenWindow&, int command) {
     const std::string problem = PrepareSharedState(app.state, game);
     RememberGame(GameOf(game));
     menu.ShowGame();
+    if (PlayerWindow* player = FindPlayerWindow(app)) player->FollowGame();
     ReportStartUpProblem(app, problem);
 }
 

@@ -80,7 +80,7 @@ void MainMenuWindow::ShowGame() {
     CheckMenuItem(GameMenuItem(game.id));
     // The saved tickets and wheels are Lotto Super 7's alone, kept in its file.
     for (const int item : {Menu::MyTickets, Menu::Wheels}) EnableMenuItem(item, game.id == GameId::Super7);
-    host().Frame().SetTitleSuffix(game.id == GameId::Super7 ? "" : " - " + std::string(game.title));
+    host().Frame().SetTitleSuffix(GameTitleSuffix(game));
 }
 
 void MainMenuWindow::ShowWhetherItHasDraws() {

@@ -48,8 +48,18 @@ QString AnalysisList() {
     for (const AnalysisInfo& a : ReportAnalyses())
         list += QStringLiteral("  %1  %2\n      %3\n")
                     .arg(QString::fromLatin1(a.name).leftJustified(11), QString::fromLatin1(a.summary),
-                         QString::fromStdString(AcceptedOptions(a, kLottoSuper7)));
+                         QString::fromStdString(AcceptedOptions(a, "N")));
     return list;
+}
+
+// One line for each game of the table: its name and what a ticket of it holds.
+QString GameTicketLines() {
+    QString lines;
+    for (const Game& g : Games())
+        lines += QStringLiteral("  %1  %2%3\n")
+                     .arg(QString::fromLatin1(g.name).leftJustified(6), QString::fromStdString(TicketText(g)),
+                          &g == &Super7() ? QStringLiteral(", without --game") : QString());
+    return lines;
 }
 
 }  // namespace
@@ -63,9 +73,11 @@ int RunReport(const QStringList& arguments) {
                                    QStringLiteral("included|excluded"));
     const QCommandLineOption period(QStringLiteral("period"), QStringLiteral("The time period."),
                                     QStringLiteral("2y|1y|6m|3m|6w|all"));
-    const QCommandLineOption number(QStringLiteral("number"),
-                                    QStringLiteral("The tested or indicated number, in the game's range."),
-                                    QStringLiteral("1..47"));
+    const QCommandLineOption number(
+        QStringLiteral("number"),
+        QStringLiteral("The tested or indicated number N, in the range of the game's newest draw: %1.")
+            .arg(QString::fromStdString(GameRanges())),
+        QStringLiteral("N"));
     const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The selected draw, or the odds' era."),
                                   QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption game = GameOption();
@@ -100,12 +112,14 @@ int RunReport(const QStringList& arguments) {
 
 int RunCheck(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Checks a ticket of seven numbers against every draw in a range and prints each winning\n"
-        "draw, the wins per prize category and the best match. Without numbers, reads tickets\n"
-        "from --file or standard input, seven numbers a line. With --game, the game's tickets\n"
-        "(six numbers for 649) against its draws, with the prize categories of each draw's\n"
-        "date; Lotto Max's MAXMILLIONS draws of the range are checked apart."));
+    parser.setApplicationDescription(
+        QStringLiteral("Checks a ticket against every draw in a range and prints each winning draw, the\n"
+                       "wins per prize category and the best match. Without numbers, reads tickets from\n"
+                       "--file or standard input, one a line. A ticket holds the numbers of its game:\n") +
+        GameTicketLines() +
+        QStringLiteral("Each draw pays the prize categories of its date. A ticket holding a number that a\n"
+                       "draw's era did not draw is not checked against that draw; the output counts those\n"
+                       "left out. Lotto Max's MAXMILLIONS draws of the range are checked apart."));
     const QCommandLineOption from = DateOption("from", "The first date checked.");
     const QCommandLineOption to = DateOption("to", "The last date checked.");
     const QCommandLineOption file(QStringLiteral("file"),
@@ -113,13 +127,14 @@ int RunCheck(const QStringList& arguments) {
                                   QStringLiteral("FILE"));
     const QCommandLineOption game = GameOption();
     parser.addOptions({kJson, from, to, file, game});
-    parser.addPositionalArgument(QStringLiteral("numbers"), QStringLiteral("Seven distinct numbers 1..47."),
+    parser.addPositionalArgument(QStringLiteral("numbers"),
+                                 QStringLiteral("The ticket's distinct numbers, as its game takes them (above)."),
                                  QStringLiteral("[N1 .. N7]"));
     if (const std::optional<int> done = ParseArguments(parser, arguments)) return *done;
     const QStringList words = parser.positionalArguments();
     if (!words.isEmpty() && parser.isSet(file)) return UsageError(parser, arguments, "morvane check: numbers or --file, not both");
     if (words.isEmpty() && !parser.isSet(file) && isatty(STDIN_FILENO))
-        return UsageError(parser, arguments, "morvane check: give seven numbers, --file FILE, or tickets on standard input");
+        return UsageError(parser, arguments, "morvane check: give a ticket's numbers, --file FILE, or tickets on standard input");
 
     const std::optional<const Game*> named = ChosenGame(parser, game, "morvane check");
     if (!named) return ExitUsage;

@@ -99,12 +99,13 @@ Uniformity EraUniformity(const DrawRule& rule, int counted, int draws,
 ChanceResult IsItChance(const ChanceInput& in) {
     ChanceResult r;
     r.draws = static_cast<int>(in.draws.size());
+    r.standIns = in.standIns;
     int most = 0;
     for (const DrawRule& rule : in.eras) most = std::max(most, rule.numbers);
     const Tally t = TallyDraws(in, most);
 
     std::map<unsigned, NumberGroup> groups;
-    std::vector<double> p;
+    std::vector<double> p, gapP;
     for (int n = 1; n <= most; ++n) {
         const unsigned mask = ErasHolding(in.eras, n);
         auto it = groups.find(mask);
@@ -122,14 +123,22 @@ ChanceResult IsItChance(const ChanceInput& in) {
         c.gap = r.draws - 1 - t.lastDrawn[n];
         c.gapChance = group.survival[c.gap];
         p.push_back(c.p);
+        gapP.push_back(c.gapChance);
         r.numbers.push_back(c);
     }
+    // Every number's count is tested, and every number's gap: each family
+    // is adjusted for its size, as one test.
     const std::vector<double> adjusted = HolmAdjusted(p);
+    const std::vector<double> gapAdjusted = HolmAdjusted(gapP);
     for (std::size_t i = 0; i < r.numbers.size(); ++i) {
         NumberChance& c = r.numbers[i];
         c.adjusted = adjusted[i];
         c.standsOut = c.adjusted < kStandOutLevel;
         r.smallestAdjusted = std::min(r.smallestAdjusted, c.adjusted);
+        c.gapAdjusted = gapAdjusted[i];
+        c.gapStandsOut = c.gapAdjusted < kStandOutLevel;
+        r.smallestGapAdjusted = std::min(r.smallestGapAdjusted, c.gapAdjusted);
+        if (c.standsOut || c.gapStandsOut) r.looksFair = false;
         for (const auto& [mask, group] : groups)
             c.numbersThatLong += group.size * group.survival[c.gap];
     }
@@ -143,6 +152,7 @@ ChanceResult IsItChance(const ChanceInput& in) {
         r.whole.degrees += u.degrees;
     }
     r.whole.p = ChiSquareAbove(r.whole.statistic, r.whole.degrees);
+    if (r.whole.p < kStandOutLevel) r.looksFair = false;
     r.verdict = ChanceVerdict(r);
     return r;
 }

@@ -12,8 +12,15 @@
 namespace morvane {
 
 inline constexpr int kMostDrawnNumbers = 8;
-// The adjusted p-value under which a number stands out.
-inline constexpr double kStandOutLevel = 0.05;
+// The verdict raises an alarm on at most this share of fair histories. It
+// rests on three tests (each number's count, the spread of all the counts,
+// each number's current gap), so each is held at a third of it (Bonferroni):
+// together they cannot raise more.
+inline constexpr double kFalseAlarmLevel = 0.05;
+inline constexpr int kVerdictTests = 3;
+// The level of each test: a number stands out when its adjusted p-value or
+// adjusted gap chance falls below it, the spread when its p-value does.
+inline constexpr double kStandOutLevel = kFalseAlarmLevel / kVerdictTests;
 
 struct ChanceDraw {
     int era = 0;                                            // index into ChanceInput::eras
@@ -25,6 +32,7 @@ struct ChanceInput {
     std::vector<DrawRule> eras;
     std::vector<ChanceDraw> draws;  // oldest first
     bool countBonus = false;        // the bonus counts as one more number drawn
+    int standIns = 0;               // how many of the draws are stand-ins, not real results
 };
 
 struct NumberChance {
@@ -37,7 +45,9 @@ struct NumberChance {
     bool standsOut = false;              // adjusted below kStandOutLevel
     int gap = 0;                         // draws since it was last drawn; all of them when never
     bool drawn = false;                  // drawn at all in the draws tested
-    double gapChance = 1;                // a fair draw leaves a number absent that long or longer
+    double gapChance = 1;       // raw: a fair draw leaves this number absent that long or longer
+    double gapAdjusted = 1;     // the same for testing every number's gap (Holm)
+    bool gapStandsOut = false;  // gapAdjusted below kStandOutLevel
     double numbersThatLong =
         0;  // how many numbers a fair draw leaves that long absent, at any time
 };
@@ -57,6 +67,10 @@ struct ChanceResult {
     std::vector<Uniformity> eras;       // one per era, in the order of the input
     Uniformity whole;                   // the eras' statistics added up
     double smallestAdjusted = 1;
+    double smallestGapAdjusted = 1;
+    int standIns = 0;  // of the draws tested
+    // No number's count, the spread, nor any number's gap stands out.
+    bool looksFair = true;
     std::string verdict;
 };
 

@@ -1,6 +1,5 @@
 #include "chance/Odds.h"
 
-#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -9,6 +8,44 @@ namespace morvane {
 double Fraction::OneIn() const {
     if (numerator == 0) return std::numeric_limits<double>::infinity();
     return static_cast<double>(denominator) / static_cast<double>(numerator);
+}
+
+double WideFraction::OneIn() const {
+    if (numerator == 0) return std::numeric_limits<double>::infinity();
+    return static_cast<double>(denominator) / static_cast<double>(numerator);
+}
+
+namespace {
+
+Wide Gcd(Wide a, Wide b) {
+    while (b != 0) {
+        const Wide r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+// C(n, r) for n within 64 bits and r small enough that the value fits 128 bits.
+Wide ChooseWide(std::uint64_t n, int r) {
+    if (r < 0 || static_cast<std::uint64_t>(r) > n) return 0;
+    Wide c = 1;
+    for (int i = 1; i <= r; ++i)
+        c = c * (n - static_cast<std::uint64_t>(r) + static_cast<std::uint64_t>(i)) / static_cast<Wide>(i);
+    return c;
+}
+
+}  // namespace
+
+WideFraction ReducedWide(Wide numerator, Wide denominator) {
+    const Wide g = Gcd(numerator, denominator);
+    if (g == 0) return {0, 1};
+    return {numerator / g, denominator / g};
+}
+
+WideFraction ChanceOfAnyOf(std::uint64_t winning, std::uint64_t total, int lines) {
+    const Wide plays = ChooseWide(total, lines);
+    return ReducedWide(plays - ChooseWide(total - winning, lines), plays);
 }
 
 Fraction Reduced(std::uint64_t numerator, std::uint64_t denominator) {
@@ -61,14 +98,21 @@ Fraction CategoryChance(const DrawRule& rule, const std::vector<PrizeCategory>& 
 }
 
 EraOdds OddsOf(const PrizeEra& era, int linesPerPlay) {
-    EraOdds odds{era.rule, Choose(era.rule.numbers, era.rule.drawn), {}, {}, {}};
+    EraOdds odds{era.rule, Choose(era.rule.numbers, era.rule.drawn), {}, {}, {}, {}};
+    // A chance of one line is its winning lines over all the lines, reduced:
+    // scaled back, it gives the winning lines a play may hold.
+    const auto chanceOfPlay = [&](const Fraction& line) {
+        const std::uint64_t winning = line.numerator * (odds.combinations / line.denominator);
+        return ChanceOfAnyOf(winning, odds.combinations, linesPerPlay);
+    };
     for (std::size_t i = 0; i < era.categories.size(); ++i) {
         const Fraction line = CategoryChance(era.rule, era.categories, i);
         odds.categories.push_back({era.categories[i], BonusConditionOf(era.categories, i), line,
-                                   Times(line, static_cast<std::uint64_t>(linesPerPlay))});
+                                   Times(line, static_cast<std::uint64_t>(linesPerPlay)), chanceOfPlay(line)});
         odds.anyPrize = Sum(odds.anyPrize, line);
     }
     odds.anyPrizePlay = Times(odds.anyPrize, static_cast<std::uint64_t>(linesPerPlay));
+    odds.playAnyPrize = chanceOfPlay(odds.anyPrize);
     return odds;
 }
 
@@ -96,13 +140,30 @@ std::string GroupedDigits(std::uint64_t whole) {
     return grouped;
 }
 
-std::string OneInText(const Fraction& f) {
+std::string DecimalDigits(Wide whole) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
+        whole /= 10;
+    } while (whole != 0);
+    return digits;
+}
+
+std::string FractionText(const WideFraction& f) {
+    return DecimalDigits(f.numerator) + "/" + DecimalDigits(f.denominator);
+}
+
+// X = denominator / numerator, rounded half up in whole numbers, without
+// the rounding of a floating-point division.
+std::string OneInText(const WideFraction& f) {
     if (f.numerator == 0) return "never";
-    const double x = f.OneIn();
-    if (x >= 1000) return "1 in " + GroupedDigits(static_cast<std::uint64_t>(std::llround(x)));
-    const auto hundredths = static_cast<std::uint64_t>(std::llround(x * 100));
-    const std::uint64_t cents = hundredths % 100;
-    return "1 in " + GroupedDigits(hundredths / 100) + (cents < 10 ? ".0" : ".") +
+    const Wide hundredths = (200 * f.denominator + f.numerator) / (2 * f.numerator);
+    if (hundredths >= 100000) {
+        const Wide whole = (2 * f.denominator + f.numerator) / (2 * f.numerator);
+        return "1 in " + GroupedDigits(static_cast<std::uint64_t>(whole));
+    }
+    const auto cents = static_cast<int>(hundredths % 100);
+    return "1 in " + GroupedDigits(static_cast<std::uint64_t>(hundredths / 100)) + (cents < 10 ? ".0" : ".") +
            std::to_string(cents);
 }
 

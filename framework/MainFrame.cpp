@@ -13,8 +13,13 @@
 
 #include "framework/ProgramIcon.h"
 #include "framework/ScreenWindow.h"
+#include "history/Game.h"
 
 namespace morvane {
+
+std::string GameTitleSuffix(const Game& game) {
+    return game.id == GameId::Super7 ? std::string() : " - " + std::string(game.title);
+}
 
 QSize WindowSizeFor(QSize content, QSize room, int scrollBarExtent) {
     // A scroll bar in one direction takes room from the other: look twice.

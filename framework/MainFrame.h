@@ -14,6 +14,11 @@ class QStackedWidget;
 namespace morvane {
 
 class ScreenWindow;
+struct Game;
+
+// What a window's title adds to name the game shown: " - Lotto Max", and
+// nothing for Lotto Super 7, whose captions are as they always were.
+std::string GameTitleSuffix(const Game& game);
 
 // The window size for `content` in `room`: the content's own size where it
 // fits, else no more than the room, with space for the scroll bars it needs.

@@ -1,8 +1,8 @@
 #pragma once
 // The games Morvane keeps, each one a row of data: its names, its draws'
-// shape, the eras of its range, draw days and prize categories, and the
-// extra draws its results carry. A rule that depends on the game or on the
-// date of a draw asks the game's row; a fourth game would be one more row.
+// shape, the eras of its range and draw days, the eras of its prize table,
+// and the extra draws its results carry. A rule that depends on the game or
+// on the date of a draw asks the game's row; a fourth game would be one more row.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,13 +27,20 @@ struct GameCategory {
     bool bonus;
 };
 
-// A stretch of a game's life with one range, one set of draw days and one
-// set of prize categories, from its first day to the next era's.
+// A stretch of a game's life with one range and one set of draw days, from
+// its first day to the next era's.
 struct GameEra {
-    const char* from;           // YYYY-MM-DD
-    int numbers;                // drawn from 1..numbers
+    const char* from;  // YYYY-MM-DD
+    int numbers;       // drawn from 1..numbers
     Weekdays drawDays;
-    std::uint32_t categories;   // bit c: the game's category c is played
+};
+
+// A stretch of a game's life with one prize table, from its first day to the
+// next one's. A prize table changes on its own dates, apart from the range:
+// Lotto 6/49 added prizes twice without drawing other numbers.
+struct PrizeTableEra {
+    const char* from;          // YYYY-MM-DD
+    std::uint32_t categories;  // bit c: the game's category c is played
 };
 
 // Draws held beside the main draw of a date, numbered 1..n by their SEQUENCE
@@ -49,7 +56,8 @@ struct Game {
     int drawn;             // regular numbers a draw, the same in every era
     int bonus;             // bonus numbers a draw
     std::span<const GameEra> eras;  // oldest first; the first era's first day is the first draw
-    std::span<const GameCategory> categories;  // every era's, best first
+    std::span<const PrizeTableEra> prizeEras;  // oldest first; the first begins with the first draw
+    std::span<const GameCategory> categories;  // every prize era's, best first
     ExtraDraws extras;
     const char* extrasName;  // "MAXMILLIONS"; nullptr without extra draws
     // Its results' DRAW NUMBER is the draw's position from the first draw,
@@ -81,6 +89,16 @@ const Game* GameOfProduct(std::string_view product);
 std::string GameNames();
 // "LOTTO SUPER 7, LOTTO MAX, 649": the product each game's results carry.
 std::string GameProducts();
+
+// "seven", "six": a count of numbers up to seven in words.
+const char* CountWord(int count);
+// "1..50 (1..49 before 2019-05-14)": the numbers of the game's widest range,
+// and those of each era that drew from fewer.
+std::string RangeText(const Game& game);
+// "seven numbers of 1..47": a ticket of the game.
+std::string TicketText(const Game& game);
+// "1..47 for super7, 1..50 (1..49 before 2019-05-14) for max, 1..49 for 649".
+std::string GameRanges();
 
 inline const Game& Super7() { return GameOf(GameId::Super7); }
 

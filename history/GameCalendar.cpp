@@ -9,9 +9,11 @@ namespace morvane {
 
 GameCalendar::GameCalendar(const Game& game) : game_(game) {
     for (const GameEra& era : game.eras) eraStarts_.push_back(*ReadDayNumber(era.from));
+    for (const PrizeTableEra& era : game.prizeEras) prizeEraStarts_.push_back(*ReadDayNumber(era.from));
     days_.reserve(static_cast<std::size_t>(game.maxDraws) + 1);
     for (int day = eraStarts_.front(); static_cast<int>(days_.size()) <= game.maxDraws; ++day)
         if (IsDrawDay(day)) days_.push_back(day);
+    for (const int start : eraStarts_) eraFirstDraws_.push_back(DrawsUpTo(start - 1));
 }
 
 const GameCalendar& GameCalendar::Of(const Game& game) {
@@ -27,11 +29,21 @@ std::string GameCalendar::IsoDate(int index) const { return IsoDateOfDayNumber(D
 
 CalendarDate GameCalendar::Date(int index) const { return DateOfDayNumber(Day(index)); }
 
-const GameEra& GameCalendar::EraOn(int day) const {
-    const auto after = std::upper_bound(eraStarts_.begin(), eraStarts_.end(), day);
-    const auto era = after == eraStarts_.begin() ? 0 : after - eraStarts_.begin() - 1;
-    return game_.eras[static_cast<std::size_t>(era)];
+namespace {
+
+// The last of `starts` on or before `day`; the first for a day before them all.
+std::size_t LastStartedBy(const std::vector<int>& starts, int day) {
+    const auto after = std::upper_bound(starts.begin(), starts.end(), day);
+    return after == starts.begin() ? 0 : static_cast<std::size_t>(after - starts.begin() - 1);
 }
+
+}  // namespace
+
+std::size_t GameCalendar::EraIndexOn(int day) const { return LastStartedBy(eraStarts_, day); }
+
+const GameEra& GameCalendar::EraOn(int day) const { return game_.eras[EraIndexOn(day)]; }
+
+std::size_t GameCalendar::PrizeEraIndexOn(int day) const { return LastStartedBy(prizeEraStarts_, day); }
 
 bool GameCalendar::IsDrawDay(int day) const {
     return day >= eraStarts_.front() && (EraOn(day).drawDays & WeekdayBit(WeekdayOfDayNumber(day))) != 0;

@@ -2,6 +2,8 @@
 // The dates of a game's draws. From the game's first draw on, every day that
 // is a draw day of the era it falls in holds one draw; draw 0 is the first,
 // and a history holds its draws in that order without a gap.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,17 @@ public:
     const GameEra& EraOn(int day) const;
     const GameEra& EraOf(int index) const { return EraOn(Day(index)); }
     GameShape ShapeOf(int index) const { return game_.ShapeIn(EraOf(index)); }
+    // The index in the game's eras of the era `day` falls in, likewise.
+    std::size_t EraIndexOn(int day) const;
+    // The index in the game's prize eras of the prize table in force on
+    // `day`; the first for a day before the first draw.
+    std::size_t PrizeEraIndexOn(int day) const;
+    std::size_t PrizeEraIndexOf(int index) const { return PrizeEraIndexOn(Day(index)); }
+    // The first draw of era `era` of the game's eras (past the dated draws
+    // for an era that begins after them).
+    int FirstDrawOfEra(std::size_t era) const { return eraFirstDraws_[era]; }
+    // The categories that draw `index` pays: bit c for the game's category c.
+    std::uint32_t CategoriesOf(int index) const { return game_.prizeEras[PrizeEraIndexOf(index)].categories; }
     bool IsDrawDay(int day) const;
 
     // "Friday", "Tuesday or Friday": the draw days of an era, for messages.
@@ -46,6 +59,8 @@ private:
     const Game& game_;
     std::vector<int> days_;  // of draws 0..maxDraws
     std::vector<int> eraStarts_;
+    std::vector<int> prizeEraStarts_;
+    std::vector<int> eraFirstDraws_;
 };
 
 }  // namespace morvane

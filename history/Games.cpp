@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "history/Draw.h"
 #include "history/Game.h"
@@ -22,8 +23,8 @@ constexpr std::array kSuper7Categories{
     GameCategory{"6/7", 6, false},         GameCategory{"5/7", 5, false},
     GameCategory{"4/7", 4, false},         GameCategory{"3/7 + bonus", 3, true},
     GameCategory{"3/7 free play", 3, false}};
-constexpr std::array kSuper7Eras{
-    GameEra{"1994-06-10", 47, WeekdayBit(kFriday), AllOf(kSuper7Categories.size())}};
+constexpr std::array kSuper7Eras{GameEra{"1994-06-10", 47, WeekdayBit(kFriday)}};
+constexpr std::array kSuper7Prizes{PrizeTableEra{"1994-06-10", AllOf(kSuper7Categories.size())}};
 
 constexpr std::array<const char*, 1> kMaxProducts{"LOTTO MAX"};
 constexpr std::array kMaxCategories{
@@ -32,19 +33,26 @@ constexpr std::array kMaxCategories{
     GameCategory{"5/7", 5, false},         GameCategory{"4/7 + bonus", 4, true},
     GameCategory{"4/7", 4, false},         GameCategory{"3/7 + bonus", 3, true},
     GameCategory{"3/7 free play", 3, false}};
+constexpr std::array kMaxEras{GameEra{"2009-09-25", 49, WeekdayBit(kFriday)},
+                              GameEra{"2019-05-14", 50, WeekdayBit(kTuesday) | WeekdayBit(kFriday)}};
 // Categories 3 and 5, 5/7 + bonus and 4/7 + bonus, came with the second draw day.
-constexpr std::array kMaxEras{
-    GameEra{"2009-09-25", 49, WeekdayBit(kFriday), Without(AllOf(kMaxCategories.size()), {3, 5})},
-    GameEra{"2019-05-14", 50, WeekdayBit(kTuesday) | WeekdayBit(kFriday), AllOf(kMaxCategories.size())}};
+constexpr std::array kMaxPrizes{PrizeTableEra{"2009-09-25", Without(AllOf(kMaxCategories.size()), {3, 5})},
+                                PrizeTableEra{"2019-05-14", AllOf(kMaxCategories.size())}};
 
 constexpr std::array<const char*, 2> k649Products{"649", "LOTTO 6/49"};
 constexpr std::array k649Categories{
     GameCategory{"6/6 jackpot", 6, false}, GameCategory{"5/6 + bonus", 5, true},
     GameCategory{"5/6", 5, false},         GameCategory{"4/6", 4, false},
-    GameCategory{"3/6", 3, false},         GameCategory{"2/6 + bonus", 2, true}};
-constexpr std::array k649Eras{
-    GameEra{"1982-06-12", 49, WeekdayBit(kSaturday), AllOf(k649Categories.size())},
-    GameEra{"1985-09-11", 49, WeekdayBit(kWednesday) | WeekdayBit(kSaturday), AllOf(k649Categories.size())}};
+    GameCategory{"3/6", 3, false},         GameCategory{"2/6 + bonus", 2, true},
+    GameCategory{"2/6 free play", 2, false}};
+constexpr std::array k649Eras{GameEra{"1982-06-12", 49, WeekdayBit(kSaturday)},
+                              GameEra{"1985-09-11", 49, WeekdayBit(kWednesday) | WeekdayBit(kSaturday)}};
+// 2/6 + bonus (category 5) came with the $2 draws of 2004-06-02, the free
+// play for 2/6 (category 6) with the $3 draws of 2013-09-18; the numbers
+// drawn stayed the same. A ticket of 2/6 and the bonus wins 2/6 + bonus.
+constexpr std::array k649Prizes{PrizeTableEra{"1982-06-12", Without(AllOf(k649Categories.size()), {5, 6})},
+                                PrizeTableEra{"2004-06-02", Without(AllOf(k649Categories.size()), {6})},
+                                PrizeTableEra{"2013-09-18", AllOf(k649Categories.size())}};
 
 // A bound on what a history file of a game with a schedule may hold: twice
 // a week, 10,000 draws reach into the 2080s, as Lotto Super 7's do.
@@ -59,6 +67,7 @@ constexpr std::array kGames{
          .drawn = 7,
          .bonus = 1,
          .eras = kSuper7Eras,
+         .prizeEras = kSuper7Prizes,
          .categories = kSuper7Categories,
          .extras = ExtraDraws::None,
          .extrasName = nullptr,
@@ -77,6 +86,7 @@ constexpr std::array kGames{
          .drawn = 7,
          .bonus = 1,
          .eras = kMaxEras,
+         .prizeEras = kMaxPrizes,
          .categories = kMaxCategories,
          .extras = ExtraDraws::MaxMillions,
          .extrasName = "MAXMILLIONS",
@@ -95,6 +105,7 @@ constexpr std::array kGames{
          .drawn = 6,
          .bonus = 1,
          .eras = k649Eras,
+         .prizeEras = k649Prizes,
          .categories = k649Categories,
          .extras = ExtraDraws::None,
          .extrasName = nullptr,
@@ -111,6 +122,9 @@ static_assert(kGames[0].id == GameId::Super7 && kGames[1].id == GameId::Max && k
               "GameOf finds a game at the index of its id");
 static_assert(kGames[0].ShapeIn(kGames[0].eras[0]) == kLottoSuper7);
 static_assert(kGames[1].MostNumbers() <= kMostNumbers && kGames[2].MostNumbers() <= kMostNumbers);
+static_assert(std::all_of(kGames.begin(), kGames.end(),
+                          [](const Game& g) { return std::string_view(g.prizeEras[0].from) == g.eras[0].from; }),
+              "a game's first prize table is that of its first draw");
 
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -141,6 +155,33 @@ std::string GameNames() {
     std::string names;
     for (const Game& g : kGames) names += (names.empty() ? "" : ", ") + std::string(g.name);
     return names;
+}
+
+const char* CountWord(int count) {
+    constexpr std::array<const char*, 8> kWords{"no", "one", "two", "three", "four", "five", "six", "seven"};
+    return count >= 0 && count < static_cast<int>(kWords.size()) ? kWords[static_cast<std::size_t>(count)] : "many";
+}
+
+std::string RangeText(const Game& game) {
+    const int most = game.MostNumbers();
+    std::string narrower;
+    for (std::size_t e = 0; e < game.eras.size(); ++e) {
+        if (game.eras[e].numbers == most) continue;
+        narrower += (narrower.empty() ? "" : ", ") + std::string("1..") + std::to_string(game.eras[e].numbers) +
+                    (e + 1 < game.eras.size() ? std::string(" before ") + game.eras[e + 1].from
+                                              : std::string(" from ") + game.eras[e].from);
+    }
+    return "1.." + std::to_string(most) + (narrower.empty() ? "" : " (" + narrower + ")");
+}
+
+std::string TicketText(const Game& game) {
+    return std::string(CountWord(game.drawn)) + " numbers of " + RangeText(game);
+}
+
+std::string GameRanges() {
+    std::string ranges;
+    for (const Game& g : kGames) ranges += (ranges.empty() ? "" : ", ") + RangeText(g) + " for " + g.name;
+    return ranges;
 }
 
 std::string GameProducts() {

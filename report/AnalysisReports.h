@@ -83,13 +83,15 @@ struct ChartReport {
     NumberCounts count{};
     int lowest = 0, highest = 0;
     int numbers = 0;
+    NumberCounts inPlay{};      // the draws charted whose era's range holds each number
+    bool partlyInPlay = false;  // some number is in play for fewer draws than charted
 };
 
 struct TrendStep {
     int draw = 0;
     bool drawn = false;
     int height = 0;     // pixels of the line above the zero line, as drawn
-    double level = 0;   // the exact value: the game's numbers per hit over the positions counted, less one a draw
+    double level = 0;   // the exact value: per hit the numbers of its era over the positions counted, less one a draw in play
 };
 
 struct TrendReport {

@@ -5,6 +5,7 @@
 #include "analyses/GamePeriods.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
+#include "report/SpanStandIns.h"
 
 namespace morvane {
 
@@ -19,7 +20,10 @@ ChanceInput ChanceInputOf(const DrawHistory& h, int first, BonusMode mode) {
     const GameCalendar& calendar = GameCalendar::Of(game);
     ChanceInput in{{}, {}, mode == BonusMode::Included};
     std::vector<int> starts;
+    // An era of the test is one of the range: a change of prize table alone
+    // draws the same numbers.
     for (const PrizeEra& era : prizes.eras) {
+        if (!in.eras.empty() && in.eras.back() == era.rule) continue;
         in.eras.push_back(era.rule);
         starts.push_back(*ReadDayNumber(era.from));
     }
@@ -32,6 +36,7 @@ ChanceInput ChanceInputOf(const DrawHistory& h, int first, BonusMode mode) {
         if (game.bonus > 0) c.bonus = d[game.drawn + 1];
         in.draws.push_back(c);
     }
+    in.standIns = StandInsIn(h, std::max(0, first), h.TotalDraws - 1).count;
     // The eras after the newest draw's hold no draw of the history: left out.
     int reached = 0;
     for (const ChanceDraw& c : in.draws) reached = std::max(reached, c.era);

@@ -10,7 +10,8 @@ namespace morvane {
 // 104, 52, 26, 13 or 6 weeks, or every draw), 0 when the history holds fewer.
 int PeriodFirstDraw(const DrawHistory& h, int period);
 
-// Archive draws first..newest, each under the rule of its era of the odds.
+// Archive draws first..newest, each under the rule of its era of the odds,
+// and how many of them are stand-ins.
 ChanceInput ChanceInputOf(const DrawHistory& h, int first, BonusMode mode);
 
 }  // namespace morvane

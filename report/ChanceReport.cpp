@@ -24,12 +24,14 @@ ReportTable ChanceTable(const DrawHistory& h, const ReportSettings& s) {
                   {{"bonus", BonusName(s.bonusMode)},
                    {"period", PeriodOptionName(s.period)},
                    {"draws", r.draws},
+                   {"stand_ins", r.standIns},
                    {"from", any ? Cell(calendar.IsoDate(first)) : Cell()},
                    {"to", any ? Cell(calendar.IsoDate(h.TotalDraws - 1)) : Cell()},
                    {"statistic", r.whole.statistic},
                    {"degrees", r.whole.degrees},
                    {"p", r.whole.p},
                    {"smallest_adjusted_p", r.smallestAdjusted},
+                   {"smallest_adjusted_gap_chance", r.smallestGapAdjusted},
                    {"verdict", r.verdict},
                    {"gap_note", kNoMemory}},
                   {},
@@ -44,12 +46,18 @@ ReportTable ChanceTable(const DrawHistory& h, const ReportSettings& s) {
                    {"adjusted_p"},
                    {"stands_out"},
                    {"gap"},
+                   {"gap_raw_chance"},
                    {"gap_chance"},
-                   {"numbers_that_long"}},
+                   {"gap_stands_out"},
+                   {"numbers_that_long"},
+                   {"stand_ins", Shown::CsvOnly}},
                   {}};
+    // The gap's raw chance is this number's alone; its chance, adjusted for
+    // testing every number's gap, is the one the verdict weighs.
     for (const NumberChance& c : r.numbers)
         t.rows.push_back({c.number, c.count, c.expected, c.deviation, c.low, c.high, c.p,
-                          c.adjusted, c.standsOut, c.gap, c.gapChance, c.numbersThatLong});
+                          c.adjusted, c.standsOut, c.gap, c.gapChance, c.gapAdjusted,
+                          c.gapStandsOut, c.numbersThatLong, r.standIns});
     return t;
 }
 

@@ -37,16 +37,16 @@ std::vector<CategoryExpectation> PrizeExpectations(int draws) {
     return GameExpectations(Super7(), {0, std::max(0, draws) - 1});
 }
 
-std::vector<CategoryExpectation> GameExpectations(const Game& game, const DrawRange& range) {
+std::vector<CategoryExpectation> GameExpectations(const Game& game, const DrawRange& range, int top) {
     const PrizeGame& prizes = *FindPrizeGame(game.name);
     const GameCalendar& calendar = GameCalendar::Of(game);
-    // The draws of the range in each era of the odds, by the first day of each.
+    // The draws of the range checked in each era of the odds, by the first day of each.
     std::vector<int> drawsPerEra(prizes.eras.size(), 0);
     for (int d = range.first; d <= range.last; ++d) {
         const int day = calendar.Day(d);
         std::size_t e = 0;
         while (e + 1 < prizes.eras.size() && *ReadDayNumber(prizes.eras[e + 1].from) <= day) ++e;
-        ++drawsPerEra[e];
+        if (top <= prizes.eras[e].rule.numbers) ++drawsPerEra[e];
     }
     return InTableOrder(game, ExpectedWins(prizes.eras, drawsPerEra));
 }

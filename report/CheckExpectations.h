@@ -18,8 +18,10 @@ PrizeCategory CategoryOf(Prize prize);
 std::vector<CategoryExpectation> PrizeExpectations(int draws);
 // One entry per category of `game`'s table, in its order, for the draws of
 // `range` of its calendar, each weighed by the era it falls in; a category
-// that no era of the range pays expects nothing.
-std::vector<CategoryExpectation> GameExpectations(const Game& game, const DrawRange& range);
+// that no era of the range pays expects nothing. A ticket whose largest
+// number is `top` is not checked on the draws whose range stops below it,
+// and expects nothing of them.
+std::vector<CategoryExpectation> GameExpectations(const Game& game, const DrawRange& range, int top = 0);
 
 // An expected count or a chance with three significant digits, two decimals
 // from 0.01 on: "6.61", "0.79", "0.0000127".

@@ -1,5 +1,6 @@
 #include "report/CheckFormats.h"
 
+#include <algorithm>
 #include <cctype>
 #include <tuple>
 
@@ -49,24 +50,36 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game&
       rules_(game),
       extras_(extras),
       nameGame_(nameGame),
-      expected_(GameExpectations(game, range)) {
+      runs_(RangeRunsOf(game, range)) {
     const GameCalendar& calendar = GameCalendar::Of(game);
-    // The categories of the eras the range reaches; all of them for no draw.
+    // The categories of the prize eras the range reaches; all of them for no draw.
     std::uint32_t played = range.Empty() ? ~0u : 0u;
     for (int d = range.first; d <= range.last; ++d) {
-        const auto era = static_cast<std::uint8_t>(&calendar.EraOf(d) - game.eras.data());
+        const auto era = static_cast<std::uint8_t>(calendar.PrizeEraIndexOf(d));
         eras_.push_back(era);
-        played |= game.eras[era].categories;
+        played |= game.prizeEras[era].categories;
+    }
+    // What a ticket expects depends on the eras whose range holds all of its numbers.
+    std::vector<int> tops;
+    for (const RangeRun& run : runs_) tops.push_back(run.numbers);
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    if (tops.empty() || tops.back() < game.MostNumbers()) tops.push_back(game.MostNumbers());
+    for (const int top : tops) {
+        Expectations e{GameExpectations(game, range, top), {}};
+        for (std::size_t c = 0; c < game.categories.size(); ++c)
+            if (played >> c & 1)
+                e.texts[c] = format == CheckFormat::Json ? ShortestDecimal(e.laws[c].expected)
+                                                         : SmallNumberText(e.laws[c].expected);
+        expected_.emplace_back(top, std::move(e));
     }
     for (std::size_t c = 0; c < game.categories.size(); ++c) {
         if ((played >> c & 1) == 0) continue;
-        expectedTexts_[c] = format == CheckFormat::Json ? ShortestDecimal(expected_[c].expected)
-                                                        : SmallNumberText(expected_[c].expected);
         std::string name = game.categories[c].name;
         if (format == CheckFormat::Json) {
             categoryTexts_[c] = "{\"category\":" + JsonQuoted(name) + ",\"wins\":";
         } else {
-            name.resize(15, ' ');
+            name.resize(std::max<std::size_t>(15, name.size() + 2), ' ');
             categoryTexts_[c] = "  " + name;
         }
     }
@@ -88,7 +101,7 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game&
     }
     rangeText_ = std::to_string(count) + (count == 1 ? " draw, " : " draws, ") + dates_.front() + " (draw " +
                  numbers_.front() + ") to " + dates_.back() + " (draw " + numbers_.back() + ")";
-    for (int era = 0; era < static_cast<int>(game.eras.size()); ++era) {
+    for (int era = 0; era < static_cast<int>(game.prizeEras.size()); ++era) {
         auto& byMatches = outcomes_.emplace_back();
         for (int matches = 0; matches <= 7; ++matches)
             for (const bool bonus : {false, true}) {
@@ -144,22 +157,81 @@ void CheckWriter::AppendOutcome(const DrawMatch& m, std::string& out) const {
     if (format_ == CheckFormat::Text && StandIn(m.draw)) out.insert(out.size() - 1, " (stand-in)");
 }
 
-void CheckWriter::AppendCategory(std::size_t c, int wins, std::string& out) const {
-    const CountLaw& law = expected_[c].law;
+const CheckWriter::Expectations& CheckWriter::ExpectedFor(const Ticket& t) const {
+    const int top = TopNumber(t);
+    for (const auto& [upTo, e] : expected_)
+        if (top <= upTo) return e;
+    return expected_.back().second;
+}
+
+void CheckWriter::AppendCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const {
+    const CountLaw& law = e.laws[c].law;
     out += categoryTexts_[c];
     const std::string count = std::to_string(wins);
     out += count;
     if (format_ == CheckFormat::Json) {
-        out += ",\"expected\":" + expectedTexts_[c] + ",\"at_least_chance\":" + ShortestDecimal(law.AtLeast(wins)) +
+        out += ",\"expected\":" + e.texts[c] + ",\"at_least_chance\":" + ShortestDecimal(law.AtLeast(wins)) +
                ",\"at_most_chance\":" + ShortestDecimal(law.AtMost(wins)) + "}";
         return;
     }
-    const bool more = wins >= expected_[c].expected;
+    const bool more = wins >= e.laws[c].expected;
     out += std::string(count.size() < 5 ? 5 - count.size() : 1, ' ') + "expected ";
-    std::string expected = expectedTexts_[c];
-    if (expected.size() < 12) expected.resize(12, ' ');
+    // The column is 12 wide; a wider value keeps a blank before the next.
+    std::string expected = e.texts[c];
+    expected.resize(std::max<std::size_t>(12, expected.size() + 1), ' ');
     out += expected + "chance of " + count + (more ? " or more: " : " or fewer: ") +
            SmallNumberText(more ? law.AtLeast(wins) : law.AtMost(wins)) + "\n";
+}
+
+namespace {
+
+// "50", "49 and 50", "48, 49 and 50": the ticket's numbers above `numbers`.
+std::vector<int> NumbersAbove(const Ticket& t, int numbers) {
+    std::vector<int> above;
+    for (const int n : t)
+        if (n > numbers) above.push_back(n);
+    return above;
+}
+
+std::string ListText(const std::vector<int>& numbers) {
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) text += i + 1 == numbers.size() ? " and " : ", ";
+        text += std::to_string(numbers[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
+void CheckWriter::AppendLeftOut(const TicketResult& r, std::string& out) const {
+    if (r.leftOut == 0) return;
+    if (format_ == CheckFormat::Json) out += ",\"left_out_draws\":" + std::to_string(r.leftOut) + ",\"left_out\":[";
+    bool first = true;
+    for (const RangeRun& run : runs_) {
+        const std::vector<int> above = NumbersAbove(r.ticket, run.numbers);
+        if (above.empty()) continue;
+        const std::size_t from = static_cast<std::size_t>(run.first - range_.first);
+        const std::size_t to = static_cast<std::size_t>(run.last - range_.first);
+        if (format_ == CheckFormat::Json) {
+            std::string list;
+            for (const int n : above) {
+                if (!list.empty()) list += ',';
+                list += std::to_string(n);
+            }
+            out += std::string(first ? "" : ",") + "{\"from\":\"" + dates_[from] + "\",\"from_draw\":" +
+                   numbers_[from] + ",\"to\":\"" + dates_[to] + "\",\"to_draw\":" + numbers_[to] +
+                   ",\"draws\":" + std::to_string(run.Draws()) + ",\"numbers\":" + std::to_string(run.numbers) +
+                   ",\"not_in_play\":[" + list + "]}";
+        } else {
+            out += "  left out: " + std::to_string(run.Draws()) + (run.Draws() == 1 ? " draw, " : " draws, ") +
+                   dates_[from] + " (draw " + numbers_[from] + ") to " + dates_[to] + " (draw " + numbers_[to] +
+                   "), of 1.." + std::to_string(run.numbers) + ", where " + ListText(above) +
+                   (above.size() == 1 ? " was" : " were") + " not in play\n";
+        }
+        first = false;
+    }
+    if (format_ == CheckFormat::Json) out += ']';
 }
 
 void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
@@ -167,14 +239,16 @@ void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out
     out += "Ticket ";
     AppendNumbers(r.ticket, game_.drawn, ' ', out);
     out += ": " + rangeText_ + "\n";
+    AppendLeftOut(r, out);
     for (const DrawMatch& m : r.wins) {
         out += DrawText(m.draw);
         AppendOutcome(m, out);
     }
     if (r.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
+    const Expectations& expected = ExpectedFor(r.ticket);
     for (std::size_t c = 0; c < game_.categories.size(); ++c)
-        if (!categoryTexts_[c].empty()) AppendCategory(c, r.perCategory[c], out);
+        if (!categoryTexts_[c].empty()) AppendCategory(expected, c, r.perCategory[c], out);
     if (r.best) {
         const int at = r.best->draw - range_.first;
         out += "Best match: " + MatchText(r.best->matches, game_.drawn, r.best->bonus) + " on " + dates_[at] +
@@ -195,7 +269,8 @@ std::string CheckWriter::ExtraText(int extra) const {
 
 void CheckWriter::AppendExtrasText(const TicketResult& r, std::string& out) const {
     const int draws = extrasLast_ - extrasFirst_;
-    out += std::string(game_.extrasName) + " draws in the range: " + std::to_string(draws) + "\n";
+    out += std::string(game_.extrasName) + " draws in the range: " + std::to_string(draws) +
+           (r.extrasLeftOut > 0 ? ", " + std::to_string(r.extrasLeftOut) + " of them left out" : "") + "\n";
     for (const ExtraMatch& m : r.extraWins) {
         const ExtraDraw& e = extras_[static_cast<std::size_t>(m.extra)];
         out += DrawText(e.draw) + game_.extrasName + " " + std::to_string(e.sequence) + "  (" +
@@ -215,7 +290,7 @@ void CheckWriter::AppendExtrasJson(const TicketResult& r, std::string& out) cons
                "\",\"sequence\":" + std::to_string(e.sequence) + ",\"matches\":" + std::to_string(m.matches) + "}";
     };
     out += ",\"" + LowerCase(game_.extrasName) + "\":{\"draws\":" + std::to_string(extrasLast_ - extrasFirst_) +
-           ",\"wins\":[";
+           (r.extrasLeftOut > 0 ? ",\"left_out\":" + std::to_string(r.extrasLeftOut) : "") + ",\"wins\":[";
     for (std::size_t i = 0; i < r.extraWins.size(); ++i) {
         if (i > 0) out += ',';
         out += object(r.extraWins[i]);
@@ -227,7 +302,9 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
     if (!first) out += ',';
     out += "{\"numbers\":[";
     AppendNumbers(r.ticket, game_.drawn, ',', out);
-    out += "],\"wins\":[";
+    out += ']';
+    AppendLeftOut(r, out);
+    out += ",\"wins\":[";
     for (std::size_t i = 0; i < r.wins.size(); ++i) {
         const DrawMatch& m = r.wins[i];
         if (i > 0) out += ',';
@@ -236,11 +313,12 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
     }
     out += "],\"summary\":[";
     bool firstCategory = true;
+    const Expectations& expected = ExpectedFor(r.ticket);
     for (std::size_t c = 0; c < game_.categories.size(); ++c) {
         if (categoryTexts_[c].empty()) continue;
         if (!firstCategory) out += ',';
         firstCategory = false;
-        AppendCategory(c, r.perCategory[c], out);
+        AppendCategory(expected, c, r.perCategory[c], out);
     }
     out += "],\"best\":";
     if (r.best) {

@@ -3,11 +3,15 @@
 // ticket at a time: the output of any number of tickets is Head(), each
 // ticket's Append in input order, then Tail(). Every draw is named by its
 // date and its draw number (its index + 1, as the results files number it).
-// The categories listed are those of the eras of the range; the extra draws
-// of a game that has them follow its main draws, apart.
+// The categories listed are those of the prize eras of the range; the extra
+// draws of a game that has them follow its main draws, apart. A ticket
+// holding a number that an era of the range did not draw is not checked on
+// that era's draws: a line names them and the reason, and what it should
+// expect leaves them out.
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chance/ExpectedWins.h"
@@ -45,7 +49,7 @@ private:
     void AppendExtrasText(const TicketResult& r, std::string& out) const;
     void AppendExtrasJson(const TicketResult& r, std::string& out) const;
     std::string ExtraText(int extra) const;
-    int EraOf(int draw) const { return eras_[draw - range_.first]; }
+    int EraOf(int draw) const { return eras_[static_cast<std::size_t>(draw - range_.first)]; }
     void AppendJson(const TicketResult& r, bool first, std::string& out) const;
     const std::string& DrawText(int draw) const { return drawTexts_[draw - range_.first]; }
     bool StandIn(int draw) const { return standIn_[draw - range_.first]; }
@@ -63,17 +67,29 @@ private:
     std::vector<std::string> drawTexts_;
     std::vector<std::string> dates_, numbers_;
     std::vector<bool> standIn_;
-    std::vector<std::uint8_t> eras_;
-    // Per era, match count 0..7 and bonus: the rest of a winning draw's line or object.
+    std::vector<std::uint8_t> eras_;  // the prize era of each draw
+    // Per prize era, match count 0..7 and bonus: the rest of a winning draw's line or object.
     std::vector<std::array<std::array<std::string, 2>, 8>> outcomes_;
     // Per prize category: what stands before its count of wins; empty for one no era of the range has.
     std::array<std::string, kMostPrizeCategories> categoryTexts_;
     int extrasFirst_ = 0, extrasLast_ = 0;  // the extra draws of the range
+    // Per prize category: the wins a line should expect over the draws it
+    // is checked on, and their law, with their texts.
+    struct Expectations {
+        std::vector<CategoryExpectation> laws;
+        std::array<std::string, kMostPrizeCategories> texts;
+    };
+    // By the largest number a ticket holds: the first entry whose top is at
+    // or above it. One entry for each range of the eras the range reaches,
+    // narrowest first, and the game's widest range last.
+    std::vector<std::pair<int, Expectations>> expected_;
+    const Expectations& ExpectedFor(const Ticket& t) const;
+    // The runs of draws of the range, one per era of its range.
+    std::vector<RangeRun> runs_;
     // The count of wins in category `c` and how it compares with a fair draw's.
-    void AppendCategory(std::size_t c, int wins, std::string& out) const;
-    // Per prize category: the wins a line should expect over the range, and their law.
-    std::vector<CategoryExpectation> expected_;
-    std::array<std::string, kMostPrizeCategories> expectedTexts_;
+    void AppendCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const;
+    // The lines or objects that name the draws left out for the ticket.
+    void AppendLeftOut(const TicketResult& r, std::string& out) const;
 };
 
 // Every ticket's result at once, Lotto Super 7's or those of the draws of `h`.

@@ -1,16 +1,12 @@
-// The exact odds of each prize category of one era of a game, laid out as a table.
+// The exact odds of each prize category of one era of a game, laid out as a
+// table: for one line, and for a play of the game's lines, the prizes it
+// wins on average and the chance that it wins them. A category's play_one_in
+// and play_odds, and any_prize_per_play, are the wins per play on average.
 #include "chance/Odds.h"
 #include "chance/PrizeGames.h"
 #include "report/ReportTables.h"
 
 namespace morvane {
-namespace {
-
-std::string FractionText(const Fraction& f) {
-    return std::to_string(f.numerator) + "/" + std::to_string(f.denominator);
-}
-
-}  // namespace
 
 ReportTable OddsTable(const DrawHistory&, const ReportSettings& s) {
     const PrizeGame& game = PrizeGames()[static_cast<std::size_t>(s.game)];
@@ -28,7 +24,12 @@ ReportTable OddsTable(const DrawHistory&, const ReportSettings& s) {
                    {"lines_per_play", game.linesPerPlay},
                    {"any_prize", FractionText(odds.anyPrize)},
                    {"any_prize_odds", OneInText(odds.anyPrize)},
-                   {"any_prize_per_play", OneInText(odds.anyPrizePlay)}},
+                   {"any_prize_per_play", OneInText(odds.anyPrizePlay)},
+                   // The prizes a play wins on average, and the chance that it wins any.
+                   {"prizes_per_play", FractionText(odds.anyPrizePlay)},
+                   {"prizes_per_play_odds", OneInText(odds.anyPrizePlay)},
+                   {"play_any_prize", FractionText(odds.playAnyPrize)},
+                   {"play_any_prize_odds", OneInText(odds.playAnyPrize)}},
                   {},
                   "categories",
                   {{"category"},
@@ -39,12 +40,15 @@ ReportTable OddsTable(const DrawHistory&, const ReportSettings& s) {
                    {"one_in", Shown::MachineOnly},
                    {"odds"},
                    {"play_one_in", Shown::MachineOnly},
-                   {"play_odds"}},
+                   {"play_odds"},
+                   {"play_chance", Shown::MachineOnly},
+                   {"play_chance_odds"}},
                   {}};
     for (const CategoryOdds& c : odds.categories)
         t.rows.push_back({CategoryName(chosen.rule, c.category), c.category.matches,
                           BonusConditionName(c.condition), c.line.Value(), FractionText(c.line),
-                          c.line.OneIn(), OneInText(c.line), c.play.OneIn(), OneInText(c.play)});
+                          c.line.OneIn(), OneInText(c.line), c.play.OneIn(), OneInText(c.play),
+                          c.playChance.Value(), OneInText(c.playChance)});
     return t;
 }
 

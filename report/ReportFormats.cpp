@@ -8,8 +8,9 @@
 namespace morvane {
 namespace {
 
-bool InMachineOutput(const Column& c) { return c.shown != Shown::TextOnly; }
-bool InText(const Column& c) { return c.shown != Shown::MachineOnly; }
+bool InJson(const Column& c) { return c.shown == Shown::Everywhere || c.shown == Shown::MachineOnly; }
+bool InCsv(const Column& c) { return c.shown != Shown::TextOnly; }
+bool InText(const Column& c) { return c.shown == Shown::Everywhere || c.shown == Shown::TextOnly; }
 
 std::string CsvText(const Cell& c) {
     struct {
@@ -63,7 +64,7 @@ Json ReportJson(const ReportTable& t) {
     for (const std::vector<Cell>& row : t.rows) {
         Json::Object r;
         for (std::size_t c = 0; c < t.columns.size(); ++c)
-            if (InMachineOutput(t.columns[c])) r.emplace_back(t.columns[c].name, CellJson(row[c]));
+            if (InJson(t.columns[c])) r.emplace_back(t.columns[c].name, CellJson(row[c]));
         rows.emplace_back(std::move(r));
     }
     o.emplace_back(t.rowsName, std::move(rows));
@@ -91,7 +92,7 @@ std::string ReportJsonText(const ReportTable& t) {
     for (const std::vector<Cell>& row : t.rows) {
         w.BeginObject();
         for (std::size_t c = 0; c < t.columns.size(); ++c)
-            if (InMachineOutput(t.columns[c])) field(t.columns[c].name, row[c]);
+            if (InJson(t.columns[c])) field(t.columns[c].name, row[c]);
         w.EndObject();
     }
     w.EndArray();
@@ -104,7 +105,7 @@ std::string ReportCsv(const ReportTable& t) {
     auto line = [&](auto text) {
         bool first = true;
         for (std::size_t c = 0; c < t.columns.size(); ++c) {
-            if (!InMachineOutput(t.columns[c])) continue;
+            if (!InCsv(t.columns[c])) continue;
             if (!first) out += ',';
             out += text(c);
             first = false;

@@ -117,6 +117,10 @@ std::string GameNameList() {
 }
 
 std::string AcceptedOptions(const AnalysisInfo& info, const GameShape& game) {
+    return AcceptedOptions(info, NumberRange(game));
+}
+
+std::string AcceptedOptions(const AnalysisInfo& info, std::string_view numbers) {
     const ReportOffers& offers = info.offers;
     std::string list;
     auto add = [&list](const std::string& option) {
@@ -125,7 +129,7 @@ std::string AcceptedOptions(const AnalysisInfo& info, const GameShape& game) {
     };
     if (offers.bonus) add("--bonus included|excluded");
     if (offers.periods > 0) add("--period " + PeriodOptionList(offers.periods));
-    if (offers.number) add("--number " + NumberRange(game));
+    if (offers.number) add("--number " + std::string(numbers));
     if (offers.date && offers.dateOfEra) add(std::string("--date YYYY-MM-DD (the ") + offers.date + ")");
     else if (offers.date) add(std::string("--date YYYY-MM-DD (the ") + offers.date + ", a draw date)");
     if (offers.game == GameOffer::Any) add("--game " + GameNameList());

@@ -57,6 +57,8 @@ std::string AnalysisNames();
 std::string GameNameList();
 // The options of `info` with their values, e.g. "--bonus included|excluded, --number 1..47".
 std::string AcceptedOptions(const AnalysisInfo& info, const GameShape& game);
+// The same with `numbers` as --number's value: "N" where the game is not known yet.
+std::string AcceptedOptions(const AnalysisInfo& info, std::string_view numbers);
 
 // The options as typed; an absent one is left to the screen's default.
 struct ReportRequest {

@@ -21,8 +21,9 @@ struct Cell {
 };
 
 // Which outputs carry a column: the screen's rounded texts are for reading,
-// the full-precision reals for scripts; most columns serve both.
-enum class Shown { Everywhere, MachineOnly, TextOnly };
+// the full-precision reals for scripts; most columns serve both. CSV holds
+// no fields, so a field that CSV must carry is repeated as a CSV-only column.
+enum class Shown { Everywhere, MachineOnly, TextOnly, CsvOnly };
 
 struct Column {
     std::string name;

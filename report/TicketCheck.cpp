@@ -32,12 +32,6 @@ std::uint64_t TicketMask(const Ticket& ticket) {
     return mask;
 }
 
-// "seven", "six": how many numbers a ticket of the game has, in words.
-const char* CountWord(int count) {
-    constexpr std::array<const char*, 8> kWords{"no", "one", "two", "three", "four", "five", "six", "seven"};
-    return kWords[static_cast<std::size_t>(count)];
-}
-
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The processor's popcnt instruction where it has one, the portable count elsewhere.
 #define MORVANE_WITH_POPCNT [[gnu::target_clones("popcnt", "default")]]
@@ -72,7 +66,7 @@ DrawMatch BestMatch(const Draws& draws, const std::uint64_t* words, std::uint64_
 }  // namespace
 
 PrizeRules::PrizeRules(const Game& game) : game_(game), fewest_(game.drawn + 1) {
-    for (const GameEra& era : game.eras) {
+    for (const PrizeTableEra& era : game.prizeEras) {
         auto& byMatches = table_.emplace_back();
         for (int matches = 0; matches <= 7; ++matches)
             for (int bonus = 0; bonus <= 1; ++bonus) {
@@ -234,13 +228,28 @@ std::pair<int, int> ExtraDrawsOf(const DrawHistory& h, const DrawRange& range) {
     return {static_cast<int>(first - extras.begin()), static_cast<int>(last - extras.begin())};
 }
 
+std::vector<RangeRun> RangeRunsOf(const Game& game, const DrawRange& range) {
+    const GameCalendar& calendar = GameCalendar::Of(game);
+    std::vector<RangeRun> runs;
+    for (std::size_t e = 0; e < game.eras.size() && !range.Empty(); ++e) {
+        const int first = std::max(range.first, calendar.FirstDrawOfEra(e));
+        const int last = e + 1 < game.eras.size() ? std::min(range.last, calendar.FirstDrawOfEra(e + 1) - 1) : range.last;
+        if (first <= last) runs.push_back({first, last, game.eras[e].numbers});
+    }
+    return runs;
+}
+
+int TopNumber(const Ticket& ticket) { return *std::max_element(ticket.begin(), ticket.end()); }
+
 DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns) : rules_(GameOf(h.gameId)) {
     const Game& game = rules_.game();
     const GameCalendar& calendar = GameCalendar::Of(game);
+    fewestNumbers_ = game.eras.front().numbers;
+    for (const GameEra& era : game.eras) fewestNumbers_ = std::min(fewestNumbers_, era.numbers);
     words_.reserve(h.DrawArchive.size());
     eras_.reserve(h.DrawArchive.size());
     for (std::size_t i = 0; i < h.DrawArchive.size(); ++i) {
-        eras_.push_back(static_cast<std::uint8_t>(&calendar.EraOf(static_cast<int>(i)) - game.eras.data()));
+        eras_.push_back(static_cast<std::uint8_t>(calendar.PrizeEraIndexOf(static_cast<int>(i))));
         // Bit 0 of a word stands for no number: a skipped draw shares none with a ticket.
         if (standIns == StandIns::Skipped && i < h.Sources.size() && h.Sources[i] == Provenance::StandIn) {
             words_.push_back(0);
@@ -261,6 +270,8 @@ DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns) : rules_(GameOf(h.
 
 void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult& result) const {
     result.ticket = ticket;
+    result.leftOut = 0;
+    result.extrasLeftOut = 0;
     result.wins.clear();
     result.perCategory.fill(0);
     result.best.reset();
@@ -268,6 +279,28 @@ void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult
     result.extraBest.reset();
     if (range.Empty()) return;
     const std::uint64_t mask = TicketMask(ticket);
+    const int top = TopNumber(ticket);
+    if (top <= fewestNumbers_) {
+        CheckDraws(mask, range, result);
+        if (!extraWords_.empty()) CheckExtras(mask, range, result);
+        return;
+    }
+    // A ticket holding a number that an era did not draw is checked on the other eras alone.
+    for (const RangeRun& run : RangeRunsOf(rules_.game(), range)) {
+        const DrawRange draws{run.first, run.last};
+        if (top <= run.numbers) {
+            CheckDraws(mask, draws, result);
+            if (!extraWords_.empty()) CheckExtras(mask, draws, result);
+            continue;
+        }
+        result.leftOut += run.Draws();
+        const auto first = std::lower_bound(extraDraws_.begin(), extraDraws_.end(), run.first);
+        const auto last = std::upper_bound(first, extraDraws_.end(), run.last);
+        result.extrasLeftOut += static_cast<int>(last - first);
+    }
+}
+
+void DrawMasks::CheckDraws(std::uint64_t mask, const DrawRange& range, TicketResult& result) const {
     thread_local std::vector<int> winners;
     winners.resize(static_cast<std::size_t>(range.last - range.first + 1));
     const int count = WinningDraws(words_.data(), range.first, range.last, mask, rules_.FewestWinning(), winners.data());
@@ -280,15 +313,18 @@ void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult
     }
     // A draw of the fewest winning matches or more matches more than any
     // other; without one, every draw is looked at.
+    DrawMatch best;
     if (count > 0) {
-        result.best = BestMatch(std::span(winners.data(), static_cast<std::size_t>(count)), words_.data(), mask);
+        best = BestMatch(std::span(winners.data(), static_cast<std::size_t>(count)), words_.data(), mask);
     } else {
         std::iota(winners.begin(), winners.end(), range.first);
-        result.best = BestMatch(winners, words_.data(), mask);
+        best = BestMatch(winners, words_.data(), mask);
     }
-    result.best->prize = rules_.For(eras_[static_cast<std::size_t>(result.best->draw)], result.best->matches,
-                                    result.best->bonus);
-    if (!extraWords_.empty()) CheckExtras(mask, range, result);
+    best.prize = rules_.For(eras_[static_cast<std::size_t>(best.draw)], best.matches, best.bonus);
+    // An earlier range's best stays on a tie.
+    if (!result.best || best.matches > result.best->matches ||
+        (best.matches == result.best->matches && best.bonus && !result.best->bonus))
+        result.best = best;
 }
 
 void DrawMasks::CheckExtras(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const {

@@ -31,13 +31,15 @@ const char* PrizeName(Prize p);
 // regular numbers; `bonus` whether the ticket holds the bonus number.
 Prize PrizeFor(int matches, bool bonus);
 
-// The prize categories of a game, era by era.
+// The prize categories of a game, prize era by prize era.
 class PrizeRules {
 public:
     explicit PrizeRules(const Game& game);
-    // The best category of era `era` that `matches` (0..7) wins, with the bonus or without.
-    Prize For(int era, int matches, bool bonus) const { return table_[era][matches][bonus ? 1 : 0]; }
-    // The fewest matches any category of any era wins with.
+    // The best category of prize era `era` that `matches` (0..7) wins, with the bonus or without.
+    Prize For(int era, int matches, bool bonus) const {
+        return table_[static_cast<std::size_t>(era)][static_cast<std::size_t>(matches)][bonus ? 1 : 0];
+    }
+    // The fewest matches any category of any prize era wins with.
     int FewestWinning() const { return fewest_; }
     // The category's name; "no prize" for None.
     const char* Name(Prize p) const;
@@ -100,8 +102,29 @@ struct ExtraMatch {
     int matches = 0;
 };
 
+// The draws whose dates lie in from..to (either end open); empty when none.
+struct DrawRange {
+    int first = 0, last = -1;
+    bool Empty() const { return last < first; }
+};
+
+// The draws of a range that fall in one era of the game's range: a ticket
+// holding a number above `numbers` is not checked against them, nor
+// against their extra draws.
+struct RangeRun {
+    int first = 0, last = -1;
+    int numbers = 0;
+    int Draws() const { return last - first + 1; }
+};
+// One run for each era that `range` reaches, oldest first.
+std::vector<RangeRun> RangeRunsOf(const Game& game, const DrawRange& range);
+// The ticket's largest number.
+int TopNumber(const Ticket& ticket);
+
 struct TicketResult {
     Ticket ticket{};
+    int leftOut = 0;                                      // draws of the range with a number of it not in play
+    int extrasLeftOut = 0;                                // the extra draws of those draws
     std::vector<DrawMatch> wins;                          // every draw that won a prize, oldest first
     std::array<int, kMostPrizeCategories> perCategory{};  // wins per category
     std::optional<DrawMatch> best;                        // most matches, the bonus breaking ties; earliest first
@@ -109,11 +132,6 @@ struct TicketResult {
     std::optional<ExtraMatch> extraBest;                  // most matches among them, earliest first
 };
 
-// The draws whose dates lie in from..to (either end open); empty when none.
-struct DrawRange {
-    int first = 0, last = -1;
-    bool Empty() const { return last < first; }
-};
 DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& from,
                        const std::optional<std::string>& to, std::string& error);
 
@@ -135,11 +153,14 @@ public:
     void Check(const Ticket& ticket, const DrawRange& range, TicketResult& result) const;
 
 private:
+    // Adds the wins and the best match of draws range.first..range.last.
+    void CheckDraws(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const;
     void CheckExtras(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const;
 
     PrizeRules rules_;
+    int fewestNumbers_ = 0;  // the narrowest range of any era: a ticket within it is checked on every draw
     std::vector<std::uint64_t> words_;
-    std::vector<std::uint8_t> eras_;  // of each draw
+    std::vector<std::uint8_t> eras_;  // the prize era of each draw
     std::vector<std::uint64_t> extraWords_;
     std::vector<int> extraDraws_;     // the main draw of each extra draw, ascending
 };

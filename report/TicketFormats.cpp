@@ -113,6 +113,10 @@ void RecordJson(JsonWriter& w, const TicketRecord& r) {
     }
     w.EndArray();
     w.EndObject();
+    if (r.result.leftOut > 0) {
+        w.Key("left_out_draws");
+        w.Value(r.result.leftOut);
+    }
     w.Key("wins");
     w.BeginArray();
     for (const DrawMatch& m : r.result.wins) MatchJson(w, m);
@@ -149,6 +153,9 @@ void RecordText(const TicketRecord& r, std::string& out) {
            " to " + DrawName(r.span.last) + "\n";
     if (r.standIns.count > 0)
         out += "Stand-ins, not counted: " + std::to_string(r.standIns.count) + ": " + r.standIns.described + "\n";
+    if (r.result.leftOut > 0)
+        out += "Left out, a number of it not in play: " + std::to_string(r.result.leftOut) +
+               (r.result.leftOut == 1 ? " draw\n" : " draws\n");
     const int width = static_cast<int>(std::to_string(r.span.last + 1).size());
     for (const DrawMatch& m : r.result.wins)
         out += "  " + IsoDateOfDraw(m.draw) + "  draw " + PadLeft(std::to_string(m.draw + 1), width) + "  " +

@@ -38,7 +38,10 @@ void CheckLines(const DrawMasks& masks, const SavedTicket& t, const DrawRange& s
             m.line = line;
             result.wins.push_back(m);
         }
-        for (int c = 0; c < kPrizeCategories; ++c) result.perCategory[c] += one.perCategory[c];
+        for (int c = 0; c < kMostPrizeCategories; ++c) result.perCategory[c] += one.perCategory[c];
+        // The draws some line was not checked on: those of the line with the largest number.
+        result.leftOut = std::max(result.leftOut, one.leftOut);
+        result.extrasLeftOut = std::max(result.extrasLeftOut, one.extrasLeftOut);
         if (one.best) {
             one.best->line = line;
             if (!result.best || Better(*one.best, *result.best) ||

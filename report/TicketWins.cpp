@@ -1,5 +1,6 @@
 #include "report/TicketWins.h"
 
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "report/TicketCheck.h"
 #include "report/TicketRecord.h"
@@ -21,6 +22,9 @@ std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<Saved
                                    const std::vector<int>& draws) {
     std::vector<TicketWin> wins;
     const int drawn = h.game.drawn;
+    const Game& game = GameOf(h.gameId);
+    const GameCalendar& calendar = GameCalendar::Of(game);
+    const PrizeRules rules(game);
     for (const SavedTicket& t : tickets) {
         const auto [from, to] = TicketSpanDays(t);
         std::vector<std::uint64_t> masks;
@@ -32,13 +36,17 @@ std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<Saved
         for (const int d : draws) {
             if (7 * d < from || 7 * d > to || h.Sources[d] == Provenance::StandIn) continue;
             const Draw& draw = h.DrawArchive[d];
+            // A line holding a number the draw's era did not draw is not checked against it.
+            const std::uint64_t inPlay = (std::uint64_t{2} << calendar.EraOf(d).numbers) - 1;
+            const int era = static_cast<int>(calendar.PrizeEraIndexOf(d));
             for (std::size_t i = 0; i < masks.size(); ++i) {
+                if ((masks[i] & ~inPlay) != 0) continue;
                 int matches = 0;
                 for (int p = 1; p <= drawn; ++p) matches += static_cast<int>((masks[i] >> draw[p]) & 1);
                 const bool bonus = ((masks[i] >> draw[drawn + 1]) & 1) != 0;
-                const Prize prize = PrizeFor(matches, bonus);
+                const Prize prize = rules.For(era, matches, bonus);
                 const int line = t.lines.empty() ? 0 : static_cast<int>(i + 1);
-                if (prize != Prize::None) wins.push_back({t.name, d, matches, bonus, PrizeName(prize), line});
+                if (prize != Prize::None) wins.push_back({t.name, d, matches, bonus, rules.Name(prize), line});
             }
         }
     }

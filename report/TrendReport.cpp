@@ -15,16 +15,13 @@ constexpr int kTrendZeroRow = 220;
 }  // namespace
 
 TrendReport MakeTrendReport(const DrawHistory& h, const ReportSettings& s) {
-    // The numbers of the era of the last draw graphed.
-    const GameShape shape = ShapeOfDraw(h, TrendEndDraw(s.draw, static_cast<int>(h.DrawArchive.size())));
-    const TrendResult r = ComputeTrendSteps(h.DrawArchive, s.draw, s.number, shape, s.bonusMode);
+    // Each draw steps by the range of its own era.
+    const TrendResult r = ComputeTrendSteps(h, s.draw, s.number, s.bonusMode);
     TrendReport report{h.gameId, s.bonusMode, s.number, s.draw, r.endDraw, r.span, {}};
     for (std::size_t k = 0; k < r.steps.size(); ++k) {
         const int draw = s.draw + static_cast<int>(k);
-        const int hits = r.steps[k].hits;
-        const double level = static_cast<double>(r.numbers) * hits / r.positions - static_cast<double>(k + 1);
         const int height = kTrendZeroRow - TrendRow(r, k, kTrendZeroRow);
-        report.steps.push_back({draw, r.steps[k].drawn, height, level});
+        report.steps.push_back({draw, r.steps[k].drawn, height, TrendLevel(r, k)});
     }
     return report;
 }

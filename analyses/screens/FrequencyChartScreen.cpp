@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "analyses/screens/BarChart.h"
 #include "analyses/screens/FrequencyChartPlot.h"
@@ -22,6 +23,14 @@ constexpr std::array<ButtonLayout, 3> kButtons{{
     {.id = Button::ExitSubScreen, .caption = "Exit", .x = 563, .y = 396, .width = 70, .height = 40},
 }};
 
+// The line naming a number's draws in play, on the row of the From date.
+struct InPlayLine {
+    int labelX = 228;
+    int countX = 295;
+    int y = 395;
+};
+constexpr InPlayLine kInPlay{};
+
 }  // namespace
 
 FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, const ScreenIdentity& identity)
@@ -29,10 +38,11 @@ FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, const ScreenIdentity
 
 void FrequencyChartScreen::Paint(DeviceContext& dc) {
     const SharedState& s = state();
-    const int numbers = s.history.game.numbers;
-    const BarPlacement bars = BarsFor(numbers);
     const FrequencyChartResult r = ComputeFrequencyChart(s.history, s.SelectedDraw, s.BonusMode);
+    const int numbers = r.numbers;  // those of the era of the chart's last draw
+    const BarPlacement bars = BarsFor(numbers);
     const FrequencyChartPlot plot = PlotFrequencyChart(r, numbers);
+    const std::vector<int> partly = PartlyInPlay(r);
 
     BarChart chart{.numbers = numbers,
                    .placement = bars,
@@ -48,6 +58,16 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                            d.TextOut(440, 5, s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included");
                            d.TextOut(51, 395, DateText(DrawDate(s.history.gameId, 0)));
                            d.TextOut(51, 415, s.DateCountText);
+                           // A number in play for fewer of the draws than the chart holds
+                           // (Lotto Max's 50 before 2019-05-14): its own count of draws,
+                           // right of the From date and left of the buttons.
+                           if (!partly.empty()) {
+                               const int n = partly.front();
+                               d.SetTextColor(colour::Navy);
+                               d.TextOut(kInPlay.labelX, kInPlay.y, std::to_string(n) + " in play:");
+                               d.SetTextColor(colour::Blue);
+                               d.TextOut(kInPlay.countX, kInPlay.y, std::to_string(r.inPlay[n]) + " Draws");
+                           }
                        },
                    .scaleLabelX = 3,
                    .tickRight = 39,

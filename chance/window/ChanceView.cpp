@@ -9,8 +9,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "analyses/GamePeriods.h"
+#include "analyses/Periods.h"
 #include "chance/window/CountsChart.h"
 #include "chance/window/SortedTable.h"
+#include "history/DrawHistory.h"
 #include "report/ChanceOfHistory.h"
 
 namespace morvane {
@@ -18,7 +21,6 @@ namespace {
 
 // The period choices in the order offered: every draw first.
 constexpr int kPeriods[] = {6, 1, 2, 3, 4, 5};
-constexpr int kPeriodDraws[] = {0, 104, 52, 26, 13, 6};
 
 QString PText(double p) { return QString::fromStdString(PValueText(p)); }
 
@@ -34,9 +36,8 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
       model_(new QStandardItemModel(this)),
       table_(new QTableView(this)),
       chart_(new CountsChart(this)) {
-    for (const int p : kPeriods)
-        period_->addItem(
-            p == 6 ? tr("Every draw") : tr("The last %n draws", nullptr, kPeriodDraws[p]), p);
+    for (const int p : kPeriods) period_->addItem(QString(), p);
+    NamePeriods();
     auto* periodLabel = new QLabel(tr("&Draws:"), this);
     periodLabel->setBuddy(period_);
     auto* choices = new QHBoxLayout;
@@ -56,16 +57,19 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
 
     SetUpSortedTable(*table_, *model_,
                      {tr("Number"), tr("Drawn"), tr("Expected"), tr("Fair range (95%)"), tr("p"),
-                      tr("Adjusted p"), tr("Stands out"), tr("Gap (draws)"),
+                      tr("Adjusted p"), tr("Stands out"), tr("Gap (draws)"), tr("Raw gap chance"),
                       tr("Chance of so long a gap"), tr("Numbers so long absent")});
 
-    auto* note = new QLabel(tr("The fair range holds a number's count in 95 of 100 fair histories, "
-                               "so with every number tested a few "
-                               "fall outside it by chance alone; the adjusted p allows for that. A "
-                               "fair draw has no memory: a number "
-                               "long absent is no more likely to come up in the next draw, nor one "
-                               "drawn often less likely."),
-                            this);
+    auto* note = new QLabel(
+        tr("p is the exact two-sided chance of a count so far from the expected: the doubled "
+           "smaller tail, capped at 1. The fair range holds a number's count in 95 of 100 fair "
+           "histories, so with every number tested a few fall outside it by chance alone; the "
+           "adjusted p allows for that, and so does the chance of so long a gap (the raw gap "
+           "chance is the number's alone). The verdict holds each of its three tests (the counts, "
+           "their spread, the gaps) at a third of 5%, so that a fair draw sets off no more than "
+           "5 false alarms in 100. A fair draw has no memory: a number long absent is no more "
+           "likely to come up in the next draw, nor one drawn often less likely."),
+        this);
     note->setWordWrap(true);
 
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -87,13 +91,28 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
     Refresh();
 }
 
+// Each period as the painted screens name it, by the game's calendar: "Past
+// 2 Years - 208 Draws" on a game of two draws a week.
+void ChanceView::NamePeriods() {
+    const HistoryPeriods periods = PeriodsOf(history_);
+    for (int i = 0; i < period_->count(); ++i) {
+        const int p = period_->itemData(i).toInt();
+        period_->setItemText(
+            i, p == 6 ? tr("Every draw - %n Draws", nullptr, periods.total)
+                      : tr("%1 - %n Draws", nullptr, periods.length[p]).arg(tr(PeriodName[p])));
+    }
+}
+
 void ChanceView::Refresh() {
     const int period = period_->currentData().toInt();
     const bool bonus = bonus_->isChecked();
-    if (period == testedPeriod_ && bonus == testedBonus_ && history_.DrawArchive == testedDraws_)
+    if (period == testedPeriod_ && bonus == testedBonus_ && history_.gameId == testedGame_ &&
+        history_.DrawArchive == testedDraws_)
         return;
+    if (history_.gameId != testedGame_ || history_.DrawArchive != testedDraws_) NamePeriods();
     testedPeriod_ = period;
     testedBonus_ = bonus;
+    testedGame_ = history_.gameId;
     testedDraws_ = history_.DrawArchive;
     result_ = IsItChance(ChanceInputOf(history_, PeriodFirstDraw(history_, period),
                                        bonus ? BonusMode::Included : BonusMode::Excluded));
@@ -110,18 +129,23 @@ void ChanceView::Refresh() {
 void ChanceView::FillTable() {
     model_->setRowCount(0);
     for (const NumberChance& c : result_.numbers) {
-        const QString standsOut = !c.standsOut           ? QString()
-                                  : c.count > c.expected ? tr("more often")
-                                                         : tr("less often");
+        QString standsOut = !c.standsOut           ? QString()
+                            : c.count > c.expected ? tr("more often")
+                                                   : tr("less often");
+        if (c.gapStandsOut)
+            standsOut =
+                standsOut.isEmpty() ? tr("long absent") : tr("%1, long absent").arg(standsOut);
+        const int standsOutOrder =
+            (c.standsOut ? (c.count > c.expected ? 2 : 1) : 0) + (c.gapStandsOut ? 4 : 0);
         const QString gap = c.drawn ? QString::number(c.gap) : tr("%1, never drawn").arg(c.gap);
         model_->appendRow(
             {SortedItem(QString::number(c.number), c.number),
              SortedItem(QString::number(c.count), c.count),
              SortedItem(QString::number(c.expected, 'f', 1), c.expected),
              SortedItem(tr("%1 to %2").arg(c.low).arg(c.high), c.low), SortedItem(PText(c.p), c.p),
-             SortedItem(PText(c.adjusted), c.adjusted),
-             SortedItem(standsOut, c.standsOut ? (c.count > c.expected ? 2 : 1) : 0),
+             SortedItem(PText(c.adjusted), c.adjusted), SortedItem(standsOut, standsOutOrder),
              SortedItem(gap, c.gap), SortedItem(PText(c.gapChance), c.gapChance),
+             SortedItem(PText(c.gapAdjusted), c.gapAdjusted),
              SortedItem(QString::number(c.numbersThatLong, 'f', 1), c.numbersThatLong)});
     }
     SortAsShown(*table_, *model_);

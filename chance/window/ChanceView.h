@@ -9,6 +9,7 @@
 
 #include "chance/IsItChance.h"
 #include "history/Draw.h"
+#include "history/Game.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +41,7 @@ public:
     QLabel* Uniformity() const { return uniformity_; }
 
 private:
+    void NamePeriods();
     void FillTable();
 
     const DrawHistory& history_;
@@ -56,6 +58,7 @@ private:
     std::vector<Draw> testedDraws_;
     int testedPeriod_ = -1;
     bool testedBonus_ = false;
+    GameId testedGame_ = GameId::Super7;
 };
 
 }  // namespace morvane

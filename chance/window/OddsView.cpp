@@ -17,9 +17,10 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-QString FractionText(const Fraction& f) {
-    return QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
-}
+// The wins of a play on average, and the chance that a play wins, shown
+// when a play is several lines.
+constexpr int kPlayColumn = 4;
+constexpr int kPlayChanceColumn = 5;
 
 }  // namespace
 
@@ -47,7 +48,7 @@ OddsView::OddsView(QWidget* parent)
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     SetUpSortedTable(*table_, *model_,
                      {tr("Prize category"), tr("Bonus number"), tr("Chance"), tr("Odds, one line"),
-                      tr("Odds, one play")});
+                      tr("Odds, one play"), tr("Chance, one play")});
 
     auto* note = new QLabel(
         tr("Every line has exactly these odds, whatever numbers it holds: no choice of numbers, "
@@ -64,6 +65,12 @@ OddsView::OddsView(QWidget* parent)
     QObject::connect(game_, &QComboBox::currentIndexChanged, this, [this] { ListEras(); });
     QObject::connect(era_, &QComboBox::currentIndexChanged, this, [this] { ShowOdds(); });
     ListEras();
+}
+
+void OddsView::ShowGame(std::string_view name) {
+    const std::span<const PrizeGame> games = PrizeGames();
+    for (std::size_t i = 0; i < games.size(); ++i)
+        if (games[i].name == name) game_->setCurrentIndex(static_cast<int>(i));
 }
 
 // The eras of the chosen game, the latest chosen.
@@ -93,12 +100,24 @@ void OddsView::ShowOdds() {
             .arg(era.rule.drawn)
             .arg(era.rule.numbers)
             .arg(Text(GroupedDigits(odds.combinations)));
-    text += game.linesPerPlay == 1
-                ? tr("A play is one line. ")
-                : tr("A play is %1 lines: its odds add up the chances of its lines. ")
-                      .arg(game.linesPerPlay);
-    text += tr("Any prize: %1 a line, %2 a play.")
-                .arg(Text(OneInText(odds.anyPrize)), Text(OneInText(odds.anyPrizePlay)));
+    if (game.linesPerPlay == 1) {
+        text += tr("A play is one line. ");
+        text += tr("Any prize: %1 a line, %2 a play.")
+                    .arg(Text(OneInText(odds.anyPrize)), Text(OneInText(odds.anyPrizePlay)));
+        model_->setHeaderData(kPlayColumn, Qt::Horizontal, tr("Odds, one play"));
+        table_->setColumnHidden(kPlayChanceColumn, true);
+    } else {
+        // A play's lines are different lines: the prizes it wins on average
+        // add up their chances, while the chance that it wins anything counts
+        // the plays with at least one winning line.
+        text += tr("A play is %1 different lines. Any prize: %2 a line. Prizes per play, on average: %3. "
+                   "Chance that a play wins a prize: %4.")
+                    .arg(game.linesPerPlay)
+                    .arg(Text(OneInText(odds.anyPrize)), Text(OneInText(odds.anyPrizePlay)),
+                         Text(OneInText(odds.playAnyPrize)));
+        model_->setHeaderData(kPlayColumn, Qt::Horizontal, tr("Per play, on average"));
+        table_->setColumnHidden(kPlayChanceColumn, false);
+    }
     summary_->setText(text);
 
     model_->setRowCount(0);
@@ -111,8 +130,9 @@ void OddsView::ShowOdds() {
         model_->appendRow(
             {SortedItem(Text(CategoryName(era.rule, c.category)), static_cast<double>(i), false),
              SortedItem(bonus, static_cast<double>(c.condition), false),
-             SortedItem(FractionText(c.line), chance), SortedItem(Text(OneInText(c.line)), chance),
-             SortedItem(Text(OneInText(c.play)), c.play.Value())});
+             SortedItem(Text(FractionText(c.line)), chance), SortedItem(Text(OneInText(c.line)), chance),
+             SortedItem(Text(OneInText(c.play)), c.play.Value()),
+             SortedItem(Text(OneInText(c.playChance)), c.playChance.Value())});
     }
     SortAsShown(*table_, *model_);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // "Odds": the exact chance of each prize category of a game's era, for one
-// line and for a play, in a sortable table; a chooser for the game and one
-// for its era.
+// line and for a play (its wins on average, and, when a play is several
+// lines, the chance that it wins), in a sortable table; a chooser for the
+// game and one for its era.
 #include <QCoreApplication>
 #include <QWidget>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
@@ -17,6 +19,10 @@ class OddsView : public QWidget {
 
 public:
     explicit OddsView(QWidget* parent = nullptr);
+
+    // Chooses the game called `name` ("max"), in its latest era; an unknown
+    // name leaves the choice as it is.
+    void ShowGame(std::string_view name);
 
     QComboBox* GameBox() const { return game_; }
     QComboBox* EraBox() const { return era_; }

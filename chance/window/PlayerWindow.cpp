@@ -7,15 +7,20 @@
 
 #include "chance/window/ChanceView.h"
 #include "chance/window/OddsView.h"
+#include "framework/MainFrame.h"
+#include "history/DrawHistory.h"
 
 namespace morvane {
 
 PlayerWindow::PlayerWindow(const DrawHistory& history, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      history_(history),
+      game_(history.gameId),
       tabs_(new QTabWidget(this)),
       chance_(new ChanceView(history, tabs_)),
       odds_(new OddsView(tabs_)) {
-    setWindowTitle(tr("Morvane - Player"));
+    ShowTitle();
+    odds_->ShowGame(GameOf(game_).name);
     tabs_->addTab(chance_, tr("&Is it chance?"));
     tabs_->addTab(odds_, tr("&Odds"));
     auto* layout = new QVBoxLayout(this);
@@ -30,9 +35,23 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void PlayerWindow::Show(PlayerView view) {
-    tabs_->setCurrentIndex(view == PlayerView::Odds ? 1 : 0);
+void PlayerWindow::ShowTitle() {
+    setWindowTitle(tr("Morvane - Player") + QString::fromStdString(GameTitleSuffix(GameOf(game_))));
+}
+
+void PlayerWindow::FollowGame() {
+    if (history_.gameId != game_) {
+        game_ = history_.gameId;
+        ShowTitle();
+        odds_->ShowGame(GameOf(game_).name);
+    }
     chance_->Refresh();
+}
+
+void PlayerWindow::Show(PlayerView view) {
+    if (!isVisible()) odds_->ShowGame(GameOf(history_.gameId).name);
+    FollowGame();
+    tabs_->setCurrentIndex(view == PlayerView::Odds ? 1 : 0);
     show();
     raise();
     activateWindow();
@@ -44,7 +63,7 @@ PlayerView PlayerWindow::Shown() const {
 }
 
 void PlayerWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) chance_->Refresh();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowGame();
     QWidget::changeEvent(event);
 }
 

@@ -2,9 +2,12 @@
 // The player's window, in standard widgets beside the painted screens:
 // "Is it chance?" sets the history against a fair draw, "Odds" gives the
 // exact chance of each prize of a game. Resizable, and every control is
-// reached by the keyboard; Escape closes it.
+// reached by the keyboard; Escape closes it. It follows the game the
+// program shows: its title names it, and the Odds open on it.
 #include <QCoreApplication>
 #include <QWidget>
+
+#include "history/Game.h"
 
 class QTabWidget;
 
@@ -25,7 +28,12 @@ public:
     // `parent`, the program's window, takes it along when it closes.
     PlayerWindow(const DrawHistory& history, QWidget* parent);
 
+    // Opens the window on `view`; a window not open before shows the odds
+    // of the game the history holds.
     void Show(PlayerView view);
+    // Takes up the game the history now holds, when it has changed: the
+    // title names it, the odds are its own, and its draws are tested.
+    void FollowGame();
     PlayerView Shown() const;
     ChanceView& Chance() const { return *chance_; }
     OddsView& Odds() const { return *odds_; }
@@ -37,6 +45,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowTitle();
+
+    const DrawHistory& history_;
+    GameId game_;
     QTabWidget* tabs_;
     ChanceView* chance_;
     OddsView* odds_;

@@ -33,17 +33,24 @@ expect 1 "$N" import --game max "$WORK/649.csv"
 expect_err "morvane import: $WORK/649.csv: the file holds Lotto 6/49 results (PRODUCT 649), not Lotto Max results"
 [ "$(wc -l <"$WORK/err")" = 2 ] || fail "the refusal took more than one line: $(cat "$WORK/err")"
 
-# PRODUCT picks the game; import, then export, gives back the file's rows.
+# PRODUCT picks the game; import, then export, gives back the file's bytes:
+# the official layout, text fields quoted, numbers bare, every line ending in CR LF.
 for game in max 649; do
   expect 0 "$N" import "$WORK/$game.csv"
   [ -f "$FOLDER/history-$game.sqlite" ] || fail "no history file for $game"
   expect 0 "$N" export --game "$game" "$WORK/$game-out.csv"
   cmp -s "$WORK/$game.csv" "$WORK/$game-out.csv" || fail "the $game export differs from the file imported"
+  [ "$(grep -c $'\r$' "$WORK/$game-out.csv")" = "$(wc -l <"$WORK/$game-out.csv")" ] ||
+    fail "the $game export has lines that do not end in CR LF"
 done
-extras=$(grep -vc '^"LOTTO MAX","[0-9]*","0"' "$WORK/max.csv")
+grep -q $'^"LOTTO MAX",1,0,"2009-09-25",\([0-9]\{1,2\},\)\{7\}[0-9]\{1,2\}\r$' "$WORK/max-out.csv" ||
+  fail "the first Lotto Max row is not in the official layout: $(sed -n 2p "$WORK/max-out.csv" | od -c | head -3)"
+grep -q $'^"649",1,0,"1982-06-12",\([0-9]\{1,2\},\)\{6\}[0-9]\{1,2\}\r$' "$WORK/649-out.csv" ||
+  fail "the first 6/49 row is not in the official layout: $(sed -n 2p "$WORK/649-out.csv" | od -c | head -3)"
+extras=$(grep -vc '^"LOTTO MAX",[0-9]*,0,' "$WORK/max.csv")
 draws=$(($(wc -l <"$WORK/max.csv") - extras))
 expect 0 "$N" status --game max
-expect_out "history: $draws draws, 2009-09-25..$(tail -1 "$WORK/max.csv" | cut -d'"' -f8)"
+expect_out "history: $draws draws, 2009-09-25..$(tail -1 "$WORK/max.csv" | cut -d'"' -f4)"
 expect_out "MAXMILLIONS draws: $((extras - 1))"
 expect 0 "$N" import --check "$WORK/max.csv"
 expect_out "game: Lotto Max"
@@ -70,7 +77,7 @@ first=$(sed -n 2p "$WORK/649.csv" | tr -d '"' | cut -d, -f5-10 | tr , ' ')
 # shellcheck disable=SC2086
 expect 0 "$N" check --game 649 $first --to 1982-06-12
 grep -q '^  1982-06-12  draw 1  6/6 jackpot  (6 of 6)$' "$WORK/out" || fail "no 6/6 jackpot: $(cat "$WORK/out")"
-row=$(grep -m1 '^"LOTTO MAX","[0-9]*","1"' "$WORK/max.csv" | tr -d '"')
+row=$(grep -m1 '^"LOTTO MAX",[0-9]*,1,' "$WORK/max.csv" | tr -d '"')
 date=$(echo "$row" | cut -d, -f4)
 # shellcheck disable=SC2086
 expect 0 "$N" check --game max $(echo "$row" | cut -d, -f5-11 | tr , ' ') --from "$date" --to "$date" --json
@@ -87,6 +94,17 @@ for args in "status" "export" "report frequency" "check 1 2 3 4 5 6 7" "import $
   # shellcheck disable=SC2086
   expect 2 "$N" $args --game 7/49
   grep -q -- "--game takes super7, max, 649, not '7/49'" "$WORK/err" || fail "$args --game 7/49: $(cat "$WORK/err")"
+done
+
+# The example files of the official layout, imported into a data folder of
+# their own and exported: byte for byte the files imported.
+EXAMPLES=$(dirname "$0")/../data/official-layout
+for example in "$EXAMPLES/LOTTOMAX-example.csv" "$EXAMPLES/649-example.csv"; do
+  name=$(basename "$example" .csv)
+  XDG_DATA_HOME=$WORK/$name expect 0 "$N" import "$example"
+  game=max; [ "$name" = 649-example ] && game=649
+  XDG_DATA_HOME=$WORK/$name expect 0 "$N" export --game "$game" "$WORK/$name-out.csv"
+  cmp -s "$example" "$WORK/$name-out.csv" || fail "$name: export after import differs: $(cmp "$example" "$WORK/$name-out.csv")"
 done
 
 # A game's history file is the data folder's: never written over by an export.

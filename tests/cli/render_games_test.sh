@@ -61,4 +61,17 @@ grep -qF -- "--date 1985-09-11 is out of range: the screen shows only the last 1
 expect 2 "$N" render frequency --game euro -o "$WORK/no.png"
 expect_said "morvane render: --game takes super7, max, 649, not 'euro'; see morvane render --help"
 
+# The chart of a 1..49 date holds 49 numbers, drawn and reported; one that
+# reaches 2019-05-14 reports for each number the draws it was in play for.
+expect 0 "$N" render frequency-chart --game max --date 2015-06-05 -o "$WORK/chart-49.png"
+is_png "$WORK/chart-49.png"
+! cmp -s "$WORK/chart-49.png" "$WORK/max/frequency-chart.png" || fail "the 2015 chart is the newest one"
+expect 0 "$N" report chart --game max --date 2015-06-05 --csv
+[ "$(head -1 "$WORK/out")" = "number,count" ] || fail "2015 chart CSV header: $(head -1 "$WORK/out")"
+[ "$(wc -l <"$WORK/out")" = 50 ] || fail "2015 chart CSV has $(wc -l <"$WORK/out") lines, not 49 numbers"
+expect 0 "$N" report chart --game max --csv
+[ "$(head -1 "$WORK/out")" = "number,count,in_play" ] || fail "newest chart CSV header: $(head -1 "$WORK/out")"
+grep -q '^1,[0-9]*,1291$' "$WORK/out" || fail "1 is not in play for all 1,291 draws: $(sed -n 2p "$WORK/out")"
+grep -q '^50,[0-9]*,788$' "$WORK/out" || fail "50 is not in play for the 788 draws from 2019-05-14: $(tail -1 "$WORK/out")"
+
 finish "render of every game: all cases passed"

@@ -116,6 +116,19 @@ expect 0 "$N" report odds --game 649 --csv
 grep -q '^6/6,6,either,.*,1/13983816,13983816,' "$WORK/out" || fail "the 6/49 jackpot row: $(sed -n 2p "$WORK/out")"
 expect 0 "$N" report odds --game max --date 2019-05-10
 grep -q '^era_from: 2009-09-25' "$WORK/out" || fail "2019-05-10 is not in Lotto Max's first era"
+# A play of three lines: its prizes on average and its chance of a prize, each named.
+expect 0 "$N" report odds --game max
+for line in "any_prize_odds: 1 in 20.94" "any_prize_per_play: 1 in 6.98" "prizes_per_play_odds: 1 in 6.98" \
+  "play_any_prize_odds: 1 in 7.32"; do
+  grep -qxF "$line" "$WORK/out" || fail "report odds --game max lacks '$line': $(head -16 "$WORK/out")"
+done
+expect 0 "$N" report odds --game max --json
+"$STRICT_JSON" <"$WORK/out" || fail "report odds --game max --json is no strict JSON"
+grep -qF '"any_prize_per_play":"1 in 6.98","prizes_per_play":"95411/665896","prizes_per_play_odds":"1 in 6.98","play_any_prize":"' "$WORK/out" ||
+  fail "report odds --game max --json: $(head -c 400 "$WORK/out")"
+expect 0 "$N" report odds --csv
+[ "$(head -1 "$WORK/out")" = "category,matches,bonus,chance,fraction,one_in,odds,play_one_in,play_odds,play_chance,play_chance_odds" ] ||
+  fail "odds CSV header: $(head -1 "$WORK/out")"
 expect 0 "$N" report chance --json
 grep -q '"verdict":"These 143 draws look like a fair draw' "$WORK/out" || fail "no verdict: $(head -c 300 "$WORK/out")"
 

@@ -7,6 +7,7 @@
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "report/AnalysisReports.h"
+#include "report/ChanceOfHistory.h"
 #include "report/CheckExpectations.h"
 #include "report/ReportOptions.h"
 #include "report/ReportTables.h"
@@ -143,10 +144,15 @@ TEST(GameReports, DatesAndNumbersAreTheGames) {
     EXPECT_EQ(named.Field("game"), Cell("max"));
 }
 
-// The odds' games are the games' table's, its eras joined where only the draw days differ.
+// The odds' games are the games' table's: an era wherever the range or the
+// prize table changes, joined where only the draw days differ.
 TEST(GameReports, TheOddsKnowEachGamesErasOfRangeAndCategories) {
     ASSERT_EQ(PrizeGames().size(), Games().size());
-    EXPECT_EQ(FindPrizeGame("649")->eras.size(), 1u);
+    const PrizeGame& six = *FindPrizeGame("649");
+    ASSERT_EQ(six.eras.size(), 3u);
+    EXPECT_STREQ(six.eras[1].from, "2004-06-02");
+    EXPECT_STREQ(six.eras[2].from, "2013-09-18");
+    for (const PrizeEra& era : six.eras) EXPECT_EQ(era.rule, (DrawRule{49, 6, true})) << era.from;
     const PrizeGame& max = *FindPrizeGame("max");
     ASSERT_EQ(max.eras.size(), 2u);
     EXPECT_STREQ(max.eras[1].from, "2019-05-14");
@@ -179,6 +185,25 @@ TEST(GameReports, TheChanceTestReadsEachDrawUnderItsEra) {
     EXPECT_NEAR(std::get<double>(t.At(49, "expected").value), 97 * 8.0 / 50, 1e-9);
     // The last year of two draws a week.
     EXPECT_EQ(TableOf(MakeFrequencyReport(h, Settings(2))).Field("draws"), ChanceTable(h, Settings(2)).Field("draws"));
+}
+
+// The chance test takes an era for each range, not for each prize table:
+// Lotto 6/49's three tables draw the same 6 of 1..49.
+TEST(GameReports, TheChanceTestHasAnEraForEachRange) {
+    struct Case {
+        GameId game;
+        int draws;
+        std::vector<DrawRule> eras;
+    } cases[] = {
+        {GameId::Lotto649, k649Draws, {{49, 6, true}}},
+        {GameId::Max, 600, {{49, 7, true}, {50, 7, true}}},
+    };
+    for (const Case& c : cases) {
+        const ChanceInput in = ChanceInputOf(FillerHistory(c.game, c.draws), 0, BonusMode::Excluded);
+        EXPECT_EQ(in.eras, c.eras) << GameOf(c.game).name;
+        ASSERT_EQ(in.draws.size(), static_cast<std::size_t>(c.draws));
+        EXPECT_EQ(in.draws.back().era, static_cast<int>(c.eras.size()) - 1);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,25 @@ TEST(Games, NamedOnTheCommandLineAndByTheirProduct) {
     }
 }
 
+// The texts that name a game's tickets and ranges come from its eras: a
+// game whose range never changed names one range.
+TEST(Games, TheirTicketsAndRangesInWords) {
+    struct Case {
+        const Game& game;
+        const char* range;
+        const char* ticket;
+    } cases[] = {
+        {Super7(), "1..47", "seven numbers of 1..47"},
+        {Max(), "1..50 (1..49 before 2019-05-14)", "seven numbers of 1..50 (1..49 before 2019-05-14)"},
+        {Lotto649(), "1..49", "six numbers of 1..49"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RangeText(c.game), c.range);
+        EXPECT_EQ(TicketText(c.game), c.ticket);
+    }
+    EXPECT_EQ(GameRanges(), "1..47 for super7, 1..50 (1..49 before 2019-05-14) for max, 1..49 for 649");
+}
+
 struct DateCase {
     GameId game;
     const char* date;

@@ -93,9 +93,47 @@ TEST(IsItChanceSimulation, FairHistoriesGiveUniformPValuesAndFewFlags) {
     }
     const double distance = UniformDistance(p);
     EXPECT_GT(KolmogorovAbove(distance, kHistories), 0.01) << "distance " << distance;
+    // Holm holds the counts' share of false flags to their test's level.
     const double share = static_cast<double>(flagged) / kHistories;
-    EXPECT_GE(share, 0.03);
-    EXPECT_LE(share, 0.07);
+    EXPECT_GE(share, kStandOutLevel / 3);
+    EXPECT_LE(share, kStandOutLevel + 3 * std::sqrt(kStandOutLevel / kHistories));
+}
+
+// The verdict's alarm on a fair history: any of its three tests below its
+// level. The old rule, two tests each at 5%, is worked out on the same
+// histories: it cries wolf far more often than 5%.
+TEST(IsItChanceSimulation, TheVerdictsFalseAlarmsAreFivePercentInAll) {
+    constexpr int histories = 4000;
+    std::mt19937_64 rng(2602);
+    int alarms = 0, oldAlarms = 0, counts = 0, spread = 0, gaps = 0;
+    for (int h = 0; h < histories; ++h) {
+        ChanceInput in{{kSeven}, {}, false};
+        for (int d = 0; d < kDraws; ++d) in.draws.push_back(FairDraw(rng));
+        const ChanceResult r = IsItChance(in);
+        const bool count = std::any_of(r.numbers.begin(), r.numbers.end(),
+                                       [](const NumberChance& c) { return c.standsOut; });
+        const bool gap = std::any_of(r.numbers.begin(), r.numbers.end(),
+                                     [](const NumberChance& c) { return c.gapStandsOut; });
+        EXPECT_EQ(r.looksFair, !count && !gap && r.whole.p >= kStandOutLevel);
+        alarms += !r.looksFair;
+        oldAlarms += r.smallestAdjusted < 0.05 || r.whole.p < 0.05;
+        counts += count;
+        spread += r.whole.p < kStandOutLevel;
+        gaps += gap;
+    }
+    const double rate = static_cast<double>(alarms) / histories;
+    const double oldRate = static_cast<double>(oldAlarms) / histories;
+    const double error = std::sqrt(kFalseAlarmLevel * (1 - kFalseAlarmLevel) / histories);
+    RecordProperty("rates", std::to_string(rate) + " old " + std::to_string(oldRate));
+    EXPECT_NEAR(rate, kFalseAlarmLevel, 3 * error)
+        << "counts " << counts << ", spread " << spread << ", gaps " << gaps;
+    EXPECT_GT(oldRate, kFalseAlarmLevel + 4 * error) << "the old rule's rate";
+    EXPECT_GT(oldRate - rate, 0.02);
+    // Each test raises its share of the alarms, none of them more than its level allows.
+    for (const int tested : {counts, spread, gaps}) {
+        EXPECT_GT(tested, 0);
+        EXPECT_LE(static_cast<double>(tested) / histories, kStandOutLevel + 3 * error);
+    }
 }
 
 TEST(IsItChanceSimulation, ANumberWeightedOneAndAHalfIsFlagged) {
@@ -108,10 +146,12 @@ TEST(IsItChanceSimulation, ANumberWeightedOneAndAHalfIsFlagged) {
         for (int d = 0; d < kDraws; ++d) in.draws.push_back(WeightedDraw(weights, rng));
         const ChanceResult r = IsItChance(in);
         if (r.numbers[27].standsOut && r.numbers[27].count > r.numbers[27].expected) ++found;
+        if (r.numbers[27].standsOut) EXPECT_FALSE(r.looksFair);
         for (const NumberChance& c : r.numbers)
             if (c.number != 28 && c.standsOut) ++others;
     }
-    EXPECT_GE(found, kHistories * 9 / 10);
+    // Each test at a third of 5% finds it a little less often than one at 5%.
+    EXPECT_GE(found, kHistories * 85 / 100);
     EXPECT_LT(others, kHistories / 10);
 }
 

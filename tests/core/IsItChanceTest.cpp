@@ -148,6 +148,142 @@ TEST(IsItChance, GapsAgainstTheGeometricLaw) {
     EXPECT_EQ(never.numbers[46].gap, 30);
 }
 
+// 705 even draws, then 60 drawn from 1..46 alone: 47's count is within
+// chance (105 where 113.9 are expected), but no fair draw leaves one number
+// out of the last 60 draws but once in many hundred times.
+std::vector<ChanceDraw> FortySevenLongAbsent() {
+    std::vector<ChanceDraw> draws = Cyclic(705);
+    for (int i = 0; i < 60; ++i) {
+        auto n = [i](int k) { return (7 * i + k) % 46 + 1; };
+        draws.push_back(MakeDraw({n(0), n(1), n(2), n(3), n(4), n(5), n(6)}, 0));
+    }
+    return draws;
+}
+
+// The long gap's chance is adjusted for testing every number's gap, as the
+// counts' p-values are: Holm takes the smallest of 47 times 47.
+TEST(IsItChance, GapChancesAdjustedForEveryNumber) {
+    const ChanceResult r = IsItChance({{kSeven}, FortySevenLongAbsent(), false});
+    const NumberChance& absent = r.numbers[46];
+    ASSERT_EQ(absent.gap, 60);
+    const double raw = std::pow(40.0 / 47, 60);
+    EXPECT_NEAR(absent.gapChance, raw, 1e-15);
+    EXPECT_NEAR(absent.gapAdjusted, 47 * raw, 1e-13);  // 0.003
+    EXPECT_TRUE(absent.gapStandsOut);
+    EXPECT_FALSE(absent.standsOut);
+    EXPECT_DOUBLE_EQ(r.smallestGapAdjusted, absent.gapAdjusted);
+    EXPECT_FALSE(r.looksFair);
+    for (const NumberChance& c : r.numbers) {
+        EXPECT_GE(c.gapAdjusted, c.gapChance) << c.number;
+        if (c.number != 47) EXPECT_FALSE(c.gapStandsOut) << c.number;
+    }
+    // A raw chance under the level that the adjustment lifts above it: a gap
+    // of 25 draws, (40/47)^25 = 0.018, does not stand out among 47.
+    std::vector<ChanceDraw> shorter = Cyclic(705);
+    for (int i = 0; i < 25; ++i) {
+        auto n = [i](int k) { return (7 * i + k) % 46 + 1; };
+        shorter.push_back(MakeDraw({n(0), n(1), n(2), n(3), n(4), n(5), n(6)}, 0));
+    }
+    const ChanceResult s = IsItChance({{kSeven}, shorter, false});
+    EXPECT_LT(s.numbers[46].gapChance, 0.05);
+    EXPECT_FALSE(s.numbers[46].gapStandsOut);
+    EXPECT_TRUE(s.looksFair);
+}
+
+// The verdict's words: what stands out, the adjusted gap, and the stand-ins
+// among the draws, told only when there are some.
+TEST(IsItChance, TheVerdictSaysWhatStandsOutAndHowManyDrawsAreStandIns) {
+    std::vector<ChanceDraw> oneInAll;
+    for (int i = 0; i < 200; ++i) {
+        auto n = [i](int k) { return 2 + (6 * i + k) % 46; };
+        oneInAll.push_back(MakeDraw({1, n(0), n(1), n(2), n(3), n(4), n(5)}, n(6)));
+    }
+    const std::string fair =
+        "look like a fair draw: no number is drawn more or less often than chance explains "
+        "(smallest adjusted p = ";
+    const std::string gapFair =
+        "nor absent longer than chance explains (smallest adjusted gap chance = ";
+    const std::string longGap =
+        "No number of these 765 draws is drawn more or less often than chance explains (smallest "
+        "adjusted p = 1.00). One number has been absent longer than chance explains: 47, absent "
+        "from the last 60 draws (adjusted chance = 0.003).";
+    const struct {
+        const char* name;
+        std::vector<ChanceDraw> draws;
+        int standIns;
+        std::vector<std::string> says, saysNot;
+        std::string endsWith;
+    } cases[] = {
+        {"even, all real",
+         Cyclic(143),
+         0,
+         {"These 143 draws " + fair, gapFair},
+         {"stand-in", "absent for"},
+         ")."},
+        {"even, most stand-ins",
+         Cyclic(143),
+         135,
+         {"These 143 draws " + fair, gapFair},
+         {},
+         "). 135 of these 143 draws are stand-ins, not real results."},
+        {"even, one stand-in",
+         Cyclic(143),
+         1,
+         {fair},
+         {"stand-ins"},
+         "). 1 of these 143 draws is a stand-in, not a real result."},
+        {"even, all stand-ins",
+         Cyclic(47),
+         47,
+         {"These 47 draws " + fair},
+         {},
+         "). All 47 of these draws are stand-ins, not real results."},
+        {"one draw, a stand-in",
+         Cyclic(1),
+         1,
+         {fair},
+         {"All"},
+         "). This draw is a stand-in, not a real result."},
+        {"a long gap, all real",
+         FortySevenLongAbsent(),
+         0,
+         {longGap},
+         {"fair draw:", "stand-in"},
+         longGap},
+        {"a long gap, stand-ins",
+         FortySevenLongAbsent(),
+         5,
+         {longGap},
+         {"fair draw:"},
+         "(adjusted chance = 0.003). 5 of these 765 draws are stand-ins, not real results."},
+        {"a count, all real",
+         oneInAll,
+         0,
+         {"In these 200 draws one number is drawn more or less often"},
+         {"fair draw:", "stand-in", "absent"},
+         "adjusted p < 0.0001)."},
+        {"a count, stand-ins",
+         oneInAll,
+         200,
+         {"1 more often (200 times where 29.8 are expected"},
+         {"fair draw:"},
+         "adjusted p < 0.0001). All 200 of these draws are stand-ins, not real results."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChanceInput in{{kSeven}, c.draws, false};
+        in.standIns = c.standIns;
+        const ChanceResult r = IsItChance(in);
+        EXPECT_EQ(r.standIns, c.standIns);
+        for (const std::string& s : c.says)
+            EXPECT_NE(r.verdict.find(s), std::string::npos) << r.verdict;
+        for (const std::string& s : c.saysNot)
+            EXPECT_EQ(r.verdict.find(s), std::string::npos) << r.verdict;
+        ASSERT_GE(r.verdict.size(), c.endsWith.size());
+        EXPECT_EQ(r.verdict.substr(r.verdict.size() - c.endsWith.size()), c.endsWith) << r.verdict;
+    }
+}
+
 TEST(IsItChance, NoDrawsToTest) {
     const ChanceResult r = IsItChance({{kSeven}, {}, false});
     EXPECT_EQ(r.verdict, "There are no draws to test.");

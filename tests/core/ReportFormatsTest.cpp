@@ -40,10 +40,10 @@ TEST(ReportCsv, HeaderAndOneLinePerRow) {
         {Analysis::Chart, "number,count", 47},
         {Analysis::Trend, "date,drawn,height,level", 143},
         {Analysis::History, "draw,date,n1,n2,n3,n4,n5,n6,n7,bonus,source", 143},
-        {Analysis::Odds, "category,matches,bonus,chance,fraction,one_in,odds,play_one_in,play_odds", 7},
+        {Analysis::Odds, "category,matches,bonus,chance,fraction,one_in,odds,play_one_in,play_odds,play_chance,play_chance_odds", 7},
         {Analysis::Chance,
-         "number,count,expected,deviation,fair_low,fair_high,p,adjusted_p,stands_out,gap,gap_chance,"
-         "numbers_that_long",
+         "number,count,expected,deviation,fair_low,fair_high,p,adjusted_p,stands_out,gap,gap_raw_chance,"
+         "gap_chance,gap_stands_out,numbers_that_long,stand_ins",
          47},
     };
     for (const Case& c : cases) {
@@ -63,6 +63,17 @@ TEST(ReportText, FieldsThenAlignedColumnsWithoutMachineOnlyOnes) {
                   {{"number"}, {"exact", Shown::MachineOnly}, {"text"}},
                   {{1, 0.5, " 0.50"}, {47, 12.25, "12.25"}}};
     EXPECT_EQ(ReportText(t), "bonus: included\n\nnumber   text\n     1   0.50\n    47  12.25\n");
+}
+
+// Each kind of column in the outputs that carry it: a CSV-only one repeats
+// a field, which CSV cannot hold, and stays out of the text and the JSON.
+TEST(ReportFormats, EachOutputCarriesItsColumns) {
+    const ReportTable t{"x", {{"draws", 2}}, {}, "rows",
+                        {{"n"}, {"exact", Shown::MachineOnly}, {"text", Shown::TextOnly}, {"draws", Shown::CsvOnly}},
+                        {{1, 0.5, "half", 2}}};
+    EXPECT_EQ(ReportCsv(t), "n,exact,draws\n1,0.5,2\n");
+    EXPECT_EQ(ReportText(t), "draws: 2\n\nn  text\n1  half\n");
+    EXPECT_EQ(ReportJsonText(t), "{\"analysis\":\"x\",\"draws\":2,\"rows\":[{\"n\":1,\"exact\":0.5}]}");
 }
 
 TEST(Json, WritesValuesAndEscapes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "report/TicketRecord.h"
+#include "support/GameHistories.h"
 #include "support/TestHistories.h"
 
 namespace morvane {
@@ -51,6 +52,22 @@ TEST(TicketRecord, TheSpanIsTheDrawsDatedWithinTheTicketsDates) {
         const DrawRange span = TicketSpan(h, TicketOf("T", h.DrawArchive[0], c.from, c.to), {0, h.TotalDraws - 1});
         EXPECT_EQ(span.first, c.first);
         EXPECT_EQ(span.last, c.last);
+    }
+}
+
+// A record leaves out the draws of an era that did not draw one of its
+// numbers; a ticket of the numbers every era draws is checked on them all.
+TEST(TicketRecord, TheDrawsOfAnEraWithoutOneOfItsNumbersAreLeftOut) {
+    const Game& max = GameOf(GameId::Max);
+    const DrawHistory h = testing::FilledHistory(
+        GameId::Max, "2019-05-24", testing::GameDraw(max, {30, 31, 32, 33, 34, 35, 36}, 37),
+        {{"2015-01-02", testing::GameDraw(max, {1, 2, 3, 4, 5, 40, 41}, 42)}});
+    const TicketRecords records(h);
+    for (const int last : {50, 49}) {
+        const TicketRecord r = records.Of({"Lotto Max", "T", {1, 2, 3, 4, 5, 6, last}, "", "", ""});
+        EXPECT_EQ(r.span.last - r.span.first + 1, h.TotalDraws);
+        EXPECT_EQ(r.result.leftOut, last == 50 ? 503 : 0) << last;
+        EXPECT_EQ(r.result.wins.size(), last == 50 ? 0u : 1u) << last;
     }
 }
 

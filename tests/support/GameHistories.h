@@ -36,4 +36,34 @@ inline DrawHistory WholeLifeHistory(GameId id, const std::string& lastDay = kWho
     return GameHistory(id, std::move(archive));
 }
 
+// A draw of `game`: its regular numbers, then the bonus after them.
+inline Draw GameDraw(const Game& game, const std::vector<int>& regular, int bonus) {
+    Draw d;
+    const auto drawn = static_cast<std::size_t>(game.drawn);
+    for (std::size_t p = 0; p < drawn; ++p) d.values.at(p) = static_cast<std::uint8_t>(regular.at(p));
+    d.values.at(drawn) = static_cast<std::uint8_t>(bonus);
+    return d;
+}
+
+// Every draw of a game from its first to `lastDay` equal to `filler`, but
+// those dated in `dated` (YYYY-MM-DD, its draw), with the extra draws given
+// by their date and sequence.
+struct DatedDraw {
+    const char* date;
+    Draw draw;
+};
+inline DrawHistory FilledHistory(GameId id, const std::string& lastDay, const Draw& filler,
+                                 const std::vector<DatedDraw>& dated, const std::vector<DatedDraw>& extras = {}) {
+    const GameCalendar& calendar = GameCalendar::Of(id);
+    std::vector<Draw> archive(static_cast<std::size_t>(calendar.DrawsUpTo(*ReadDayNumber(lastDay))), filler);
+    for (const DatedDraw& d : dated) archive.at(static_cast<std::size_t>(*calendar.DrawOn(*ReadDayNumber(d.date)))) = d.draw;
+    std::vector<ExtraDraw> extraDraws;
+    for (const DatedDraw& e : extras) {
+        const int draw = *calendar.DrawOn(*ReadDayNumber(e.date));
+        const int sequence = !extraDraws.empty() && extraDraws.back().draw == draw ? extraDraws.back().sequence + 1 : 1;
+        extraDraws.push_back({draw, sequence, e.draw});
+    }
+    return GameHistory(id, std::move(archive), {}, std::move(extraDraws));
+}
+
 }  // namespace morvane::testing

@@ -1,9 +1,11 @@
 #pragma once
 // Results files of each game over its whole life, made up from a seed in
-// the lottery corporations' layout: every field quoted, a NUMBER DRAWN
-// column for each regular number, each draw on its date of the game's
-// calendar with DRAW NUMBER its position, the numbers in its era's range,
-// and, for Lotto Max, MAXMILLIONS rows after some of the draws.
+// the lottery corporations' layout, byte for byte: the header and the text
+// fields (PRODUCT, DRAW DATE) in double quotes, the numbers bare, every line
+// ending in CR LF, the last one included; a NUMBER DRAWN column for each
+// regular number, each draw on its date of the game's calendar with DRAW
+// NUMBER its position, the numbers in its era's range, and, for Lotto Max,
+// MAXMILLIONS rows after some of the draws, DRAW NUMBER that of their date.
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -34,17 +36,17 @@ inline std::vector<int> PickNumbers(std::mt19937& random, int numbers, int regul
 inline std::string OfficialHeader(const Game& game) {
     std::string header = "\"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE NUMBER\",\"DRAW DATE\",";
     for (int n = 1; n <= game.drawn; ++n) header += "\"NUMBER DRAWN " + std::to_string(n) + "\",";
-    return header + "\"BONUS NUMBER\"\n";
+    return header + "\"BONUS NUMBER\"\r\n";
 }
 
-// One row: the numbers, then the bonus, which is 0 on an extra draw's row.
+// One row of draw `index`: the numbers, then the bonus, which is 0 on an extra draw's row.
 inline std::string OfficialRow(const Game& game, int index, int sequence, const std::vector<int>& numbers) {
     const auto quoted = [](const std::string& field) { return "\"" + field + "\""; };
-    std::string row = quoted(game.products[0]) + "," + quoted(std::to_string(index + 1)) + "," +
-                      quoted(std::to_string(sequence)) + "," + quoted(GameCalendar::Of(game).IsoDate(index));
+    std::string row = quoted(game.products[0]) + "," + std::to_string(index + 1) + "," + std::to_string(sequence) +
+                      "," + quoted(GameCalendar::Of(game).IsoDate(index));
     for (int p = 0; p <= game.drawn; ++p)
-        row += "," + quoted(std::to_string(p < static_cast<int>(numbers.size()) ? numbers[p] : 0));
-    return row + "\n";
+        row += "," + std::to_string(p < static_cast<int>(numbers.size()) ? numbers[p] : 0);
+    return row + "\r\n";
 }
 
 // The draws of `game` from its first to `lastDay` (YYYY-MM-DD). A third of

@@ -16,6 +16,7 @@
 #include "history/DateTexts.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
+#include "report/ReportTables.h"
 #include "resources/CommandIds.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"
@@ -240,27 +241,107 @@ TEST(BarChartPeriods, ATwoDrawAWeekGameCountsAndLabelsTheDrawsOfItsWeeks) {
     }
 }
 
-TEST(FrequencyChartScreen, BeforeFiftyWasInPlayItsBarStandsAtZero) {
-    Harness h(GameId::Max);
-    const GameCalendar& calendar = GameCalendar::Of(GameId::Max);
-    ScreenWindow& before = OpenFrequencyChart(h, {Menu::Back1000});
-    ASSERT_LT(calendar.Day(h.state.SelectedDraw), FiftiesFirstDay());
-    const BarPlacement bars = BarsFor(50);
-    EXPECT_EQ(TextAt(before, 3, 355), "   0");
-    EXPECT_EQ(PixelAt(before, bars.BarX(50), 355), colour::Purple);  // the stub
-    EXPECT_EQ(PixelAt(before, bars.BarX(50), 353), colour::LightGrey);
-    for (int n = 1; n <= 49; ++n) EXPECT_EQ(PixelAt(before, bars.BarX(n), 353), colour::Purple) << n;
-    h.Click(Button::ExitSubScreen);
-    h.Click(Button::Exit);
+// Opens the frequency chart of the draw on the date `iso`.
+ScreenWindow& OpenFrequencyChartOn(Harness& h, const char* iso) {
+    h.Click(Button::OpenFrequencyChartDate);
+    h.state.SelectedDraw = GameCalendar::Of(h.state.history.gameId).DrawOn(*ReadDayNumber(iso)).value();
+    h.Painted();
+    h.Click(Button::OpenSubScreen);
+    EXPECT_EQ(h.state.ScreenState, Screen::FrequencyChart);
+    return h.Painted();
+}
 
-    // On the newest draw 50 counts the draws since it came into play, and
-    // the base line stands at the fewest of any number's counts.
-    ScreenWindow& newest = OpenFrequencyChart(h, {});
-    const std::vector<Draw>& archive = h.state.history.DrawArchive;
-    int fewest = DrawsHolding(archive, 1, 8);
-    for (int n = 2; n <= 50; ++n) fewest = std::min(fewest, DrawsHolding(archive, n, 8));
-    EXPECT_GT(DrawsHolding(archive, 50, 8), 0);
-    EXPECT_EQ(TextAt(newest, 3, 355), FormatNumber(fewest, 4));
+// The texts written on row `y`, left to right.
+std::vector<TextRecord> RecordsOnRow(ScreenWindow& w, int y) {
+    std::vector<TextRecord> row;
+    for (const TextRecord& t : w.TextLog())
+        if (t.y == y) row.push_back(t);
+    std::sort(row.begin(), row.end(), [](const TextRecord& a, const TextRecord& b) { return a.x < b.x; });
+    return row;
+}
+std::vector<std::string> TextsOnRow(ScreenWindow& w, int y) {
+    std::vector<std::string> texts;
+    for (const TextRecord& t : RecordsOnRow(w, y)) texts.push_back(t.text);
+    return texts;
+}
+
+// The chart and `report chart` agree on every date of Lotto Max: a chart of
+// the 1..49 era has 49 bars, and one reaching 2019-05-14 has 50 and says for
+// how many of its draws 50 was in play.
+TEST(FrequencyChartScreen, ChartsTheNumbersInPlayAndAgreesWithTheReport) {
+    const struct {
+        const char* date;
+        int numbers;
+    } cases[] = {{"2009-09-25", 49}, {"2015-06-05", 49}, {"2019-05-10", 49},
+                 {"2019-05-14", 50}, {"2022-01-04", 50}, {"2026-11-27", 50}};
+    const GameCalendar& calendar = GameCalendar::Of(GameId::Max);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        Harness h(GameId::Max);
+        ScreenWindow& w = OpenFrequencyChartOn(h, c.date);
+        const int last = h.state.SelectedDraw;
+        const ReportTable report =
+            ChartTable(h.state.history, {.bonusMode = h.state.BonusMode, .period = 1, .number = 1, .draw = last});
+        ASSERT_EQ(report.rows.size(), static_cast<std::size_t>(c.numbers));
+
+        // A bar and a label for each number charted, none after them.
+        const BarPlacement bars = BarsFor(c.numbers);
+        for (int n = 1; n <= c.numbers; ++n) {
+            SCOPED_TRACE(n);
+            const TextRecord* top = LastTextAt(w.TextLog(), bars.Labels().X(n), 363);
+            const TextRecord* bottom = LastTextAt(w.TextLog(), bars.Labels().X(n), 376);
+            ASSERT_TRUE(top && bottom);
+            EXPECT_EQ(top->text + bottom->text, FormatNumber(n, 2));
+            EXPECT_EQ(PixelAt(w, bars.BarX(n), 355), colour::Purple);
+        }
+        EXPECT_EQ(LastTextAt(w.TextLog(), bars.Labels().X(c.numbers + 1), 376), nullptr);
+        // The base line stands at the report's fewest.
+        EXPECT_EQ(TextAt(w, 3, 355), FormatNumber(static_cast<int>(std::get<long long>(report.Field("lowest").value)), 4));
+
+        // 50's draws in play, counted on the calendar, in the report and on the picture.
+        int fiftyInPlay = 0;
+        for (int i = 0; i <= last; ++i) fiftyInPlay += calendar.Day(i) >= FiftiesFirstDay();
+        const std::vector<std::string> fromRow = TextsOnRow(w, 395);
+        if (c.numbers == 49) {
+            EXPECT_EQ(report.columns.size(), 2u);
+            EXPECT_EQ(fromRow, (std::vector<std::string>{"From:", "Friday September 25, 2009"}));
+        } else {
+            ASSERT_EQ(report.columns.size(), 3u);
+            EXPECT_EQ(report.At(49, "in_play"), Cell(fiftyInPlay));
+            EXPECT_EQ(report.At(0, "in_play"), Cell(last + 1));
+            EXPECT_EQ(fromRow, (std::vector<std::string>{"From:", "Friday September 25, 2009", "50 in play:",
+                                                         std::to_string(fiftyInPlay) + " Draws"}));
+        }
+    }
+}
+
+// The in-play line stands right of the From date and left of the buttons,
+// also with a count of four digits (a history holds at most 10,000 draws).
+TEST(FrequencyChartScreen, TheInPlayLineOverlapsNothing) {
+    Harness h(GameId::Max);
+    ScreenWindow& w = OpenFrequencyChartOn(h, "2026-11-27");
+    const QFontMetrics metrics(SystemFont());
+    const auto width = [&](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); };
+    const std::vector<TextRecord> row = RecordsOnRow(w, 395);
+    ASSERT_EQ(row.size(), 4u);
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) EXPECT_LT(row[i].x + width(row[i].text), row[i + 1].x) << row[i].text;
+    const int firstButtonX = 373;  // Bonus INCL, from row 396 down
+    EXPECT_LT(row[3].x + std::max(width(row[3].text), width("9999 Draws")), firstButtonX);
+}
+
+// Lotto Super 7 and Lotto 6/49 draw from one range: their charts write no
+// in-play line and their reports keep their two columns.
+TEST(FrequencyChartScreen, AGameOfOneRangeSaysNothingOfDrawsInPlay) {
+    for (const GameId game : {GameId::Super7, GameId::Lotto649}) {
+        SCOPED_TRACE(GameOf(game).name);
+        Harness h(game);
+        ScreenWindow& w = OpenFrequencyChart(h, {});
+        EXPECT_EQ(TextsOnRow(w, 395).size(), 2u);
+        const ReportTable report = ChartTable(
+            h.state.history, {.bonusMode = h.state.BonusMode, .period = 1, .number = 1, .draw = h.state.SelectedDraw});
+        EXPECT_EQ(report.columns.size(), 2u);
+        EXPECT_EQ(report.rows.size(), static_cast<std::size_t>(h.state.history.game.numbers));
+    }
 }
 
 TEST(FrequencyChartScreen, FromTheGamesOwnFirstDraw) {

@@ -10,6 +10,7 @@
 
 #include "analyses/GamePeriods.h"
 #include "analyses/RandomNumbers.h"
+#include "analyses/TrendGraph.h"
 #include "analyses/screens/DrawColumns.h"
 #include "analyses/screens/PatternsScreen.h"
 #include "app/ShellCommands.h"
@@ -347,6 +348,32 @@ TEST(NumberScreensTrend, DatesAndLevelsAreTheGames) {
         EXPECT_EQ(TextAt(w, 140, 5), c.fromText);
         EXPECT_EQ(TextAt(w, 140, 20), c.toText);
     }
+}
+
+// Lotto Max's 50 graphed from the game's first draw: its line stays on the
+// zero row over the draws before 2019-05-14, where 50 was not in play, and
+// leaves it on the draws after, where each step's row is the analysis's.
+TEST(NumberScreensTrend, FiftysLineIsFlatUntilItIsInPlay) {
+    Harness h(GameId::Max);
+    h.state.TestedNumber = 50;
+    OpenTrendFrom(h, GameId::Max, "2009-09-25");
+    ScreenWindow& w = h.Painted();
+    const int first50 = DrawOnDate(GameId::Max, "2019-05-14");
+    const TrendResult r = ComputeTrend(h.state.history, 0, 50, h.state.BonusMode);
+    ASSERT_EQ(r.steps.size(), 600u);
+    for (int k = 0; k < first50; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(PixelAt(w, 8 + k, 220), colour::Red);
+        ASSERT_NE(PixelAt(w, 8 + k, 214), colour::Red);
+        ASSERT_NE(PixelAt(w, 8 + k, 226), colour::Red);
+    }
+    int offZero = 0;
+    for (int k = first50; k < 600; ++k) {
+        const int row = TrendRow(r, static_cast<std::size_t>(k), 220);
+        EXPECT_EQ(PixelAt(w, 8 + k, row), colour::Red) << k;
+        offZero += row != 220;
+    }
+    EXPECT_GT(offZero, 50);
 }
 
 // Seeded sets of each game: the game's count of distinct numbers, every one

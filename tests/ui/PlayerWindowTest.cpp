@@ -202,14 +202,68 @@ TEST(OddsView, EachGameAndEra) {
     view.EraBox()->setCurrentIndex(0);
     ASSERT_EQ(m.rowCount(), 7);
     EXPECT_EQ(Cell(m, 0, 4), QStringLiteral("1 in 28,633,528"));
-    view.GameBox()->setCurrentIndex(2);
-    ASSERT_EQ(m.rowCount(), 6);
+    view.GameBox()->setCurrentIndex(2);  // Lotto 6/49: three prize tables, the latest first
+    EXPECT_EQ(view.EraBox()->count(), 3);
+    ASSERT_EQ(m.rowCount(), 7);
     EXPECT_EQ(Cell(m, 1, 0), QStringLiteral("5/6 + bonus"));
     EXPECT_EQ(Cell(m, 1, 3), QStringLiteral("1 in 2,330,636"));
+    EXPECT_EQ(Cell(m, 6, 0), QStringLiteral("2/6"));
+    view.EraBox()->setCurrentIndex(0);
+    ASSERT_EQ(m.rowCount(), 5);
     // By chance, rarest first.
     view.Table()->sortByColumn(2, Qt::AscendingOrder);
     EXPECT_EQ(Cell(m, 0, 0), QStringLiteral("6/6"));
-    EXPECT_EQ(Cell(m, 5, 0), QStringLiteral("3/6"));
+    EXPECT_EQ(Cell(m, 4, 0), QStringLiteral("3/6"));
+}
+
+// A play of three lines: the summary gives its prizes on average and its
+// chance of a prize, named so, and the table a column of each; a play of
+// one line (Lotto 6/49) has neither apart from the line's figures.
+TEST(OddsView, APlaysPrizesOnAverageAndItsChanceOfAPrize) {
+    OddsView view;
+    QStandardItemModel& m = *view.Model();
+    const auto header = [&](int column) { return m.headerData(column, Qt::Horizontal).toString(); };
+    const struct {
+        int game, era;
+        const char *line, *average, *chance;
+        int rows;
+    } cases[] = {{0, 0, "1 in 17.66", "1 in 5.89", "1 in 6.23", 7},
+                 {1, 0, "1 in 19.80", "1 in 6.60", "1 in 6.95", 7},
+                 {1, 1, "1 in 20.94", "1 in 6.98", "1 in 7.32", 9}};
+    for (const auto& c : cases) {
+        view.GameBox()->setCurrentIndex(c.game);
+        view.EraBox()->setCurrentIndex(c.era);
+        const QString summary = view.Summary()->text();
+        EXPECT_TRUE(summary.contains(QStringLiteral("A play is 3 different lines. Any prize: %1 a line.")
+                                         .arg(QLatin1String(c.line))))
+            << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QStringLiteral("Prizes per play, on average: %1.").arg(QLatin1String(c.average))))
+            << summary.toStdString();
+        EXPECT_TRUE(
+            summary.contains(QStringLiteral("Chance that a play wins a prize: %1.").arg(QLatin1String(c.chance))))
+            << summary.toStdString();
+        EXPECT_EQ(header(4), QStringLiteral("Per play, on average"));
+        EXPECT_EQ(header(5), QStringLiteral("Chance, one play"));
+        EXPECT_FALSE(view.Table()->isColumnHidden(5));
+        ASSERT_EQ(m.rowCount(), c.rows);
+        // The jackpot: no two lines of a play both win it, its chance is its
+        // average; the last category, which two lines can both win, is rarer
+        // than its average.
+        EXPECT_EQ(Cell(m, 0, 5), Cell(m, 0, 4));
+        EXPECT_LT(m.item(c.rows - 1, 5)->data(kSortRole).toDouble(), m.item(c.rows - 1, 4)->data(kSortRole).toDouble());
+    }
+    EXPECT_EQ(Cell(m, 8, 4), QStringLiteral("1 in 8.50"));  // Lotto Max 1..50, 3/7
+    EXPECT_EQ(Cell(m, 8, 5), QStringLiteral("1 in 8.84"));
+    view.GameBox()->setCurrentIndex(2);
+    const QString summary = view.Summary()->text();
+    EXPECT_TRUE(summary.contains(QStringLiteral("A play is one line.")));
+    EXPECT_FALSE(summary.contains(QStringLiteral("per play")));
+    EXPECT_FALSE(summary.contains(QStringLiteral("Chance that a play")));
+    EXPECT_EQ(header(4), QStringLiteral("Odds, one play"));
+    EXPECT_TRUE(view.Table()->isColumnHidden(5));
+    // Back on a game of three lines, the column shows again.
+    view.GameBox()->setCurrentIndex(0);
+    EXPECT_FALSE(view.Table()->isColumnHidden(5));
 }
 
 // Tab goes round the choices and the table; the tabs have their keys;

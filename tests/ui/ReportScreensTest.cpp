@@ -113,14 +113,16 @@ TEST(ReportJson, EveryAnalysisParsesWithItsFieldNames) {
         {Analysis::Odds,
          "categories",
          {"game", "title", "era_from", "numbers", "drawn", "bonus_drawn", "lines", "lines_per_play", "any_prize",
-          "any_prize_odds", "any_prize_per_play"},
-         {"category", "matches", "bonus", "chance", "fraction", "one_in", "odds", "play_one_in", "play_odds"}},
+          "any_prize_odds", "any_prize_per_play", "prizes_per_play", "prizes_per_play_odds", "play_any_prize",
+          "play_any_prize_odds"},
+         {"category", "matches", "bonus", "chance", "fraction", "one_in", "odds", "play_one_in", "play_odds",
+          "play_chance", "play_chance_odds"}},
         {Analysis::Chance,
          "numbers",
-         {"bonus", "period", "draws", "from", "to", "statistic", "degrees", "p", "smallest_adjusted_p", "verdict",
-          "gap_note"},
+         {"bonus", "period", "draws", "stand_ins", "from", "to", "statistic", "degrees", "p", "smallest_adjusted_p",
+          "smallest_adjusted_gap_chance", "verdict", "gap_note"},
          {"number", "count", "expected", "deviation", "fair_low", "fair_high", "p", "adjusted_p", "stands_out", "gap",
-          "gap_chance", "numbers_that_long"}},
+          "gap_raw_chance", "gap_chance", "gap_stands_out", "numbers_that_long"}},
     };
     for (const Case& c : cases) {
         const ReportTable table = MakeReport(history, c.analysis, ReportSettings{});
