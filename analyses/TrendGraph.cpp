@@ -1,5 +1,7 @@
 #include "analyses/TrendGraph.h"
 
+#include <algorithm>
+
 #include "history/DrawCalendar.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
@@ -57,6 +59,10 @@ TrendResult StepsOf(const std::vector<Draw>& archive, int startDraw, int tested,
 }
 
 }  // namespace
+
+int TrendDefaultStart(const Game& game, int draws) {
+    return game.lastDraw != nullptr ? 0 : std::max(0, draws - kMostDraws);
+}
 
 int TrendEndDraw(int startDraw, int draws) {
     return draws - startDraw > kMostDraws ? startDraw + kMostDraws - 1 : draws - 1;

@@ -5,6 +5,7 @@
 
 #include "history/Draw.h"
 #include "history/DrawHistory.h"
+#include "history/Game.h"
 #include "history/GameShape.h"
 
 namespace morvane {
@@ -29,6 +30,10 @@ struct TrendResult {
 
 // The last draw the trend from `startDraw` graphs in an archive of `draws` draws.
 int TrendEndDraw(int startDraw, int draws);
+// The draw a trend starts from when none is chosen: the first of a game no
+// longer drawn, whose whole life is history; for a game still drawn, the
+// one that makes the graph end on the newest of its `draws` draws.
+int TrendDefaultStart(const Game& game, int draws);
 
 // The trend of `tested` from archive draw `startDraw` on: a draw holding the
 // number among the positions `mode` counts lifts the level by

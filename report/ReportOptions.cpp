@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "analyses/PeriodOptions.h"
+#include "analyses/TrendGraph.h"
 #include "chance/EraDates.h"
 #include "history/Draw.h"
 #include "history/GameCalendar.h"
@@ -156,6 +157,7 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
     ReportSettings& s = choice.settings;
     const ReportOffers& offers = info->offers;
     if (info->analysis == Analysis::Chart) s.draw = totalDraws - 1;
+    if (info->analysis == Analysis::Trend) s.draw = TrendDefaultStart(GameOf(gameId), totalDraws);
 
     if (request.bonus) {
         if (!offers.bonus) return {nullptr, s, NotTaken(*info, "--bonus", game)};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analyses/TrendGraph.h"
 #include "chance/PrizeGames.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
@@ -127,6 +128,31 @@ TEST(GameReports, TheHistoryListsEachMaxMillionsDrawAfterItsDraw) {
     EXPECT_EQ(t.At(4, "date"), Cell("2009-10-09"));
 }
 
+// Without --date a game still drawn graphs its newest 600 draws; Lotto Super
+// 7, whose whole life is history, starts on its first.
+TEST(GameReports, TheTrendStartsWhereItsGraphEndsOnTheNewestDrawOfAGameStillDrawn) {
+    struct Case {
+        GameId game;
+        int draws;
+        int start;
+    };
+    const Case cases[] = {
+        {GameId::Super7, 143, 0}, {GameId::Super7, 798, 0},    {GameId::Max, 1298, 698},
+        {GameId::Max, 600, 0},    {GameId::Max, 601, 1},       {GameId::Lotto649, 4479, 3879},
+        {GameId::Lotto649, 12, 0},
+    };
+    const ReportRequest trend{"trend"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(GameOf(c.game).name) + " " + std::to_string(c.draws));
+        EXPECT_EQ(TrendDefaultStart(GameOf(c.game), c.draws), c.start);
+        const GameShape shape = GameOf(c.game).ShapeIn(GameOf(c.game).eras.back());
+        const ReportChoice choice = ChooseReport(trend, shape, c.draws, c.game);
+        EXPECT_EQ(choice.settings.draw, c.start);
+        if (GameOf(c.game).lastDraw == nullptr)
+            EXPECT_EQ(TrendEndDraw(choice.settings.draw, c.draws), c.draws - 1);
+    }
+}
+
 TEST(GameReports, DatesAndNumbersAreTheGames) {
     const GameShape max = GameOf(GameId::Max).ShapeIn(GameOf(GameId::Max).eras.back());
     ReportRequest request{"chart", {}, {}, {}, "2020-01-07"};
@@ -139,6 +165,12 @@ TEST(GameReports, DatesAndNumbersAreTheGames) {
     EXPECT_EQ(ChooseReport(fifty, max, 1298, GameId::Max).settings.number, 50);
     const GameShape six = GameOf(GameId::Lotto649).ShapeIn(GameOf(GameId::Lotto649).eras.back());
     EXPECT_EQ(ChooseReport(fifty, six, 4479, GameId::Lotto649).error, "--number takes 1..49, not '50'");
+    // A date refused is refused input; a choice outside --bonus's is a usage error.
+    EXPECT_TRUE(ChooseReport(request, max, 1298, GameId::Max).refused);
+    EXPECT_TRUE(ChooseReport(fifty, six, 4479, GameId::Lotto649).refused);
+    const ReportRequest maybe{"frequency", "maybe"};
+    EXPECT_FALSE(ChooseReport(maybe, max, 1298, GameId::Max).error.empty());
+    EXPECT_FALSE(ChooseReport(maybe, max, 1298, GameId::Max).refused);
     const ReportTable named = NamingTheGame(FrequencyTable(FillerHistory(GameId::Max, 10), Settings()), GameOf(GameId::Max));
     EXPECT_EQ(named.fields.front().name, "game");
     EXPECT_EQ(named.Field("game"), Cell("max"));

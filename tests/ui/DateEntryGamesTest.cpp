@@ -242,9 +242,12 @@ TEST(GameCalendarScreens, DateTextsNameTheDrawDayAndMarkItsCell) {
         {kMax, Button::OpenFrequencyChartDate, {}, "Friday November 27, 2026", 1290, 4, 6},
         {kMax, Button::OpenFrequencyChartDate, {Button::DrawBack}, "Tuesday November 24, 2026", 1289, 4, 3},
         {kMax, Button::OpenEntryDate, {Button::DrawBack}, "Tuesday November 24, 2026", 1289, 4, 3},
-        {kMax, Button::OpenTrendGraphDate, {}, "Friday September 25, 2009", 0, 4, 6},
-        {k649, Button::OpenTrendGraphDate, {}, "Saturday June 12, 1982", 0, 2, 7},
-        {k649, Button::OpenTrendGraphDate, {Button::DrawAhead}, "Saturday June 19, 1982", 1, 3, 7},
+        // A game still drawn opens its trend where the 600 draws graphed end on the newest.
+        {kMax, Button::OpenTrendGraphDate, {}, "Tuesday March  2, 2021", 1291 - 600, 1, 3},
+        {k649, Button::OpenTrendGraphDate, {}, "Saturday February 27, 2021", 4471 - 600, 4, 7},
+        {kMax, Button::OpenTrendGraphDate, {Button::FirstDraw}, "Friday September 25, 2009", 0, 4, 6},
+        {k649, Button::OpenTrendGraphDate, {Button::FirstDraw}, "Saturday June 12, 1982", 0, 2, 7},
+        {k649, Button::OpenTrendGraphDate, {Button::FirstDraw, Button::DrawAhead}, "Saturday June 19, 1982", 1, 3, 7},
         {k649, Button::OpenEntryDate, {Button::DrawAhead}, "Saturday November 28, 2026", 4471, 4, 7},
         {k649, Button::OpenEntryDate, {}, "Wednesday November 25, 2026", 4470, 4, 4},
     };

@@ -224,7 +224,8 @@ TEST(RenderGames, Lotto649ScreensAreTheWindowsAfterTheSameSteps) {
             {"trend",
              {"--date", "1983-01-01", "--number", "44"},
              [](Harness& h) {
-                 Click(h, graphDate), Repeat(h, 4, Button::EightAhead), Repeat(h, 3, Button::DrawBack);
+                 Click(h, graphDate), Click(h, Button::FirstDraw);
+                 Repeat(h, 4, Button::EightAhead), Repeat(h, 3, Button::DrawBack);
                  Click(h, sub), Repeat(h, 6, Button::NumberDown);
              }},
             {"entry",
