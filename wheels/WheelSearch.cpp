@@ -14,6 +14,7 @@ namespace morvane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr double kGreedyShare = 0.9;
 
 // Threads that run one job each per round, the calling thread as number 0.
 class Crew {
@@ -70,6 +71,14 @@ std::uint64_t RoundMoves(const WheelShape& shape, std::size_t lines) {
     return static_cast<std::uint64_t>(std::clamp(work / perMove, 500.0, 1e5));
 }
 
+// Each chain keeps a table of the drawn sets, and for a moment a second as
+// large when it takes over another's wheel: on the largest shapes the chains
+// are as many as keep those tables within this.
+constexpr std::size_t kChainTablesBytes = std::size_t{320} << 20;
+int MostChains(const WheelShape& shape) {
+    return static_cast<int>(std::max<std::size_t>(1, kChainTablesBytes / (2 * Coverage::TableBytes(shape))));
+}
+
 void LowerToFirst(std::atomic<int>& first, int chain) {
     int seen = first.load();
     while (chain < seen && !first.compare_exchange_weak(seen, chain)) {
@@ -91,15 +100,30 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
     result.bound = LowerBound(shape);
     result.chains = settings.chains > 0 ? settings.chains
                                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    result.chains = std::min(result.chains, MostChains(shape));
     const auto cancelled = [&] { return settings.cancel && settings.cancel->load(std::memory_order_relaxed); };
-    const Coverage greedy = GreedyWheel(shape);
-    result.greedyLines = greedy.CurrentLines().size();
-    Lines best = greedy.CurrentLines();
+    // The greedy start leaves the last share of the time for meeting the sets
+    // it has not met yet, and for the proof after the search.
+    const Clock::time_point greedyDeadline =
+        begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kGreedyShare * settings.seconds));
+    bool greedyCut = false;
+    std::vector<Annealer> chains;
+    Lines best;
     const std::size_t floor = result.bound.lines;
+    {
+        const Coverage greedy = GreedyWheel(shape, [&] {
+            return greedyCut = cancelled() || (timed && Clock::now() >= greedyDeadline);
+        });
+        result.greedyLines = greedy.CurrentLines().size();
+        best = greedy.CurrentLines();
+        result.cancelled = greedyCut && cancelled();
+        // A start cut short leaves no time to improve it.
+        if (!greedyCut && best.size() > floor && !(timed && Clock::now() >= deadline))
+            for (int i = 0; i < result.chains; ++i)
+                chains.emplace_back(greedy, ChainSeed(settings.seed, i), ChainSchedule(i));
+    }
 
-    if (best.size() > floor) {
-        std::vector<Annealer> chains;
-        for (int i = 0; i < result.chains; ++i) chains.emplace_back(greedy, ChainSeed(settings.seed, i), ChainSchedule(i));
+    if (!chains.empty()) {
         std::vector<RunEnd> ends(chains.size());
         // The lowest chain to reach the floor: those above it may stop.
         std::atomic<int> atFloor{INT_MAX};
@@ -107,10 +131,14 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
         // Chains with no wheel as small as the best start from it.
         std::vector<char> behind(chains.size(), 0);
         const std::function<void(int)> round = [&](int i) {
-            if (behind[i]) chains[i].StartBelow(best);
-            auto stop = [&] {
+            const std::function<bool()> stop = [&] {
                 return atFloor.load(std::memory_order_relaxed) < i || (timed && Clock::now() >= deadline) || cancelled();
             };
+            // A chain stopped here stays behind; the search ends on a stopped round.
+            if (behind[i] && !chains[i].StartBelow(best, stop)) {
+                ends[i] = RunEnd::Stopped;
+                return;
+            }
             ends[i] = chains[i].Run(moves, floor, stop);
             if (ends[i] == RunEnd::AtFloor) LowerToFirst(atFloor, i);
         };
