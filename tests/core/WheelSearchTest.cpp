@@ -70,20 +70,24 @@ TEST(SearchWheel, StopsAtTheTimeAllowed) {
 }
 
 TEST(GreedyWheel, CutShortItStillMeetsEveryDrawnSetAndIsAskedNoMore) {
-    // The stop says yes at its n-th question; a stop that never does leaves
-    // the greedy start as it is.
+    // The stop says yes at its n-th question, or never: the greedy start is
+    // then the one made without a stop, after as many questions as it weighs places.
     const WheelShape shapes[] = {{16, 7, 4, 5}, {14, 7, 3, 6}, {12, 7, 5, 5}};
-    for (const WheelShape& shape : shapes)
-        for (const int yesAt : {1, 2, 9, 40, 1000000}) {
+    for (const WheelShape& shape : shapes) {
+        int questions = 0;
+        const Lines whole = GreedyWheel(shape).CurrentLines();
+        EXPECT_EQ(GreedyWheel(shape, [&] { return ++questions < 0; }).CurrentLines(), whole);
+        ASSERT_GT(questions, 4) << shape.numbers;
+        for (const int yesAt : {1, 2, questions / 2, questions, questions + 1}) {
             int asked = 0;
             const Coverage cut = GreedyWheel(shape, [&] { return ++asked >= yesAt; });
             const std::string name = std::to_string(shape.numbers) + " numbers, stop at " + std::to_string(yesAt);
             EXPECT_EQ(cut.UncoveredCount(), 0u) << name;
             EXPECT_TRUE(ProveWheel(shape, cut.CurrentLines()).Holds()) << name;
-            EXPECT_LE(asked, yesAt) << name;
-            if (asked < yesAt) EXPECT_EQ(cut.CurrentLines(), GreedyWheel(shape).CurrentLines()) << name;
-            else EXPECT_NE(cut.CurrentLines(), GreedyWheel(shape).CurrentLines()) << name;
+            EXPECT_EQ(asked, std::min(yesAt, questions)) << name;
+            if (yesAt > questions) EXPECT_EQ(cut.CurrentLines(), whole) << name;
         }
+    }
 }
 
 // 30 numbers, 3 if 7: a greedy start of more than a second, each place it
