@@ -5,6 +5,7 @@
 #include <barrier>
 #include <chrono>
 #include <climits>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -107,23 +108,19 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
     const Clock::time_point greedyDeadline =
         begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kGreedyShare * settings.seconds));
     bool greedyCut = false;
-    std::vector<Annealer> chains;
-    Lines best;
+    // Kept until the chains are made from it, each on its own thread in the
+    // first round: a chain's first line dropped weighs every line's sets.
+    std::optional<Coverage> greedy = GreedyWheel(shape, [&] {
+        return greedyCut = cancelled() || (timed && Clock::now() >= greedyDeadline);
+    });
+    result.greedyLines = greedy->CurrentLines().size();
+    Lines best = greedy->CurrentLines();
+    result.cancelled = greedyCut && cancelled();
     const std::size_t floor = result.bound.lines;
-    {
-        const Coverage greedy = GreedyWheel(shape, [&] {
-            return greedyCut = cancelled() || (timed && Clock::now() >= greedyDeadline);
-        });
-        result.greedyLines = greedy.CurrentLines().size();
-        best = greedy.CurrentLines();
-        result.cancelled = greedyCut && cancelled();
-        // A start cut short leaves no time to improve it.
-        if (!greedyCut && best.size() > floor && !(timed && Clock::now() >= deadline))
-            for (int i = 0; i < result.chains; ++i)
-                chains.emplace_back(greedy, ChainSeed(settings.seed, i), ChainSchedule(i));
-    }
 
-    if (!chains.empty()) {
+    // A start cut short leaves no time to improve it.
+    if (!greedyCut && best.size() > floor) {
+        std::vector<std::optional<Annealer>> chains(static_cast<std::size_t>(result.chains));
         std::vector<RunEnd> ends(chains.size());
         // The lowest chain to reach the floor: those above it may stop.
         std::atomic<int> atFloor{INT_MAX};
@@ -134,18 +131,21 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
             const std::function<bool()> stop = [&] {
                 return atFloor.load(std::memory_order_relaxed) < i || (timed && Clock::now() >= deadline) || cancelled();
             };
+            std::optional<Annealer>& chain = chains[static_cast<std::size_t>(i)];
+            if (!chain) chain.emplace(*greedy, ChainSeed(settings.seed, i), ChainSchedule(i));
             // A chain stopped here stays behind; the search ends on a stopped round.
-            if (behind[i] && !chains[i].StartBelow(best, stop)) {
+            if (behind[i] && !chain->StartBelow(best, stop)) {
                 ends[i] = RunEnd::Stopped;
                 return;
             }
-            ends[i] = chains[i].Run(moves, floor, stop);
+            ends[i] = chain->Run(moves, floor, stop);
             if (ends[i] == RunEnd::AtFloor) LowerToFirst(atFloor, i);
         };
         Crew crew(result.chains);
         while (settings.rounds ? result.rounds < *settings.rounds : Clock::now() < deadline) {
             atFloor = INT_MAX;
             crew.Run(round);
+            greedy.reset();
             ++result.rounds;
             if (cancelled()) {
                 result.cancelled = true;
@@ -160,14 +160,14 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
             // chain that has none as small.
             int leader = 0;
             for (int i = 1; i < decided; ++i)
-                if (chains[i].Smallest().size() < chains[leader].Smallest().size()) leader = i;
+                if (chains[i]->Smallest().size() < chains[leader]->Smallest().size()) leader = i;
             if (decided < result.chains) leader = decided;
-            if (chains[leader].Smallest().size() < best.size()) {
-                best = chains[leader].Smallest();
+            if (chains[leader]->Smallest().size() < best.size()) {
+                best = chains[leader]->Smallest();
                 moves = RoundMoves(shape, best.size());
             }
             if (best.size() <= floor) break;
-            for (std::size_t i = 0; i < chains.size(); ++i) behind[i] = chains[i].Smallest().size() > best.size();
+            for (std::size_t i = 0; i < chains.size(); ++i) behind[i] = chains[i]->Smallest().size() > best.size();
             if (progress) progress({best.size(), floor, elapsed()});
         }
     }
