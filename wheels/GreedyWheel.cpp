@@ -5,12 +5,15 @@
 namespace morvane {
 namespace {
 
-// The lowest `lineSize` places of `set`, or all of them and the lowest
-// places outside it: at least `matches` of the set's, so the line meets it.
-Line QuickLine(const WheelShape& shape, Line set) {
+// The lowest `lineSize` places of `set`, or all of them and others from
+// `first` on, round the numbers: at least `matches` of the set's, so the
+// line meets it. Starting the others further on each line spreads them, as
+// the lowest places every time would meet the same sets again and again.
+Line QuickLine(const WheelShape& shape, Line set, std::size_t first) {
     Line line = 0;
     for (Line s = set; s != 0 && std::popcount(line) < shape.lineSize; s &= s - 1) line |= s & -s;
-    for (int place = 0; std::popcount(line) < shape.lineSize; ++place) line |= Bit(place);
+    for (std::size_t place = first; std::popcount(line) < shape.lineSize; ++place)
+        line |= Bit(static_cast<int>(place % static_cast<std::size_t>(shape.numbers)));
     return line;
 }
 
@@ -40,7 +43,8 @@ Coverage GreedyWheel(const WheelShape& shape, const std::function<bool()>& stop)
         if (stopped) break;
         coverage.Add(line);
     }
-    while (coverage.UncoveredCount() > 0) coverage.Add(QuickLine(shape, coverage.Uncovered(0)));
+    while (coverage.UncoveredCount() > 0)
+        coverage.Add(QuickLine(shape, coverage.Uncovered(0), coverage.CurrentLines().size()));
     return coverage;
 }
 

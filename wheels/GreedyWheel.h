@@ -11,8 +11,8 @@ namespace morvane {
 // a tie), so the result depends on the shape alone.
 //
 // `stop`, asked before each place is weighed, cuts that choice short: from
-// then on each set still unmet gets a line of its own places (the lowest
-// others after them), which costs one pass over the sets the line meets. The
+// then on each set still unmet gets a line of its own places and others
+// taken in turn, which costs one pass over the sets the line meets. The
 // wheel then meets every set all the same, with more lines.
 Coverage GreedyWheel(const WheelShape& shape, const std::function<bool()>& stop = {});
 
