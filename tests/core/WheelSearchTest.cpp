@@ -93,6 +93,13 @@ TEST(GreedyWheel, CutShortItStillMeetsEveryDrawnSetAndIsAskedNoMore) {
 // 30 numbers, 3 if 7: a greedy start of more than a second, each place it
 // weighs counting some hundred thousand sets.
 const WheelShape kSlowStart{30, 7, 3, 7};
+// What follows a greedy start cut short, its quick lines and the proof, takes
+// some 0.2 s there; under the sanitizers, several times as long.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kAfterCut = 0.8;
+#else
+constexpr double kAfterCut = 0.2;
+#endif
 
 TEST(SearchWheel, CancelledDuringTheGreedyStartItReturnsAProvenWheelPromptly) {
     std::atomic<bool> cancel{false};
@@ -109,7 +116,7 @@ TEST(SearchWheel, CancelledDuringTheGreedyStartItReturnsAProvenWheelPromptly) {
     canceller.join();
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(result.rounds, 0);
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(seconds, 0.8 + kAfterCut);
     EXPECT_TRUE(ProveWheel(kSlowStart, result.lines).Holds());
 }
 
@@ -120,7 +127,7 @@ TEST(SearchWheel, TheTimeAllowedHoldsOverASlowGreedyStart) {
     const SearchResult result = SearchWheel(kSlowStart, settings);
     EXPECT_FALSE(result.cancelled);
     EXPECT_GE(result.seconds, 0.9);
-    EXPECT_LE(result.seconds, 1.3);
+    EXPECT_LE(result.seconds, 1.1 + kAfterCut);
     EXPECT_TRUE(ProveWheel(kSlowStart, result.lines).Holds());
 }
 
