@@ -132,7 +132,9 @@ void Coverage::Swap(std::size_t line, int out, int in) {
 
 std::size_t Coverage::NewlyMet(Line partial, int place) const {
     std::size_t newly = 0;
-    ForEachNearlyMet(partial, Bit(place), [&](Line rest) { newly += (state_[ranker_->Rank(rest | Bit(place))] & kUnmet) != 0; });
+    ForEachNearlyMet(partial, Bit(place), [&](Line rest) {
+        newly += (state_[ranker_->Rank(rest | Bit(place))] & kUnmet) != 0;
+    });
     return newly;
 }
 
