@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: run build test test-sanitize deps deps-test configure install uninstall clean \
-	gallery bench-deps bench-render bench-check bench-wheels
+	gallery bench-deps bench-render bench-check bench-wheels bench-wheel-time
 
 # The program alone: only what it needs to build and run.
 run: build
@@ -74,3 +74,8 @@ bench-check: build bench-deps
 # The wheels' sizes beside their lower bounds, 10 s a wheel (bench/wheel_quality.sh).
 bench-wheels: build
 	bash bench/wheel_quality.sh ./$(BUILD_DIR)/morvane
+
+# Every guarantee on 20, 25 and 30 numbers with 1 s allowed: the time used and
+# the peak memory (bench/wheel_time.sh).
+bench-wheel-time: build
+	bash bench/wheel_time.sh ./$(BUILD_DIR)/morvane

@@ -1,5 +1,6 @@
 #include "wheels/Annealer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -33,16 +34,29 @@ AnnealSchedule ChainSchedule(int chain) {
     return schedule;
 }
 
+// A move counts the sets that hold one of its two places and meet the rest
+// of the line in matches - 1 places, and counts them again when it is taken.
+std::uint64_t Annealer::MovesBetweenAsking(const WheelShape& shape) {
+    const double touched = static_cast<double>(Binomial(shape.lineSize - 1, shape.matches - 1) *
+                                               Binomial(shape.numbers - shape.lineSize - 1, shape.drawn - shape.matches));
+    return static_cast<std::uint64_t>(std::clamp(kWorkBetweenAsking / (3 * std::max(touched, 1.0)), 1.0, 256.0));
+}
+
 Annealer::Annealer(const Coverage& wheel, std::uint64_t seed, AnnealSchedule schedule)
-    : coverage_(wheel), random_(seed), schedule_(schedule), temperature_(schedule.base) {
+    : coverage_(wheel),
+      random_(seed),
+      schedule_(schedule),
+      temperature_(schedule.base),
+      movesBetweenAsking_(MovesBetweenAsking(wheel.Shape())) {
     smallest_ = coverage_.CurrentLines();
     DropLine();
 }
 
-void Annealer::StartBelow(const Lines& lines) {
-    coverage_ = Coverage(coverage_.Shape(), lines);
+bool Annealer::StartBelow(const Lines& lines, const std::function<bool()>& stop) {
+    if (!coverage_.Reset(lines, stop)) return false;
     smallest_ = coverage_.CurrentLines();
     DropLine();
+    return true;
 }
 
 bool Annealer::KeepAndLower(std::size_t floor) {

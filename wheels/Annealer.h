@@ -6,6 +6,7 @@
 // the line's other places for one of the set's, so that the line meets the
 // set in one place more (Nurmela and Östergård's neighbourhood).
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -33,8 +34,10 @@ public:
 
     // The smallest wheel this chain has met every set with.
     const Lines& Smallest() const { return smallest_; }
-    // Takes over `lines`, which meet every set, one line below them.
-    void StartBelow(const Lines& lines);
+    // Takes over `lines`, which meet every set, one line below them; false
+    // when `stop()` cut that short, and the chain must take them over again
+    // before it runs.
+    bool StartBelow(const Lines& lines, const std::function<bool()>& stop = {});
 
     // Moves until `moves` are made, a wheel of `floor` lines meets every set,
     // or `stop()` (asked every so many moves) says so.
@@ -44,7 +47,7 @@ public:
             bool dropped = false;
             for (; coverage_.UncoveredCount() == 0; dropped = true)
                 if (KeepAndLower(floor)) return RunEnd::AtFloor;
-            if ((dropped || done % kMovesBetweenAsking == 0) && stop()) return RunEnd::Stopped;
+            if ((dropped || done % movesBetweenAsking_ == 0) && stop()) return RunEnd::Stopped;
             Move();
         }
         while (coverage_.UncoveredCount() == 0)
@@ -53,7 +56,10 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kMovesBetweenAsking = 256;
+    // `stop()` is asked after about this many set counts' work, at most
+    // every 256 moves: on a shape where a move touches many sets, every move.
+    static constexpr double kWorkBetweenAsking = 32768;
+    static std::uint64_t MovesBetweenAsking(const WheelShape& shape);
     // The lines weighed for dropping: all of a small wheel, so many of a large one.
     static constexpr std::size_t kDropCandidates = 64;
     // Keeps the wheel, which meets every set: true when it is down to
@@ -72,6 +78,7 @@ private:
     AnnealSchedule schedule_;
     double temperature_;
     std::uint64_t stageMoves_ = 0;
+    std::uint64_t movesBetweenAsking_;
     std::vector<std::uint32_t> candidates_;
 };
 

@@ -2,19 +2,49 @@
 
 #include <algorithm>
 
+#include "wheels/LowerBound.h"
+
 namespace morvane {
 
 Coverage::Coverage(const WheelShape& shape, const Lines& lines)
-    : shape_(shape),
-      ranker_(&SubsetRanker::Shared()),
-      meetings_(Binomial(shape.numbers, shape.drawn)),
-      where_(meetings_.size()) {
-    uncovered_.reserve(meetings_.size());
-    for (Line set = AllPlaces(shape.drawn); set < Bit(shape.numbers); set = NextSubset(set)) {
-        where_[ranker_->Rank(set)] = static_cast<std::int32_t>(uncovered_.size());
+    : shape_(shape), ranker_(&SubsetRanker::Shared()), state_(Binomial(shape.numbers, shape.drawn)) {
+    Reset(lines);
+}
+
+std::size_t Coverage::TableBytes(const WheelShape& shape) {
+    return Binomial(shape.numbers, shape.drawn) * sizeof(std::uint32_t);
+}
+
+// Every set unmet in colex order, then the lines added one by one, so that
+// a reset table holds what a new one of the same lines would, its list of
+// unmet sets in the same order: the search's choices follow that order.
+bool Coverage::Reset(const Lines& lines, const std::function<bool()>& stop) {
+    // The sets counted between two questions to `stop`.
+    constexpr std::uint64_t kSetsBetweenAsking = 1 << 16;
+    std::uint64_t work = 0;
+    auto stopping = [&](std::uint64_t sets) {
+        work += sets;
+        if (work < kSetsBetweenAsking) return false;
+        work = 0;
+        return stop && stop();
+    };
+    lines_.clear();
+    uncovered_.clear();
+    uncovered_.reserve(state_.size());
+    for (Line set = AllPlaces(shape_.drawn); set < Bit(shape_.numbers); set = NextSubset(set)) {
+        state_[ranker_->Rank(set)] = kUnmet | static_cast<std::uint32_t>(uncovered_.size());
         uncovered_.push_back(set);
+        if (stopping(1)) return false;
     }
-    for (const Line line : lines) Add(line);
+    lines_.reserve(lines.size());
+    const std::uint64_t eachLine = SetsOneLineMeets(shape_);
+    for (const Line line : lines) {
+        Add(line);
+        if (stopping(eachLine)) return false;
+    }
+    // The full list was needed only to start from: a wheel leaves few unmet.
+    uncovered_.shrink_to_fit();
+    return true;
 }
 
 template <class F>
@@ -39,19 +69,21 @@ void Coverage::ForEachNearlyMet(Line kept, Line apart, F&& f) const {
 
 void Coverage::Count(Line set, int change) {
     const std::uint32_t rank = ranker_->Rank(set);
-    std::uint32_t& n = meetings_[rank];
+    std::uint32_t& state = state_[rank];
     if (change > 0) {
-        if (n++ == 0) {
+        if (state & kUnmet) {
             // Off the uncovered list: the last one takes its slot.
-            const std::int32_t slot = where_[rank];
+            const std::uint32_t slot = state & ~kUnmet;
             const Line moved = uncovered_.back();
             uncovered_[slot] = moved;
-            where_[ranker_->Rank(moved)] = slot;
+            state_[ranker_->Rank(moved)] = kUnmet | slot;
             uncovered_.pop_back();
-            where_[rank] = kCovered;
+            state = 1;
+        } else {
+            ++state;
         }
-    } else if (--n == 0) {
-        where_[rank] = static_cast<std::int32_t>(uncovered_.size());
+    } else if (--state == 0) {
+        state = kUnmet | static_cast<std::uint32_t>(uncovered_.size());
         uncovered_.push_back(set);
     }
 }
@@ -72,7 +104,7 @@ void Coverage::Remove(std::size_t line) {
 
 std::size_t Coverage::MetOnlyBy(std::size_t line) const {
     std::size_t only = 0;
-    ForEachMet(lines_[line], [&](std::uint32_t rank, Line) { only += meetings_[rank] == 1; });
+    ForEachMet(lines_[line], [&](std::uint32_t rank, Line) { only += state_[rank] == 1; });
     return only;
 }
 
@@ -83,8 +115,8 @@ int Coverage::SwapChange(std::size_t line, int out, int in) const {
     const Line kept = lines_[line] & ~Bit(out);
     int change = 0;
     ForEachNearlyMet(kept, Bit(out) | Bit(in), [&](Line rest) {
-        change += meetings_[ranker_->Rank(rest | Bit(out))] == 1;
-        change -= meetings_[ranker_->Rank(rest | Bit(in))] == 0;
+        change += state_[ranker_->Rank(rest | Bit(out))] == 1;
+        change -= (state_[ranker_->Rank(rest | Bit(in))] & kUnmet) != 0;
     });
     return change;
 }
@@ -100,7 +132,9 @@ void Coverage::Swap(std::size_t line, int out, int in) {
 
 std::size_t Coverage::NewlyMet(Line partial, int place) const {
     std::size_t newly = 0;
-    ForEachNearlyMet(partial, Bit(place), [&](Line rest) { newly += meetings_[ranker_->Rank(rest | Bit(place))] == 0; });
+    ForEachNearlyMet(partial, Bit(place), [&](Line rest) {
+        newly += (state_[ranker_->Rank(rest | Bit(place))] & kUnmet) != 0;
+    });
     return newly;
 }
 

@@ -2,9 +2,11 @@
 // A set of lines with, for every drawn set, how many lines meet it in
 // `matches` places or more, and the list of those no line meets: what the
 // search changes one place of a line at a time, so that the effect of a
-// change costs only the sets it touches.
+// change costs only the sets it touches. One word a drawn set: on 30 numbers,
+// 7 drawn, 8 MB a table, and the search keeps one a chain.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "wheels/Subsets.h"
@@ -15,6 +17,12 @@ namespace morvane {
 class Coverage {
 public:
     Coverage(const WheelShape& shape, const Lines& lines);
+    // The same shape with `lines` in place of the current ones, the table
+    // reused. `stop`, asked every so many sets, cuts it short: false then,
+    // and the table is of no use until it is reset again.
+    bool Reset(const Lines& lines, const std::function<bool()>& stop = {});
+    // The bytes of the table kept for a shape, besides the lines and the unmet list.
+    static std::size_t TableBytes(const WheelShape& shape);
 
     const WheelShape& Shape() const { return shape_; }
     const Lines& CurrentLines() const { return lines_; }
@@ -48,10 +56,11 @@ private:
     WheelShape shape_;
     const SubsetRanker* ranker_;
     Lines lines_;
-    std::vector<std::uint32_t> meetings_;  // by rank: the lines that meet the set
-    std::vector<std::int32_t> where_;      // by rank: its index in uncovered_, or kCovered
+    // By rank: the number of lines that meet the set, or, when none does,
+    // kUnmet with the set's index in uncovered_. Ranks stay below 2^31.
+    std::vector<std::uint32_t> state_;
     std::vector<Line> uncovered_;
-    static constexpr std::int32_t kCovered = -1;
+    static constexpr std::uint32_t kUnmet = std::uint32_t{1} << 31;
 };
 
 }  // namespace morvane

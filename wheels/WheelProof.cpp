@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "wheels/LowerBound.h"
 #include "wheels/Subsets.h"
@@ -33,11 +34,18 @@ std::uint64_t CountBetter(const WheelShape& shape, const Lines& lines) {
     return static_cast<std::uint64_t>(std::count(marked.begin(), marked.end(), true));
 }
 
-// Where each line meets few drawn sets and there are many lines, marking
-// what each meets costs less than trying the lines on each set.
+// Marking costs a rank for each set each line meets. Trying the lines on
+// each set costs a popcount for each line tried until one meets it: about
+// the sets over what one line meets, on a wheel whose lines spread evenly,
+// and every line at most. A rank, a table lookup and a write far off in
+// memory, costs some six popcounts.
 bool MarkingIsCheaper(const WheelShape& shape, const Lines& lines) {
-    constexpr std::uint64_t kLinesTriedPerSet = 4;
-    return lines.size() * SetsOneLineMeets(shape) <= kLinesTriedPerSet * Binomial(shape.numbers, shape.drawn);
+    constexpr double kRankCost = 6;
+    const double each = static_cast<double>(SetsOneLineMeets(shape));
+    const double sets = static_cast<double>(Binomial(shape.numbers, shape.drawn));
+    const double count = static_cast<double>(lines.size());
+    const double tried = std::min(count, std::ceil(sets / each));
+    return count * each * kRankCost <= sets * tried;
 }
 
 std::optional<Line> FirstUnmarked(const WheelShape& shape, const Lines& lines) {

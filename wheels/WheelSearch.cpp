@@ -5,6 +5,7 @@
 #include <barrier>
 #include <chrono>
 #include <climits>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace morvane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr double kGreedyShare = 0.9;
 
 // Threads that run one job each per round, the calling thread as number 0.
 class Crew {
@@ -70,6 +72,14 @@ std::uint64_t RoundMoves(const WheelShape& shape, std::size_t lines) {
     return static_cast<std::uint64_t>(std::clamp(work / perMove, 500.0, 1e5));
 }
 
+// Each chain keeps a table of the drawn sets, and for a moment a second as
+// large when it takes over another's wheel: on the largest shapes the chains
+// are as many as keep those tables within this.
+constexpr std::size_t kChainTablesBytes = std::size_t{320} << 20;
+int MostChains(const WheelShape& shape) {
+    return static_cast<int>(std::max<std::size_t>(1, kChainTablesBytes / (2 * Coverage::TableBytes(shape))));
+}
+
 void LowerToFirst(std::atomic<int>& first, int chain) {
     int seen = first.load();
     while (chain < seen && !first.compare_exchange_weak(seen, chain)) {
@@ -91,15 +101,26 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
     result.bound = LowerBound(shape);
     result.chains = settings.chains > 0 ? settings.chains
                                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    result.chains = std::min(result.chains, MostChains(shape));
     const auto cancelled = [&] { return settings.cancel && settings.cancel->load(std::memory_order_relaxed); };
-    const Coverage greedy = GreedyWheel(shape);
-    result.greedyLines = greedy.CurrentLines().size();
-    Lines best = greedy.CurrentLines();
+    // The greedy start leaves the last share of the time for meeting the sets
+    // it has not met yet, and for the proof after the search.
+    const Clock::time_point greedyDeadline =
+        begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kGreedyShare * settings.seconds));
+    bool greedyCut = false;
+    // Kept until the chains are made from it, each on its own thread in the
+    // first round: a chain's first line dropped weighs every line's sets.
+    std::optional<Coverage> greedy = GreedyWheel(shape, [&] {
+        return greedyCut = cancelled() || (timed && Clock::now() >= greedyDeadline);
+    });
+    result.greedyLines = greedy->CurrentLines().size();
+    Lines best = greedy->CurrentLines();
+    result.cancelled = greedyCut && cancelled();
     const std::size_t floor = result.bound.lines;
 
-    if (best.size() > floor) {
-        std::vector<Annealer> chains;
-        for (int i = 0; i < result.chains; ++i) chains.emplace_back(greedy, ChainSeed(settings.seed, i), ChainSchedule(i));
+    // A start cut short leaves no time to improve it.
+    if (!greedyCut && best.size() > floor) {
+        std::vector<std::optional<Annealer>> chains(static_cast<std::size_t>(result.chains));
         std::vector<RunEnd> ends(chains.size());
         // The lowest chain to reach the floor: those above it may stop.
         std::atomic<int> atFloor{INT_MAX};
@@ -107,17 +128,24 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
         // Chains with no wheel as small as the best start from it.
         std::vector<char> behind(chains.size(), 0);
         const std::function<void(int)> round = [&](int i) {
-            if (behind[i]) chains[i].StartBelow(best);
-            auto stop = [&] {
+            const std::function<bool()> stop = [&] {
                 return atFloor.load(std::memory_order_relaxed) < i || (timed && Clock::now() >= deadline) || cancelled();
             };
-            ends[i] = chains[i].Run(moves, floor, stop);
+            std::optional<Annealer>& chain = chains[static_cast<std::size_t>(i)];
+            if (!chain) chain.emplace(*greedy, ChainSeed(settings.seed, i), ChainSchedule(i));
+            // A chain stopped here stays behind; the search ends on a stopped round.
+            if (behind[i] && !chain->StartBelow(best, stop)) {
+                ends[i] = RunEnd::Stopped;
+                return;
+            }
+            ends[i] = chain->Run(moves, floor, stop);
             if (ends[i] == RunEnd::AtFloor) LowerToFirst(atFloor, i);
         };
         Crew crew(result.chains);
         while (settings.rounds ? result.rounds < *settings.rounds : Clock::now() < deadline) {
             atFloor = INT_MAX;
             crew.Run(round);
+            greedy.reset();
             ++result.rounds;
             if (cancelled()) {
                 result.cancelled = true;
@@ -132,14 +160,14 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
             // chain that has none as small.
             int leader = 0;
             for (int i = 1; i < decided; ++i)
-                if (chains[i].Smallest().size() < chains[leader].Smallest().size()) leader = i;
+                if (chains[i]->Smallest().size() < chains[leader]->Smallest().size()) leader = i;
             if (decided < result.chains) leader = decided;
-            if (chains[leader].Smallest().size() < best.size()) {
-                best = chains[leader].Smallest();
+            if (chains[leader]->Smallest().size() < best.size()) {
+                best = chains[leader]->Smallest();
                 moves = RoundMoves(shape, best.size());
             }
             if (best.size() <= floor) break;
-            for (std::size_t i = 0; i < chains.size(); ++i) behind[i] = chains[i].Smallest().size() > best.size();
+            for (std::size_t i = 0; i < chains.size(); ++i) behind[i] = chains[i]->Smallest().size() > best.size();
             if (progress) progress({best.size(), floor, elapsed()});
         }
     }

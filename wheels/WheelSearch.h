@@ -19,12 +19,13 @@
 namespace morvane {
 
 struct SearchSettings {
-    double seconds = 10;           // the time allowed, the greedy start included
+    double seconds = 10;           // the time allowed, the greedy start included (see SearchWheel)
     std::uint64_t seed = 1;
     int chains = 0;                // one a core when 0
     std::optional<int> rounds;     // this many rounds, whatever the clock says
-    // Set from another thread, stops the search within a few moves; the
-    // smallest wheel found by then is the result.
+    // Set from another thread, stops the search within a few moves, or the
+    // greedy start within a place weighed; the smallest wheel found by then
+    // is the result, a greedy start cut short made whole by quick lines.
     const std::atomic<bool>* cancel = nullptr;
 };
 
@@ -46,7 +47,10 @@ struct SearchResult {
 };
 
 // Stops at the time allowed, after `rounds`, when cancelled, or when the wheel
-// is as small as the lower bound. `progress` is called between rounds, on the calling thread.
+// is as small as the lower bound. A greedy start still running at nine tenths
+// of the time allowed stops there and is made whole by quick lines, the tenth
+// left for them and for the proof; a start cut short is not annealed.
+// `progress` is called between rounds, on the calling thread.
 SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings,
                          const std::function<void(const SearchProgress&)>& progress = {});
 

@@ -62,6 +62,17 @@ awk -F, 'NR > 1 { for (i = 1; i <= NF; i++) in_line[NR, $i] = 1; last = NR }
     if (last != 16) exit 1
   }' "$WORK/out" || fail "the CSV wheel of 15 numbers misses three of them or is not 15 lines"
 
+# Thirty numbers, 6 if 7, the most drawn sets a wheel has: the time used,
+# the greedy start and the proof in it, stays within 1.3 s of --seconds 1
+# (1.9 s under the sanitizers, which make the proof several times slower).
+expect 0 /dev/null wheel --count 30 --guarantee 6/7 --seconds 1 --seed 1 --json
+used=$(grep -o '"seconds":[0-9.]*' "$WORK/out" | cut -d: -f2)
+most=1.3
+[ "${SANITIZED:-0}" = 1 ] && most=1.9
+awk -v used="$used" -v most="$most" 'BEGIN { exit !(used != "" && used <= most) }' ||
+  fail "30 numbers, 6 if 7, --seconds 1 took ${used:-no} s, more than $most"
+grep -qF '"drawnSets":2035800' "$WORK/out" || fail "the wheel of 30 numbers, 6 if 7, was not proven on every drawn set"
+
 # The chosen numbers themselves in the lines; CSV has a header and a row a line.
 expect 0 /dev/null wheel --numbers 3,5,8,13,21,34,40,44,47 --guarantee 2/3 $Q --csv
 [ "$(head -1 "$WORK/out")" = "n1,n2,n3,n4,n5,n6,n7" ] || fail "CSV header: $(head -1 "$WORK/out")"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "wheels/GreedyWheel.h"
 #include "wheels/WheelProof.h"
 #include "wheels/WheelSearch.h"
@@ -63,6 +67,88 @@ TEST(SearchWheel, StopsAtTheTimeAllowed) {
     EXPECT_GE(result.seconds, 0.2);
     EXPECT_LT(result.seconds, 2.0);
     EXPECT_TRUE(ProveWheel({18, 7, 4, 4}, result.lines).Holds());
+}
+
+TEST(GreedyWheel, CutShortItStillMeetsEveryDrawnSetAndIsAskedNoMore) {
+    // The stop says yes at its n-th question, or never: the greedy start is
+    // then the one made without a stop, after as many questions as it weighs places.
+    const WheelShape shapes[] = {{16, 7, 4, 5}, {14, 7, 3, 6}, {12, 7, 5, 5}};
+    for (const WheelShape& shape : shapes) {
+        int questions = 0;
+        const Lines whole = GreedyWheel(shape).CurrentLines();
+        EXPECT_EQ(GreedyWheel(shape, [&] { return ++questions < 0; }).CurrentLines(), whole);
+        ASSERT_GT(questions, 4) << shape.numbers;
+        for (const int yesAt : {1, 2, questions / 2, questions, questions + 1}) {
+            int asked = 0;
+            const Coverage cut = GreedyWheel(shape, [&] { return ++asked >= yesAt; });
+            const std::string name = std::to_string(shape.numbers) + " numbers, stop at " + std::to_string(yesAt);
+            EXPECT_EQ(cut.UncoveredCount(), 0u) << name;
+            EXPECT_TRUE(ProveWheel(shape, cut.CurrentLines()).Holds()) << name;
+            EXPECT_EQ(asked, std::min(yesAt, questions)) << name;
+            if (yesAt > questions) EXPECT_EQ(cut.CurrentLines(), whole) << name;
+        }
+    }
+}
+
+// 30 numbers, 3 if 7: a greedy start of more than a second, each place it
+// weighs counting some hundred thousand sets.
+const WheelShape kSlowStart{30, 7, 3, 7};
+// What follows a greedy start cut short, its quick lines and the proof, takes
+// some 0.2 s there; under the sanitizers, several times as long.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kAfterCut = 0.8;
+#else
+constexpr double kAfterCut = 0.2;
+#endif
+
+TEST(SearchWheel, CancelledDuringTheGreedyStartItReturnsAProvenWheelPromptly) {
+    std::atomic<bool> cancel{false};
+    SearchSettings settings;
+    settings.seconds = 600;
+    settings.cancel = &cancel;
+    const auto begin = std::chrono::steady_clock::now();
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+    });
+    const SearchResult result = SearchWheel(kSlowStart, settings);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    canceller.join();
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.rounds, 0);
+    EXPECT_LT(seconds, 0.8 + kAfterCut);
+    EXPECT_TRUE(ProveWheel(kSlowStart, result.lines).Holds());
+}
+
+TEST(SearchWheel, TheTimeAllowedHoldsOverASlowGreedyStart) {
+    // Within a tenth and 0.2 s, the sets the cut start left unmet included.
+    SearchSettings settings;
+    settings.seconds = 1;
+    const SearchResult result = SearchWheel(kSlowStart, settings);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_GE(result.seconds, 0.9);
+    EXPECT_LE(result.seconds, 1.1 + kAfterCut);
+    EXPECT_TRUE(ProveWheel(kSlowStart, result.lines).Holds());
+}
+
+TEST(SearchWheel, TheChainsOfTheLargestShapeKeepTheirTablesWithinBounds) {
+    // Cancelled before it starts: the greedy start is cut at once and met
+    // by quick lines, and the chains are only counted. Each chain holds two
+    // tables at the most, while it takes over another's wheel.
+    const std::atomic<bool> cancel{true};
+    SearchSettings settings;
+    settings.chains = 64;
+    settings.cancel = &cancel;
+    const WheelShape largest{30, 7, 6, 7};
+    const SearchResult capped = SearchWheel(largest, settings);
+    EXPECT_LE(2 * Coverage::TableBytes(largest) * static_cast<std::size_t>(capped.chains), std::size_t{320} << 20);
+    EXPECT_GE(capped.chains, 16);
+    EXPECT_TRUE(capped.cancelled);
+    EXPECT_TRUE(ProveWheel(largest, capped.lines).Holds());
+    // A small shape keeps every chain asked for.
+    const SearchResult small = SearchWheel({16, 7, 4, 4}, settings);
+    EXPECT_EQ(small.chains, 64);
+    EXPECT_TRUE(ProveWheel({16, 7, 4, 4}, small.lines).Holds());
 }
 
 }  // namespace

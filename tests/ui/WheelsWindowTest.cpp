@@ -137,6 +137,29 @@ TEST(WheelsWindow, CancelStopsALongSearchWithinASecond) {
     EXPECT_TRUE(w->RunButton()->isEnabled());
 }
 
+TEST(WheelsWindow, CancelStopsTheGreedyStartOfThirtyNumbersWithinASecond) {
+    // 3 if 7 on 30 numbers: the greedy start alone takes over a second.
+    Harness h;
+    WheelsWindow* w = OpenWheels(h);
+    ASSERT_NE(w, nullptr);
+    for (int n = 1; n <= 30; ++n) w->NumberButton(n)->setChecked(true);
+    w->Drawn()->setValue(7);
+    w->Matches()->setValue(3);
+    w->Seconds()->setValue(600);
+    ASSERT_TRUE(w->Run()) << w->Status()->text().toStdString();
+    EXPECT_FALSE(WaitForEnd(*w, std::chrono::milliseconds(100))) << "the search of 3 if 7 on 30 numbers ended early";
+    const auto asked = Clock::now();
+    QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForEnd(*w, std::chrono::seconds(5)));
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(1));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->Wheel().has_value());
+    EXPECT_TRUE(w->Wheel()->search.cancelled);
+    EXPECT_EQ(w->Wheel()->search.rounds, 0);
+    EXPECT_TRUE(w->Wheel()->proof.Holds());
+    EXPECT_EQ(w->Wheel()->proof.drawnSets, 2035800u);
+}
+
 TEST(WheelsWindow, PicksThatMakeNoWheelAreRefusedBeforeARun) {
     Harness h;
     WheelsWindow* w = OpenWheels(h);
