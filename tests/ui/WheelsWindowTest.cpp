@@ -115,49 +115,43 @@ TEST(WheelsWindow, NinePickedNumbersThreeIfFiveGiveProvenLinesThatSaveAsOneTicke
               "Morvane: The wheel was not saved: a ticket's name cannot hold U+202E RIGHT-TO-LEFT OVERRIDE, a format character.");
 }
 
-TEST(WheelsWindow, CancelStopsALongSearchWithinASecond) {
-    Harness h;
+// Runs a search of `t` if `m` on the numbers 1..numbers with ten minutes
+// allowed, lets it work for `before`, and cancels it: it must stop within a
+// second and show the wheel found by then, proven.
+std::optional<BuiltWheel> CancelledWheel(Harness& h, int numbers, int t, int m, std::chrono::milliseconds before) {
     WheelsWindow* w = OpenWheels(h);
-    ASSERT_NE(w, nullptr);
-    for (int n = 1; n <= 20; ++n) w->NumberButton(n)->setChecked(true);
-    w->Drawn()->setValue(5);
-    w->Matches()->setValue(5);
+    EXPECT_NE(w, nullptr);
+    for (int n = 1; n <= numbers; ++n) w->NumberButton(n)->setChecked(true);
+    w->Drawn()->setValue(m);
+    w->Matches()->setValue(t);
     w->Seconds()->setValue(600);
-    ASSERT_TRUE(w->Run()) << w->Status()->text().toStdString();
-    EXPECT_FALSE(WaitForEnd(*w, std::chrono::milliseconds(300))) << "the search of 5 if 5 on 20 numbers ended early";
+    EXPECT_TRUE(w->Run()) << w->Status()->text().toStdString();
+    EXPECT_FALSE(WaitForEnd(*w, before)) << "the search ended before it was cancelled";
     const auto asked = Clock::now();
     QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(WaitForEnd(*w, std::chrono::seconds(5)));
+    EXPECT_TRUE(WaitForEnd(*w, std::chrono::seconds(5)));
     EXPECT_LT(Clock::now() - asked, std::chrono::seconds(1));
     QCoreApplication::processEvents();
-    // What was found by then is shown, proven.
-    ASSERT_TRUE(w->Wheel().has_value());
+    EXPECT_TRUE(w->RunButton()->isEnabled());
+    EXPECT_TRUE(w->Wheel().has_value());
+    if (!w->Wheel()) return std::nullopt;
     EXPECT_TRUE(w->Wheel()->search.cancelled);
     EXPECT_TRUE(w->Wheel()->proof.Holds());
-    EXPECT_TRUE(w->RunButton()->isEnabled());
+    return w->Wheel();
+}
+
+TEST(WheelsWindow, CancelStopsALongSearchWithinASecond) {
+    Harness h;
+    CancelledWheel(h, 20, 5, 5, std::chrono::milliseconds(300));
 }
 
 TEST(WheelsWindow, CancelStopsTheGreedyStartOfThirtyNumbersWithinASecond) {
     // 3 if 7 on 30 numbers: the greedy start alone takes over a second.
     Harness h;
-    WheelsWindow* w = OpenWheels(h);
-    ASSERT_NE(w, nullptr);
-    for (int n = 1; n <= 30; ++n) w->NumberButton(n)->setChecked(true);
-    w->Drawn()->setValue(7);
-    w->Matches()->setValue(3);
-    w->Seconds()->setValue(600);
-    ASSERT_TRUE(w->Run()) << w->Status()->text().toStdString();
-    EXPECT_FALSE(WaitForEnd(*w, std::chrono::milliseconds(100))) << "the search of 3 if 7 on 30 numbers ended early";
-    const auto asked = Clock::now();
-    QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(WaitForEnd(*w, std::chrono::seconds(5)));
-    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(1));
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(w->Wheel().has_value());
-    EXPECT_TRUE(w->Wheel()->search.cancelled);
-    EXPECT_EQ(w->Wheel()->search.rounds, 0);
-    EXPECT_TRUE(w->Wheel()->proof.Holds());
-    EXPECT_EQ(w->Wheel()->proof.drawnSets, 2035800u);
+    const std::optional<BuiltWheel> wheel = CancelledWheel(h, 30, 3, 7, std::chrono::milliseconds(100));
+    ASSERT_TRUE(wheel.has_value());
+    EXPECT_EQ(wheel->search.rounds, 0);
+    EXPECT_EQ(wheel->proof.drawnSets, 2035800u);
 }
 
 TEST(WheelsWindow, PicksThatMakeNoWheelAreRefusedBeforeARun) {
