@@ -17,6 +17,7 @@ rank() {
     report* | render*) echo 3 ;;
     framework*) echo 4 ;;
     app*) echo 6 ;;
+    cli*) echo 7 ;;
     *) echo -1 ;;
     esac
 }
@@ -47,6 +48,6 @@ while IFS= read -r file; do
         echo "$file includes Qt, but $from is part of the Qt-free core" >&2
         status=1
     fi
-done < <(find text resources history analyses entry exchange wheels chance report render framework app \
+done < <(find text resources history analyses entry exchange wheels chance report render framework app cli \
               -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 exit $status

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "analyses/RandomNumbers.h"
-#include "app/CommandLine.h"
-#include "app/RenderCommand.h"
 #include "app/ScreenRender.h"
+#include "cli/CommandLine.h"
+#include "cli/RenderCommand.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"

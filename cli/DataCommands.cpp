@@ -1,4 +1,4 @@
-#include "app/DataCommands.h"
+#include "cli/DataCommands.h"
 
 #include <QCommandLineParser>
 #include <unistd.h>
@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
-#include "app/SubcommandSupport.h"
+#include "cli/CommandLine.h"
+#include "cli/SubcommandSupport.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/InputFile.h"

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,13 +10,13 @@
 #include <new>
 #include <string>
 
-#include "app/DataCommands.h"
-#include "app/RenderCommand.h"
-#include "app/ReportCommands.h"
-#include "app/SubcommandSupport.h"
-#include "app/TicketCommands.h"
-#include "app/WindowOptions.h"
-#include "app/WheelCommand.h"
+#include "cli/DataCommands.h"
+#include "cli/RenderCommand.h"
+#include "cli/ReportCommands.h"
+#include "cli/SubcommandSupport.h"
+#include "cli/TicketCommands.h"
+#include "cli/WheelCommand.h"
+#include "cli/WindowOptions.h"
 #include "history/Game.h"
 
 namespace morvane {

@@ -1,4 +1,4 @@
-#include "app/RenderCommand.h"
+#include "cli/RenderCommand.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "app/CommandLine.h"
 #include "app/ScreenRegistry.h"
 #include "app/ScreenRender.h"
 #include "app/StartUp.h"
-#include "app/SubcommandSupport.h"
+#include "cli/CommandLine.h"
+#include "cli/SubcommandSupport.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/OutputFile.h"
 #include "exchange/ProtectedTargets.h"

@@ -1,4 +1,4 @@
-#include "app/WheelCommand.h"
+#include "cli/WheelCommand.h"
 
 #include <QCommandLineParser>
 #include <cstdio>
@@ -6,9 +6,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/CommandLine.h"
 #include "app/StartUp.h"
-#include "app/SubcommandSupport.h"
+#include "cli/CommandLine.h"
+#include "cli/SubcommandSupport.h"
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
 #include "report/TicketFormats.h"

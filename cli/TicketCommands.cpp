@@ -1,4 +1,4 @@
-#include "app/TicketCommands.h"
+#include "cli/TicketCommands.h"
 
 #include <QCommandLineParser>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "app/CommandLine.h"
 #include "app/StartUp.h"
-#include "app/SubcommandSupport.h"
+#include "cli/CommandLine.h"
+#include "cli/SubcommandSupport.h"
 #include "exchange/InputFile.h"
 #include "exchange/OutputFile.h"
 #include "exchange/ProtectedTargets.h"

@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
-#include "app/WindowStart.h"
+#include "cli/CommandLine.h"
+#include "cli/WindowStart.h"
 
 int main(int argc, char** argv) {
     int status = 0;

@@ -1,13 +1,13 @@
-#include "app/SubcommandSupport.h"
+#include "cli/SubcommandSupport.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "app/CommandLine.h"
 #include "app/StartUp.h"
-#include "app/WindowOptions.h"
+#include "cli/CommandLine.h"
+#include "cli/WindowOptions.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/OutputFile.h"
 #include "history/HistoryDatabase.h"

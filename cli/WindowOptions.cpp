@@ -1,4 +1,4 @@
-#include "app/WindowOptions.h"
+#include "cli/WindowOptions.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "app/WindowStart.h"
+#include "cli/WindowStart.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/CommandLine.h"
 #include "app/GameSetting.h"
 #include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
-#include "app/WindowOptions.h"
+#include "cli/CommandLine.h"
+#include "cli/WindowOptions.h"
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
 #include "framework/SharedState.h"

@@ -1,4 +1,4 @@
-#include "app/ReportCommands.h"
+#include "cli/ReportCommands.h"
 
 #include <QCommandLineParser>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/SubcommandSupport.h"
+#include "cli/CommandLine.h"
+#include "cli/SubcommandSupport.h"
 #include "exchange/InputFile.h"
 #include "exchange/OutputFile.h"
 #include "report/CheckFormats.h"
