@@ -5,11 +5,11 @@
 #include "analyses/screens/ControlCommands.h"
 #include "analyses/screens/RandomCommands.h"
 #include "app/GameCommands.h"
-#include "app/PlayerCommands.h"
 #include "app/ShellCommands.h"
-#include "app/TicketsWindow.h"
-#include "app/WheelsWindow.h"
 #include "history/screens/NavigationCommands.h"
+#include "player/PlayerCommands.h"
+#include "player/TicketsWindow.h"
+#include "player/WheelsWindow.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {

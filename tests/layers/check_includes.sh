@@ -10,7 +10,7 @@ cd "$root"
 
 rank() {
     case "$1" in
-    history/screens* | analyses/screens* | entry/screens* | chance/window*) echo 5 ;;
+    history/screens* | analyses/screens* | entry/screens* | player*) echo 5 ;;
     text* | resources*) echo 0 ;;
     history*) echo 1 ;;
     analyses* | entry* | exchange* | wheels* | chance*) echo 2 ;;
@@ -48,6 +48,6 @@ while IFS= read -r file; do
         echo "$file includes Qt, but $from is part of the Qt-free core" >&2
         status=1
     fi
-done < <(find text resources history analyses entry exchange wheels chance report render framework app cli \
+done < <(find text resources history analyses entry exchange wheels chance report render framework player app cli \
               -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 exit $status

@@ -1,8 +1,8 @@
-#include "app/PlayerCommands.h"
+#include "player/PlayerCommands.h"
 
-#include "chance/window/PlayerWindow.h"
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
+#include "player/PlayerWindow.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {

@@ -1,4 +1,4 @@
-#include "app/TicketEditDialog.h"
+#include "player/TicketEditDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

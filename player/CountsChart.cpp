@@ -1,4 +1,4 @@
-#include "chance/window/CountsChart.h"
+#include "player/CountsChart.h"
 
 #include <QAreaSeries>
 #include <QBarSet>

@@ -1,4 +1,4 @@
-#include "chance/window/SortedTable.h"
+#include "player/SortedTable.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>

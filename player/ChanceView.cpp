@@ -1,4 +1,4 @@
-#include "chance/window/ChanceView.h"
+#include "player/ChanceView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +11,9 @@
 
 #include "analyses/GamePeriods.h"
 #include "analyses/Periods.h"
-#include "chance/window/CountsChart.h"
-#include "chance/window/SortedTable.h"
 #include "history/DrawHistory.h"
+#include "player/CountsChart.h"
+#include "player/SortedTable.h"
 #include "report/ChanceOfHistory.h"
 
 namespace morvane {

@@ -1,4 +1,4 @@
-#include "app/TicketTableModel.h"
+#include "player/TicketTableModel.h"
 
 #include <numeric>
 

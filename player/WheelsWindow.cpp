@@ -1,4 +1,4 @@
-#include "app/WheelsWindow.h"
+#include "player/WheelsWindow.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

@@ -1,14 +1,14 @@
-#include "chance/window/PlayerWindow.h"
+#include "player/PlayerWindow.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "chance/window/ChanceView.h"
-#include "chance/window/OddsView.h"
 #include "framework/MainFrame.h"
 #include "history/DrawHistory.h"
+#include "player/ChanceView.h"
+#include "player/OddsView.h"
 
 namespace morvane {
 

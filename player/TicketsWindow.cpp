@@ -1,4 +1,4 @@
-#include "app/TicketsWindow.h"
+#include "player/TicketsWindow.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -13,8 +13,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/TicketEditDialog.h"
-#include "app/TicketTableModel.h"
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
@@ -22,6 +20,8 @@
 #include "history/HistoryDatabase.h"
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
+#include "player/TicketEditDialog.h"
+#include "player/TicketTableModel.h"
 
 namespace morvane {
 namespace {

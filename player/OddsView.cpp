@@ -1,4 +1,4 @@
-#include "chance/window/OddsView.h"
+#include "player/OddsView.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 #include "chance/Odds.h"
 #include "chance/PrizeGames.h"
-#include "chance/window/SortedTable.h"
+#include "player/SortedTable.h"
 
 namespace morvane {
 namespace {
