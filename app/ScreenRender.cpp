@@ -8,14 +8,14 @@
 #include <string>
 
 #include "analyses/RandomNumbers.h"
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
-#include "analyses/screens/PatternsScreen.h"
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
 #include "app/PaletteImage.h"
 #include "app/ScreenRegistry.h"
 #include "framework/ScreenWindow.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/ConjunctionAnalyzerScreen.h"
+#include "screens/analyses/PatternsScreen.h"
 
 namespace morvane {
 namespace {

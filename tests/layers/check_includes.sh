@@ -10,7 +10,7 @@ cd "$root"
 
 rank() {
     case "$1" in
-    history/screens* | analyses/screens* | entry/screens* | player*) echo 5 ;;
+    screens* | player*) echo 5 ;;
     text* | resources*) echo 0 ;;
     history*) echo 1 ;;
     analyses* | entry* | exchange* | wheels* | chance*) echo 2 ;;
@@ -24,8 +24,7 @@ rank() {
 
 folder() {
     case "$1" in
-    */screens/*) echo "${1%%/screens/*}/screens" ;;
-    chance/window/*) echo chance/window ;;
+    screens/*/*) echo "${1%/*}" ;;
     *) echo "${1%%/*}" ;;
     esac
 }
@@ -48,6 +47,6 @@ while IFS= read -r file; do
         echo "$file includes Qt, but $from is part of the Qt-free core" >&2
         status=1
     fi
-done < <(find text resources history analyses entry exchange wheels chance report render framework player app cli \
+done < <(find text resources history analyses entry exchange wheels chance report render framework screens player app cli \
               -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 exit $status

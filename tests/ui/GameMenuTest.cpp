@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "app/GameSetting.h"
-#include "entry/screens/DrawEntryScreen.h"
 #include "framework/MainFrame.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"
+#include "screens/entry/DrawEntryScreen.h"
 #include "support/ActiveHarness.h"
 #include "support/Drops.h"
 #include "support/GameHistories.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "entry/screens/EntryGrid.h"
 #include "resources/CommandIds.h"
+#include "screens/entry/EntryGrid.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "analyses/RandomNumbers.h"
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
-#include "analyses/screens/PatternsScreen.h"
 #include "app/ScreenRegistry.h"
 #include "cli/CommandLine.h"
 #include "exchange/HistoryStatus.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/ConjunctionAnalyzerScreen.h"
+#include "screens/analyses/PatternsScreen.h"
 #include "support/Harness.h"
 #include "support/RenderSteps.h"
 #include "support/TempDir.h"
