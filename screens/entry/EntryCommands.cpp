@@ -8,10 +8,10 @@
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SelectionsFit.h"
-#include "framework/TicketWinsNotice.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
+#include "screens/entry/TicketWinsNotice.h"
 
 namespace morvane {
 namespace {

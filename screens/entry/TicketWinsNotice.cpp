@@ -1,4 +1,4 @@
-#include "framework/TicketWinsNotice.h"
+#include "screens/entry/TicketWinsNotice.h"
 
 #include "framework/DialogHost.h"
 #include "history/HistoryDatabase.h"
