@@ -1,14 +1,14 @@
 #include "screens/analyses/RandomCommands.h"
 
-#include "analyses/RandomNumbers.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
+#include "screens/analyses/RandomSet.h"
 
 namespace morvane {
 
 void GenerateNewRandomNumbers(ScreenHost& app, ScreenWindow& window, int) {
     window.InvalidateDrawingArea();
-    app.state.RandomSet = app.state.RandomGenerator.GenerateRandomSet(app.state.history.game);
+    RandomSetOf(app.state).Draw(app.state.history.game);
 }
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/RandomSet.h"
 
 namespace morvane {
 namespace {
@@ -45,7 +46,7 @@ RandomNumbersScreen::RandomNumbersScreen(ScreenHost& app, const ScreenIdentity& 
 
 void RandomNumbersScreen::Paint(DeviceContext& dc) {
     FrameBox(dc, 1, 1, 636, 438, 3, colour::Magenta);
-    NumberSet& set = state().RandomSet;
+    NumberSet& set = RandomSetOf(state()).set;
     const int count = state().history.game.drawn;
     SortRandomSet(set, count);
     for (int j = 0; j < count; ++j) {

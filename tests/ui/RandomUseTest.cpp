@@ -33,6 +33,7 @@
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/ConjunctionAnalyzerScreen.h"
+#include "screens/analyses/RandomSet.h"
 #include "screens/entry/DrawEntryScreen.h"
 #include "support/GameHistories.h"
 #include "support/Harness.h"
@@ -115,7 +116,7 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
         EXPECT_LE(h.state.SelectedDraw, history.TotalDraws);
     }
     // The random set holds the game's count of distinct numbers of its range.
-    const auto& set = h.state.RandomSet;
+    const auto& set = RandomSetOf(h.state).set;
     for (int i = 0; i < int(set.size()); ++i) {
         if (i >= game.drawn) {
             EXPECT_EQ(set[i], 0) << i;
