@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "analyses/screens/ControlCommands.h"
-#include "analyses/screens/RandomCommands.h"
 #include "app/GameCommands.h"
-#include "app/PlayerCommands.h"
 #include "app/ShellCommands.h"
-#include "app/TicketsWindow.h"
-#include "app/WheelsWindow.h"
-#include "history/screens/NavigationCommands.h"
+#include "player/PlayerCommands.h"
+#include "player/TicketsWindow.h"
+#include "player/WheelsWindow.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/ControlCommands.h"
+#include "screens/analyses/RandomCommands.h"
+#include "screens/history/NavigationCommands.h"
 
 namespace morvane {
 

@@ -15,8 +15,8 @@
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SelectionsFit.h"
-#include "framework/TicketWinsNotice.h"
 #include "history/HistoryDatabase.h"
+#include "screens/entry/TicketWinsNotice.h"
 
 namespace morvane {
 namespace {

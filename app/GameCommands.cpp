@@ -6,10 +6,10 @@
 
 #include "app/GameSetting.h"
 #include "app/MainMenuWindow.h"
-#include "app/PlayerCommands.h"
 #include "app/StartUp.h"
-#include "chance/window/PlayerWindow.h"
 #include "framework/ScreenHost.h"
+#include "player/PlayerCommands.h"
+#include "player/PlayerWindow.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {

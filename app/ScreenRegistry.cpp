@@ -4,19 +4,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
-#include "analyses/screens/FrequencyAnalyzerScreen.h"
-#include "analyses/screens/FrequencyChartScreen.h"
-#include "analyses/screens/OverdueChartScreen.h"
-#include "analyses/screens/PatternsScreen.h"
-#include "analyses/screens/RandomNumbersScreen.h"
-#include "analyses/screens/RegressionAnalyzerScreen.h"
-#include "analyses/screens/SkippingHabitScreen.h"
-#include "analyses/screens/TrendGraphScreen.h"
-#include "entry/screens/DrawEntryScreen.h"
-#include "history/screens/ChartDateScreen.h"
-#include "history/screens/EntryDateScreen.h"
-#include "history/screens/GraphDateScreen.h"
+#include "screens/analyses/ConjunctionAnalyzerScreen.h"
+#include "screens/analyses/FrequencyAnalyzerScreen.h"
+#include "screens/analyses/FrequencyChartScreen.h"
+#include "screens/analyses/OverdueChartScreen.h"
+#include "screens/analyses/PatternsScreen.h"
+#include "screens/analyses/RandomNumbersScreen.h"
+#include "screens/analyses/RegressionAnalyzerScreen.h"
+#include "screens/analyses/SkippingHabitScreen.h"
+#include "screens/analyses/TrendGraphScreen.h"
+#include "screens/entry/DrawEntryScreen.h"
+#include "screens/history/ChartDateScreen.h"
+#include "screens/history/EntryDateScreen.h"
+#include "screens/history/GraphDateScreen.h"
 
 namespace morvane {
 namespace {

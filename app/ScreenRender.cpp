@@ -8,14 +8,15 @@
 #include <string>
 
 #include "analyses/RandomNumbers.h"
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
-#include "analyses/screens/PatternsScreen.h"
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
 #include "app/PaletteImage.h"
 #include "app/ScreenRegistry.h"
 #include "framework/ScreenWindow.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/ConjunctionAnalyzerScreen.h"
+#include "screens/analyses/PatternsScreen.h"
+#include "screens/analyses/RandomSet.h"
 
 namespace morvane {
 namespace {
@@ -98,8 +99,8 @@ QImage RenderScreen(const SharedState& startUp, const ScreenEntry& screen,
                     const RenderSettings& settings) {
     SharedState state = startUp;
     if (settings.seed) {
-        state.RandomGenerator = RandomSetGenerator(*settings.seed);
-        state.RandomSet = state.RandomGenerator.GenerateRandomSet(state.history.game);
+        RandomSetOf(state).generator = RandomSetGenerator(*settings.seed);
+        RandomSetOf(state).Draw(state.history.game);
     }
     SilentDialogHost dialogs;
     App app(state, dialogs);

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include "analyses/RandomNumbers.h"
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/RandomSet.h"
 
 namespace morvane {
 namespace {
@@ -73,7 +73,7 @@ std::string HistoryDatabasePath(const Game& game) { return DataFolder() + "/" + 
 std::string PrepareSharedState(SharedState& state, GameId game) {
     state.ScreenState = Screen::MainMenu;
     const std::string problem = LoadHistory(state, GameOf(game));
-    state.RandomSet = state.RandomGenerator.GenerateRandomSet(state.history.game);
+    RandomSetOf(state).Draw(state.history.game);
     state.history.ClearBlankRow();
     state.TestedNumber = 1;
     state.BonusMode = BonusMode::Included;

@@ -15,6 +15,7 @@
 #include "app/ScreenRegistry.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SharedState.h"
+#include "screens/analyses/RandomSet.h"
 
 namespace morvane::bench {
 
@@ -25,7 +26,7 @@ struct BenchProgram {
 
     BenchProgram() {
         state.history = InitialHistory();
-        state.RandomSet = {3, 9, 17, 25, 33, 41, 47};
+        RandomSetOf(state).set = {3, 9, 17, 25, 33, 41, 47};
         app = std::make_unique<App>(state, dialogs);
     }
     // Opens the screen of a main menu button, as the user would.

@@ -8,11 +8,11 @@
 #include <random>
 
 #include "BenchProgram.h"
-#include "app/PlayerCommands.h"
 #include "chance/IsItChance.h"
 #include "chance/Odds.h"
 #include "chance/PrizeGames.h"
-#include "chance/window/PlayerWindow.h"
+#include "player/PlayerCommands.h"
+#include "player/PlayerWindow.h"
 #include "report/ReportFormats.h"
 #include "report/ReportTables.h"
 #include "resources/CommandIds.h"

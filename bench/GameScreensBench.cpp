@@ -8,6 +8,7 @@
 
 #include "BenchProgram.h"
 #include "analyses/RandomNumbers.h"
+#include "screens/analyses/RandomSet.h"
 #include "support/GameHistories.h"
 
 namespace morvane {
@@ -31,7 +32,7 @@ void BM_GameScreenPaint(benchmark::State& st, const ScreenEntry* screen, const G
     bench::BenchProgram p;
     p.state.history = game->make();
     p.state.history.ClearBlankRow();
-    p.state.RandomSet = RandomSetGenerator(1).GenerateRandomSet(p.state.history.game);
+    RandomSetOf(p.state).set = RandomSetGenerator(1).GenerateRandomSet(p.state.history.game);
     const bool sub = screen->parent != Screen::MainMenu;
     p.app->Click(p.app->MainMenu(), sub ? ScreenEntryOf(screen->parent)->mainMenuButton : screen->mainMenuButton);
     p.Screen().FlushPaint();

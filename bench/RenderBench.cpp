@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/ScreenRender.h"
 #include "app/StartUp.h"
+#include "screens/analyses/RandomSet.h"
 
 namespace morvane {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 SharedState StartUp() {
     SharedState state;
     PrepareSharedState(state);
-    state.RandomSet = {3, 9, 17, 25, 33, 41, 47};
+    RandomSetOf(state).set = {3, 9, 17, 25, 33, 41, 47};
     return state;
 }
 

@@ -7,7 +7,7 @@ namespace morvane {
 void FitSelectionsToGame(SharedState& s, const GameShape& before) {
     const GameShape& now = s.history.game;
     if (now == before) return;
-    s.RandomSet = s.RandomGenerator.GenerateRandomSet(now);
+    s.owned.GameShapeChanged(now);
     s.TestedNumber = std::clamp(s.TestedNumber, 1, now.numbers);
 }
 

@@ -5,8 +5,9 @@
 
 namespace morvane {
 
-// When the game's shape differs from `before`, the random set is drawn again
-// from the new range and the tested number is kept inside it.
+// When the game's shape differs from `before`, the states screens own are
+// told (the random set is drawn again from the new range) and the tested
+// number is kept inside it.
 void FitSelectionsToGame(SharedState& s, const GameShape& before);
 
 }  // namespace morvane

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "analyses/RandomNumbers.h"
+#include "framework/ScreenOwnedStates.h"
 #include "history/DrawHistory.h"
 #include "resources/CommandIds.h"
 
@@ -26,9 +26,8 @@ struct SharedState {
     std::string DateText;
     std::string DateCountText;
 
-    NumberSet RandomSet{};
-    // Draws every RandomSet of the run; a fixed seed makes the sets repeatable.
-    RandomSetGenerator RandomGenerator;
+    // What screens keep of their own (the random numbers screen its set).
+    ScreenOwnedStates owned;
 
     // The database that saves go to, and why saving is off for this run
     // (empty while it is on).

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "entry/EntryRules.h"
-#include "entry/screens/DrawEntryScreen.h"
-#include "entry/screens/EntryGrid.h"
 #include "resources/CommandIds.h"
+#include "screens/entry/DrawEntryScreen.h"
+#include "screens/entry/EntryGrid.h"
 #include "support/Harness.h"
 
 namespace morvane::testing {

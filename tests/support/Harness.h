@@ -19,6 +19,7 @@
 #include "framework/ScreenWindow.h"
 #include "framework/SharedState.h"
 #include "resources/DialogResource.h"
+#include "screens/analyses/RandomSet.h"
 #include "support/GameHistories.h"
 #include "support/NamedModes.h"
 #include "text/FormatNumber.h"
@@ -115,7 +116,7 @@ struct Harness {
         if (draws == GameDraws::WholeLife) {
             state.history = WholeLifeHistory(game);
             state.history.ClearBlankRow();
-            state.RandomSet = state.RandomGenerator.GenerateRandomSet(state.history.game);
+            RandomSetOf(state).Draw(state.history.game);
         }
         app = std::make_unique<App>(state, dialogs);
         AttachTextLog(app->MainMenu());

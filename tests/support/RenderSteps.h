@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <string>
 
-#include "app/RenderCommand.h"
+#include "cli/RenderCommand.h"
 #include "support/Harness.h"
 
 namespace morvane::testing {

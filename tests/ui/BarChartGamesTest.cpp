@@ -9,15 +9,15 @@
 #include <span>
 #include <string>
 
-#include "analyses/screens/BarChart.h"
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
-#include "analyses/screens/FrequencyChartScreen.h"
 #include "framework/SystemFont.h"
 #include "history/DateTexts.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "report/ReportTables.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/BarChart.h"
+#include "screens/analyses/ConjunctionAnalyzerScreen.h"
+#include "screens/analyses/FrequencyChartScreen.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/ConjunctionAnalyzerScreen.h"
 #include "support/DrawRows.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"

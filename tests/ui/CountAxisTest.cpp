@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/ConjunctionAnalysis.h"
-#include "analyses/screens/CountAxis.h"
+#include "screens/analyses/CountAxis.h"
 #include "support/DrawRows.h"
 #include "support/NamedModes.h"
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "entry/screens/DrawEntryScreen.h"
-#include "entry/screens/EntryGrid.h"
 #include "history/DateTexts.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
-#include "history/screens/DrawNumberBoxes.h"
 #include "resources/CommandIds.h"
+#include "screens/entry/DrawEntryScreen.h"
+#include "screens/entry/EntryGrid.h"
+#include "screens/history/DrawNumberBoxes.h"
 #include "support/ActiveHarness.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/ScreenRegistry.h"
-#include "history/screens/NavigationCommands.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"
+#include "screens/history/NavigationCommands.h"
 #include "support/Harness.h"
 #include "support/TestHistories.h"
 

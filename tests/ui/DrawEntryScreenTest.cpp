@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "entry/screens/DrawEntryScreen.h"
-#include "entry/screens/EntryGrid.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
+#include "screens/entry/DrawEntryScreen.h"
+#include "screens/entry/EntryGrid.h"
 #include "support/EntryHelpers.h"
 #include "support/Harness.h"
 #include "support/TestHistories.h"

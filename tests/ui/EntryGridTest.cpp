@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "entry/screens/EntryGrid.h"
 #include "history/GameShape.h"
+#include "screens/entry/EntryGrid.h"
 
 namespace morvane {
 namespace {

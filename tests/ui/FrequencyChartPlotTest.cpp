@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "analyses/FrequencyChart.h"
-#include "analyses/screens/FrequencyChartPlot.h"
 #include "history/DrawHistory.h"
+#include "screens/analyses/FrequencyChartPlot.h"
 #include "support/DrawFixtures.h"
 #include "support/NamedModes.h"
 

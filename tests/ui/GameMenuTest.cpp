@@ -20,11 +20,12 @@
 #include <vector>
 
 #include "app/GameSetting.h"
-#include "entry/screens/DrawEntryScreen.h"
 #include "framework/MainFrame.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"
+#include "screens/analyses/RandomSet.h"
+#include "screens/entry/DrawEntryScreen.h"
 #include "support/ActiveHarness.h"
 #include "support/Drops.h"
 #include "support/GameHistories.h"
@@ -277,10 +278,11 @@ std::string WriteOfficialFile(const testing::TempDir& dir, const testing::Offici
 }
 
 // Whether the random set's numbers are distinct and inside 1..numbers.
-bool RandomSetIn(const SharedState& s, int numbers) {
+bool RandomSetIn(SharedState& s, int numbers) {
+    const NumberSet& set = RandomSetOf(s).set;
     std::set<int> seen;
     for (int i = 0; i < s.history.game.drawn; ++i)
-        if (s.RandomSet[i] < 1 || s.RandomSet[i] > numbers || !seen.insert(s.RandomSet[i]).second) return false;
+        if (set[i] < 1 || set[i] > numbers || !seen.insert(set[i]).second) return false;
     return true;
 }
 
@@ -290,7 +292,7 @@ constexpr NumberSet kSetWithFifty{44, 45, 46, 47, 48, 49, 50};
 TEST_F(GameMenu, DroppingTheOfficialFileOnAnEmptyGameBringsItsAnalysesToLife) {
     Harness h(GameId::Max, GameDraws::None);
     ASSERT_EQ(EnabledButtons(h.app->MainMenu()).size(), std::size(kButtonsThatStay));
-    h.state.RandomSet = kSetWithFifty;
+    RandomSetOf(h.state).set = kSetWithFifty;
     const testing::TempDir dir;
     const testing::OfficialFile file = testing::WholeLifeFile(GameOf(GameId::Max), "2012-12-31");
     h.dialogs.confirmations = {true};
@@ -334,7 +336,7 @@ TEST_F(GameMenu, EnteringTheFirstDrawOfAnEmptyGameBringsItsAnalysesToLife) {
     for (const GameId id : {GameId::Max, GameId::Lotto649}) {
         SCOPED_TRACE(GameOf(id).name);
         Harness h(id, GameDraws::None);
-        if (id == GameId::Max) h.state.RandomSet = kSetWithFifty;
+        if (id == GameId::Max) RandomSetOf(h.state).set = kSetWithFifty;
         EnterAndSaveTheNextDraw(h);
         ASSERT_EQ(h.state.history.TotalDraws, 1);
         EXPECT_TRUE(RandomSetIn(h.state, 49));
@@ -353,7 +355,7 @@ TEST_F(GameMenu, EnteringTheFirstDrawOfAnEmptyGameBringsItsAnalysesToLife) {
 // drawn again from 1..49.
 TEST_F(GameMenu, AnEmptyGameReadAgainTakesTheRangeOfTheDrawsFound) {
     Harness h(GameId::Max, GameDraws::None);
-    h.state.RandomSet = kSetWithFifty;
+    RandomSetOf(h.state).set = kSetWithFifty;
     const DrawHistory imported = testing::WholeLifeHistory(GameId::Max, "2012-12-31");
     Save(imported);
     EnterAndSaveTheNextDraw(h);

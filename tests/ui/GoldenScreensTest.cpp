@@ -7,8 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "entry/screens/EntryGrid.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/RandomSet.h"
+#include "screens/entry/EntryGrid.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"
 
@@ -77,12 +78,12 @@ const GoldenCase kCases[] = {
      [](Harness& h) { Clicks(h, {Button::OpenSkippingHabit, Button::BonusExcluded, Button::NumberUp}); }},
     {"random-numbers",
      [](Harness& h) {
-         h.state.RandomSet = {3, 9, 17, 25, 33, 41, 47};
+         RandomSetOf(h.state).set = {3, 9, 17, 25, 33, 41, 47};
          Clicks(h, {Button::OpenRandomNumbers});
      }},
     {"random-numbers-other-set",
      [](Harness& h) {
-         h.state.RandomSet = {46, 1, 20, 38, 12, 7, 29};
+         RandomSetOf(h.state).set = {46, 1, 20, 38, 12, 7, 29};
          Clicks(h, {Button::OpenRandomNumbers});
      }},
     {"frequency-chart",

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/DataCommands.h"
+#include "cli/DataCommands.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
 #include "support/ResultsFiles.h"

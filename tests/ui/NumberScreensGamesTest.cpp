@@ -11,14 +11,15 @@
 #include "analyses/GamePeriods.h"
 #include "analyses/RandomNumbers.h"
 #include "analyses/TrendGraph.h"
-#include "analyses/screens/DrawColumns.h"
-#include "analyses/screens/PatternsScreen.h"
 #include "app/ShellCommands.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogResource.h"
 #include "resources/MenuResource.h"
+#include "screens/analyses/DrawColumns.h"
+#include "screens/analyses/PatternsScreen.h"
+#include "screens/analyses/RandomSet.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
@@ -75,7 +76,7 @@ const GoldenCase kCases[] = {
     {"max-trend-graph", GameId::Max, [](Harness& h) { OpenTrendFrom(h, GameId::Max, "2024-01-02"); }},
     {"max-random-numbers", GameId::Max,
      [](Harness& h) {
-         h.state.RandomSet = {3, 9, 17, 25, 33, 41, 50};
+         RandomSetOf(h.state).set = {3, 9, 17, 25, 33, 41, 50};
          Clicks(h, {Button::OpenRandomNumbers});
      }},
     {"649-regression", GameId::Lotto649, [](Harness& h) { Clicks(h, {Button::OpenRegressionAnalyzer}); }},
@@ -85,7 +86,7 @@ const GoldenCase kCases[] = {
      [](Harness& h) { OpenTrendFrom(h, GameId::Lotto649, "2025-06-04"); }},
     {"649-random-numbers", GameId::Lotto649,
      [](Harness& h) {
-         h.state.RandomSet = {3, 9, 17, 25, 38, 49, 0};
+         RandomSetOf(h.state).set = {3, 9, 17, 25, 38, 49, 0};
          Clicks(h, {Button::OpenRandomNumbers});
      }},
 };
@@ -405,7 +406,7 @@ TEST(NumberScreensRandom, TheButtonDrawsTheGamesSet) {
         OpenFromMainMenu(*h, Screen::RandomNumbers);
         h->Click(Button::GenerateRandom);
         h->Painted();
-        const NumberSet& set = h->state.RandomSet;
+        const NumberSet& set = RandomSetOf(h->state).set;
         EXPECT_TRUE(std::is_sorted(set.begin(), set.begin() + g.drawn));
         EXPECT_GE(set[0], 1);
         EXPECT_LE(set[g.drawn - 1], g.numbers);

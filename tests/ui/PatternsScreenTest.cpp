@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "analyses/screens/PatternsScreen.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/PatternsScreen.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
 

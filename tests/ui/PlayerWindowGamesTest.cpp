@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QStandardItemModel>
 
-#include "app/PlayerCommands.h"
-#include "chance/window/ChanceView.h"
-#include "chance/window/OddsView.h"
-#include "chance/window/PlayerWindow.h"
+#include "player/ChanceView.h"
+#include "player/OddsView.h"
+#include "player/PlayerCommands.h"
+#include "player/PlayerWindow.h"
 #include "resources/CommandIds.h"
 #include "support/DrawFixtures.h"
 #include "support/Harness.h"

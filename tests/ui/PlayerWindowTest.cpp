@@ -16,12 +16,12 @@
 #include <QTableView>
 #include <QTranslator>
 
-#include "app/PlayerCommands.h"
-#include "chance/window/ChanceView.h"
-#include "chance/window/CountsChart.h"
-#include "chance/window/OddsView.h"
-#include "chance/window/PlayerWindow.h"
-#include "chance/window/SortedTable.h"
+#include "player/ChanceView.h"
+#include "player/CountsChart.h"
+#include "player/OddsView.h"
+#include "player/PlayerCommands.h"
+#include "player/PlayerWindow.h"
+#include "player/SortedTable.h"
 #include "resources/MenuResource.h"
 #include "support/ActiveHarness.h"
 #include "support/DrawFixtures.h"

@@ -5,6 +5,7 @@
 
 #include "analyses/RandomNumbers.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/RandomSet.h"
 #include "support/Harness.h"
 #include "support/RandomSetStatistics.h"
 
@@ -37,11 +38,11 @@ const Rows kSeven{"###", "..#", "..#", ".#.", ".#.", "#..", "#.."};
 
 TEST(RandomNumbersScreen, ShowsTheSetSortedInLargeDigits) {
     Harness h;
-    h.state.RandomSet = {47, 10, 30, 7, 20, 40, 1};
+    RandomSetOf(h.state).set = {47, 10, 30, 7, 20, 40, 1};
     h.Click(Button::OpenRandomNumbers);
     ScreenWindow& w = h.Painted();
     EXPECT_EQ(h.state.ScreenState, Screen::RandomNumbers);
-    EXPECT_EQ(h.state.RandomSet, (NumberSet{1, 7, 10, 20, 30, 40, 47}));
+    EXPECT_EQ(RandomSetOf(h.state).set, (NumberSet{1, 7, 10, 20, 30, 40, 47}));
     EXPECT_TRUE(w.TextLog().empty());
 
     EXPECT_EQ(Glyph(w, 1, true, colour::Orange), kBlank);  // 7: no tens digit
@@ -65,7 +66,7 @@ TEST(RandomNumbersScreen, ShowsTheSetSortedInLargeDigits) {
 // share one pixel line.
 TEST(RandomNumbersScreen, DigitCellsHaveTheirExactExtent) {
     Harness h;
-    h.state.RandomSet = {1, 7, 10, 20, 30, 40, 47};
+    RandomSetOf(h.state).set = {1, 7, 10, 20, 30, 40, 47};
     h.Click(Button::OpenRandomNumbers);
     ScreenWindow& w = h.Painted();
     // Box 0, the 1: the middle column of the units place, rows 0..6.
@@ -90,13 +91,13 @@ TEST(RandomNumbersScreen, DigitCellsHaveTheirExactExtent) {
 
 TEST(RandomNumbersScreen, GenerateDrawsANewSetAndExitKeepsIt) {
     Harness h;
-    const NumberSet first = h.state.RandomSet;
+    const NumberSet first = RandomSetOf(h.state).set;
     EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 7u);
     h.Click(Button::OpenRandomNumbers);
     h.Painted();
     h.Click(Button::GenerateRandom);
     h.Painted();
-    const NumberSet second = h.state.RandomSet;
+    const NumberSet second = RandomSetOf(h.state).set;
     NumberSet sortedFirst = first;
     SortRandomSet(sortedFirst);
     EXPECT_NE(second, sortedFirst);
@@ -105,7 +106,7 @@ TEST(RandomNumbersScreen, GenerateDrawsANewSetAndExitKeepsIt) {
     EXPECT_EQ(h.state.ScreenState, Screen::MainMenu);
     h.Click(Button::OpenRandomNumbers);
     h.Painted();
-    EXPECT_EQ(h.state.RandomSet, second);
+    EXPECT_EQ(RandomSetOf(h.state).set, second);
 }
 
 // Presses as fast as the program takes them, many within one hundredth of a
@@ -118,7 +119,7 @@ TEST(RandomNumbersScreen, QuickPressesDrawIndependentFairSets) {
     for (int press = 0; press < 1000; ++press) {
         h.Click(Button::GenerateRandom);
         h.Painted();
-        stats.Add(h.state.RandomSet);
+        stats.Add(RandomSetOf(h.state).set);
     }
     EXPECT_LT(stats.ChiSquare(), testing::kChiSquare46At1e6);
     EXPECT_LT(std::abs(stats.SharedDeviation()), 5.0) << stats.Shared() << " shared";

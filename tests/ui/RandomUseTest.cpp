@@ -21,19 +21,20 @@
 #include <set>
 
 #include "analyses/PatternGrid.h"
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
 #include "app/GameCommands.h"
 #include "app/GameSetting.h"
 #include "app/MainMenuWindow.h"
 #include "app/StartUp.h"
 #include "entry/EntryRules.h"
-#include "entry/screens/DrawEntryScreen.h"
 #include "framework/MainFrame.h"
 #include "history/DateTexts.h"
 #include "history/GameCalendar.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/ConjunctionAnalyzerScreen.h"
+#include "screens/analyses/RandomSet.h"
+#include "screens/entry/DrawEntryScreen.h"
 #include "support/GameHistories.h"
 #include "support/Harness.h"
 #include "text/FormatNumber.h"
@@ -115,7 +116,7 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
         EXPECT_LE(h.state.SelectedDraw, history.TotalDraws);
     }
     // The random set holds the game's count of distinct numbers of its range.
-    const auto& set = h.state.RandomSet;
+    const auto& set = RandomSetOf(h.state).set;
     for (int i = 0; i < int(set.size()); ++i) {
         if (i >= game.drawn) {
             EXPECT_EQ(set[i], 0) << i;

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "analyses/RandomNumbers.h"
-#include "app/CommandLine.h"
-#include "app/RenderCommand.h"
 #include "app/ScreenRender.h"
+#include "cli/CommandLine.h"
+#include "cli/RenderCommand.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/RandomSet.h"
 #include "support/Harness.h"
 #include "support/RenderSteps.h"
 #include "support/TempDir.h"
@@ -128,7 +129,7 @@ TEST(RenderCommand, ThePngIsTheWindowInTheSameState) {
          {"--seed", "42"},
          {Button::OpenRandomNumbers},
          [](Harness& h) {
-             h.state.RandomSet = RandomSetGenerator(42).GenerateRandomSet(), Click(h, Button::OpenRandomNumbers);
+             RandomSetOf(h.state).set = RandomSetGenerator(42).GenerateRandomSet(), Click(h, Button::OpenRandomNumbers);
          }},
     };
     const TempDir dir;
@@ -176,7 +177,7 @@ TEST(RenderCommand, AllWritesEveryScreenInItsOpeningState) {
     for (const Opening& o : openings) {
         SCOPED_TRACE(o.screen);
         Harness h;
-        h.state.RandomSet = RandomSetGenerator(7).GenerateRandomSet();
+        RandomSetOf(h.state).set = RandomSetGenerator(7).GenerateRandomSet();
         for (int id : o.buttons) Click(h, id);
         const std::string file = dir.File(std::string("gallery/") + o.screen + ".png");
         EXPECT_EQ(Png(file), WindowPicture(h));

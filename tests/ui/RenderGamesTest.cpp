@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "analyses/RandomNumbers.h"
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
-#include "analyses/screens/PatternsScreen.h"
-#include "app/CommandLine.h"
 #include "app/ScreenRegistry.h"
+#include "cli/CommandLine.h"
 #include "exchange/HistoryStatus.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/ConjunctionAnalyzerScreen.h"
+#include "screens/analyses/PatternsScreen.h"
+#include "screens/analyses/RandomSet.h"
 #include "support/Harness.h"
 #include "support/RenderSteps.h"
 #include "support/TempDir.h"
@@ -160,7 +161,7 @@ TEST(RenderGames, LottoMaxScreensAreTheWindowsAfterTheSameSteps) {
             {"random",
              {"--seed", "42"},
              [](Harness& h) {
-                 h.state.RandomSet = RandomSetGenerator(42).GenerateRandomSet(h.state.history.game);
+                 RandomSetOf(h.state).set = RandomSetGenerator(42).GenerateRandomSet(h.state.history.game);
                  Click(h, Button::OpenRandomNumbers);
              }},
         });
@@ -234,7 +235,7 @@ TEST(RenderGames, Lotto649ScreensAreTheWindowsAfterTheSameSteps) {
             {"random",
              {"--seed", "7"},
              [](Harness& h) {
-                 h.state.RandomSet = RandomSetGenerator(7).GenerateRandomSet(h.state.history.game);
+                 RandomSetOf(h.state).set = RandomSetGenerator(7).GenerateRandomSet(h.state.history.game);
                  Click(h, Button::OpenRandomNumbers);
              }},
         });
@@ -252,7 +253,7 @@ TEST(RenderGames, AllWritesEveryScreenOfTheGameAsItOpens) {
         for (const ScreenEntry& s : ScreenEntries()) {
             SCOPED_TRACE(s.render.name);
             Harness h(game);
-            h.state.RandomSet = RandomSetGenerator(3).GenerateRandomSet(h.state.history.game);
+            RandomSetOf(h.state).set = RandomSetGenerator(3).GenerateRandomSet(h.state.history.game);
             if (s.parent != Screen::MainMenu) Click(h, ScreenEntryOf(s.parent)->mainMenuButton);
             Click(h, s.parent != Screen::MainMenu ? Button::OpenSubScreen : s.mainMenuButton);
             EXPECT_EQ(Png(dir.File("all/" + std::string(s.render.name) + ".png")), WindowPicture(h));
@@ -309,7 +310,7 @@ TEST(RenderGames, AGameWithNoDrawsRefusesTheScreensOfTheDraws) {
     const std::string random = dir.File("random.png");
     ASSERT_EQ(Render({"random", "--game", "649", "--seed", "5", "-o", QString::fromStdString(random)}), ExitOk);
     Harness h(GameId::Lotto649, testing::GameDraws::None);
-    h.state.RandomSet = RandomSetGenerator(5).GenerateRandomSet(h.state.history.game);
+    RandomSetOf(h.state).set = RandomSetGenerator(5).GenerateRandomSet(h.state.history.game);
     Click(h, Button::OpenRandomNumbers);
     EXPECT_EQ(Png(random), WindowPicture(h));
 

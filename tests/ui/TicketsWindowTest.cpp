@@ -15,12 +15,12 @@
 #include <fstream>
 
 #include "app/StartUp.h"
-#include "app/TicketEditDialog.h"
-#include "app/TicketTableModel.h"
-#include "app/TicketsWindow.h"
 #include "history/HistoryDatabase.h"
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
+#include "player/TicketEditDialog.h"
+#include "player/TicketTableModel.h"
+#include "player/TicketsWindow.h"
 #include "resources/CommandIds.h"
 #include "support/Drops.h"
 #include "support/EntryHelpers.h"

@@ -14,8 +14,8 @@
 #include <chrono>
 
 #include "app/StartUp.h"
-#include "app/WheelsWindow.h"
 #include "history/HistoryDatabase.h"
+#include "player/WheelsWindow.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
 #include "wheels/WheelProof.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/WindowOptions.h"
+#include "cli/CommandLine.h"
+#include "cli/WindowOptions.h"
 
 namespace morvane {
 namespace {

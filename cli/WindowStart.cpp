@@ -1,0 +1,88 @@
+#include "cli/WindowStart.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/App.h"
+#include "app/GameSetting.h"
+#include "app/RaiseChannel.h"
+#include "app/SingleInstance.h"
+#include "app/StartUp.h"
+#include "cli/CommandLine.h"
+#include "cli/WindowOptions.h"
+#include "framework/DialogHost.h"
+#include "framework/MainFrame.h"
+#include "framework/SharedState.h"
+
+namespace morvane {
+namespace {
+
+QtMessageHandler gQtHandler = nullptr;
+
+void SayNoDisplay() { std::fprintf(stderr, "morvane: %s\n", NoDisplayMessage().c_str()); }
+
+// While the window system starts, a platform that cannot (no X server
+// answers, no such plugin) is told as no display, not as Qt's abort; what
+// Qt warned of before says which.
+void StartingMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        gQtHandler(type, context, text);
+        return;
+    }
+    SayNoDisplay();
+    std::fflush(stderr);
+    std::_Exit(ExitUsage);
+}
+
+std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
+    gQtHandler = qInstallMessageHandler(StartingMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(gQtHandler);
+    QApplication::setDesktopFileName(QStringLiteral("org.morvane.Morvane"));
+    return application;
+}
+
+}  // namespace
+
+int RunWindow(int& argc, char** argv) {
+    const WindowArguments arguments = ReadWindowArguments(argc, argv);
+    if (HasNoDisplay(arguments)) {
+        SayNoDisplay();
+        return ExitUsage;
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // One copy per data folder; a second start brings the running window forward.
+    const std::string dataFolder = DataFolder();
+    SingleInstance instance(dataFolder);
+    const std::string socket = RaiseSocketPath(dataFolder);
+    if (instance.Result() == SingleInstance::State::Running) {
+        SendRaise(socket);
+        return ExitOk;
+    }
+    const bool refused = instance.Result() == SingleInstance::State::Unusable;
+    const std::string refusal = instance.Problem() + "; the program does not start.";
+    if (refused) std::fprintf(stderr, "morvane: %s\n", refusal.c_str());
+    const std::unique_ptr<QApplication> application = StartWindowSystem(argc, argv);
+    ModalDialogHost dialogs;
+    if (refused) {
+        // Started from the desktop, standard error is seen by nobody.
+        dialogs.Message(nullptr, "Morvane", "Morvane cannot start: " + refusal);
+        return ExitRefused;
+    }
+    SharedState state;
+    // --game shows its game for this run alone; without it, the one shown last.
+    const std::string problem = PrepareSharedState(state, arguments.game.value_or(RememberedGame()));
+    App app(state, dialogs);
+    RaiseListener raise(socket, [&app] { app.Frame().BringToFront(); });
+    app.Frame().PlaceOnScreen();
+    app.Frame().show();
+    ReportStartUpProblem(app, problem);
+    QApplication::exec();
+    return ExitOk;
+}
+
+}  // namespace morvane

@@ -1,0 +1,228 @@
+#include "player/TicketsWindow.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "framework/DialogHost.h"
+#include "framework/MainFrame.h"
+#include "framework/ScreenHost.h"
+#include "framework/SharedState.h"
+#include "history/HistoryDatabase.h"
+#include "history/IsoDates.h"
+#include "history/TicketStore.h"
+#include "player/TicketEditDialog.h"
+#include "player/TicketTableModel.h"
+
+namespace morvane {
+namespace {
+
+constexpr const char* kTitle = "Morvane";
+
+QString DrawText(int draw) { return QString::fromStdString(IsoDateOfDraw(draw)); }
+
+// A translated sentence with the core's own words in its place.
+std::string Said(const QString& sentence, const std::string& words) {
+    return sentence.arg(QString::fromStdString(words)).toStdString();
+}
+
+}  // namespace
+
+TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs), game_(LottoSuper7Game()) {
+    setWindowTitle(tr("My tickets: %1").arg(QString::fromStdString(game_.name)));
+    model_ = new TicketTableModel(this);
+    table_ = new QTableView(this);
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setTabKeyNavigation(false);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->verticalHeader()->hide();
+
+    auto* add = new QPushButton(tr("&Add..."), this);
+    edit_ = new QPushButton(tr("&Change..."), this);
+    remove_ = new QPushButton(tr("&Remove"), this);
+    auto* close = new QPushButton(tr("C&lose"), this);
+    for (QPushButton* b : {add, edit_, remove_, close}) b->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, &TicketsWindow::AddTicket);
+    connect(edit_, &QPushButton::clicked, this, &TicketsWindow::EditTicket);
+    connect(remove_, &QPushButton::clicked, this, &TicketsWindow::RemoveSelected);
+    connect(close, &QPushButton::clicked, this, &TicketsWindow::reject);
+    connect(table_, &QTableView::activated, this, &TicketsWindow::EditTicket);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, table_);
+    connect(deleteKey, &QShortcut::activated, this, &TicketsWindow::RemoveSelected);
+
+    span_ = new QLabel(this);
+    span_->setWordWrap(true);
+    categories_ = new QTableWidget(kPrizeCategories, 1, this);
+    categories_->setHorizontalHeaderLabels({tr("Wins")});
+    categories_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    categories_->setTabKeyNavigation(false);
+    for (int c = 0; c < kPrizeCategories; ++c)
+        categories_->setVerticalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(PrizeName(static_cast<Prize>(c)))));
+    won_ = new QListWidget(this);
+    best_ = new QLabel(this);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {add, edit_, remove_}) buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto* record = new QGroupBox(tr("Record of the selected ticket (stand-in draws never count)"), this);
+    auto* lists = new QHBoxLayout;
+    auto* categoryColumn = new QVBoxLayout;
+    categoryColumn->addWidget(new QLabel(tr("Wins per category:"), this));
+    categoryColumn->addWidget(categories_);
+    auto* wonColumn = new QVBoxLayout;
+    auto* wonLabel = new QLabel(tr("&Draws it won:"), this);
+    wonLabel->setBuddy(won_);
+    wonColumn->addWidget(wonLabel);
+    wonColumn->addWidget(won_);
+    lists->addLayout(categoryColumn);
+    lists->addLayout(wonColumn, 1);
+    auto* recordLayout = new QVBoxLayout(record);
+    recordLayout->addWidget(span_);
+    recordLayout->addLayout(lists);
+    recordLayout->addWidget(best_);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* tableLabel = new QLabel(tr("&Tickets:"), this);
+    tableLabel->setBuddy(table_);
+    layout->addWidget(tableLabel);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(record, 1);
+    resize(760, 620);
+
+    Reload({});
+}
+
+void TicketsWindow::Reload(const std::string& select) {
+    const LoadedHistory file = ReadHistoryDatabase(state_.HistoryFile);
+    if (file.status == LoadedHistory::Status::Unusable || file.status == LoadedHistory::Status::Inaccessible)
+        dialogs_.Message(this, kTitle, Said(tr("The saved tickets cannot be read: %1."), file.problem));
+    const TicketRecords records(state_.history);
+    std::vector<TicketRecord> all;
+    int selected = 0;
+    for (const SavedTicket& t : TicketsOfGame(file.tickets, game_.name)) {
+        if (t.name == select) selected = static_cast<int>(all.size());
+        all.push_back(records.Of(t));
+    }
+    model_->SetRecords(std::move(all));
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TicketsWindow::ShowRecord,
+            Qt::UniqueConnection);
+    if (model_->rowCount({}) > 0) table_->selectRow(selected);
+    ShowRecord();
+}
+
+TicketEditDialog* TicketsWindow::Editor() const { return editor_; }
+
+int TicketsWindow::SelectedRow() const {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void TicketsWindow::ShowRecord() {
+    const int row = SelectedRow();
+    edit_->setEnabled(row >= 0);
+    remove_->setEnabled(row >= 0);
+    won_->clear();
+    for (int c = 0; c < kPrizeCategories; ++c) categories_->setItem(c, 0, new QTableWidgetItem(QString()));
+    if (row < 0) {
+        span_->setText(tr("No ticket is selected."));
+        best_->clear();
+        return;
+    }
+    const TicketRecord& r = model_->Records()[static_cast<std::size_t>(row)];
+    if (r.span.Empty()) {
+        span_->setText(tr("No draw of the history lies in the span of '%1' yet.").arg(QString::fromStdString(r.ticket.name)));
+    } else {
+        span_->setText(tr("'%1' checked against %n draw(s), %2 to %3; %4 stand-in(s) left out.", nullptr,
+                          r.span.last - r.span.first + 1)
+                           .arg(QString::fromStdString(r.ticket.name), DrawText(r.span.first), DrawText(r.span.last))
+                           .arg(r.standIns.count));
+    }
+    for (int c = 0; c < kPrizeCategories; ++c)
+        categories_->setItem(c, 0, new QTableWidgetItem(QString::number(r.result.perCategory[c])));
+    for (const DrawMatch& m : r.result.wins)
+        won_->addItem(tr("%1  draw %2  %3").arg(DrawText(m.draw)).arg(m.draw + 1).arg(QString::fromLatin1(PrizeName(m.prize))) +
+                      (m.line > 0 ? tr(", line %1").arg(m.line) : QString()));
+    if (r.result.best)
+        best_->setText(tr("Best match: %1 of 7%2 on %3").arg(r.result.best->matches)
+                           .arg(r.result.best->bonus ? tr(" + bonus") : QString(), DrawText(r.result.best->draw)));
+    else
+        best_->setText(tr("Best match: none"));
+}
+
+bool TicketsWindow::CanSave() {
+    if (state_.SavingOff.empty()) return true;
+    dialogs_.Message(this, kTitle, Said(tr("The tickets cannot be saved: %1."), state_.SavingOff));
+    return false;
+}
+
+void TicketsWindow::AddTicket() {
+    if (!CanSave()) return;
+    std::vector<SavedTicket> tickets;
+    for (const TicketRecord& r : model_->Records()) tickets.push_back(r.ticket);
+    OpenEditor({game_.name, FreeTicketName(tickets), {}, DefaultFirstDate(game_, IsoDateToday()), {}, {}}, {});
+}
+
+void TicketsWindow::EditTicket() {
+    const int row = SelectedRow();
+    if (row < 0 || !CanSave()) return;
+    const SavedTicket& t = model_->Records()[static_cast<std::size_t>(row)].ticket;
+    OpenEditor(t, t.name);
+}
+
+void TicketsWindow::OpenEditor(const SavedTicket& ticket, const std::string& oldName) {
+    std::vector<std::string> others;
+    for (const TicketRecord& r : model_->Records())
+        if (r.ticket.name != oldName) others.push_back(r.ticket.name);
+    editor_ = new TicketEditDialog(game_, ticket, std::move(others), this);
+    editor_->setAttribute(Qt::WA_DeleteOnClose);
+    TicketEditDialog* editor = editor_;
+    connect(editor, &QDialog::accepted, this, [this, editor, oldName] { Save(editor->Ticket(), oldName); });
+    editor->open();
+}
+
+void TicketsWindow::Save(const SavedTicket& ticket, const std::string& oldName) {
+    const TicketSave saved = oldName.empty() ? morvane::AddTicket(state_.HistoryFile, game_, ticket)
+                                             : ReplaceTicket(state_.HistoryFile, game_, oldName, ticket);
+    if (saved.status != TicketSave::Status::Saved) {
+        dialogs_.Message(this, kTitle, Said(tr("The ticket was not saved: %1."), saved.problem));
+        Reload(oldName);
+        return;
+    }
+    Reload(ticket.name);
+}
+
+void TicketsWindow::RemoveSelected() {
+    const int row = SelectedRow();
+    if (row < 0 || !CanSave()) return;
+    const std::string name = model_->Records()[static_cast<std::size_t>(row)].ticket.name;
+    if (!dialogs_.Confirm(this, kTitle, Said(tr("Remove the ticket %1?"), Quoted(name)), tr("Remove").toStdString()))
+        return;
+    const TicketSave removed = RemoveTicket(state_.HistoryFile, game_, name);
+    if (removed.status != TicketSave::Status::Saved)
+        dialogs_.Message(this, kTitle, Said(tr("The ticket was not removed: %1."), removed.problem));
+    Reload({});
+}
+
+void OpenMyTickets(ScreenHost& app, ScreenWindow&, int) {
+    if (app.state.ScreenState != Screen::MainMenu) return;
+    auto* window = new TicketsWindow(app.state, app.dialogs, &app.Frame());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
+}  // namespace morvane

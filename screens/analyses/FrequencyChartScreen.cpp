@@ -1,0 +1,91 @@
+#include "screens/analyses/FrequencyChartScreen.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "framework/Primitives.h"
+#include "framework/SharedState.h"
+#include "history/DateTexts.h"
+#include "resources/CommandIds.h"
+#include "screens/analyses/BarChart.h"
+#include "screens/analyses/FrequencyChartPlot.h"
+#include "text/FormatNumber.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::array<ButtonLayout, 3> kButtons{{
+    {.id = Button::BonusIncluded, .caption = "Bonus INCL",
+     .x = 373, .y = 396, .width = 95, .height = 40},
+    {.id = Button::BonusExcluded, .caption = "Bonus EXCL",
+     .x = 468, .y = 396, .width = 95, .height = 40},
+    {.id = Button::ExitSubScreen, .caption = "Exit", .x = 563, .y = 396, .width = 70, .height = 40},
+}};
+
+// The line naming a number's draws in play, on the row of the From date.
+struct InPlayLine {
+    int labelX = 228;
+    int countX = 295;
+    int y = 395;
+};
+constexpr InPlayLine kInPlay{};
+
+}  // namespace
+
+FrequencyChartScreen::FrequencyChartScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kButtons) {}
+
+void FrequencyChartScreen::Paint(DeviceContext& dc) {
+    const SharedState& s = state();
+    const FrequencyChartResult r = ComputeFrequencyChart(s.history, s.SelectedDraw, s.BonusMode);
+    const int numbers = r.numbers;  // those of the era of the chart's last draw
+    const BarPlacement bars = BarsFor(numbers);
+    const FrequencyChartPlot plot = PlotFrequencyChart(r, numbers);
+    const std::vector<int> partly = PartlyInPlay(r);
+
+    BarChart chart{.numbers = numbers,
+                   .placement = bars,
+                   .numberColour = colour::Yellow,
+                   .headings =
+                       [&](DeviceContext& d) {
+                           d.SetTextColor(colour::Navy);
+                           d.TextOut(50, 5, "Number of Times Numbers Drawn");
+                           d.TextOut(5, 395, "From:");
+                           d.TextOut(22, 415, "To:");
+                           d.TextOut(325, 5, "Bonus Numbers:");
+                           d.SetTextColor(colour::Blue);
+                           d.TextOut(440, 5, s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included");
+                           d.TextOut(51, 395, DateText(DrawDate(s.history.gameId, 0)));
+                           d.TextOut(51, 415, s.DateCountText);
+                           // A number in play for fewer of the draws than the chart holds
+                           // (Lotto Max's 50 before 2019-05-14): its own count of draws,
+                           // right of the From date and left of the buttons.
+                           if (!partly.empty()) {
+                               const int n = partly.front();
+                               d.SetTextColor(colour::Navy);
+                               d.TextOut(kInPlay.labelX, kInPlay.y, std::to_string(n) + " in play:");
+                               d.SetTextColor(colour::Blue);
+                               d.TextOut(kInPlay.countX, kInPlay.y, std::to_string(r.inPlay[n]) + " Draws");
+                           }
+                       },
+                   .scaleLabelX = 3,
+                   .tickRight = 39,
+                   .scaleLabelColour = colour::Purple,
+                   .tickColour = colour::Purple,
+                   .barColour = colour::Purple,
+                   .guideLeft = 41};
+    for (const ChartTick& t : plot.ticks) {
+        const std::string label = t.labelled ? FormatNumber(t.value, 4).substr(0, 4) : "";
+        chart.scale.push_back({bars.baseY - t.level, t.labelled ? 35 : 37, label});
+    }
+    chart.scale.push_back({bars.baseY + 8, chart.tickRight,
+                           FormatNumber(r.range.lowest, 4).substr(0, 4)});
+    for (int n = numbers; n >= 1; --n) {
+        const ChartBar& b = plot.bars[n];
+        chart.bars.push_back({b.x, b.top, b.guide, b.top});
+    }
+    DrawBarChart(dc, chart);
+}
+
+}  // namespace morvane

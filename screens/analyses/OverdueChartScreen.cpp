@@ -1,0 +1,64 @@
+#include "screens/analyses/OverdueChartScreen.h"
+
+#include "analyses/GamePeriods.h"
+#include "analyses/OverdueRating.h"
+#include "framework/Primitives.h"
+#include "framework/SharedState.h"
+#include "resources/CommandIds.h"
+#include "screens/analyses/BarChart.h"
+#include "screens/analyses/ControlButtons.h"
+#include "text/FormatNumber.h"
+
+namespace morvane {
+namespace {
+
+// One pixel a rating step; the scale's labels 0..10 stand a rating point apart.
+struct OverdueLayout {
+    int pixelsPerStep = 1;
+    int scaleLabels = 10;
+};
+constexpr OverdueLayout kLayout{};
+
+}  // namespace
+
+OverdueChartScreen::OverdueChartScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kWideBonusButtons) {
+    state().PeriodChoice = 1;
+}
+
+void OverdueChartScreen::Paint(DeviceContext& dc) {
+    const SharedState& s = state();
+    const GameShape& game = s.history.game;
+    const BarPlacement bars = BarsFor(game.numbers);
+    const HistoryPeriods periods = PeriodsOf(s.history);
+    const OverdueResult r =
+        ComputeOverdue(periods.Draws(s.history.DrawArchive, 1), periods.length, game, s.BonusMode);
+
+    BarChart chart{.numbers = game.numbers,
+                   .placement = bars,
+                   .numberColour = colour::Yellow,
+                   .headings =
+                       [&](DeviceContext& d) {
+                           d.SetTextColor(colour::Blue);
+                           d.TextOut(350, 5, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
+                           d.SetTextColor(colour::Navy);
+                           d.TextOut(235, 5, "Bonus Numbers:");
+                       },
+                   .scaleLabelX = 18,
+                   .tickRight = 39,
+                   .scaleLabelColour = colour::Navy,
+                   .tickColour = colour::Blue,
+                   .barColour = colour::Maroon,
+                   .guideLeft = 45};
+    // The rating's points up the scale; the base line carries no mark.
+    const int pointHeight = kStepsPerRating * kLayout.pixelsPerStep;
+    for (int i = 0; i <= kLayout.scaleLabels; ++i)
+        chart.scale.push_back({bars.baseY - pointHeight * i, i >= 1 ? 36 : chart.tickRight, FormatNumber(i, 2)});
+    for (int n = game.numbers; n >= 1; --n) {
+        const int y = bars.BarTop(r.steps[n] * kLayout.pixelsPerStep);
+        chart.bars.push_back({bars.BarX(n), y, y < bars.baseY, y - 1});
+    }
+    DrawBarChart(dc, chart);
+}
+
+}  // namespace morvane

@@ -1,0 +1,96 @@
+#include "screens/analyses/PatternsScreen.h"
+
+#include <array>
+#include <span>
+
+#include "analyses/GamePeriods.h"
+#include "analyses/PatternGrid.h"
+#include "framework/Primitives.h"
+#include "framework/ScreenHost.h"
+#include "framework/SharedState.h"
+#include "resources/CommandIds.h"
+#include "screens/analyses/ControlButtons.h"
+#include "screens/analyses/DrawColumns.h"
+
+namespace morvane {
+namespace {
+
+Rgb MarkColour(MarkKind kind) {
+    switch (kind) {
+    case MarkKind::Erased: return colour::LightGrey;
+    case MarkKind::Indicated: return colour::Yellow;
+    default: return colour::Purple;
+    }
+}
+
+}  // namespace
+
+PatternsScreen::PatternsScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kBonusButtons) {
+    state().PeriodChoice = 1;
+}
+
+void PatternsScreen::LeftButtonDown(int, int y) {
+    const int numbers = state().history.game.numbers;
+    const int number = PatternsGridFor(numbers).NumberAt(y, numbers);
+    if (number == 0) return;
+    pendingNumber_ = number;
+    host().SendInternal(Internal::RedrawPatternGrid);
+}
+
+void PatternsScreen::InternalCommand(int command) {
+    if (command != Internal::RedrawPatternGrid) return;
+    ClientDC dc(*this);
+    DrawMarks(*dc);
+}
+
+void PatternsScreen::DrawMarks(DeviceContext& dc) {
+    SharedState& s = state();
+    dc.SetBkColor(colour::LightGrey);
+    dc.SetTextColor(colour::Blue);
+    if (pendingNumber_) {
+        s.TestedNumber = *pendingNumber_;
+        pendingNumber_.reset();
+    }
+    dc.TextOut(350, 5, s.BonusMode == BonusMode::Included ? "Included " : "Excluded", 9);
+    dc.SetTextColor(colour::Yellow);
+    dc.TextOut(604, 5, IndicatedNumberText(s.TestedNumber), 3);
+    const GameShape& game = s.history.game;
+    const int positions = game.CountedPositions(s.BonusMode);
+    const PatternsGrid grid = PatternsGridFor(game.numbers);
+    const HistoryPeriods periods = PeriodsOf(s.history);
+    const std::span<const Draw> draws = periods.Draws(s.history.DrawArchive, 1);
+    const int n = static_cast<int>(draws.size());
+    const DrawColumns columns = DrawColumnsFor(n);
+    for (int i = 1; i <= n; ++i) {
+        const int x = columns.XOfDraw(i, n);
+        for (int j = 1; j <= game.drawn + game.bonus; ++j) {
+            const int v = draws[i - 1][j];
+            if (v < 1 || v > game.numbers) continue;
+            const Rgb c = MarkColour(PatternMarkKind(j, v, positions, s.TestedNumber));
+            // The mark: one column down the band of its number but its top
+            // row. Two draws a week make some 1,700 of them.
+            const int top = grid.BandTop(v) + 1;
+            dc.FillSolid(x, top, x + 1, top + grid.rowPitch - 1, c);
+        }
+    }
+}
+
+void PatternsScreen::Paint(DeviceContext& dc) {
+    dc.SetBkColor(colour::LightGrey);
+    FrameBox(dc, 1, 1, 636, 438, 3, colour::Violet);
+    const DrawColumns columns = DrawColumnsFor(PeriodsOf(state().history).length[1]);
+    for (int k = 1; k <= columns.columns; ++k)
+        DrawLine(dc, columns.X(k), 357, columns.X(k), 363, PenStyle::Solid, 1, colour::Maroon);
+    dc.SetTextColor(colour::Navy);
+    dc.TextOut(8, 370, "<-Two Years Back");
+    dc.TextOut(568, 370, "Present->");
+    dc.TextOut(235, 5, "Bonus Numbers:");
+    dc.SetTextColor(colour::Blue);
+    dc.TextOut(270, 370, "Two Year Draws");
+    dc.SetTextColor(colour::Maroon);
+    dc.TextOut(480, 5, "Indicated Number:");
+    DrawMarks(dc);
+}
+
+}  // namespace morvane

@@ -1,0 +1,109 @@
+#include "screens/analyses/RegressionAnalyzerScreen.h"
+
+#include <array>
+
+#include "analyses/GamePeriods.h"
+#include "analyses/RealTruncation.h"
+#include "analyses/RegressionAnalysis.h"
+#include "framework/Primitives.h"
+#include "framework/SharedState.h"
+#include "resources/CommandIds.h"
+#include "screens/analyses/ControlButtons.h"
+#include "screens/analyses/DrawColumns.h"
+#include "text/FormatNumber.h"
+
+namespace morvane {
+namespace {
+
+struct PeriodStyle {
+    Rgb colour;
+    const char* label;
+};
+constexpr std::array<PeriodStyle, 6> kPeriods{{
+    {colour::Black, ""},
+    {colour::Blue, "Past 2 Years"},
+    {colour::DarkGreen, "Past Year"},
+    {colour::DarkGrey, "Past 6 Months"},
+    {colour::Red, "Past 3 Months"},
+    {colour::Magenta, "Past 6 Weeks"},
+}};
+
+// One column a draw of period 1, laid out by DrawColumns; each period's
+// regression line ends at the right on its own base row, 270 pixels a unit
+// of probability.
+struct RegressionLayout {
+    DrawColumns columns;
+    int draws;  // of period 1
+    int lineRightX = 629;
+    int pixelsPerUnit = 270;
+    int drawnTop = 95, drawnBottom = 365;
+    int markWidth = 2;  // of the draw marks and the time axis' ticks
+    constexpr int ColumnX(int row) const { return columns.XOfDraw(row, draws); }
+    constexpr int BaseY(int period) const { return 365 - 34 * (period + 1); }
+};
+constexpr RegressionLayout RegressionLayoutFor(int draws) { return {DrawColumnsFor(draws), draws}; }
+
+// Each product is truncated on its own, so the rise is a whole number of
+// pixels; the right end is pinned to the period's base row.
+Line RegressionLine(const RegressionLayout& layout, const PeriodRegression& g, int period) {
+    const int rise = TruncateReal(layout.pixelsPerUnit * g.newestValue) -
+                     TruncateReal(layout.pixelsPerUnit * g.intercept);
+    const int base = layout.BaseY(period);
+    return {layout.ColumnX(g.firstRow), base + rise, layout.lineRightX, base};
+}
+
+}  // namespace
+
+RegressionAnalyzerScreen::RegressionAnalyzerScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kTestedNumberButtons) {
+    state().PeriodChoice = 1;
+}
+
+void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
+    const SharedState& s = state();
+    dc.SetBkColor(colour::LightGrey);
+    FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
+
+    dc.SetTextColor(colour::Maroon);
+    dc.TextOut(230, 375, "Frequency and Regression Chart");
+    dc.SetTextColor(colour::Navy);
+    dc.TextOut(10, 3, "Tested Time-Period");
+    dc.TextOut(7, 375, "<-Two Years Back");
+    dc.TextOut(569, 375, "Present->");
+    dc.TextOut(500, 3, "Tested Number:");
+    dc.TextOut(235, 3, "Bonus Numbers:");
+    const HistoryPeriods periods = PeriodsOf(s.history);
+    const RegressionLayout layout = RegressionLayoutFor(periods.length[1]);
+    for (int k = 1; k <= layout.columns.columns; ++k)
+        DrawLine(dc, layout.columns.X(k), 368, layout.columns.X(k), 371, PenStyle::Solid, layout.markWidth,
+                 colour::Navy);
+
+    dc.SetTextColor(colour::Yellow);
+    dc.TextOut(350, 3, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
+    dc.TextOut(610, 3, FormatNumber(s.TestedNumber, 2), 2);
+
+    const RegressionResult r = ComputeRegression(periods.Draws(s.history.DrawArchive, 1), periods.length,
+                                                 s.TestedNumber, s.history.game, s.BonusMode);
+    for (int row = 1; row <= layout.draws; ++row)
+        if (r.drawn[row])
+            DrawLine(dc, layout.ColumnX(row), layout.drawnBottom, layout.ColumnX(row), layout.drawnTop,
+                     PenStyle::Solid, layout.markWidth, colour::Purple);
+
+    for (int p = 1; p <= 5; ++p) {
+        const PeriodRegression& g = r.periods[p];
+        const int y = 15 * p + 3;
+        dc.SetTextColor(kPeriods[p].colour);
+        dc.TextOut(10, y, kPeriods[p].label);
+        dc.TextOut(280, y, "Cor=");
+        dc.TextOut(310, y, g.correlationText, 8);
+        dc.TextOut(370, y, g.determinationText, 9);
+        dc.TextOut(130, y, "Reg.Factor=");
+        dc.TextOut(205, y, g.factorText, 7);
+        dc.TextOut(470, y, "Freq=");
+        dc.TextOut(510, y, g.frequencyText, 6);
+        dc.TextOut(570, y, r.expectedText, 8);
+        DrawLine(dc, RegressionLine(layout, g, p), PenStyle::Solid, 3, kPeriods[p].colour);
+    }
+}
+
+}  // namespace morvane

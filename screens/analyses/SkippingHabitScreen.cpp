@@ -1,0 +1,85 @@
+#include "screens/analyses/SkippingHabitScreen.h"
+
+#include "analyses/GamePeriods.h"
+#include "analyses/SkippingHabit.h"
+#include "framework/Primitives.h"
+#include "framework/SharedState.h"
+#include "history/GameCalendar.h"
+#include "resources/CommandIds.h"
+#include "screens/analyses/ControlButtons.h"
+#include "text/FormatNumber.h"
+
+namespace morvane {
+
+SkippingHabitScreen::SkippingHabitScreen(ScreenHost& app, const ScreenIdentity& identity)
+    : ScreenWindow(app, identity, kTestedNumberButtons) {
+    state().PeriodChoice = 1;
+}
+
+void SkippingHabitScreen::Paint(DeviceContext& dc) {
+    dc.SetBkColor(colour::LightGrey);
+    FrameBox(dc, 1, 1, 636, 438, 3, colour::Red);
+    dc.SetTextColor(colour::Black);
+    for (int i = 0; i <= 9; ++i) {
+        dc.TextOut(40 * i + 156, 40, std::to_string(i), 1);
+        if (i == 0) continue;
+        dc.TextOut(111, 30 * i + 70, std::to_string(10 * i), 2);
+        DrawLine(dc, 102, 30 * i + 63, 536, 30 * i + 63, PenStyle::Solid, 2, colour::Blue);
+        DrawLine(dc, 40 * i + 139, 36, 40 * i + 139, 360, PenStyle::Solid, 2, colour::Blue);
+    }
+    DrawLine(dc, 98, 32, 539, 32, PenStyle::Solid, 5, colour::Red);
+    DrawLine(dc, 98, 62, 539, 62, PenStyle::Solid, 5, colour::Red);
+    DrawLine(dc, 98, 363, 539, 363, PenStyle::Solid, 5, colour::Red);
+    DrawLine(dc, 98, 35, 98, 363, PenStyle::Solid, 5, colour::Red);
+    DrawLine(dc, 138, 35, 138, 363, PenStyle::Solid, 5, colour::Red);
+    DrawLine(dc, 539, 35, 539, 363, PenStyle::Solid, 5, colour::Red);
+    dc.SetTextColor(colour::Navy);
+    dc.TextOut(500, 7, "Tested Number:");
+    dc.TextOut(235, 372, "Bonus Numbers:");
+    ShowTable();
+}
+
+void SkippingHabitScreen::InternalCommand(int command) {
+    if (command == Internal::RedrawSkippingTable) ShowTable();
+}
+
+void SkippingHabitScreen::ShowTable() {
+    const SharedState& s = state();
+    const HistoryPeriods periods = PeriodsOf(s.history);
+    const int total = periods.total;
+    const int length = s.PeriodChoice >= 1 && s.PeriodChoice <= 5 ? periods.length[s.PeriodChoice] : total;
+    const SkipHistogram counts =
+        CountSkips(s.history.DrawArchive, s.TestedNumber, s.history.game, s.BonusMode, length);
+    const CalendarDate first = GameCalendar::Of(s.history.gameId).Date(0);
+    const std::array<std::string, 7> titles = SkipPeriodTitles(
+        periods.length, std::string(MonthNames[first.month]) + " " + std::to_string(first.day) + ", " +
+                            std::to_string(first.year));
+    ClientDC client(*this);
+    DeviceContext& dc = *client;
+    dc.SetBkColor(colour::LightGrey);
+
+    dc.SetTextColor(colour::Yellow);
+    dc.TextOut(610, 7, FormatNumber(s.TestedNumber, 2) + "  ", 4);
+    dc.TextOut(350, 372, s.BonusMode == BonusMode::Included ? "Included " : "Excluded");
+
+    dc.SetTextColor(colour::Purple);
+    for (int r = 0; r <= 9; ++r) {
+        for (int c = 0; c <= 9; ++c) {
+            // Erase the whole inside of the cell: the font's digits reach
+            // beyond a box fitted to the digit height alone.
+            FillBox(dc, 40 * c + 141, 30 * r + 65, 40 * c + 177, 30 * r + 91, 1, colour::LightGrey);
+            const int count = counts[10 * r + c];
+            if (count > 0) dc.TextOut(40 * c + 147, 30 * r + 70, FormatNumber(count, 3), 3);
+        }
+    }
+
+    dc.SetTextColor(colour::Blue);
+    dc.TextOut(200, 7, "          ", 10);
+    if (s.PeriodChoice >= 1 && s.PeriodChoice <= 6) dc.TextOut(240, 7, titles[s.PeriodChoice]);
+    if (s.PeriodChoice == 6) {
+        dc.SetTextColor(colour::Yellow);
+        dc.TextOut(200, 7, std::to_string(total));
+    }
+}
+
+}  // namespace morvane

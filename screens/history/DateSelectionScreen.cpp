@@ -1,0 +1,131 @@
+#include "screens/history/DateSelectionScreen.h"
+
+#include <QKeyEvent>
+
+#include "framework/DialogHost.h"
+#include "framework/Primitives.h"
+#include "framework/ScreenHost.h"
+#include "framework/SharedState.h"
+#include "history/DateNavigation.h"
+#include "history/DateTexts.h"
+#include "resources/CommandIds.h"
+#include "screens/history/DrawNumberBoxes.h"
+#include "text/FormatNumber.h"
+
+namespace morvane {
+namespace {
+
+// A text with one blank on each side.
+std::string Padded(const std::string& text) {
+    std::string padded(1, ' ');
+    padded += text;
+    padded += ' ';
+    return padded;
+}
+
+}  // namespace
+
+DateSelectionScreen::DateSelectionScreen(ScreenHost& app, const ScreenIdentity& identity,
+                                         std::span<const ButtonLayout> buttons,
+                                         const char* instruction, int instructionX)
+    : ScreenWindow(app, identity, buttons),
+      instruction_(instruction),
+      instructionX_(instructionX) {}
+
+void DateSelectionScreen::UpdateDateTexts() {
+    const CalendarPage page = CalendarPageForDraw(state().history.gameId, state().SelectedDraw);
+    state().DateText = page.dateText;
+    state().DateCountText = page.dateCountText;
+}
+
+void DateSelectionScreen::Paint(DeviceContext& dc) {
+    dc.SetBkColor(colour::LightGrey);
+    FrameBox(dc, 1, 1, 636, 438, 3, colour::Red);
+    FrameBox(dc, 5, 5, 313, 434, 3, colour::Magenta);
+    FrameBox(dc, 313, 5, 632, 434, 3, colour::Magenta);
+    dc.SetTextColor(colour::Navy);
+    const Game& game = GameOf(state().history.gameId);
+    dc.TextOut(327, 60, "Canadian '" + std::string(game.title) + "' Numbers Drawn on:");
+    dc.TextOut(instructionX_, 276, instruction_);
+
+    for (int y = 14; y <= 302; y += 36) DrawLine(dc, 21, y, 300, y, PenStyle::Solid, 2, colour::Blue);
+    DrawLine(dc, 20, 14, 20, 301, PenStyle::Solid, 2, colour::Blue);
+    DrawLine(dc, 300, 14, 300, 301, PenStyle::Solid, 2, colour::Blue);
+    for (int x = 60; x <= 260; x += 40) DrawLine(dc, x, 50, x, 300, PenStyle::Solid, 2, colour::Blue);
+
+    const DrawNumberBoxes boxes = NumberBoxesFor(game.drawn);
+    for (int k = 1; k <= boxes.drawn; ++k) FrameBox(dc, boxes.Regular(k), 3, colour::Magenta);
+    FrameBox(dc, boxes.Bonus(), 3, colour::Blue);
+    ShowSelectedDraw();
+}
+
+void DateSelectionScreen::InternalCommand(int command) {
+    if (command == Internal::ShowSelectedDraw) ShowSelectedDraw();
+}
+
+void DateSelectionScreen::ShowSelectedDraw() {
+    SharedState& s = state();
+    const CalendarPage page = CalendarPageForDraw(s.history.gameId, s.SelectedDraw);
+    ClientDC client(*this);
+    DeviceContext& dc = *client;
+    dc.SetBkColor(colour::LightGrey);
+
+    dc.SetTextColor(colour::Yellow);
+    for (int c = 0; c < 7; ++c) dc.TextOut(40 * c + 27, 60, DayNames[c], 3);
+    s.DateText = page.dateText;
+    dc.TextOut(320, 96, page.dateLine);
+    s.DateCountText = page.dateCountText;
+
+    dc.SetTextColor(colour::Black);
+    dc.TextOut(82, 24, page.monthTitle);
+    for (int r = 1; r <= 6; ++r) {
+        for (int c = 1; c <= 7; ++c) {
+            const bool selected = r - 1 == page.selectedRow && c - 1 == page.selectedColumn;
+            FrameBox(dc, 40 * c - 15, 36 * r + 55, 40 * c + 14, 36 * r + 80, 3,
+                     selected ? colour::Red : colour::LightGrey);
+            const std::string& cell = page.cells[r - 1][c - 1];
+            dc.TextOut(40 * c - 12, 36 * r + 60, cell == "  " ? "     " : Padded(cell));
+        }
+    }
+
+    const Draw numbers = SelectedNumbers();
+    const DrawNumberBoxes boxes = NumberBoxesFor(GameOf(s.history.gameId).drawn);
+    dc.SetTextColor(colour::Blue);
+    for (int j = 1; j <= boxes.drawn; ++j)
+        dc.TextOut(boxes.RegularTextX(j), boxes.kTextY, Padded(FormatNumber(numbers[j], 2)));
+    dc.SetTextColor(colour::Yellow);
+    dc.TextOut(boxes.BonusTextX(), boxes.kTextY, Padded(FormatNumber(numbers[boxes.drawn + 1], 2)));
+}
+
+bool DateSelectionScreen::TypedKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier && event.key() == Qt::Key_G) {
+        GoToTypedDraw();
+        return true;
+    }
+    if (mods != Qt::NoModifier) return false;
+    switch (event.key()) {
+    case Qt::Key_PageUp: host().Click(*this, Button::EightBack); return true;
+    case Qt::Key_PageDown: host().Click(*this, Button::EightAhead); return true;
+    case Qt::Key_End: host().Click(*this, Button::LastDraw); return true;
+    case Qt::Key_Home:
+        SelectFirstDraw();
+        host().SendInternal(Internal::ShowSelectedDraw);
+        return true;
+    default: return false;
+    }
+}
+
+void DateSelectionScreen::GoToTypedDraw() {
+    const std::optional<std::string> text =
+        host().dialogs.AskText(this, "Go to Draw", "Date (YYYY-MM-DD) or draw number:");
+    if (!text) return;
+    const std::optional<int> draw = DrawNamedBy(state().history.gameId, *text);
+    if (!draw || !SelectDraw(*draw)) {
+        host().dialogs.Message(this, "Go to Draw", "'" + *text + "' names no draw this screen offers.");
+        return;
+    }
+    host().SendInternal(Internal::ShowSelectedDraw);
+}
+
+}  // namespace morvane
