@@ -11,10 +11,10 @@
 #include "app/SubcommandSupport.h"
 #include "exchange/InputFile.h"
 #include "exchange/OutputFile.h"
+#include "report/AnalysisReports.h"
 #include "report/CheckFormats.h"
 #include "report/ReportFormats.h"
 #include "report/ReportOptions.h"
-#include "report/ReportTables.h"
 #include "report/TicketCheck.h"
 #include "report/TicketCheckStream.h"
 

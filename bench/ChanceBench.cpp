@@ -13,8 +13,8 @@
 #include "chance/Odds.h"
 #include "chance/PrizeGames.h"
 #include "chance/window/PlayerWindow.h"
+#include "report/AnalysisReports.h"
 #include "report/ReportFormats.h"
-#include "report/ReportTables.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {

@@ -9,7 +9,7 @@
 #include "history/Draw.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
-#include "report/ReportTables.h"
+#include "report/AnalysisReports.h"
 
 namespace morvane {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "report/AnalysisReports.h"
 #include "report/Json.h"
 #include "report/ReportFormats.h"
-#include "report/ReportTables.h"
 #include "support/StrictJson.h"
 
 namespace morvane {

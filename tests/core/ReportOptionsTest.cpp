@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "history/DrawHistory.h"
+#include "report/AnalysisReports.h"
 #include "report/ReportOptions.h"
-#include "report/ReportTables.h"
 #include "support/NamedModes.h"
 
 namespace morvane {

@@ -16,7 +16,7 @@
 #include "history/DateTexts.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
-#include "report/ReportTables.h"
+#include "report/AnalysisReports.h"
 #include "resources/CommandIds.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"

@@ -5,9 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "report/AnalysisReports.h"
 #include "report/CheckFormats.h"
 #include "report/ReportFormats.h"
-#include "report/ReportTables.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
