@@ -6,6 +6,7 @@
 // table, and the one entry that works out any analysis by its name.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analyses/FrequencyAnalysis.h"
@@ -139,7 +140,9 @@ ReportTable ChanceTable(const DrawHistory& h, const ReportSettings& s);
 // Every stored draw with its date and where it came from.
 ReportTable HistoryTable(const DrawHistory& h, const ReportSettings& s = {});
 
-ReportTable MakeReport(const DrawHistory& h, Analysis analysis, const ReportSettings& s);
+// The analysis of the report table named `analysis` worked out; an empty
+// table for a name it does not hold.
+ReportTable MakeReport(const DrawHistory& h, std::string_view analysis, const ReportSettings& s);
 
 // `t` with the game it is of named first, as its field "game", unless it
 // names one already (the odds name theirs).
