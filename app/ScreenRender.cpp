@@ -107,7 +107,7 @@ QImage RenderScreen(const SharedState& startUp, const ScreenEntry& screen,
 
     const bool sub = screen.parent != Screen::MainMenu;
     const ScreenEntry& opened = sub ? *ScreenEntryOf(screen.parent) : screen;
-    steps.Click(opened.mainMenuButton);
+    steps.Click(opened.mainMenuButton.id);
     if (settings.draw) steps.SelectDraw(opened.identity.state, *settings.draw);
     if (sub) steps.Click(Button::OpenSubScreen);
     if (settings.bonusMode)
