@@ -28,6 +28,10 @@ std::unique_ptr<ScreenWindow> Make(ScreenHost& app, const ScreenIdentity& identi
     return std::make_unique<S>(app, identity);
 }
 
+// The middle of the number's band, where the screen takes a click for it.
+QPoint ConjunctionNumberClick(int numbers, int number) { return {PickingFor(numbers).BandCentre(number), 200}; }
+QPoint PatternsNumberClick(int numbers, int number) { return {300, PatternsGridFor(numbers).BandCentre(number)}; }
+
 const ScreenEntry kRows[] = {
     {.identity = {Screen::FrequencyAnalyzer, "Frequency Analyzer", "menu1"},
      .mainMenuButton = {Button::OpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
@@ -49,7 +53,8 @@ const ScreenEntry kRows[] = {
      .mainMenuHelp = {Menu::ConjunctionAnalyzerHelp, "DIALOG_3"},
      .analysis = "conjunction",
      .render = {"conjunction", {}},
-     .make = Make<ConjunctionAnalyzerScreen>},
+     .make = Make<ConjunctionAnalyzerScreen>,
+     .numberClick = ConjunctionNumberClick},
     {.identity = {Screen::OverdueChart, "'OVERDUE' Chart", "menu4"},
      .mainMenuButton = {Button::OpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
      .help = {Menu::OverdueChartHelp, "DIALOG_4"},
@@ -69,7 +74,8 @@ const ScreenEntry kRows[] = {
      .mainMenuHelp = {Menu::PatternsHelp, "DIALOG_6"},
      .analysis = "patterns",
      .render = {"patterns", {}},
-     .make = Make<PatternsScreen>},
+     .make = Make<PatternsScreen>,
+     .numberClick = PatternsNumberClick},
     {.identity = {Screen::EntryDate, "Enter New or Change Old Data - Select Date", "menu7"},
      .mainMenuButton = {Button::OpenEntryDate, "Enter New or Change Old Data", 339, 365, 229, 35},
      .help = {Menu::EntryDateHelp, "DIALOG_7a"},

@@ -5,6 +5,7 @@
 // what it offers there, and how it is made. The main menu's buttons, the
 // command table, the screen factory, the help, `render` and its start-up
 // steps all read this table.
+#include <QPoint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -36,6 +37,10 @@ struct ScreenEntry {
     const char* analysis = nullptr;
     RenderedScreen render;             // offers.withoutDraws: it opens on a game with no draws yet
     std::unique_ptr<ScreenWindow> (*make)(ScreenHost&, const ScreenIdentity&);
+    // Where a click picks `number` on a screen that picks its number with
+    // the mouse, of a game of `numbers` numbers; nullptr: the Number to Test
+    // menu picks it. `render` chooses a number as a user would.
+    QPoint (*numberClick)(int numbers, int number) = nullptr;
 };
 
 std::span<const ScreenEntry> ScreenEntries();

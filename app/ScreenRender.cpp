@@ -8,8 +8,6 @@
 #include <string>
 
 #include "analyses/RandomNumbers.h"
-#include "analyses/screens/ConjunctionAnalyzerScreen.h"
-#include "analyses/screens/PatternsScreen.h"
 #include "app/App.h"
 #include "app/MainMenuWindow.h"
 #include "app/PaletteImage.h"
@@ -78,16 +76,16 @@ private:
     App& app_;
 };
 
-// The screens that pick a number with the mouse are clicked in the middle of
-// its band, the others take it from the Number to Test menu; the screen must
+// The screens that pick a number with the mouse are clicked where their row
+// says, the others take it from the Number to Test menu; the screen must
 // have taken it.
-void ChooseNumber(UserSteps& steps, const SharedState& state, Screen screen, int number) {
-    if (screen == Screen::ConjunctionAnalyzer)
-        steps.Mouse(PickingFor(state.history.game.numbers).BandCentre(number), 200);
-    else if (screen == Screen::Patterns)
-        steps.Mouse(300, PatternsGridFor(state.history.game.numbers).BandCentre(number));
-    else
+void ChooseNumber(UserSteps& steps, const SharedState& state, const ScreenEntry& screen, int number) {
+    if (screen.numberClick) {
+        const QPoint at = screen.numberClick(state.history.game.numbers, number);
+        steps.Mouse(at.x(), at.y());
+    } else {
         steps.Menu(Menu::TestedNumberBase + number);
+    }
     if (state.TestedNumber != number)
         throw std::logic_error("render could not choose the number " + std::to_string(number));
 }
@@ -113,7 +111,7 @@ QImage RenderScreen(const SharedState& startUp, const ScreenEntry& screen,
     if (settings.bonusMode)
         steps.Click(*settings.bonusMode == BonusMode::Included ? Button::BonusIncluded : Button::BonusExcluded);
     if (settings.periodChoice) steps.Menu(Menu::PastTwoYears + *settings.periodChoice - 1);
-    if (settings.number) ChooseNumber(steps, state, screen.identity.state, *settings.number);
+    if (settings.number) ChooseNumber(steps, state, screen, *settings.number);
 
     return app.ScreenInUse().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -115,6 +115,36 @@ TEST(AnalysisRows, EveryScreenOpensTheWayItsRowSaysAndGoesBack) {
     EXPECT_FALSE(IsSubScreen(Screen::MainMenu));
 }
 
+// A screen that offers `render` a number takes each number of the game the
+// way its row says: a click where the row puts it, or the Number to Test menu.
+TEST(AnalysisRows, AScreenOfferingANumberTakesItTheWayItsRowSays) {
+    for (const GameId game : {GameId::Super7, GameId::Max}) {
+        for (const ScreenEntry& e : ScreenEntries()) {
+            if (!e.render.offers.number) continue;
+            SCOPED_TRACE(std::string(e.render.name) + " of " + GameOf(game).name);
+            Harness h(game);
+            const int numbers = h.state.history.game.numbers;
+            if (e.parent != Screen::MainMenu) {
+                h.Click(ScreenEntryOf(e.parent)->mainMenuButton.id);
+                h.Click(Button::OpenSubScreen);
+            } else {
+                h.Click(e.mainMenuButton.id);
+            }
+            ASSERT_EQ(h.state.ScreenState, e.identity.state);
+            for (const int number : {numbers, 2, numbers / 2, 1}) {
+                if (e.numberClick) {
+                    const QPoint at = e.numberClick(numbers, number);
+                    h.app->Mouse(h.Top(), MouseButton::Left, at.x(), at.y());
+                } else {
+                    h.Menu(Menu::TestedNumberBase + number);
+                }
+                h.Painted();  // a screen may take the click when it paints
+                EXPECT_EQ(h.state.TestedNumber, number);
+            }
+        }
+    }
+}
+
 // A game with no draws greys the buttons of the screens that need draws, as
 // `render` refuses them, and no other.
 TEST(AnalysisRows, AGameWithNoDrawsGreysTheButtonsOfTheScreensThatNeedDraws) {
