@@ -72,11 +72,11 @@ TEST(AnalysisRows, TheCommandTableOpensEachRowsScreenAndShowsEachRowsHelp) {
         if (e.mainMenuButton.id != 0) EXPECT_EQ(HandlerOf(Source::Id, e.mainMenuButton.id), &OpenScreenFromMainMenu);
     }
     // What no row holds is not taken for a screen or a help.
-    for (const int id : {int(Button::ExitProgram), int(Button::BonusIncluded), int(Button::OpenSubScreen), 999}) {
+    for (const int id : {int(Button::ExitProgram), int(Button::BonusIncluded), int(Button::OpenSubScreen), 0, -1}) {
         EXPECT_FALSE(IsMainMenuButton(id)) << id;
         EXPECT_NE(HandlerOf(Source::Id, id), &OpenScreenFromMainMenu) << id;
     }
-    for (const int command : {int(Menu::About), int(Menu::PastYear), int(Menu::MyTickets), 119, 1133}) {
+    for (const int command : {int(Menu::About), int(Menu::PastYear), int(Menu::MyTickets), int(Menu::Back100), 0, -1}) {
         EXPECT_FALSE(IsHelpCommand(command)) << command;
         EXPECT_NE(HandlerOf(Source::Command, command), &ShowHelp) << command;
     }
