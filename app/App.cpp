@@ -10,7 +10,7 @@ namespace {
 
 void Dispatch(ScreenHost& app, ScreenWindow& window, Source source, int code) {
     for (const CommandEntry& e : CommandTable()) {
-        if (e.source == source && code >= e.first && code <= e.last) {
+        if (e.Takes(source, code)) {
             e.handler(app, window, code);
             return;
         }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/GameCommands.h"
+#include "app/ScreenRegistry.h"
 #include "app/ShellCommands.h"
 #include "player/PlayerCommands.h"
 #include "player/TicketsWindow.h"
@@ -14,20 +15,15 @@
 
 namespace morvane {
 
+// The screens' help items and main menu buttons are those of the screen
+// registry's rows.
 std::span<const CommandEntry> CommandTable() {
     static constexpr std::array entries{
         CommandEntry{.source = Source::Command, .first = Menu::About,
                      .last = Menu::About, .handler = ShowAbout},
         CommandEntry{.source = Source::Command, .first = Menu::PastTwoYears,
                      .last = Menu::SinceDayOne, .handler = ChoosePeriod},
-        CommandEntry{.source = Source::Command, .first = Menu::FrequencyAnalyzerHelp,
-                     .last = Menu::RandomNumbersHelp, .handler = ShowHelp},
-        CommandEntry{.source = Source::Command, .first = Menu::FrequencyChartDateHelp,
-                     .last = Menu::FrequencyChartScreenHelp, .handler = ShowHelp},
-        CommandEntry{.source = Source::Command, .first = Menu::EntryDateHelp,
-                     .last = Menu::DrawEntryHelp, .handler = ShowHelp},
-        CommandEntry{.source = Source::Command, .first = Menu::TrendGraphDateHelp,
-                     .last = Menu::TrendGraphHelp, .handler = ShowHelp},
+        CommandEntry{.source = Source::Command, .handler = ShowHelp, .takes = IsHelpCommand},
         CommandEntry{.source = Source::Command, .first = Menu::MyTickets,
                      .last = Menu::MyTickets, .handler = OpenMyTickets},
         CommandEntry{.source = Source::Command, .first = Menu::Wheels,
@@ -44,8 +40,7 @@ std::span<const CommandEntry> CommandTable() {
                      .last = Menu::LastTestedNumber, .handler = ChooseTestedNumber},
         CommandEntry{.source = Source::Command, .first = Menu::LastTestedNumber + 1,
                      .last = Menu::LastTestedNumberOfAnyGame, .handler = ChooseTestedNumber},
-        CommandEntry{.source = Source::Id, .first = Button::OpenFrequencyAnalyzer,
-                     .last = Button::OpenRandomNumbers, .handler = OpenScreenFromMainMenu},
+        CommandEntry{.source = Source::Id, .handler = OpenScreenFromMainMenu, .takes = IsMainMenuButton},
         CommandEntry{.source = Source::Id, .first = Button::ExitProgram,
                      .last = Button::ExitProgram, .handler = ExitProgram},
         CommandEntry{.source = Source::Id, .first = Button::BonusIncluded,

@@ -6,11 +6,14 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
-#include <array>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/DropImport.h"
 #include "app/GameCommands.h"
 #include "app/GameTitlePicture.h"
+#include "app/ScreenRegistry.h"
 #include "exchange/DrawRanges.h"
 #include "framework/MainFrame.h"
 #include "framework/Primitives.h"
@@ -33,41 +36,30 @@ std::string Notice(const DrawHistory& history) {
            " draws are stand-ins, not the real results: drop the official results file here.";
 }
 
-constexpr std::array<ButtonLayout, 11> kButtons{{
-    {.id = Button::OpenFrequencyAnalyzer, .caption = "Frequency Analyses",
-     .x = 10, .y = 260, .width = 229, .height = 35},
-    {.id = Button::OpenRegressionAnalyzer, .caption = "Regression Analyses",
-     .x = 30, .y = 295, .width = 229, .height = 35},
-    {.id = Button::OpenConjunctionAnalyzer, .caption = "Conjunction Analyses",
-     .x = 50, .y = 330, .width = 229, .height = 35},
-    {.id = Button::OpenOverdueChart, .caption = "'OVERDUE' Chart",
-     .x = 70, .y = 365, .width = 229, .height = 35},
-    {.id = Button::OpenFrequencyChartDate, .caption = "Frequency Chart",
-     .x = 90, .y = 400, .width = 229, .height = 35},
-    {.id = Button::OpenPatterns, .caption = "Patterns",
-     .x = 399, .y = 260, .width = 229, .height = 35},
-    {.id = Button::OpenSkippingHabit, .caption = "Skipping Habit Table",
-     .x = 379, .y = 295, .width = 229, .height = 35},
-    {.id = Button::OpenTrendGraphDate, .caption = "Archives and Trend Analyses",
-     .x = 359, .y = 330, .width = 229, .height = 35},
-    {.id = Button::OpenEntryDate, .caption = "Enter New or Change Old Data",
-     .x = 339, .y = 365, .width = 229, .height = 35},
-    {.id = Button::OpenRandomNumbers, .caption = "Random Generator",
-     .x = 319, .y = 400, .width = 229, .height = 35},
-    {.id = Button::ExitProgram, .caption = "Exit Program",
-     .x = 259, .y = 260, .width = 120, .height = 70},
-}};
+constexpr ButtonLayout kExitProgram{.id = Button::ExitProgram, .caption = "Exit Program",
+                                    .x = 259, .y = 260, .width = 120, .height = 70};
 
-// The buttons of the screens that show the draws: greyed while there are none.
-constexpr std::array<int, 8> kAnalysisButtons{
-    Button::OpenFrequencyAnalyzer, Button::OpenRegressionAnalyzer, Button::OpenConjunctionAnalyzer,
-    Button::OpenOverdueChart,      Button::OpenFrequencyChartDate, Button::OpenPatterns,
-    Button::OpenSkippingHabit,     Button::OpenTrendGraphDate};
+// The button of each screen that opens from the main menu, as its row places
+// it, in reading order (the left column top down, then the right one), which
+// Tab follows; then "Exit Program".
+std::vector<ButtonLayout> MainMenuButtons() {
+    std::vector<ButtonLayout> buttons;
+    for (const ScreenEntry& e : ScreenEntries())
+        if (e.mainMenuButton.id != 0) buttons.push_back(e.mainMenuButton);
+    const auto readingOrder = [](const ButtonLayout& b) {
+        return std::pair(b.x + b.width / 2 >= ScreenWindow::kWidth / 2, b.y);
+    };
+    std::stable_sort(buttons.begin(), buttons.end(), [&](const ButtonLayout& a, const ButtonLayout& b) {
+        return readingOrder(a) < readingOrder(b);
+    });
+    buttons.push_back(kExitProgram);
+    return buttons;
+}
 
 }  // namespace
 
 MainMenuWindow::MainMenuWindow(ScreenHost& app)
-    : ScreenWindow(app, {Screen::MainMenu, "Morvane", "menum"}, kButtons) {
+    : ScreenWindow(app, {Screen::MainMenu, "Morvane", "menum"}, MainMenuButtons()) {
     setAcceptDrops(true);
     ShowGame();
 }
@@ -83,8 +75,11 @@ void MainMenuWindow::ShowGame() {
     host().Frame().SetTitleSuffix(GameTitleSuffix(game));
 }
 
+// The buttons of the screens that need draws.
 void MainMenuWindow::ShowWhetherItHasDraws() {
-    for (const int id : kAnalysisButtons) Button(id)->setEnabled(!state().history.DrawArchive.empty());
+    for (const ScreenEntry& e : ScreenEntries())
+        if (e.mainMenuButton.id != 0 && !e.render.offers.withoutDraws)
+            Button(e.mainMenuButton.id)->setEnabled(!state().history.DrawArchive.empty());
     Invalidate(rect());
 }
 

@@ -3,7 +3,8 @@
 
 namespace morvane {
 
-// Screen state 0: the title picture, ten screen buttons and "Exit Program".
+// Screen state 0: the title picture, the button of each screen the registry
+// opens from it, and "Exit Program".
 class MainMenuWindow : public ScreenWindow {
 public:
     explicit MainMenuWindow(ScreenHost& app);

@@ -1,8 +1,9 @@
 #include "app/ScreenRegistry.h"
 
-#include <array>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "screens/analyses/ConjunctionAnalyzerScreen.h"
 #include "screens/analyses/FrequencyAnalyzerScreen.h"
@@ -17,6 +18,7 @@
 #include "screens/history/ChartDateScreen.h"
 #include "screens/history/EntryDateScreen.h"
 #include "screens/history/GraphDateScreen.h"
+#include "report/ReportOptions.h"
 
 namespace morvane {
 namespace {
@@ -26,63 +28,75 @@ std::unique_ptr<ScreenWindow> Make(ScreenHost& app, const ScreenIdentity& identi
     return std::make_unique<S>(app, identity);
 }
 
-const std::array<ScreenEntry, 13> kScreens{{
+// The middle of the number's band, where the screen takes a click for it.
+QPoint ConjunctionNumberClick(int numbers, int number) { return {PickingFor(numbers).BandCentre(number), 200}; }
+QPoint PatternsNumberClick(int numbers, int number) { return {300, PatternsGridFor(numbers).BandCentre(number)}; }
+
+const ScreenEntry kRows[] = {
     {.identity = {Screen::FrequencyAnalyzer, "Frequency Analyzer", "menu1"},
-     .mainMenuButton = Button::OpenFrequencyAnalyzer,
+     .mainMenuButton = {Button::OpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
      .help = {Menu::FrequencyAnalyzerHelp, "DIALOG_1"},
      .mainMenuHelp = {Menu::FrequencyAnalyzerHelp, "DIALOG_1"},
-     .render = {"frequency", {.bonus = true, .periods = 5}},
+     .analysis = "frequency",
+     .render = {"frequency", {}},
      .make = Make<FrequencyAnalyzerScreen>},
     {.identity = {Screen::RegressionAnalyzer, "Regression Analyzer", "menu2"},
-     .mainMenuButton = Button::OpenRegressionAnalyzer,
+     .mainMenuButton = {Button::OpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
      .help = {Menu::RegressionAnalyzerHelp, "DIALOG_2"},
      .mainMenuHelp = {Menu::RegressionAnalyzerHelp, "DIALOG_2"},
-     .render = {"regression", {.bonus = true, .number = true}},
+     .analysis = "regression",
+     .render = {"regression", {}},
      .make = Make<RegressionAnalyzerScreen>},
     {.identity = {Screen::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3"},
-     .mainMenuButton = Button::OpenConjunctionAnalyzer,
+     .mainMenuButton = {Button::OpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
      .help = {Menu::ConjunctionAnalyzerHelp, "DIALOG_3"},
      .mainMenuHelp = {Menu::ConjunctionAnalyzerHelp, "DIALOG_3"},
-     .render = {"conjunction", {.bonus = true, .periods = 5, .number = true}},
-     .make = Make<ConjunctionAnalyzerScreen>},
+     .analysis = "conjunction",
+     .render = {"conjunction", {}},
+     .make = Make<ConjunctionAnalyzerScreen>,
+     .numberClick = ConjunctionNumberClick},
     {.identity = {Screen::OverdueChart, "'OVERDUE' Chart", "menu4"},
-     .mainMenuButton = Button::OpenOverdueChart,
+     .mainMenuButton = {Button::OpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
      .help = {Menu::OverdueChartHelp, "DIALOG_4"},
      .mainMenuHelp = {Menu::OverdueChartHelp, "DIALOG_4"},
-     .render = {"overdue", {.bonus = true}},
+     .analysis = "overdue",
+     .render = {"overdue", {}},
      .make = Make<OverdueChartScreen>},
     {.identity = {Screen::FrequencyChartDate, "Frequency Chart - Select Date", "menu5"},
-     .mainMenuButton = Button::OpenFrequencyChartDate,
+     .mainMenuButton = {Button::OpenFrequencyChartDate, "Frequency Chart", 90, 400, 229, 35},
      .help = {Menu::FrequencyChartDateHelp, "DIALOG_5a"},
      .mainMenuHelp = {Menu::FrequencyChartHelp, "DIALOG_5"},
      .render = {"chart-date", {.date = DateRange::AllDraws}},
      .make = Make<ChartDateScreen>},
     {.identity = {Screen::Patterns, "Patterns", "menu6"},
-     .mainMenuButton = Button::OpenPatterns,
+     .mainMenuButton = {Button::OpenPatterns, "Patterns", 399, 260, 229, 35},
      .help = {Menu::PatternsHelp, "DIALOG_6"},
      .mainMenuHelp = {Menu::PatternsHelp, "DIALOG_6"},
-     .render = {"patterns", {.bonus = true, .number = true}},
-     .make = Make<PatternsScreen>},
+     .analysis = "patterns",
+     .render = {"patterns", {}},
+     .make = Make<PatternsScreen>,
+     .numberClick = PatternsNumberClick},
     {.identity = {Screen::EntryDate, "Enter New or Change Old Data - Select Date", "menu7"},
-     .mainMenuButton = Button::OpenEntryDate,
+     .mainMenuButton = {Button::OpenEntryDate, "Enter New or Change Old Data", 339, 365, 229, 35},
      .help = {Menu::EntryDateHelp, "DIALOG_7a"},
      .mainMenuHelp = {Menu::EntryHelp, "DIALOG_7"},
      .render = {"entry-date", {.date = DateRange::RecentDraws, .withoutDraws = true}},
      .make = Make<EntryDateScreen>},
     {.identity = {Screen::TrendGraphDate, "Archives - Trend Graph Select Date", "menu8"},
-     .mainMenuButton = Button::OpenTrendGraphDate,
+     .mainMenuButton = {Button::OpenTrendGraphDate, "Archives and Trend Analyses", 359, 330, 229, 35},
      .help = {Menu::TrendGraphDateHelp, "DIALOG_8a"},
      .mainMenuHelp = {Menu::ArchivesHelp, "DIALOG_8"},
      .render = {"graph-date", {.date = DateRange::AllDraws}},
      .make = Make<GraphDateScreen>},
     {.identity = {Screen::SkippingHabit, "Skipping Habit Table", "menu9"},
-     .mainMenuButton = Button::OpenSkippingHabit,
+     .mainMenuButton = {Button::OpenSkippingHabit, "Skipping Habit Table", 379, 295, 229, 35},
      .help = {Menu::SkippingHabitHelp, "DIALOG_9"},
      .mainMenuHelp = {Menu::SkippingHabitHelp, "DIALOG_9"},
-     .render = {"skipping", {.bonus = true, .periods = 6, .number = true}},
+     .analysis = "skipping",
+     .render = {"skipping", {}},
      .make = Make<SkippingHabitScreen>},
     {.identity = {Screen::RandomNumbers, "Random Numbers Generator", "menu0"},
-     .mainMenuButton = Button::OpenRandomNumbers,
+     .mainMenuButton = {Button::OpenRandomNumbers, "Random Generator", 319, 400, 229, 35},
      .help = {Menu::RandomNumbersHelp, "DIALOG_0"},
      .mainMenuHelp = {Menu::RandomNumbersHelp, "DIALOG_0"},
      .render = {"random", {.seed = true, .withoutDraws = true}},
@@ -91,13 +105,15 @@ const std::array<ScreenEntry, 13> kScreens{{
      .parent = Screen::FrequencyChartDate,
      .help = {Menu::FrequencyChartScreenHelp, "DIALOG_5b"},
      .mainMenuHelp = {},
-     .render = {"frequency-chart", {.bonus = true, .date = DateRange::AllDraws}},
+     .analysis = "chart",
+     .render = {"frequency-chart", {.date = DateRange::AllDraws}},
      .make = Make<FrequencyChartScreen>},
     {.identity = {Screen::TrendGraph, "Trend Graph", "menu_2"},
      .parent = Screen::TrendGraphDate,
      .help = {Menu::TrendGraphHelp, "DIALOG_8b"},
      .mainMenuHelp = {},
-     .render = {"trend", {.bonus = true, .number = true, .date = DateRange::AllDraws}},
+     .analysis = "trend",
+     .render = {"trend", {.date = DateRange::AllDraws}},
      .make = Make<TrendGraphScreen>},
     {.identity = {Screen::DrawEntry, "Enter New Data", "menu_3"},
      .parent = Screen::EntryDate,
@@ -105,18 +121,40 @@ const std::array<ScreenEntry, 13> kScreens{{
      .mainMenuHelp = {},
      .render = {"entry", {.date = DateRange::RecentDraws, .withoutDraws = true}},
      .make = Make<DrawEntryScreen>},
-}};
+};
+
+// The rows with each analysis screen's `render` offers taken from its
+// analysis's row of the report table: the bonus, the periods, the number
+// and whether it needs draws, beside the screen's own date selection.
+std::vector<ScreenEntry> WithTheirAnalyses() {
+    std::vector<ScreenEntry> screens(std::begin(kRows), std::end(kRows));
+    for (ScreenEntry& e : screens) {
+        if (e.analysis == nullptr) continue;
+        const AnalysisInfo* analysis = FindAnalysis(e.analysis);
+        if (analysis == nullptr)
+            throw std::logic_error(std::string("the screen ") + e.render.name + " names no analysis " + e.analysis);
+        RenderOptions& offers = e.render.offers;
+        offers.bonus = analysis->offers.bonus;
+        offers.periods = analysis->offers.periods;
+        offers.number = analysis->offers.number;
+        offers.withoutDraws = !analysis->needsDraws;
+    }
+    return screens;
+}
 
 template <class Matches>
 const ScreenEntry* Find(Matches matches) {
-    for (const ScreenEntry& e : kScreens)
+    for (const ScreenEntry& e : ScreenEntries())
         if (matches(e)) return &e;
     return nullptr;
 }
 
 }  // namespace
 
-std::span<const ScreenEntry> ScreenEntries() { return kScreens; }
+std::span<const ScreenEntry> ScreenEntries() {
+    static const std::vector<ScreenEntry> screens = WithTheirAnalyses();
+    return screens;
+}
 
 const ScreenEntry* ScreenEntryOf(Screen screen) {
     return Find([screen](const ScreenEntry& e) { return e.identity.state == screen; });
@@ -124,7 +162,7 @@ const ScreenEntry* ScreenEntryOf(Screen screen) {
 
 const ScreenEntry* ScreenEntryForButton(int mainMenuButton) {
     return Find([mainMenuButton](const ScreenEntry& e) {
-        return e.mainMenuButton != 0 && e.mainMenuButton == mainMenuButton;
+        return e.mainMenuButton.id != 0 && e.mainMenuButton.id == mainMenuButton;
     });
 }
 
@@ -137,12 +175,26 @@ const ScreenEntry* SubScreenOf(Screen owner) {
     return Find([owner](const ScreenEntry& e) { return e.parent == owner; });
 }
 
+bool IsSubScreen(Screen screen) {
+    const ScreenEntry* entry = ScreenEntryOf(screen);
+    return entry != nullptr && entry->parent != Screen::MainMenu;
+}
+
+bool IsMainMenuButton(int id) { return ScreenEntryForButton(id) != nullptr; }
+
+bool IsHelpCommand(int command) {
+    for (const ScreenEntry& e : ScreenEntries())
+        for (const HelpItem& item : {e.help, e.mainMenuHelp})
+            if (item.command != 0 && item.command == command) return true;
+    return false;
+}
+
 std::unique_ptr<ScreenWindow> MakeScreen(ScreenHost& app, const ScreenEntry& entry) {
     return entry.make(app, entry.identity);
 }
 
 std::string_view HelpDialogForCommand(int command) {
-    for (const ScreenEntry& e : kScreens)
+    for (const ScreenEntry& e : ScreenEntries())
         for (const HelpItem& item : {e.help, e.mainMenuHelp})
             if (item.command != 0 && item.command == command) return item.dialog;
     throw std::logic_error("no help dialog for menu command " + std::to_string(command));

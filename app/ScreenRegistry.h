@@ -1,8 +1,11 @@
 #pragma once
-// Every screen the program has, one row a screen: what opens it, what it is
-// called, its menu and help, how `render` names it and what it offers there,
-// and how it is made. The main menu, the screen factory, the help, `render`
-// and its start-up steps all read this table.
+// Every screen the program has, one row a screen: what opens it (its main
+// menu button, caption and place included), what it is called, its menu and
+// help, the analysis of the report table it shows, how `render` names it and
+// what it offers there, and how it is made. The main menu's buttons, the
+// command table, the screen factory, the help, `render` and its start-up
+// steps all read this table.
+#include <QPoint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -23,12 +26,21 @@ struct HelpItem {
 
 struct ScreenEntry {
     ScreenIdentity identity;
-    int mainMenuButton = 0;           // the main menu's button that opens it; 0 for a sub-screen
+    ButtonLayout mainMenuButton{};     // the main menu's button that opens it; id 0 for a sub-screen
     Screen parent = Screen::MainMenu;  // the screen a sub-screen opens over
     HelpItem help;                     // the help item of its own menu
     HelpItem mainMenuHelp;             // its item in the main menu's Help, where it has one
-    RenderedScreen render;
+    // The name of the report table's row of the analysis it shows, or
+    // nullptr. A screen of an analysis offers `render` the settings that row
+    // takes and needs draws as it does: its `render` offers hold only its
+    // date selection.
+    const char* analysis = nullptr;
+    RenderedScreen render;             // offers.withoutDraws: it opens on a game with no draws yet
     std::unique_ptr<ScreenWindow> (*make)(ScreenHost&, const ScreenIdentity&);
+    // Where a click picks `number` on a screen that picks its number with
+    // the mouse, of a game of `numbers` numbers; nullptr: the Number to Test
+    // menu picks it. `render` chooses a number as a user would.
+    QPoint (*numberClick)(int numbers, int number) = nullptr;
 };
 
 std::span<const ScreenEntry> ScreenEntries();
@@ -37,6 +49,12 @@ const ScreenEntry* ScreenEntryForButton(int mainMenuButton);
 const ScreenEntry* ScreenEntryNamed(std::string_view renderName);
 // The sub-screen that opens over `owner`, or nullptr.
 const ScreenEntry* SubScreenOf(Screen owner);
+// Whether `screen` opens over another screen rather than from the main menu.
+bool IsSubScreen(Screen screen);
+// Whether `id` is a main menu button that opens a screen.
+bool IsMainMenuButton(int id);
+// Whether `command` is a help item of some screen's menu or of the main menu's Help.
+bool IsHelpCommand(int command);
 
 // Makes the screen of `entry` in `app`.
 std::unique_ptr<ScreenWindow> MakeScreen(ScreenHost& app, const ScreenEntry& entry);

@@ -79,16 +79,16 @@ private:
     App& app_;
 };
 
-// The screens that pick a number with the mouse are clicked in the middle of
-// its band, the others take it from the Number to Test menu; the screen must
+// The screens that pick a number with the mouse are clicked where their row
+// says, the others take it from the Number to Test menu; the screen must
 // have taken it.
-void ChooseNumber(UserSteps& steps, const SharedState& state, Screen screen, int number) {
-    if (screen == Screen::ConjunctionAnalyzer)
-        steps.Mouse(PickingFor(state.history.game.numbers).BandCentre(number), 200);
-    else if (screen == Screen::Patterns)
-        steps.Mouse(300, PatternsGridFor(state.history.game.numbers).BandCentre(number));
-    else
+void ChooseNumber(UserSteps& steps, const SharedState& state, const ScreenEntry& screen, int number) {
+    if (screen.numberClick) {
+        const QPoint at = screen.numberClick(state.history.game.numbers, number);
+        steps.Mouse(at.x(), at.y());
+    } else {
         steps.Menu(Menu::TestedNumberBase + number);
+    }
     if (state.TestedNumber != number)
         throw std::logic_error("render could not choose the number " + std::to_string(number));
 }
@@ -108,13 +108,13 @@ QImage RenderScreen(const SharedState& startUp, const ScreenEntry& screen,
 
     const bool sub = screen.parent != Screen::MainMenu;
     const ScreenEntry& opened = sub ? *ScreenEntryOf(screen.parent) : screen;
-    steps.Click(opened.mainMenuButton);
+    steps.Click(opened.mainMenuButton.id);
     if (settings.draw) steps.SelectDraw(opened.identity.state, *settings.draw);
     if (sub) steps.Click(Button::OpenSubScreen);
     if (settings.bonusMode)
         steps.Click(*settings.bonusMode == BonusMode::Included ? Button::BonusIncluded : Button::BonusExcluded);
     if (settings.periodChoice) steps.Menu(Menu::PastTwoYears + *settings.periodChoice - 1);
-    if (settings.number) ChooseNumber(steps, state, screen.identity.state, *settings.number);
+    if (settings.number) ChooseNumber(steps, state, screen, *settings.number);
 
     return app.ScreenInUse().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -76,7 +76,7 @@ void ShowHelp(ScreenHost& app, ScreenWindow& window, int command) {
 
 // The keyboard goes back to the main menu button that opened the screen.
 void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int) {
-    if (app.state.ScreenState >= Screen::FrequencyChart) return;
+    if (IsSubScreen(app.state.ScreenState)) return;
     const ScreenEntry* closing = ScreenEntryOf(app.state.ScreenState);
     EnableMainMenuItems(app);
     // Draws entered on the way may be the game's first: its analyses open then.
@@ -84,7 +84,7 @@ void ExitToMainMenu(ScreenHost& app, ScreenWindow& window, int) {
     app.state.ScreenState = Screen::MainMenu;
     app.Close(window);
     if (closing)
-        if (QPushButton* opener = app.MainMenu().Button(closing->mainMenuButton)) opener->setFocus();
+        if (QPushButton* opener = app.MainMenu().Button(closing->mainMenuButton.id)) opener->setFocus();
 }
 
 void ExitSubScreen(ScreenHost& app, ScreenWindow& window, int) {
@@ -105,7 +105,7 @@ void ExitSubScreen(ScreenHost& app, ScreenWindow& window, int) {
 // The owner's help item and its Go Back and Go Forward menus stay greyed
 // while the sub-screen is open.
 void OpenSubScreen(ScreenHost& app, ScreenWindow& window, int) {
-    if (app.state.ScreenState >= Screen::FrequencyChart) return;
+    if (IsSubScreen(app.state.ScreenState)) return;
     const ScreenEntry* owner = ScreenEntryOf(app.state.ScreenState);
     const ScreenEntry* sub = SubScreenOf(app.state.ScreenState);
     if (!owner || !sub) return;

@@ -13,8 +13,8 @@
 #include "chance/PrizeGames.h"
 #include "player/PlayerCommands.h"
 #include "player/PlayerWindow.h"
+#include "report/AnalysisReports.h"
 #include "report/ReportFormats.h"
-#include "report/ReportTables.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "exchange/ResultsFile.h"
+#include "report/AnalysisReports.h"
 #include "report/ReportFormats.h"
 #include "report/ReportOptions.h"
-#include "report/ReportTables.h"
 #include "report/TicketCheckStream.h"
 #include "support/OfficialFiles.h"
 

@@ -34,7 +34,7 @@ void BM_GameScreenPaint(benchmark::State& st, const ScreenEntry* screen, const G
     p.state.history.ClearBlankRow();
     RandomSetOf(p.state).set = RandomSetGenerator(1).GenerateRandomSet(p.state.history.game);
     const bool sub = screen->parent != Screen::MainMenu;
-    p.app->Click(p.app->MainMenu(), sub ? ScreenEntryOf(screen->parent)->mainMenuButton : screen->mainMenuButton);
+    p.app->Click(p.app->MainMenu(), sub ? ScreenEntryOf(screen->parent)->mainMenuButton.id : screen->mainMenuButton.id);
     p.Screen().FlushPaint();
     if (sub) {
         p.app->Click(p.Screen(), Button::OpenSubScreen);

@@ -11,10 +11,10 @@
 #include "cli/SubcommandSupport.h"
 #include "exchange/InputFile.h"
 #include "exchange/OutputFile.h"
+#include "report/AnalysisReports.h"
 #include "report/CheckFormats.h"
 #include "report/ReportFormats.h"
 #include "report/ReportOptions.h"
-#include "report/ReportTables.h"
 #include "report/TicketCheck.h"
 #include "report/TicketCheckStream.h"
 
@@ -92,7 +92,7 @@ int RunReport(const QStringList& arguments) {
     if (!named) return ExitUsage;
     // The odds need no draws: a game whose history holds none has them too.
     const AnalysisInfo* asked = FindAnalysis(names[0].toStdString());
-    const bool needsDraws = asked == nullptr || asked->offers.game != GameOffer::Any;
+    const bool needsDraws = asked == nullptr || asked->needsDraws;
     const std::optional<DrawHistory> history = needsDraws ? ReadHistoryWithDraws("morvane report", **named)
                                                           : ReadSavedHistory("morvane report", **named);
     if (!history) return ExitRefused;

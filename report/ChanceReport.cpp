@@ -1,9 +1,9 @@
 // Is it chance? The draws of a period against a fair draw, laid out as a table.
 #include "analyses/PeriodOptions.h"
 #include "history/GameCalendar.h"
+#include "report/AnalysisReports.h"
 #include "report/ChanceOfHistory.h"
 #include "report/ReportCells.h"
-#include "report/ReportTables.h"
 
 namespace morvane {
 namespace {

@@ -1,7 +1,7 @@
 // Every stored draw with its date and where it came from.
 #include "history/GameCalendar.h"
+#include "report/AnalysisReports.h"
 #include "report/ReportCells.h"
-#include "report/ReportTables.h"
 
 namespace morvane {
 

@@ -4,7 +4,7 @@
 // and play_odds, and any_prize_per_play, are the wins per play on average.
 #include "chance/Odds.h"
 #include "chance/PrizeGames.h"
-#include "report/ReportTables.h"
+#include "report/AnalysisReports.h"
 
 namespace morvane {
 

@@ -1,6 +1,5 @@
 // The overdue report: worked out by the screen's own analysis, then laid out as a table.
 #include "report/AnalysisReports.h"
-#include "report/ReportTables.h"
 
 #include "analyses/GamePeriods.h"
 #include "analyses/OverdueRating.h"

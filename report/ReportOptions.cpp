@@ -1,6 +1,5 @@
 #include "report/ReportOptions.h"
 
-#include <array>
 #include <charconv>
 
 #include "analyses/PeriodOptions.h"
@@ -9,69 +8,64 @@
 #include "history/Draw.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
-#include "report/ReportTables.h"
+#include "report/AnalysisReports.h"
 
 namespace morvane {
 namespace {
 
-const std::array<AnalysisInfo, 11> kAnalyses{{
-    {.analysis = Analysis::Frequency,
-     .name = "frequency",
+// The chart opens on the newest draw, the trend where TrendDefaultStart has it.
+int NewestDraw(const Game&, int totalDraws) { return totalDraws - 1; }
+
+const AnalysisInfo kAnalyses[] = {
+    {.name = "frequency",
      .summary = "times each number was drawn in the period",
      .offers = {.bonus = true, .periods = 5},
      .make = FrequencyTable},
-    {.analysis = Analysis::Regression,
-     .name = "regression",
+    {.name = "regression",
      .summary = "reg. factor, correlation and frequency per period",
      .offers = {.bonus = true, .number = true},
      .make = RegressionTable},
-    {.analysis = Analysis::Conjunction,
-     .name = "conjunction",
+    {.name = "conjunction",
      .summary = "draws holding each number with the tested one",
      .offers = {.bonus = true, .periods = 5, .number = true},
      .make = ConjunctionTable},
-    {.analysis = Analysis::Overdue,
-     .name = "overdue",
+    {.name = "overdue",
      .summary = "overdue scores and ratings 0..10",
      .offers = {.bonus = true},
      .make = OverdueTable},
-    {.analysis = Analysis::Patterns,
-     .name = "patterns",
+    {.name = "patterns",
      .summary = "the last 104 draws, regular and bonus numbers",
      .offers = {.bonus = true, .number = true},
      .make = PatternsTable},
-    {.analysis = Analysis::Skipping,
-     .name = "skipping",
+    {.name = "skipping",
      .summary = "skips of the tested number between draws",
      .offers = {.bonus = true, .periods = 6, .number = true},
      .make = SkippingTable},
-    {.analysis = Analysis::Chart,
-     .name = "chart",
+    {.name = "chart",
      .summary = "times each number was drawn up to a date",
      .offers = {.bonus = true, .date = "end date"},
-     .make = ChartTable},
-    {.analysis = Analysis::Trend,
-     .name = "trend",
+     .make = ChartTable,
+     .openingDraw = NewestDraw},
+    {.name = "trend",
      .summary = "the trend graph's steps from a date",
      .offers = {.bonus = true, .number = true, .date = "start date"},
-     .make = TrendTable},
-    {.analysis = Analysis::History,
-     .name = "history",
+     .make = TrendTable,
+     .openingDraw = TrendDefaultStart},
+    {.name = "history",
      .summary = "every stored draw",
      .offers = {},
      .make = HistoryTable},
-    {.analysis = Analysis::Odds,
-     .name = "odds",
+    {.name = "odds",
      .summary = "the exact chance of each prize category, per line and per play",
      .offers = {.date = "era's date", .dateOfEra = true, .game = GameOffer::Any},
-     .make = OddsTable},
-    {.analysis = Analysis::Chance,
-     .name = "chance",
+     .make = OddsTable,
+     .needsDraws = false},
+    {.name = "chance",
      .summary = "is it chance? each number's count against a fair draw (every draw, bonus excluded by default)",
      .offers = {.bonus = true, .periods = 6},
      .make = ChanceTable,
      .defaults = {.bonusMode = BonusMode::Excluded, .period = 6}},
-}};
+};
 
 std::string NumberRange(const GameShape& game) { return "1.." + std::to_string(game.numbers); }
 
@@ -156,8 +150,7 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
     choice.settings = info->defaults;
     ReportSettings& s = choice.settings;
     const ReportOffers& offers = info->offers;
-    if (info->analysis == Analysis::Chart) s.draw = totalDraws - 1;
-    if (info->analysis == Analysis::Trend) s.draw = TrendDefaultStart(GameOf(gameId), totalDraws);
+    if (info->openingDraw) s.draw = info->openingDraw(GameOf(gameId), totalDraws);
 
     if (request.bonus) {
         if (!offers.bonus) return {nullptr, s, NotTaken(*info, "--bonus", game)};
@@ -218,10 +211,9 @@ ReportTable NamingTheGame(ReportTable t, const Game& game) {
     return t;
 }
 
-ReportTable MakeReport(const DrawHistory& h, Analysis analysis, const ReportSettings& s) {
-    for (const AnalysisInfo& a : kAnalyses)
-        if (a.analysis == analysis) return a.make(h, s);
-    return {};
+ReportTable MakeReport(const DrawHistory& h, std::string_view analysis, const ReportSettings& s) {
+    const AnalysisInfo* info = FindAnalysis(analysis);
+    return info ? info->make(h, s) : ReportTable{};
 }
 
 }  // namespace morvane

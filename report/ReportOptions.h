@@ -1,7 +1,8 @@
 #pragma once
 // The analyses a report can show, one row an analysis: its name, the
-// settings it takes (those its screen offers) and the function that works it
-// out as a table; and the checking of a request against them.
+// settings it takes (those its screen offers), whether it needs draws and the
+// function that works it out as a table; and the checking of a request
+// against them. An analysis's screen names its row.
 #include <optional>
 #include <span>
 #include <string>
@@ -11,8 +12,6 @@
 #include "history/GameShape.h"
 
 namespace morvane {
-
-enum class Analysis { Frequency, Regression, Conjunction, Overdue, Patterns, Skipping, Chart, Trend, History, Odds, Chance };
 
 // Which games an analysis takes by --game: the game whose draws it reads,
 // which --game picks, or any game of the table (the odds need no draws).
@@ -41,12 +40,15 @@ struct ReportSettings {
 };
 
 struct AnalysisInfo {
-    Analysis analysis;
     const char* name;  // as typed on the command line
     const char* summary;
     ReportOffers offers;
     ReportTable (*make)(const DrawHistory&, const ReportSettings&);
     ReportSettings defaults{};
+    // The selected draw a request without --date starts from, of a history
+    // of `totalDraws` draws of `game`; nullptr: the defaults' draw.
+    int (*openingDraw)(const Game& game, int totalDraws) = nullptr;
+    bool needsDraws = true;  // false: worked out for a game whose history holds none yet
 };
 
 std::span<const AnalysisInfo> ReportAnalyses();

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "report/AnalysisReports.h"
-#include "report/ReportTables.h"
 #include "support/DrawFixtures.h"
 
 namespace morvane {

@@ -3,9 +3,9 @@
 
 #include <numeric>
 
+#include "report/AnalysisReports.h"
 #include "report/ChanceOfHistory.h"
 #include "report/ReportFormats.h"
-#include "report/ReportTables.h"
 #include "support/DrawFixtures.h"
 
 namespace morvane {

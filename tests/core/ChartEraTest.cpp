@@ -12,8 +12,8 @@
 #include "history/DrawHistory.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
+#include "report/AnalysisReports.h"
 #include "report/ReportFormats.h"
-#include "report/ReportTables.h"
 #include "support/GameHistories.h"
 #include "support/NamedModes.h"
 

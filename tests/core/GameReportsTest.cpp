@@ -11,7 +11,6 @@
 #include "report/ChanceOfHistory.h"
 #include "report/CheckExpectations.h"
 #include "report/ReportOptions.h"
-#include "report/ReportTables.h"
 
 namespace morvane {
 namespace {

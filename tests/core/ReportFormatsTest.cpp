@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "report/AnalysisReports.h"
 #include "report/Json.h"
 #include "report/ReportFormats.h"
-#include "report/ReportTables.h"
 #include "support/StrictJson.h"
 
 namespace morvane {
@@ -24,24 +24,24 @@ std::size_t Lines(const std::string& text) {
 TEST(ReportCsv, HeaderAndOneLinePerRow) {
     const DrawHistory h = InitialHistory();
     struct Case {
-        Analysis analysis;
+        const char* analysis;
         const char* header;
         std::size_t rows;
     } cases[] = {
-        {Analysis::Frequency, "number,count", 47},
-        {Analysis::Regression,
+        {"frequency", "number,count", 47},
+        {"regression",
          "period,draws,from,reg_factor,reg_factor_text,correlation,correlation_text,determination,"
          "determination_text,frequency,frequency_text",
          5},
-        {Analysis::Conjunction, "number,count", 46},
-        {Analysis::Overdue, "number,score,rating", 47},
-        {Analysis::Patterns, "date,n1,n2,n3,n4,n5,n6,n7,bonus,indicated", 104},
-        {Analysis::Skipping, "skip,or_more,count", 100},
-        {Analysis::Chart, "number,count", 47},
-        {Analysis::Trend, "date,drawn,height,level", 143},
-        {Analysis::History, "draw,date,n1,n2,n3,n4,n5,n6,n7,bonus,source", 143},
-        {Analysis::Odds, "category,matches,bonus,chance,fraction,one_in,odds,play_one_in,play_odds,play_chance,play_chance_odds", 7},
-        {Analysis::Chance,
+        {"conjunction", "number,count", 46},
+        {"overdue", "number,score,rating", 47},
+        {"patterns", "date,n1,n2,n3,n4,n5,n6,n7,bonus,indicated", 104},
+        {"skipping", "skip,or_more,count", 100},
+        {"chart", "number,count", 47},
+        {"trend", "date,drawn,height,level", 143},
+        {"history", "draw,date,n1,n2,n3,n4,n5,n6,n7,bonus,source", 143},
+        {"odds", "category,matches,bonus,chance,fraction,one_in,odds,play_one_in,play_odds,play_chance,play_chance_odds", 7},
+        {"chance",
          "number,count,expected,deviation,fair_low,fair_high,p,adjusted_p,stands_out,gap,gap_raw_chance,"
          "gap_chance,gap_stands_out,numbers_that_long,stand_ins",
          47},
@@ -105,7 +105,7 @@ TEST(ReportJson, EveryReportIsOneStrictDocument) {
         for (const BonusMode bonusMode : {BonusMode::Included, BonusMode::Excluded}) {
             ReportSettings settings;
             settings.bonusMode = bonusMode;
-            const std::string json = FormatReport(MakeReport(h, a.analysis, settings), ReportFormat::Json);
+            const std::string json = FormatReport(MakeReport(h, a.name, settings), ReportFormat::Json);
             EXPECT_EQ(testing::StrictJsonProblem(json), "") << a.name;
             EXPECT_EQ(json.back(), '\n');
         }
@@ -118,7 +118,7 @@ TEST(ReportJson, WrittenAsItGoesItIsTheValuesDocument) {
     max.ExtraDraws = {{299, 1, Draw{{11, 12, 13, 14, 15, 16, 17, 0}}, Provenance::Imported}};
     for (const DrawHistory& h : {InitialHistory(), max})
         for (const AnalysisInfo& a : ReportAnalyses()) {
-            const ReportTable t = NamingTheGame(MakeReport(h, a.analysis, {}), GameOf(h.gameId));
+            const ReportTable t = NamingTheGame(MakeReport(h, a.name, {}), GameOf(h.gameId));
             EXPECT_EQ(ReportJsonText(t), ReportJson(t).Dump()) << a.name;
         }
 }

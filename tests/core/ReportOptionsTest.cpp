@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "history/DrawHistory.h"
+#include "report/AnalysisReports.h"
 #include "report/ReportOptions.h"
-#include "report/ReportTables.h"
 #include "support/NamedModes.h"
 
 namespace morvane {
@@ -133,7 +133,7 @@ TEST(ReportAnalyses, EachRowIsFoundByItsNameAndMakesItsOwnTable) {
     for (const AnalysisInfo& a : ReportAnalyses()) {
         SCOPED_TRACE(a.name);
         EXPECT_EQ(FindAnalysis(a.name), &a);
-        EXPECT_EQ(MakeReport(h, a.analysis, ReportSettings{}).analysis, a.name);
+        EXPECT_EQ(MakeReport(h, a.name, ReportSettings{}).analysis, a.name);
         EXPECT_EQ(a.make(h, ReportSettings{}).analysis, a.name);
         names += (names.empty() ? "" : ", ") + std::string(a.name);
     }

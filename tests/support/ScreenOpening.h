@@ -11,8 +11,8 @@ namespace morvane::testing {
 // and returns it painted.
 inline ScreenWindow& OpenFromMainMenu(Harness& h, Screen screen) {
     const ScreenEntry* entry = ScreenEntryOf(screen);
-    EXPECT_TRUE(entry && entry->mainMenuButton != 0) << screen << " opens from no main menu button";
-    if (entry) h.Click(h.app->MainMenu(), entry->mainMenuButton);
+    EXPECT_TRUE(entry && entry->mainMenuButton.id != 0) << screen << " opens from no main menu button";
+    if (entry) h.Click(h.app->MainMenu(), entry->mainMenuButton.id);
     EXPECT_EQ(h.state.ScreenState, screen);
     return h.Painted();
 }

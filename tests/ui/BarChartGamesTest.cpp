@@ -13,7 +13,7 @@
 #include "history/DateTexts.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
-#include "report/ReportTables.h"
+#include "report/AnalysisReports.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/BarChart.h"
 #include "screens/analyses/ConjunctionAnalyzerScreen.h"

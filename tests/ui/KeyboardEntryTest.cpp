@@ -81,15 +81,15 @@ TEST(KeyboardEntry, SpaceAndEnterStillPressAButtonWhenNothingIsTyped) {
 
 TEST(KeyboardFocus, LeavingAScreenGivesTheKeyboardBackToItsButton) {
     for (const ScreenEntry& e : ScreenEntries()) {
-        if (e.mainMenuButton == 0) continue;
+        if (e.mainMenuButton.id == 0) continue;
         SCOPED_TRACE(e.identity.caption);
         ActiveHarness h;
-        h.Click(e.mainMenuButton);
+        h.Click(e.mainMenuButton.id);
         ASSERT_EQ(h.state.ScreenState, e.identity.state);
         QTest::keyClick(h.Focused() ? h.Focused() : &h.Top(), Qt::Key_Escape);
         Harness::Settle();
         ASSERT_EQ(h.state.ScreenState, Screen::MainMenu);
-        EXPECT_EQ(h.Focused(), h.Top().Button(e.mainMenuButton));
+        EXPECT_EQ(h.Focused(), h.Top().Button(e.mainMenuButton.id));
     }
 }
 

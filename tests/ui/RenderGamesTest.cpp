@@ -80,8 +80,8 @@ void ExpectRendersEqualTheWindow(GameId game, const std::vector<Case>& cases) {
         const QImage expected = WindowPicture(h);
         const ScreenEntry& entry = *ScreenEntryNamed(c.screen);
         Harness opened(game);
-        if (entry.parent != Screen::MainMenu) Click(opened, ScreenEntryOf(entry.parent)->mainMenuButton);
-        Click(opened, entry.parent != Screen::MainMenu ? Button::OpenSubScreen : entry.mainMenuButton);
+        if (entry.parent != Screen::MainMenu) Click(opened, ScreenEntryOf(entry.parent)->mainMenuButton.id);
+        Click(opened, entry.parent != Screen::MainMenu ? Button::OpenSubScreen : entry.mainMenuButton.id);
         EXPECT_NE(expected, WindowPicture(opened)) << "the settings change nothing";
         EXPECT_EQ(Png(file(c)), expected);
     }
@@ -254,8 +254,8 @@ TEST(RenderGames, AllWritesEveryScreenOfTheGameAsItOpens) {
             SCOPED_TRACE(s.render.name);
             Harness h(game);
             RandomSetOf(h.state).set = RandomSetGenerator(3).GenerateRandomSet(h.state.history.game);
-            if (s.parent != Screen::MainMenu) Click(h, ScreenEntryOf(s.parent)->mainMenuButton);
-            Click(h, s.parent != Screen::MainMenu ? Button::OpenSubScreen : s.mainMenuButton);
+            if (s.parent != Screen::MainMenu) Click(h, ScreenEntryOf(s.parent)->mainMenuButton.id);
+            Click(h, s.parent != Screen::MainMenu ? Button::OpenSubScreen : s.mainMenuButton.id);
             EXPECT_EQ(Png(dir.File("all/" + std::string(s.render.name) + ".png")), WindowPicture(h));
         }
     }

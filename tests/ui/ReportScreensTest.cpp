@@ -5,9 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "report/AnalysisReports.h"
 #include "report/CheckFormats.h"
 #include "report/ReportFormats.h"
-#include "report/ReportTables.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
@@ -89,35 +89,35 @@ QJsonObject ParsedObject(const std::string& text) {
 TEST(ReportJson, EveryAnalysisParsesWithItsFieldNames) {
     const DrawHistory history = InitialHistory();
     struct Case {
-        Analysis analysis;
+        const char* analysis;
         const char* rows;
         QStringList fields;
         QStringList rowFields;
     } cases[] = {
-        {Analysis::Frequency, "numbers", {"bonus", "period", "draws", "lowest", "highest"}, {"number", "count"}},
-        {Analysis::Regression,
+        {"frequency", "numbers", {"bonus", "period", "draws", "lowest", "highest"}, {"number", "count"}},
+        {"regression",
          "periods",
          {"bonus", "number", "expected_frequency", "expected_frequency_text", "drawn_on"},
          {"period", "draws", "from", "reg_factor", "reg_factor_text", "correlation", "correlation_text",
           "determination", "determination_text", "frequency", "frequency_text"}},
-        {Analysis::Conjunction, "numbers", {"bonus", "period", "number", "drawn", "lowest", "highest"},
+        {"conjunction", "numbers", {"bonus", "period", "number", "drawn", "lowest", "highest"},
          {"number", "count"}},
-        {Analysis::Overdue, "numbers", {"bonus"}, {"number", "score", "rating"}},
-        {Analysis::Patterns, "draws", {"bonus", "number"},
+        {"overdue", "numbers", {"bonus"}, {"number", "score", "rating"}},
+        {"patterns", "draws", {"bonus", "number"},
          {"date", "n1", "n7", "bonus", "indicated"}},
-        {Analysis::Skipping, "skips", {"bonus", "period", "draws", "number"}, {"skip", "or_more", "count"}},
-        {Analysis::Chart, "numbers", {"bonus", "from", "to", "draws", "lowest", "highest"}, {"number", "count"}},
-        {Analysis::Trend, "steps", {"bonus", "number", "from", "to", "span", "draws"},
+        {"skipping", "skips", {"bonus", "period", "draws", "number"}, {"skip", "or_more", "count"}},
+        {"chart", "numbers", {"bonus", "from", "to", "draws", "lowest", "highest"}, {"number", "count"}},
+        {"trend", "steps", {"bonus", "number", "from", "to", "span", "draws"},
          {"date", "drawn", "height", "level"}},
-        {Analysis::History, "draws", {"total_draws"}, {"draw", "date", "n1", "n7", "bonus", "source"}},
-        {Analysis::Odds,
+        {"history", "draws", {"total_draws"}, {"draw", "date", "n1", "n7", "bonus", "source"}},
+        {"odds",
          "categories",
          {"game", "title", "era_from", "numbers", "drawn", "bonus_drawn", "lines", "lines_per_play", "any_prize",
           "any_prize_odds", "any_prize_per_play", "prizes_per_play", "prizes_per_play_odds", "play_any_prize",
           "play_any_prize_odds"},
          {"category", "matches", "bonus", "chance", "fraction", "one_in", "odds", "play_one_in", "play_odds",
           "play_chance", "play_chance_odds"}},
-        {Analysis::Chance,
+        {"chance",
          "numbers",
          {"bonus", "period", "draws", "stand_ins", "from", "to", "statistic", "degrees", "p", "smallest_adjusted_p",
           "smallest_adjusted_gap_chance", "verdict", "gap_note"},
@@ -138,13 +138,13 @@ TEST(ReportJson, EveryAnalysisParsesWithItsFieldNames) {
 
 TEST(ReportJson, ValuesReadBackExactly) {
     const DrawHistory history = InitialHistory();
-    const ReportTable regression = MakeReport(history, Analysis::Regression, {BonusMode::Included, 1, 7, 0});
+    const ReportTable regression = MakeReport(history, "regression", {BonusMode::Included, 1, 7, 0});
     const QJsonObject o = ParsedObject(FormatReport(regression, ReportFormat::Json));
     const QJsonObject twoYears = o.value("periods").toArray()[0].toObject();
     EXPECT_EQ(twoYears.value("frequency").toDouble(), std::get<double>(regression.At(0, "frequency").value));
     EXPECT_EQ(twoYears.value("from").toString(), QStringLiteral("1995-03-10"));
 
-    const ReportTable history_ = MakeReport(history, Analysis::History, {});
+    const ReportTable history_ = MakeReport(history, "history", {});
     const QJsonObject first = ParsedObject(FormatReport(history_, ReportFormat::Json))
                                   .value("draws").toArray()[0].toObject();
     EXPECT_EQ(first.value("draw").toInt(), 1);

@@ -59,14 +59,14 @@ TEST(ScreenRegistry, TheMainMenuButtonsOpenTheTopScreensAndEachSubScreenHasOne) 
     for (const ScreenEntry& e : ScreenEntries()) {
         SCOPED_TRACE(e.render.name);
         if (e.parent == Screen::MainMenu) {
-            EXPECT_GE(e.mainMenuButton, Button::OpenFrequencyAnalyzer);
-            EXPECT_LE(e.mainMenuButton, Button::OpenRandomNumbers);
-            EXPECT_EQ(ScreenEntryForButton(e.mainMenuButton), &e);
-            buttons.insert(e.mainMenuButton);
+            EXPECT_GE(e.mainMenuButton.id, Button::OpenFrequencyAnalyzer);
+            EXPECT_LE(e.mainMenuButton.id, Button::OpenRandomNumbers);
+            EXPECT_EQ(ScreenEntryForButton(e.mainMenuButton.id), &e);
+            buttons.insert(e.mainMenuButton.id);
             continue;
         }
         ++subScreens;
-        EXPECT_EQ(e.mainMenuButton, 0);
+        EXPECT_EQ(e.mainMenuButton.id, 0);
         const ScreenEntry* parent = ScreenEntryOf(e.parent);
         ASSERT_NE(parent, nullptr) << "the parent is a row";
         EXPECT_EQ(parent->parent, Screen::MainMenu) << "the parent opens from the main menu";
