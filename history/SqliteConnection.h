@@ -12,7 +12,7 @@ namespace morvane {
 
 // An SQLite failure with its extended result code.
 struct SqliteError : std::runtime_error {
-    SqliteError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
+    SqliteError(int result, const std::string& what) : std::runtime_error(what), code(result) {}
     int code;
 };
 

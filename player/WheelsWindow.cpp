@@ -210,7 +210,8 @@ void WheelsWindow::ShowProgress(const SearchProgress& p, double allowed) {
                          .arg(static_cast<qulonglong>(p.bound)));
 }
 
-void WheelsWindow::Finished(std::shared_ptr<std::optional<BuiltWheel>> built, std::string error, bool cancelled) {
+void WheelsWindow::Finished(const std::shared_ptr<std::optional<BuiltWheel>>& built, const std::string& error,
+                            bool cancelled) {
     Join();
     run_->setEnabled(true);
     cancel_->setEnabled(false);

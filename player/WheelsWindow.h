@@ -60,7 +60,7 @@ private:
     std::vector<int> Picked() const;
     void ShowPicked();
     void ShowProgress(const SearchProgress& p, double allowed);
-    void Finished(std::shared_ptr<std::optional<BuiltWheel>> built, std::string error, bool cancelled);
+    void Finished(const std::shared_ptr<std::optional<BuiltWheel>>& built, const std::string& error, bool cancelled);
     void ShowWheel();
     void Join();
 

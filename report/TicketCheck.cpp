@@ -159,7 +159,8 @@ bool TicketLineReader::Line(std::string_view line, std::vector<Ticket>& tickets)
 
 bool TicketLineReader::Feed(std::string_view piece, std::vector<Ticket>& tickets) {
     if (!error_.empty()) return false;
-    for (std::size_t end; (end = piece.find('\n')) != std::string_view::npos; piece.remove_prefix(end + 1)) {
+    for (std::size_t end = piece.find('\n'); end != std::string_view::npos;
+         piece.remove_prefix(end + 1), end = piece.find('\n')) {
         if (partial_.empty()) {
             if (!Line(piece.substr(0, end), tickets)) return false;
             continue;
