@@ -13,6 +13,7 @@
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
 #include "framework/SystemFont.h"
+#include "history/Game.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"
 
@@ -74,7 +75,7 @@ ScreenWindow::~ScreenWindow() { delete menuBar_.data(); }
 SharedState& ScreenWindow::state() { return host_.state; }
 
 void ScreenWindow::BuildMenu(std::string_view menuName) {
-    const MenuResource* menu = FindMenu(menuName, state().history.game.numbers);
+    const MenuResource* menu = FindMenu(menuName, {state().history.game.numbers, GameTitles()});
     if (!menu) throw std::logic_error("no menu resource named " + std::string(menuName));
     menuBar_ = new QMenuBar;
     menuBar_->setStyle(MenuBarStyle());

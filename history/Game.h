@@ -87,6 +87,9 @@ const Game* FindGame(std::string_view name);
 const Game* GameOfProduct(std::string_view product);
 // "super7, max, 649"
 std::string GameNames();
+// "Lotto Super 7", "Lotto Max", "Lotto 6/49": each game's title, in the
+// order of the games' table, as the Game menu shows them.
+std::span<const char* const> GameTitles();
 // "LOTTO SUPER 7, LOTTO MAX, 649": the product each game's results carry.
 std::string GameProducts();
 

@@ -151,6 +151,15 @@ const Game* GameOfProduct(std::string_view product) {
     return nullptr;
 }
 
+std::span<const char* const> GameTitles() {
+    static constexpr auto kTitles = [] {
+        std::array<const char*, kGames.size()> titles{};
+        for (std::size_t g = 0; g < kGames.size(); ++g) titles[g] = kGames[g].title;
+        return titles;
+    }();
+    return kTitles;
+}
+
 std::string GameNames() {
     std::string names;
     for (const Game& g : kGames) names += (names.empty() ? "" : ", ") + std::string(g.name);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "history/Game.h"
 #include "app/ScreenRegistry.h"
 #include "history/screens/NavigationCommands.h"
 #include "resources/CommandIds.h"
@@ -112,7 +113,7 @@ TEST(DateSelection, GoBackAndGoForwardMoveByTheDrawsTheirItemsName) {
         h.state.history = testing::MadeUpHistory(4679);
         h.Click(button);
         h.Painted();
-        const MenuResource* menu = FindMenu(ScreenEntryOf(h.state.ScreenState)->identity.menu);
+        const MenuResource* menu = FindMenu(ScreenEntryOf(h.state.ScreenState)->identity.menu, {47, GameTitles()});
         ASSERT_NE(menu, nullptr);
         int items = 0;
         for (const MenuItem& popup : menu->popups) {
