@@ -105,7 +105,7 @@ ImportPlan PlanImport(const DrawHistory& current, const ParsedResults& parsed) {
 std::string FormatImportSummary(const ImportSummary& s) {
     const Game& game = GameOf(s.game);
     std::string text;
-    if (game.id != GameId::Super7) text += "game: " + std::string(game.title) + "\n";
+    if (game.named) text += "game: " + std::string(game.title) + "\n";
     text += "rows read: " + std::to_string(s.rowsRead) + "\n";
     text += "rows skipped: " + std::to_string(s.rowsSkipped) + "\n";
     text += "draws replaced: " + std::to_string(s.replaced) + " (" + std::to_string(s.changed) +

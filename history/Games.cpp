@@ -77,7 +77,10 @@ constexpr std::array kGames{
          .builtIn = true,
          .lastDraw = "2009-09-18",
          .followedBy = "max",
-         .linesPerPlay = 3},
+         .linesPerPlay = 3,
+         .layout = HistoryLayout::Weekly,
+         .keepsTickets = true,
+         .named = false},
     Game{.id = GameId::Max,
          .name = "max",
          .title = "Lotto Max",
@@ -96,7 +99,10 @@ constexpr std::array kGames{
          .builtIn = false,
          .lastDraw = nullptr,
          .followedBy = nullptr,
-         .linesPerPlay = 3},
+         .linesPerPlay = 3,
+         .layout = HistoryLayout::Dated,
+         .keepsTickets = false,
+         .named = true},
     Game{.id = GameId::Lotto649,
          .name = "649",
          .title = "Lotto 6/49",
@@ -115,7 +121,10 @@ constexpr std::array kGames{
          .builtIn = false,
          .lastDraw = nullptr,
          .followedBy = nullptr,
-         .linesPerPlay = 1},
+         .linesPerPlay = 1,
+         .layout = HistoryLayout::Dated,
+         .keepsTickets = false,
+         .named = true},
 };
 
 static_assert(kGames[0].id == GameId::Super7 && kGames[1].id == GameId::Max && kGames[2].id == GameId::Lotto649,
@@ -125,6 +134,10 @@ static_assert(kGames[1].MostNumbers() <= kMostNumbers && kGames[2].MostNumbers()
 static_assert(std::all_of(kGames.begin(), kGames.end(),
                           [](const Game& g) { return std::string_view(g.prizeEras[0].from) == g.eras[0].from; }),
               "a game's first prize table is that of its first draw");
+
+static_assert(std::count_if(kGames.begin(), kGames.end(),
+                            [](const Game& g) { return g.layout == HistoryLayout::Weekly; }) == 1,
+              "a file that names no game is the one game's laid out weekly");
 
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -137,6 +150,10 @@ bool SameText(std::string_view a, std::string_view b) {
 std::span<const Game> Games() { return kGames; }
 
 const Game& GameOf(GameId id) { return kGames[static_cast<std::size_t>(id)]; }
+
+const Game& UnnamedFileGame() {
+    return *std::find_if(kGames.begin(), kGames.end(), [](const Game& g) { return g.layout == HistoryLayout::Weekly; });
+}
 
 const Game* FindGame(std::string_view name) {
     for (const Game& g : kGames)

@@ -10,12 +10,13 @@
 
 namespace morvane {
 
-// The category that `prize` pays.
-PrizeCategory CategoryOf(Prize prize);
+// The category that `prize` pays in `game`, whose categories are in the
+// order of the Prize values.
+PrizeCategory CategoryOf(const Game& game, Prize prize);
 
-// One entry per winning prize, in the order of the Prize values, for
-// `draws` draws of Lotto Super 7.
-std::vector<CategoryExpectation> PrizeExpectations(int draws);
+// One entry per winning prize, in the order of the Prize values, for the
+// first `draws` draws of `game`.
+std::vector<CategoryExpectation> PrizeExpectations(const Game& game, int draws);
 // One entry per category of `game`'s table, in its order, for the draws of
 // `range` of its calendar, each weighed by the era it falls in; a category
 // that no era of the range pays expects nothing. A ticket whose largest

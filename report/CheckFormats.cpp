@@ -34,8 +34,9 @@ void AppendNumbers(const Ticket& t, int count, char separator, std::string& out)
 
 }  // namespace
 
-CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, std::span<const Provenance> sources)
-    : CheckWriter(format, range, Super7(), sources, {}, false) {}
+CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game& game,
+                         std::span<const Provenance> sources)
+    : CheckWriter(format, range, game, sources, {}, false) {}
 
 CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const DrawHistory& h, bool nameGame)
     : CheckWriter(format, range, GameOf(h.gameId), h.Sources, h.ExtraDraws, nameGame) {
@@ -341,14 +342,14 @@ std::string WholeOutput(const CheckWriter& writer, const std::vector<TicketResul
 
 }  // namespace
 
-std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range,
+std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range, const Game& game,
                       std::span<const Provenance> sources) {
-    return WholeOutput(CheckWriter(CheckFormat::Text, range, sources), results);
+    return WholeOutput(CheckWriter(CheckFormat::Text, range, game, sources), results);
 }
 
-std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range,
+std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range, const Game& game,
                       std::span<const Provenance> sources) {
-    return WholeOutput(CheckWriter(CheckFormat::Json, range, sources), results);
+    return WholeOutput(CheckWriter(CheckFormat::Json, range, game, sources), results);
 }
 
 std::string CheckOutput(CheckFormat format, const std::vector<TicketResult>& results, const DrawRange& range,

@@ -28,7 +28,7 @@ public:
     // The texts of every draw of `range` are made here, once. A draw whose
     // entry of `sources` is a stand-in is marked so wherever it is named:
     // "(stand-in)" after it, or "stand_in": true.
-    CheckWriter(CheckFormat format, const DrawRange& range, std::span<const Provenance> sources = {});
+    CheckWriter(CheckFormat format, const DrawRange& range, const Game& game, std::span<const Provenance> sources = {});
     // The draws of `h`, of its game; `nameGame` names the game in JSON.
     CheckWriter(CheckFormat format, const DrawRange& range, const DrawHistory& h, bool nameGame);
 
@@ -92,10 +92,10 @@ private:
     void AppendLeftOut(const TicketResult& r, std::string& out) const;
 };
 
-// Every ticket's result at once, Lotto Super 7's or those of the draws of `h`.
-std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range,
+// Every ticket's result at once, on the draws of `game` or of `h`.
+std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range, const Game& game,
                       std::span<const Provenance> sources = {});
-std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range,
+std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range, const Game& game,
                       std::span<const Provenance> sources = {});
 std::string CheckOutput(CheckFormat format, const std::vector<TicketResult>& results, const DrawRange& range,
                         const DrawHistory& h, bool nameGame = false);

@@ -86,13 +86,14 @@ const char* PrizeRules::Name(Prize p) const {
     return p == Prize::None ? kNoPrize : game_.categories[static_cast<std::size_t>(p)].name;
 }
 
+// Prize's values are Lotto Super 7's categories, those of its saved tickets.
 const char* PrizeName(Prize p) {
-    static const PrizeRules rules(Super7());
+    static const PrizeRules rules(GameOf(GameId::Super7));
     return rules.Name(p);
 }
 
 Prize PrizeFor(int matches, bool bonus) {
-    static const PrizeRules rules(Super7());
+    static const PrizeRules rules(GameOf(GameId::Super7));
     return rules.For(0, matches, bonus);
 }
 
@@ -120,14 +121,6 @@ std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, 
     for (std::size_t i = 1; i < count; ++i)
         for (std::size_t j = i; j > 0 && t[j - 1] > t[j]; --j) std::swap(t[j - 1], t[j]);
     return t;
-}
-
-std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, std::string& error) {
-    return ParseTicket(numbers, Super7(), error);
-}
-
-std::optional<Ticket> ParseTicketLine(std::string_view line, std::string& error) {
-    return ParseTicketLine(line, Super7(), error);
 }
 
 std::optional<Ticket> ParseTicketLine(std::string_view line, const Game& game, std::string& error) {
@@ -187,8 +180,8 @@ bool TicketLineReader::TooLong() {
     return false;
 }
 
-std::vector<Ticket> ParseTicketLines(std::string_view text, std::string& error) {
-    TicketLineReader reader;
+std::vector<Ticket> ParseTicketLines(std::string_view text, const Game& game, std::string& error) {
+    TicketLineReader reader(game);
     std::vector<Ticket> tickets;
     if (reader.Feed(text, tickets) && reader.Finish(tickets)) return tickets;
     error = reader.Error();

@@ -53,11 +53,9 @@ private:
 
 // The game's count of distinct numbers from 1 to the widest range of its
 // eras, separated by blanks or commas, in any order. On failure `error` says
-// what is wrong and the result is empty. Without a game, Lotto Super 7's.
+// what is wrong and the result is empty.
 std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game, std::string& error);
-std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, std::string& error);
 std::optional<Ticket> ParseTicketLine(std::string_view line, const Game& game, std::string& error);
-std::optional<Ticket> ParseTicketLine(std::string_view line, std::string& error);
 
 // Tickets from input that arrives in pieces: one ticket a line; blank lines
 // and lines starting with '#' are skipped. A line split between two pieces
@@ -66,7 +64,7 @@ class TicketLineReader {
 public:
     static constexpr std::size_t kLongestTicketLine = 1000;
 
-    explicit TicketLineReader(const Game& game = Super7()) : game_(game) {}
+    explicit TicketLineReader(const Game& game) : game_(game) {}
 
     // Appends the tickets of the whole lines now known to `tickets`. Stops at
     // the first bad line and returns false; Error() then names it.
@@ -86,7 +84,7 @@ private:
 };
 
 // All of `text` at once. On failure `error` names the line and the result is empty.
-std::vector<Ticket> ParseTicketLines(std::string_view text, std::string& error);
+std::vector<Ticket> ParseTicketLines(std::string_view text, const Game& game, std::string& error);
 
 struct DrawMatch {
     int draw = 0;

@@ -309,7 +309,7 @@ TEST(GameCheck, TicketsOfTheGamesSize) {
     EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 50", six, error));
     EXPECT_EQ(error, "'50' is not a number from 1 to 49");
     EXPECT_TRUE(ParseTicketLine("1 2 3 4 5 6 50", GameOf(GameId::Max), error));
-    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 6 50", error));
+    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 6 50", GameOf(GameId::Super7), error));
     EXPECT_EQ(error, "'50' is not a number from 1 to 47");
 }
 
