@@ -30,7 +30,7 @@ struct RegressionPeriod {
 };
 
 struct RegressionReport {
-    GameId game = GameId::Super7;
+    GameId game;
     BonusMode bonusMode = BonusMode::Included;
     int number = 1;
     std::vector<int> drawnIn;  // archive indices of the draws of period 1 that hold the number
@@ -63,7 +63,7 @@ struct PatternDraw {
 };
 
 struct PatternsReport {
-    GameId game = GameId::Super7;
+    GameId game;
     BonusMode bonusMode = BonusMode::Included;
     int number = 1;
     int drawn = 7;                   // regular numbers a draw
@@ -77,7 +77,7 @@ struct SkippingReport {
 };
 
 struct ChartReport {
-    GameId game = GameId::Super7;
+    GameId game;
     BonusMode bonusMode = BonusMode::Included;
     int lastDraw = 0;
     NumberCounts count{};
@@ -95,7 +95,7 @@ struct TrendStep {
 };
 
 struct TrendReport {
-    GameId game = GameId::Super7;
+    GameId game;
     BonusMode bonusMode = BonusMode::Included;
     int number = 1, startDraw = 0, endDraw = 0;
     int span = 0;  // draws from the start to the newest; at most 600 are graphed
