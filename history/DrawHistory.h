@@ -26,7 +26,7 @@ struct DrawHistory {
     GameId gameId = GameId::Super7;
     // The shape of the newest draw's era: the game as it is played now.
     GameShape game = kLottoSuper7;
-    std::array<std::array<std::uint8_t, 8>, kRingSize + 1> DrawRing{};
+    std::array<std::array<std::uint8_t, kMostPositions>, kRingSize + 1> DrawRing{};
     std::vector<Draw> DrawArchive;
     // Where each archive draw came from, one entry per draw of DrawArchive.
     std::vector<Provenance> Sources;

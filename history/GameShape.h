@@ -27,7 +27,11 @@ struct GameShape {
 
 inline constexpr GameShape kLottoSuper7{.numbers = 47, .drawn = 7, .bonus = 1};
 
-// The most numbers any game draws from: the size of tables indexed by number.
-inline constexpr int kMostNumbers = 50;
+// The largest game of the games' table, which sizes the values that hold a
+// draw, a line or a set (each game uses its first positions) and the tables
+// indexed by number. history/Games.cpp checks them against the table.
+inline constexpr int kMostNumbers = 50;    // the widest range: 1..50
+inline constexpr int kMostDrawn = 7;       // the most regular numbers of a draw
+inline constexpr int kMostPositions = 8;   // the most numbers of a draw, the bonus numbers included
 
 }  // namespace morvane

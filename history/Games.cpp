@@ -130,7 +130,15 @@ constexpr std::array kGames{
 static_assert(kGames[0].id == GameId::Super7 && kGames[1].id == GameId::Max && kGames[2].id == GameId::Lotto649,
               "GameOf finds a game at the index of its id");
 static_assert(kGames[0].ShapeIn(kGames[0].eras[0]) == kLottoSuper7);
-static_assert(kGames[1].MostNumbers() <= kMostNumbers && kGames[2].MostNumbers() <= kMostNumbers);
+// The sizes of a draw, a line and a set are those of the largest game.
+constexpr int Largest(int (*of)(const Game&)) {
+    int most = 0;
+    for (const Game& g : kGames) most = std::max(most, of(g));
+    return most;
+}
+static_assert(Largest([](const Game& g) { return g.MostNumbers(); }) == kMostNumbers);
+static_assert(Largest([](const Game& g) { return g.drawn; }) == kMostDrawn);
+static_assert(Largest([](const Game& g) { return g.drawn + g.bonus; }) == kMostPositions);
 static_assert(std::all_of(kGames.begin(), kGames.end(),
                           [](const Game& g) { return std::string_view(g.prizeEras[0].from) == g.eras[0].from; }),
               "a game's first prize table is that of its first draw");

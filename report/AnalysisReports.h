@@ -57,7 +57,7 @@ struct OverdueReport {
 
 struct PatternDraw {
     int draw = 0;
-    std::array<int, 7> regular{};
+    std::array<int, kMostDrawn> regular{};
     int bonus = 0;      // 0 when the bonus is not counted
     int indicated = 0;  // position 1..8 of the indicated number, 0 when it is not marked
 };

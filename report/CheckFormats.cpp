@@ -104,7 +104,7 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game&
                  numbers_.front() + ") to " + dates_.back() + " (draw " + numbers_.back() + ")";
     for (int era = 0; era < static_cast<int>(game.prizeEras.size()); ++era) {
         auto& byMatches = outcomes_.emplace_back();
-        for (int matches = 0; matches <= 7; ++matches)
+        for (int matches = 0; matches <= kMostDrawn; ++matches)
             for (const bool bonus : {false, true}) {
                 const Prize prize = rules_.For(era, matches, bonus);
                 byMatches[matches][bonus] =

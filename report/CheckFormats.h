@@ -69,7 +69,7 @@ private:
     std::vector<bool> standIn_;
     std::vector<std::uint8_t> eras_;  // the prize era of each draw
     // Per prize era, match count 0..7 and bonus: the rest of a winning draw's line or object.
-    std::vector<std::array<std::array<std::string, 2>, 8>> outcomes_;
+    std::vector<std::array<std::array<std::string, 2>, kMostDrawn + 1>> outcomes_;
     // Per prize category: what stands before its count of wins; empty for one no era of the range has.
     std::array<std::string, kMostPrizeCategories> categoryTexts_;
     int extrasFirst_ = 0, extrasLast_ = 0;  // the extra draws of the range

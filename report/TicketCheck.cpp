@@ -68,7 +68,7 @@ DrawMatch BestMatch(const Draws& draws, const std::uint64_t* words, std::uint64_
 PrizeRules::PrizeRules(const Game& game) : game_(game), fewest_(game.drawn + 1) {
     for (const PrizeTableEra& era : game.prizeEras) {
         auto& byMatches = table_.emplace_back();
-        for (int matches = 0; matches <= 7; ++matches)
+        for (int matches = 0; matches <= kMostDrawn; ++matches)
             for (int bonus = 0; bonus <= 1; ++bonus) {
                 Prize prize = Prize::None;
                 for (std::size_t c = 0; c < game.categories.size() && prize == Prize::None; ++c) {

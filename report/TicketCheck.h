@@ -15,7 +15,7 @@ namespace morvane {
 
 // A ticket of a game of k numbers holds them ascending in its first k
 // entries; the others are 0.
-using Ticket = std::array<int, 7>;
+using Ticket = std::array<int, kMostDrawn>;
 
 // A prize category: its index in the game's table of categories, best
 // first. The named values are Lotto Super 7's. The bonus number counts only
@@ -47,7 +47,7 @@ public:
 
 private:
     const Game& game_;
-    std::vector<std::array<std::array<Prize, 2>, 8>> table_;
+    std::vector<std::array<std::array<Prize, 2>, kMostDrawn + 1>> table_;  // by matches 0..kMostDrawn
     int fewest_ = 0;
 };
 

@@ -128,7 +128,7 @@ TEST(RenderCommand, ThePngIsTheWindowInTheSameState) {
          {"--seed", "42"},
          {Button::OpenRandomNumbers},
          [](Harness& h) {
-             h.state.RandomSet = RandomSetGenerator(42).GenerateRandomSet(), Click(h, Button::OpenRandomNumbers);
+             h.state.RandomSet = RandomSetGenerator(42).GenerateRandomSet(kLottoSuper7), Click(h, Button::OpenRandomNumbers);
          }},
     };
     const TempDir dir;
@@ -176,7 +176,7 @@ TEST(RenderCommand, AllWritesEveryScreenInItsOpeningState) {
     for (const Opening& o : openings) {
         SCOPED_TRACE(o.screen);
         Harness h;
-        h.state.RandomSet = RandomSetGenerator(7).GenerateRandomSet();
+        h.state.RandomSet = RandomSetGenerator(7).GenerateRandomSet(kLottoSuper7);
         for (int id : o.buttons) Click(h, id);
         const std::string file = dir.File(std::string("gallery/") + o.screen + ".png");
         EXPECT_EQ(Png(file), WindowPicture(h));
