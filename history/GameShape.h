@@ -4,12 +4,9 @@
 // Every rule that counts numbers or positions takes it as a value.
 namespace morvane {
 
-// Whether the analyses count a draw's bonus number beside its regular ones.
-// The values are the positions a Lotto Super 7 draw then counts.
-enum class BonusMode : int {
-    Excluded = 7,
-    Included = 8,
-};
+// Whether the analyses count a draw's bonus number beside its regular ones;
+// the game's shape says which positions that is (CountedPositions).
+enum class BonusMode { Excluded, Included };
 
 struct GameShape {
     int numbers;  // drawn from 1..numbers
