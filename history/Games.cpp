@@ -127,8 +127,13 @@ constexpr std::array kGames{
          .named = true},
 };
 
-static_assert(kGames[0].id == GameId::Super7 && kGames[1].id == GameId::Max && kGames[2].id == GameId::Lotto649,
-              "GameOf finds a game at the index of its id");
+static_assert(
+    [] {
+        for (std::size_t g = 0; g < kGames.size(); ++g)
+            if (static_cast<std::size_t>(kGames[g].id) != g) return false;
+        return true;
+    }(),
+    "GameOf finds a game at the index of its id");
 static_assert(kGames[0].ShapeIn(kGames[0].eras[0]) == kLottoSuper7);
 // The sizes of a draw, a line and a set are those of the largest game.
 constexpr int Largest(int (*of)(const Game&)) {
