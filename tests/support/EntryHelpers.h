@@ -7,6 +7,7 @@
 #include "entry/screens/EntryGrid.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane::testing {
 

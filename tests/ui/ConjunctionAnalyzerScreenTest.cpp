@@ -6,6 +6,7 @@
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
 #include "text/FormatNumber.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane {
 namespace {

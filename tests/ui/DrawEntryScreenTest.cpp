@@ -12,6 +12,7 @@
 #include "support/EntryHelpers.h"
 #include "support/Harness.h"
 #include "support/TestHistories.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "entry/screens/EntryGrid.h"
 #include "history/GameShape.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane {
 namespace {

@@ -11,6 +11,7 @@
 #include "resources/CommandIds.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane {
 namespace {

@@ -37,6 +37,7 @@
 #include "support/GameHistories.h"
 #include "support/Harness.h"
 #include "text/FormatNumber.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane {
 namespace {
