@@ -34,12 +34,12 @@ PrizeCategory CategoryOf(const Game& game, Prize prize) {
 }
 
 std::vector<CategoryExpectation> PrizeExpectations(const Game& game, int draws) {
-    return GameExpectations(game, {0, std::max(0, draws) - 1});
+    return GameExpectations(GameCalendar::Of(game), {0, std::max(0, draws) - 1});
 }
 
-std::vector<CategoryExpectation> GameExpectations(const Game& game, const DrawRange& range, int top) {
+std::vector<CategoryExpectation> GameExpectations(const GameCalendar& calendar, const DrawRange& range, int top) {
+    const Game& game = calendar.game();
     const PrizeGame& prizes = PrizeGameOf(game);
-    const GameCalendar& calendar = GameCalendar::Of(game);
     // The draws of the range checked in each era of the odds, by the first day of each.
     std::vector<int> drawsPerEra(prizes.eras.size(), 0);
     for (int d = range.first; d <= range.last; ++d) {

@@ -43,8 +43,8 @@ public:
     std::string Tail() const;
 
 private:
-    CheckWriter(CheckFormat format, const DrawRange& range, const Game& game, std::span<const Provenance> sources,
-                std::span<const ExtraDraw> extras, bool nameGame);
+    CheckWriter(CheckFormat format, const DrawRange& range, const GameCalendar& calendar,
+                std::span<const Provenance> sources, std::span<const ExtraDraw> extras, bool nameGame);
     void AppendText(const TicketResult& r, bool first, std::string& out) const;
     void AppendExtrasText(const TicketResult& r, std::string& out) const;
     void AppendExtrasJson(const TicketResult& r, std::string& out) const;

@@ -221,8 +221,8 @@ std::pair<int, int> ExtraDrawsOf(const DrawHistory& h, const DrawRange& range) {
     return {static_cast<int>(first - extras.begin()), static_cast<int>(last - extras.begin())};
 }
 
-std::vector<RangeRun> RangeRunsOf(const Game& game, const DrawRange& range) {
-    const GameCalendar& calendar = GameCalendar::Of(game);
+std::vector<RangeRun> RangeRunsOf(const GameCalendar& calendar, const DrawRange& range) {
+    const Game& game = calendar.game();
     std::vector<RangeRun> runs;
     for (std::size_t e = 0; e < game.eras.size() && !range.Empty(); ++e) {
         const int first = std::max(range.first, calendar.FirstDrawOfEra(e));
@@ -234,9 +234,10 @@ std::vector<RangeRun> RangeRunsOf(const Game& game, const DrawRange& range) {
 
 int TopNumber(const Ticket& ticket) { return *std::max_element(ticket.begin(), ticket.end()); }
 
-DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns) : rules_(GameOf(h.gameId)) {
+DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns)
+    : calendar_(GameCalendar::Of(h.gameId)), rules_(calendar_.game()) {
     const Game& game = rules_.game();
-    const GameCalendar& calendar = GameCalendar::Of(game);
+    const GameCalendar& calendar = calendar_;
     fewestNumbers_ = game.eras.front().numbers;
     for (const GameEra& era : game.eras) fewestNumbers_ = std::min(fewestNumbers_, era.numbers);
     words_.reserve(h.DrawArchive.size());
@@ -279,7 +280,7 @@ void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult
         return;
     }
     // A ticket holding a number that an era did not draw is checked on the other eras alone.
-    for (const RangeRun& run : RangeRunsOf(rules_.game(), range)) {
+    for (const RangeRun& run : RangeRunsOf(calendar_, range)) {
         const DrawRange draws{run.first, run.last};
         if (top <= run.numbers) {
             CheckDraws(mask, draws, result);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "history/DrawHistory.h"
+#include "history/GameCalendar.h"
 
 namespace morvane {
 
@@ -115,7 +116,7 @@ struct RangeRun {
     int Draws() const { return last - first + 1; }
 };
 // One run for each era that `range` reaches, oldest first.
-std::vector<RangeRun> RangeRunsOf(const Game& game, const DrawRange& range);
+std::vector<RangeRun> RangeRunsOf(const GameCalendar& calendar, const DrawRange& range);
 // The ticket's largest number.
 int TopNumber(const Ticket& ticket);
 
@@ -155,6 +156,7 @@ private:
     void CheckDraws(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const;
     void CheckExtras(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const;
 
+    const GameCalendar& calendar_;
     PrizeRules rules_;
     int fewestNumbers_ = 0;  // the narrowest range of any era: a ticket within it is checked on every draw
     std::vector<std::uint64_t> words_;

@@ -198,12 +198,12 @@ TEST(GameReports, TheOddsKnowEachGamesErasOfRangeAndCategories) {
 TEST(GameReports, ExpectedWinsWeighEachDrawByItsEra) {
     const Game& max = GameOf(GameId::Max);
     // 5/7 + bonus, category 3, is paid from 2019-05-14, draw 503, on.
-    EXPECT_EQ(GameExpectations(max, {0, 502})[3].expected, 0);
-    const double six = GameExpectations(max, {503, 508})[3].expected;
+    EXPECT_EQ(GameExpectations(GameCalendar::Of(max), {0, 502})[3].expected, 0);
+    const double six = GameExpectations(GameCalendar::Of(max), {503, 508})[3].expected;
     EXPECT_GT(six, 0);
-    EXPECT_DOUBLE_EQ(GameExpectations(max, {497, 508})[3].expected, six);
+    EXPECT_DOUBLE_EQ(GameExpectations(GameCalendar::Of(max), {497, 508})[3].expected, six);
     // Lotto Super 7's, as the check gives them.
-    EXPECT_DOUBLE_EQ(GameExpectations(GameOf(GameId::Super7), {0, 142})[6].expected, PrizeExpectations(GameOf(GameId::Super7), 143)[6].expected);
+    EXPECT_DOUBLE_EQ(GameExpectations(GameCalendar::Of(GameOf(GameId::Super7)), {0, 142})[6].expected, PrizeExpectations(GameOf(GameId::Super7), 143)[6].expected);
 }
 
 TEST(GameReports, TheChanceTestReadsEachDrawUnderItsEra) {
