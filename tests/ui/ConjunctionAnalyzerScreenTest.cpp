@@ -5,8 +5,8 @@
 #include "support/DrawRows.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
-#include "text/FormatNumber.h"
 #include "support/SuperSevenLayouts.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "history/Game.h"
 #include "app/ScreenRegistry.h"
+#include "history/Game.h"
 #include "history/screens/NavigationCommands.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"

@@ -11,8 +11,8 @@
 #include "resources/CommandIds.h"
 #include "support/EntryHelpers.h"
 #include "support/Harness.h"
-#include "support/TestHistories.h"
 #include "support/SuperSevenLayouts.h"
+#include "support/TestHistories.h"
 
 namespace morvane {
 namespace {

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "app/GameCommands.h"
-#include "history/Game.h"
 #include "app/GameSetting.h"
 #include "entry/screens/DrawEntryScreen.h"
 #include "framework/MainFrame.h"
+#include "history/Game.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"

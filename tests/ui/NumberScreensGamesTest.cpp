@@ -8,13 +8,13 @@
 #include <set>
 #include <string>
 
-#include "history/Game.h"
 #include "analyses/GamePeriods.h"
 #include "analyses/RandomNumbers.h"
 #include "analyses/TrendGraph.h"
 #include "analyses/screens/DrawColumns.h"
 #include "analyses/screens/PatternsScreen.h"
 #include "app/ShellCommands.h"
+#include "history/Game.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "resources/CommandIds.h"

@@ -16,13 +16,13 @@
 #include <QTableView>
 #include <QTranslator>
 
-#include "history/Game.h"
 #include "app/PlayerCommands.h"
 #include "chance/window/ChanceView.h"
 #include "chance/window/CountsChart.h"
 #include "chance/window/OddsView.h"
 #include "chance/window/PlayerWindow.h"
 #include "chance/window/SortedTable.h"
+#include "history/Game.h"
 #include "resources/MenuResource.h"
 #include "support/ActiveHarness.h"
 #include "support/DrawFixtures.h"

@@ -36,8 +36,8 @@
 #include "resources/CommandIds.h"
 #include "support/GameHistories.h"
 #include "support/Harness.h"
-#include "text/FormatNumber.h"
 #include "support/SuperSevenLayouts.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "history/Game.h"
 #include "app/ScreenRegistry.h"
+#include "history/Game.h"
 #include "resources/DialogResource.h"
 #include "resources/MenuResource.h"
 #include "support/Harness.h"
