@@ -18,6 +18,9 @@
 #include "resources/MenuResource.h"
 
 namespace morvane {
+
+// "Number to Test" has a command for every number of the widest game.
+static_assert(Menu::LastTestedNumberOfAnyGame - Menu::TestedNumberBase >= kMostNumbers);
 namespace {
 
 // A push button that Tab reaches and Space or Enter presses, once its screen
