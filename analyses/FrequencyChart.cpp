@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "history/GameCalendar.h"
+
 namespace morvane {
 
 FrequencyChartResult ComputeFrequencyChart(const std::vector<Draw>& archive, int lastDraw,
@@ -20,13 +22,14 @@ FrequencyChartResult ComputeFrequencyChart(const std::vector<Draw>& archive, int
 FrequencyChartResult ComputeFrequencyChart(const DrawHistory& h, int lastDraw, BonusMode mode) {
     FrequencyChartResult r;
     const int last = std::min(lastDraw, static_cast<int>(h.DrawArchive.size()) - 1);
+    const GameCalendar& calendar = GameCalendar::Of(h.gameId);
     for (int i = 0; i <= last; ++i) {
-        const GameShape shape = ShapeOfDraw(h, i);
+        const GameShape shape = calendar.ShapeOf(i);
         const int positions = shape.CountedPositions(mode);
         for (int p = 1; p <= positions; ++p) ++r.count[h.DrawArchive[static_cast<std::size_t>(i)][p]];
         for (int n = 1; n <= shape.numbers; ++n) ++r.inPlay[n];
     }
-    r.numbers = last < 0 ? h.game.numbers : ShapeOfDraw(h, last).numbers;
+    r.numbers = last < 0 ? h.game.numbers : calendar.ShapeOf(last).numbers;
     r.draws = last + 1;
     r.range = RangeOfCounts(r.count, r.numbers);
     return r;

@@ -7,7 +7,7 @@
 
 namespace morvane {
 
-using NumberSet = std::array<int, 7>;  // the first `drawn` of them are used
+using NumberSet = std::array<int, kMostDrawn>;  // the first `drawn` of them are used
 
 // Draws the random sets from one engine that lives as long as the generator,
 // so that each set is independent of the one before however fast they are
@@ -20,7 +20,7 @@ public:
     // The same seed gives the same sequence of sets.
     explicit RandomSetGenerator(std::uint64_t seed);
 
-    NumberSet GenerateRandomSet(const GameShape& game = kLottoSuper7);
+    NumberSet GenerateRandomSet(const GameShape& game);
 
 private:
     std::mt19937 engine_;

@@ -92,7 +92,8 @@ TrendResult ComputeTrendSteps(const std::vector<Draw>& archive, int startDraw, i
 }
 
 TrendResult ComputeTrendSteps(const DrawHistory& h, int startDraw, int tested, BonusMode mode) {
-    return StepsOf(h.DrawArchive, startDraw, tested, mode, [&h](int i) { return ShapeOfDraw(h, i); });
+    const GameCalendar& calendar = GameCalendar::Of(h.gameId);
+    return StepsOf(h.DrawArchive, startDraw, tested, mode, [&calendar](int i) { return calendar.ShapeOf(i); });
 }
 
 }  // namespace morvane

@@ -18,7 +18,7 @@ namespace morvane {
 // The screens' help items and main menu buttons are those of the screen
 // registry's rows.
 std::span<const CommandEntry> CommandTable() {
-    static constexpr std::array entries{
+    static const std::array entries{
         CommandEntry{.source = Source::Command, .first = Menu::About,
                      .last = Menu::About, .handler = ShowAbout},
         CommandEntry{.source = Source::Command, .first = Menu::PastTwoYears,
@@ -28,8 +28,8 @@ std::span<const CommandEntry> CommandTable() {
                      .last = Menu::MyTickets, .handler = OpenMyTickets},
         CommandEntry{.source = Source::Command, .first = Menu::Wheels,
                      .last = Menu::Wheels, .handler = OpenWheels},
-        CommandEntry{.source = Source::Command, .first = Menu::ShowSuper7,
-                     .last = Menu::ShowLotto649, .handler = ChooseGame},
+        CommandEntry{.source = Source::Command, .first = Menu::FirstGame,
+                     .last = LastGameMenuItem(), .handler = ChooseGame},
         CommandEntry{.source = Source::Command, .first = Menu::Back100,
                      .last = Menu::Back1000, .handler = NavigateDraws},
         CommandEntry{.source = Source::Command, .first = Menu::Forward100,

@@ -1,6 +1,5 @@
 #include "app/GameCommands.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -15,29 +14,24 @@
 namespace morvane {
 namespace {
 
-struct GameItem {
-    GameId game;
-    int command;
-};
-
-constexpr std::array<GameItem, 3> kGameItems{{
-    {GameId::Super7, Menu::ShowSuper7},
-    {GameId::Max, Menu::ShowMax},
-    {GameId::Lotto649, Menu::ShowLotto649},
-}};
+// The index of `game` in the games' table.
+int IndexOf(GameId game) {
+    const std::span<const Game> games = Games();
+    for (std::size_t g = 0; g < games.size(); ++g)
+        if (games[g].id == game) return static_cast<int>(g);
+    throw std::logic_error("no game of id " + std::to_string(static_cast<int>(game)));
+}
 
 }  // namespace
 
-int GameMenuItem(GameId game) {
-    for (const GameItem& item : kGameItems)
-        if (item.game == game) return item.command;
-    throw std::logic_error("no Game menu item for game " + std::string(GameOf(game).name));
-}
+int GameMenuItem(GameId game) { return Menu::FirstGame + IndexOf(game); }
+
+int LastGameMenuItem() { return Menu::FirstGame + static_cast<int>(Games().size()) - 1; }
 
 GameId GameOfMenuItem(int command) {
-    for (const GameItem& item : kGameItems)
-        if (item.command == command) return item.game;
-    throw std::logic_error("no game for the menu command " + std::to_string(command));
+    if (command < Menu::FirstGame || command > LastGameMenuItem())
+        throw std::logic_error("no game for the menu command " + std::to_string(command));
+    return Games()[static_cast<std::size_t>(command - Menu::FirstGame)].id;
 }
 
 void ChooseGame(ScreenHost& app, ScreenWindow&, int command) {

@@ -7,8 +7,10 @@ namespace morvane {
 class ScreenHost;
 class ScreenWindow;
 
-// The Game menu's item of `game`, and the game of an item.
+// The Game menu's item of `game`, and the game of an item: one item for each
+// game of the games' table, in its order, from Menu::FirstGame on.
 int GameMenuItem(GameId game);
+int LastGameMenuItem();
 GameId GameOfMenuItem(int command);
 
 // Shows the game of `command` on the main menu: its saved history is loaded

@@ -71,7 +71,7 @@ void MainMenuWindow::ShowGame() {
     ShowWhetherItHasDraws();
     CheckMenuItem(GameMenuItem(game.id));
     // The saved tickets and wheels are Lotto Super 7's alone, kept in its file.
-    for (const int item : {Menu::MyTickets, Menu::Wheels}) EnableMenuItem(item, game.id == GameId::Super7);
+    for (const int item : {Menu::MyTickets, Menu::Wheels}) EnableMenuItem(item, game.keepsTickets);
     host().Frame().SetTitleSuffix(GameTitleSuffix(game));
 }
 

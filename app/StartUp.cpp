@@ -66,7 +66,7 @@ std::string DataFolder() {
            "/" + QCoreApplication::applicationName().toStdString();
 }
 
-std::string HistoryDatabasePath() { return HistoryDatabasePath(Super7()); }
+std::string HistoryDatabasePath() { return HistoryDatabasePath(GameOf(GameId::Super7)); }
 
 std::string HistoryDatabasePath(const Game& game) { return DataFolder() + "/" + game.fileName; }
 

@@ -20,7 +20,7 @@ void BM_ReadSavedHistory(benchmark::State& st) {
         return;
     }
     for (auto _ : st) {
-        const LoadedHistory loaded = ReadHistoryDatabase(path);
+        const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
         if (loaded.status != LoadedHistory::Status::Loaded) st.SkipWithError(loaded.problem.c_str());
         benchmark::DoNotOptimize(loaded.history.TotalDraws);
     }

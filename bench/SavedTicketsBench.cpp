@@ -70,7 +70,7 @@ void BM_SavedTicketsNewDrawFromFile(benchmark::State& st) {
     ImportTickets(path, LottoSuper7Game(), RandomSavedTickets());
     const std::vector<int> fresh{kMaxTotalDraws - 1};
     for (auto _ : st) {
-        const LoadedHistory file = ReadHistoryDatabase(path);
+        const LoadedHistory file = ReadHistoryDatabase(path, GameId::Super7);
         const std::vector<TicketWin> wins = WinsOnDraws(file.history, file.tickets, fresh);
         benchmark::DoNotOptimize(wins.data());
     }

@@ -48,7 +48,7 @@ void BM_CheckAppend(benchmark::State& st) {
     std::vector<TicketResult> results(64);
     const std::vector<Ticket> tickets = RandomTickets(64);
     for (std::size_t i = 0; i < results.size(); ++i) masks.Check(tickets[i], range, results[i]);
-    const CheckWriter writer(st.range(0) == 1 ? CheckFormat::Json : CheckFormat::Text, range);
+    const CheckWriter writer(st.range(0) == 1 ? CheckFormat::Json : CheckFormat::Text, range, GameOf(h.gameId));
     std::string out;
     std::size_t i = 0, bytes = 0;
     for (auto _ : st) {

@@ -19,7 +19,7 @@ std::vector<PrizeCategory> CategoriesOf(const Game& game, std::uint32_t played) 
 // A game of the games' table as its odds see it: an era begins wherever the
 // range or the prize table changes, and the eras that differ only in their
 // draw days are one.
-PrizeGame PrizeGameOf(const Game& game) {
+PrizeGame OddsGameOf(const Game& game) {
     PrizeGame g{game.name, game.title, game.lastDraw, game.linesPerPlay, {}};
     std::vector<const char*> starts;
     for (const GameEra& era : game.eras) starts.push_back(era.from);
@@ -42,7 +42,7 @@ PrizeGame PrizeGameOf(const Game& game) {
 const std::vector<PrizeGame>& AllGames() {
     static const std::vector<PrizeGame> games = [] {
         std::vector<PrizeGame> all;
-        for (const Game& game : Games()) all.push_back(PrizeGameOf(game));
+        for (const Game& game : Games()) all.push_back(OddsGameOf(game));
         return all;
     }();
     return games;
@@ -52,19 +52,8 @@ const std::vector<PrizeGame>& AllGames() {
 
 std::span<const PrizeGame> PrizeGames() { return AllGames(); }
 
-const PrizeGame* FindPrizeGame(std::string_view name) {
-    for (const PrizeGame& g : AllGames())
-        if (name == g.name) return &g;
-    return nullptr;
-}
-
-std::string PrizeGameNames() {
-    std::string names;
-    for (const PrizeGame& g : AllGames()) {
-        if (!names.empty()) names += ", ";
-        names += g.name;
-    }
-    return names;
+const PrizeGame& PrizeGameOf(const Game& game) {
+    return AllGames()[static_cast<std::size_t>(&game - Games().data())];
 }
 
 }  // namespace morvane

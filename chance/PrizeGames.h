@@ -5,11 +5,11 @@
 // era's values only, never a game by name; the games are those of the
 // games' table (history/Game.h), as they are drawn and paid.
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace morvane {
+
+struct Game;
 
 // What one draw takes: `drawn` regular numbers of 1..numbers, then a bonus
 // number from those left when `bonusDrawn`.
@@ -44,10 +44,9 @@ struct PrizeGame {
     std::vector<PrizeEra> eras;  // oldest first
 };
 
+// One for each game of the games' table, in its order.
 std::span<const PrizeGame> PrizeGames();
-// The game called `name`, or nullptr.
-const PrizeGame* FindPrizeGame(std::string_view name);
-// "super7, max, 649"
-std::string PrizeGameNames();
+// The odds' game of a game of the games' table.
+const PrizeGame& PrizeGameOf(const Game& game);
 
 }  // namespace morvane

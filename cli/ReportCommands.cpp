@@ -58,7 +58,7 @@ QString GameTicketLines() {
     for (const Game& g : Games())
         lines += QStringLiteral("  %1  %2%3\n")
                      .arg(QString::fromLatin1(g.name).leftJustified(6), QString::fromStdString(TicketText(g)),
-                          &g == &Super7() ? QStringLiteral(", without --game") : QString());
+                          &g == &GameOf(GameId::Super7) ? QStringLiteral(", without --game") : QString());
     return lines;
 }
 

@@ -133,7 +133,7 @@ QCommandLineOption GameOption() {
 
 std::optional<const Game*> ChosenGame(const QCommandLineParser& parser, const QCommandLineOption& option,
                                       const std::string& command) {
-    if (!parser.isSet(option)) return &Super7();
+    if (!parser.isSet(option)) return &GameOf(GameId::Super7);
     const std::string name = parser.value(option).toStdString();
     if (const Game* game = FindGame(name)) return game;
     Say(command, "--game takes " + GameNames() + ", not '" + name + "'; see " + command + " --help");

@@ -47,9 +47,9 @@ int PrintAll(const std::string& command, const std::string& text);
 // been saved: Lotto Super 7's built-in one, no draws for the others. A file
 // that cannot be read is reported on standard error, after `command`, and
 // left as it is.
-std::optional<DrawHistory> ReadSavedHistory(const std::string& command, const Game& game = Super7());
+std::optional<DrawHistory> ReadSavedHistory(const std::string& command, const Game& game = GameOf(GameId::Super7));
 // The same with the tickets the file keeps, none while there is no file.
-std::optional<LoadedHistory> ReadSavedFile(const std::string& command, const Game& game = Super7());
+std::optional<LoadedHistory> ReadSavedFile(const std::string& command, const Game& game = GameOf(GameId::Super7));
 
 // The same, refused with a word on how to bring in the draws when the
 // history holds none yet.

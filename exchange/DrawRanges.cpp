@@ -24,8 +24,7 @@ int DrawsIn(const std::vector<DrawRange>& ranges) {
     return count;
 }
 
-std::string DescribeRanges(const std::vector<DrawRange>& ranges, std::size_t listed, GameId game) {
-    const GameCalendar& calendar = GameCalendar::Of(game);
+std::string DescribeRanges(const std::vector<DrawRange>& ranges, const GameCalendar& calendar, std::size_t listed) {
     std::string text;
     for (std::size_t i = 0; i < ranges.size() && i < listed; ++i) {
         const DrawRange& r = ranges[i];
@@ -39,13 +38,12 @@ std::string DescribeRanges(const std::vector<DrawRange>& ranges, std::size_t lis
     return text;
 }
 
-std::string CountAndRanges(const std::vector<DrawRange>& ranges, GameId game) {
+std::string CountAndRanges(const std::vector<DrawRange>& ranges, const GameCalendar& calendar) {
     const std::string count = std::to_string(DrawsIn(ranges));
-    return ranges.empty() ? count : count + ": " + DescribeRanges(ranges, 10, game);
+    return ranges.empty() ? count : count + ": " + DescribeRanges(ranges, calendar);
 }
 
-std::string SizeAndSpan(int size, GameId game) {
-    const GameCalendar& calendar = GameCalendar::Of(game);
+std::string SizeAndSpan(int size, const GameCalendar& calendar) {
     std::string text = std::to_string(size) + " draws";
     if (size > 0) text += ", " + calendar.IsoDate(0) + ".." + calendar.IsoDate(size - 1);
     return text;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "history/DrawHistory.h"
+#include "history/GameCalendar.h"
 
 namespace morvane {
 
@@ -23,14 +24,14 @@ std::vector<DrawRange> StandInRanges(const DrawHistory& history);
 int DrawsIn(const std::vector<DrawRange>& ranges);
 
 // "1994-07-01..1995-03-03 (36 draws), 1995-03-17 (1 draw)", the first
-// `listed` runs, then ", and N more runs"; dated in the calendar of `game`.
-std::string DescribeRanges(const std::vector<DrawRange>& ranges, std::size_t listed = 10,
-                           GameId game = GameId::Super7);
+// `listed` runs, then ", and N more runs"; dated in `calendar`.
+std::string DescribeRanges(const std::vector<DrawRange>& ranges, const GameCalendar& calendar,
+                           std::size_t listed = 10);
 
 // "36: " and the runs described, or "0" when there are none.
-std::string CountAndRanges(const std::vector<DrawRange>& ranges, GameId game = GameId::Super7);
+std::string CountAndRanges(const std::vector<DrawRange>& ranges, const GameCalendar& calendar);
 
 // "798 draws, 1994-06-10..2009-09-18" for a history of `size` draws.
-std::string SizeAndSpan(int size, GameId game = GameId::Super7);
+std::string SizeAndSpan(int size, const GameCalendar& calendar);
 
 }  // namespace morvane

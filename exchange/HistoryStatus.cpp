@@ -17,6 +17,7 @@ std::string NoDrawsYet(const Game& game) {
 
 std::string FormatHistoryStatus(const std::string& path, const DrawHistory& history) {
     const Game& game = GameOf(history.gameId);
+    const GameCalendar& calendar = GameCalendar::Of(game);
     std::error_code ec;
     const auto bytes = std::filesystem::file_size(path, ec);
     std::string text = "history file: " + path;
@@ -24,10 +25,10 @@ std::string FormatHistoryStatus(const std::string& path, const DrawHistory& hist
         text += game.builtIn ? " (not written yet: the built-in history is in use)\n" : " (not written yet: no draws)\n";
     else
         text += " (" + std::to_string(bytes) + " bytes)\n";
-    text += "history: " + SizeAndSpan(static_cast<int>(history.DrawArchive.size()), game.id) + "\n";
+    text += "history: " + SizeAndSpan(static_cast<int>(history.DrawArchive.size()), calendar) + "\n";
     if (game.HasExtras())
         text += std::string(game.extrasName) + " draws: " + std::to_string(history.ExtraDraws.size()) + "\n";
-    text += "stand-ins in use: " + CountAndRanges(StandInRanges(history), game.id) + "\n";
+    text += "stand-ins in use: " + CountAndRanges(StandInRanges(history), calendar) + "\n";
     if (history.DrawArchive.empty()) text += "to bring in its draws: " + HowToBringIn(game) + "\n";
     return text;
 }

@@ -70,7 +70,7 @@ ImportPlan PlanImport(const DrawHistory& current, const ParsedResults& parsed) {
     const int currentSize = static_cast<int>(current.DrawArchive.size());
     const std::vector<DrawRange> gaps = Gaps(currentSize, parsed.draws);
     if (!gaps.empty()) {
-        plan.problems.Add(0, "the history would have a gap: no draw on " + DescribeRanges(gaps, 10, game.id));
+        plan.problems.Add(0, "the history would have a gap: no draw on " + DescribeRanges(gaps, GameCalendar::Of(game)));
         return plan;
     }
     std::vector<Draw> archive = current.DrawArchive;
@@ -104,8 +104,9 @@ ImportPlan PlanImport(const DrawHistory& current, const ParsedResults& parsed) {
 
 std::string FormatImportSummary(const ImportSummary& s) {
     const Game& game = GameOf(s.game);
+    const GameCalendar& calendar = GameCalendar::Of(game);
     std::string text;
-    if (game.id != GameId::Super7) text += "game: " + std::string(game.title) + "\n";
+    if (game.named) text += "game: " + std::string(game.title) + "\n";
     text += "rows read: " + std::to_string(s.rowsRead) + "\n";
     text += "rows skipped: " + std::to_string(s.rowsSkipped) + "\n";
     text += "draws replaced: " + std::to_string(s.replaced) + " (" + std::to_string(s.changed) +
@@ -118,12 +119,12 @@ std::string FormatImportSummary(const ImportSummary& s) {
         text += name + " draws added: " + std::to_string(s.extrasAdded) + "\n";
         text += name + " draws dropped: " + std::to_string(s.extrasDropped) + "\n";
     }
-    text += "history: " + SizeAndSpan(s.size, game.id) + "\n";
+    text += "history: " + SizeAndSpan(s.size, calendar) + "\n";
     if (game.HasExtras()) text += std::string(game.extrasName) + " draws: " + std::to_string(s.extrasSize) + "\n";
-    text += "stand-ins remaining: " + CountAndRanges(s.standIns, game.id) + "\n";
+    text += "stand-ins remaining: " + CountAndRanges(s.standIns, calendar) + "\n";
     if (const DrawNumbersOff& off = s.drawNumbersOff; off.rows > 0)
         text += "warning: " + std::to_string(off.rows) + (off.rows == 1 ? " row gives" : " rows give") +
-                " a DRAW NUMBER other than the draw's position from " + GameCalendar::Of(game).IsoDate(0) +
+                " a DRAW NUMBER other than the draw's position from " + calendar.IsoDate(0) +
                 " (first on line " + std::to_string(off.firstLine) + ": " + std::to_string(off.firstNumber) +
                 " for draw " + std::to_string(off.firstPosition) + "); the draws are placed by their dates\n";
     for (const std::string& w : s.warnings) text += "warning: " + w + "\n";

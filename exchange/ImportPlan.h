@@ -11,7 +11,7 @@
 namespace morvane {
 
 struct ImportSummary {
-    GameId game = GameId::Super7;
+    GameId game;
     int rowsRead = 0, rowsSkipped = 0;
     int replaced = 0;  // draws of the history the file holds too
     int changed = 0;   // of those, the ones whose numbers differ

@@ -32,7 +32,7 @@ std::string Refusal(const std::string& target, const std::string& file,
     const std::string named = target == path ? target : target + " (" + path + ")";
     for (const Game& game : Games()) {
         if (file != game.fileName) continue;
-        if (game.id == GameId::Super7) return named + " is the saved draw history";
+        if (!game.named) return named + " is the saved draw history";
         return named + " is the saved draw history of " + game.title;
     }
     return named + " is a file of Morvane's data folder";

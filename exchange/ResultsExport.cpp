@@ -12,7 +12,7 @@ struct ExportStyle {
 };
 
 ExportStyle StyleOf(const Game& game) {
-    if (game.id == GameId::Super7) return {true, "\n"};
+    if (game.layout == HistoryLayout::Weekly) return {true, "\n"};
     return {false, "\r\n"};
 }
 

@@ -161,7 +161,7 @@ public:
     }
 
 private:
-    const Game* GameRead() const { return game_ ? game_ : request_.game ? request_.game : &Super7(); }
+    const Game* GameRead() const { return game_ ? game_ : request_.game ? request_.game : &UnnamedFileGame(); }
 
     void Refuse(int line, std::string problem) {
         refusal_ = std::move(problem);
@@ -187,7 +187,7 @@ private:
             Refuse(0, "PRODUCT " + Shown(product) + " names " + named->title + ", not " + game->title);
             return false;
         }
-        game_ = game ? game : named ? named : &Super7();
+        game_ = game ? game : named ? named : &UnnamedFileGame();
         calendar_ = &GameCalendar::Of(*game_);
         dates_.emplace(*calendar_, today_);
         if (layout_.regular != game_->drawn) {
@@ -382,7 +382,7 @@ std::string TextProblem(std::string_view text, int& line) {
 
 ParsedResults ParseResults(std::string_view text, const ResultsRequest& request) {
     ParsedResults out;
-    out.game = request.game ? request.game : &Super7();
+    out.game = request.game ? request.game : &UnnamedFileGame();
     CsvLineReader reader(text);
     if (reader.AtEnd()) {
         out.problems.Add(0, "the file is empty");

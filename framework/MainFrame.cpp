@@ -18,7 +18,7 @@
 namespace morvane {
 
 std::string GameTitleSuffix(const Game& game) {
-    return game.id == GameId::Super7 ? std::string() : " - " + std::string(game.title);
+    return game.named ? " - " + std::string(game.title) : std::string();
 }
 
 QSize WindowSizeFor(QSize content, QSize room, int scrollBarExtent) {

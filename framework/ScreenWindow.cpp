@@ -13,10 +13,14 @@
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
 #include "framework/SystemFont.h"
+#include "history/Game.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"
 
 namespace morvane {
+
+// "Number to Test" has a command for every number of the widest game.
+static_assert(Menu::LastTestedNumberOfAnyGame - Menu::TestedNumberBase >= kMostNumbers);
 namespace {
 
 // A push button that Tab reaches and Space or Enter presses, once its screen
@@ -74,7 +78,7 @@ ScreenWindow::~ScreenWindow() { delete menuBar_.data(); }
 SharedState& ScreenWindow::state() { return host_.state; }
 
 void ScreenWindow::BuildMenu(std::string_view menuName) {
-    const MenuResource* menu = FindMenu(menuName, state().history.game.numbers);
+    const MenuResource* menu = FindMenu(menuName, {state().history.game.numbers, GameTitles()});
     if (!menu) throw std::logic_error("no menu resource named " + std::string(menuName));
     menuBar_ = new QMenuBar;
     menuBar_->setStyle(MenuBarStyle());

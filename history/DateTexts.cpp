@@ -28,10 +28,6 @@ std::string CentreText(std::string text, std::size_t width) {
     return text;
 }
 
-CalendarPage CalendarPageForDraw(int selectedDraw) {
-    return CalendarPageForDraw(GameId::Super7, selectedDraw);
-}
-
 CalendarPage CalendarPageForDraw(GameId game, int selectedDraw) {
     CalendarPage page;
     page.date = DrawDate(game, selectedDraw);

@@ -28,8 +28,6 @@ struct CalendarPage {
     int selectedRow = 0, selectedColumn = 0;           // of the draw's day, 0-based
 };
 
-// The page of Lotto Super 7's draw `selectedDraw`.
-CalendarPage CalendarPageForDraw(int selectedDraw);
 // The page of `game`'s draw `selectedDraw`, 0..its largest history.
 CalendarPage CalendarPageForDraw(GameId game, int selectedDraw);
 

@@ -2,12 +2,15 @@
 #include <array>
 #include <cstdint>
 
+#include "history/GameShape.h"
+
 namespace morvane {
 
-// One draw: positions 1..7 are the regular numbers in ascending order,
-// position 8 the bonus number. All zeros stands for a draw not yet entered.
+// One draw: positions 1..drawn are the regular numbers in ascending order,
+// the bonus numbers follow them, as the game's shape says; the positions the
+// game does not use are 0. All zeros stands for a draw not yet entered.
 struct Draw {
-    std::array<std::uint8_t, 8> values{};
+    std::array<std::uint8_t, kMostPositions> values{};
 
     std::uint8_t operator[](int position) const { return values[position - 1]; }
     std::uint8_t& operator[](int position) { return values[position - 1]; }

@@ -84,7 +84,7 @@ std::string CheckExtras(const Game& game, std::size_t draws, const std::vector<E
 }  // namespace
 
 DrawHistory HistoryFromArchive(std::vector<Draw> archive, std::vector<Provenance> sources) {
-    return LayOut(Super7(), std::move(archive), std::move(sources));
+    return LayOut(UnnamedFileGame(), std::move(archive), std::move(sources));
 }
 
 DrawHistory GameHistory(GameId game, std::vector<Draw> archive, std::vector<Provenance> sources,
@@ -100,7 +100,9 @@ DrawHistory StartingHistory(GameId game) {
 
 GameShape ShapeOfDraw(const DrawHistory& h, int index) { return GameCalendar::Of(h.gameId).ShapeOf(index); }
 
-std::string ValidateArchive(const std::vector<Draw>& archive) { return ValidateHistory(Super7(), archive, {}); }
+std::string ValidateArchive(const std::vector<Draw>& archive) {
+    return ValidateHistory(UnnamedFileGame(), archive, {});
+}
 
 std::string ValidateHistory(const Game& game, const std::vector<Draw>& archive,
                             const std::vector<ExtraDraw>& extras) {

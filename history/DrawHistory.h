@@ -26,7 +26,7 @@ struct DrawHistory {
     GameId gameId = GameId::Super7;
     // The shape of the newest draw's era: the game as it is played now.
     GameShape game = kLottoSuper7;
-    std::array<std::array<std::uint8_t, 8>, kRingSize + 1> DrawRing{};
+    std::array<std::array<std::uint8_t, kMostPositions>, kRingSize + 1> DrawRing{};
     std::vector<Draw> DrawArchive;
     // Where each archive draw came from, one entry per draw of DrawArchive.
     std::vector<Provenance> Sources;
@@ -45,7 +45,8 @@ struct DrawHistory {
     void ClearBlankRow() { RecentDraws[kBlankRow] = Draw{}; }
 };
 
-// Lays an archive out as a ring holding its last 104 draws, with head and
+// Lays an archive out as the history of the game laid out weekly
+// (UnnamedFileGame, Lotto Super 7): a ring holding its last 104 draws, with head and
 // wrap count such that RingWraps * 104 + RingHead equals the archive's size.
 // `sources` holds one entry per draw; when empty, every draw counts as entered.
 DrawHistory HistoryFromArchive(std::vector<Draw> archive, std::vector<Provenance> sources = {});
@@ -69,7 +70,8 @@ Provenance BuiltInProvenance(int index);
 // The 143 draws that ship with the program, as a ready history.
 DrawHistory InitialHistory();
 
-// Why a list of draws cannot serve as Lotto Super 7's history; empty when it can.
+// Why a list of draws cannot serve as the history of the game laid out
+// weekly (Lotto Super 7's); empty when it can.
 std::string ValidateArchive(const std::vector<Draw>& archive);
 // Why draws and extra draws cannot serve as the history of `game`: its
 // size, each draw's numbers in its era's range, ascending, the bonus apart,

@@ -47,6 +47,17 @@ struct PrizeTableEra {
 // NUMBER: no bonus, and only all of the numbers win.
 enum class ExtraDraws { None, MaxMillions };
 
+// How a game's history file and its results files are laid out.
+enum class HistoryLayout {
+    // The program's own layout, from before it kept other games: a draw a
+    // week numbered from the first, in a file that names no game, and results
+    // files without PRODUCT, their numbers quoted and their lines ending in LF.
+    Weekly,
+    // Each draw with its date, in a file that names its game; exported in the
+    // corporations' layout, the numbers bare and the lines ending in CR LF.
+    Dated,
+};
+
 struct Game {
     GameId id;
     const char* name;      // as typed after --game
@@ -68,6 +79,11 @@ struct Game {
     const char* lastDraw;    // YYYY-MM-DD of a game no longer drawn; nullptr while it is
     const char* followedBy;  // the name of the game that took its place; nullptr for none
     int linesPerPlay;        // lines of numbers one play buys
+    HistoryLayout layout;
+    bool keepsTickets;       // its tickets and wheels can be saved and are checked on its draws
+    // The window's captions and the import summary name the game; not for the
+    // one they have always been about.
+    bool named;
 
     constexpr GameShape ShapeIn(const GameEra& era) const { return {era.numbers, drawn, bonus}; }
     // The widest range of any era.
@@ -85,8 +101,14 @@ const Game& GameOf(GameId id);
 const Game* FindGame(std::string_view name);
 // The game whose results carry this PRODUCT, matched without regard to case; nullptr for none.
 const Game* GameOfProduct(std::string_view product);
+// The game of a file that names none: a history file without its table
+// `game`, a results file without PRODUCT; the one game laid out Weekly.
+const Game& UnnamedFileGame();
 // "super7, max, 649"
 std::string GameNames();
+// "Lotto Super 7", "Lotto Max", "Lotto 6/49": each game's title, in the
+// order of the games' table, as the Game menu shows them.
+std::span<const char* const> GameTitles();
 // "LOTTO SUPER 7, LOTTO MAX, 649": the product each game's results carry.
 std::string GameProducts();
 
@@ -99,7 +121,5 @@ std::string RangeText(const Game& game);
 std::string TicketText(const Game& game);
 // "1..47 for super7, 1..50 (1..49 before 2019-05-14) for max, 1..49 for 649".
 std::string GameRanges();
-
-inline const Game& Super7() { return GameOf(GameId::Super7); }
 
 }  // namespace morvane

@@ -4,12 +4,9 @@
 // Every rule that counts numbers or positions takes it as a value.
 namespace morvane {
 
-// Whether the analyses count a draw's bonus number beside its regular ones.
-// The values are the positions a Lotto Super 7 draw then counts.
-enum class BonusMode : int {
-    Excluded = 7,
-    Included = 8,
-};
+// Whether the analyses count a draw's bonus number beside its regular ones;
+// the game's shape says which positions that is (CountedPositions).
+enum class BonusMode { Excluded, Included };
 
 struct GameShape {
     int numbers;  // drawn from 1..numbers
@@ -27,7 +24,11 @@ struct GameShape {
 
 inline constexpr GameShape kLottoSuper7{.numbers = 47, .drawn = 7, .bonus = 1};
 
-// The most numbers any game draws from: the size of tables indexed by number.
-inline constexpr int kMostNumbers = 50;
+// The largest game of the games' table, which sizes the values that hold a
+// draw, a line or a set (each game uses its first positions) and the tables
+// indexed by number. history/Games.cpp checks them against the table.
+inline constexpr int kMostNumbers = 50;    // the widest range: 1..50
+inline constexpr int kMostDrawn = 7;       // the most regular numbers of a draw
+inline constexpr int kMostPositions = 8;   // the most numbers of a draw, the bonus numbers included
 
 }  // namespace morvane

@@ -77,7 +77,10 @@ constexpr std::array kGames{
          .builtIn = true,
          .lastDraw = "2009-09-18",
          .followedBy = "max",
-         .linesPerPlay = 3},
+         .linesPerPlay = 3,
+         .layout = HistoryLayout::Weekly,
+         .keepsTickets = true,
+         .named = false},
     Game{.id = GameId::Max,
          .name = "max",
          .title = "Lotto Max",
@@ -96,7 +99,10 @@ constexpr std::array kGames{
          .builtIn = false,
          .lastDraw = nullptr,
          .followedBy = nullptr,
-         .linesPerPlay = 3},
+         .linesPerPlay = 3,
+         .layout = HistoryLayout::Dated,
+         .keepsTickets = false,
+         .named = true},
     Game{.id = GameId::Lotto649,
          .name = "649",
          .title = "Lotto 6/49",
@@ -115,16 +121,36 @@ constexpr std::array kGames{
          .builtIn = false,
          .lastDraw = nullptr,
          .followedBy = nullptr,
-         .linesPerPlay = 1},
+         .linesPerPlay = 1,
+         .layout = HistoryLayout::Dated,
+         .keepsTickets = false,
+         .named = true},
 };
 
-static_assert(kGames[0].id == GameId::Super7 && kGames[1].id == GameId::Max && kGames[2].id == GameId::Lotto649,
-              "GameOf finds a game at the index of its id");
+static_assert(
+    [] {
+        for (std::size_t g = 0; g < kGames.size(); ++g)
+            if (static_cast<std::size_t>(kGames[g].id) != g) return false;
+        return true;
+    }(),
+    "GameOf finds a game at the index of its id");
 static_assert(kGames[0].ShapeIn(kGames[0].eras[0]) == kLottoSuper7);
-static_assert(kGames[1].MostNumbers() <= kMostNumbers && kGames[2].MostNumbers() <= kMostNumbers);
+// The sizes of a draw, a line and a set are those of the largest game.
+constexpr int Largest(int (*of)(const Game&)) {
+    int most = 0;
+    for (const Game& g : kGames) most = std::max(most, of(g));
+    return most;
+}
+static_assert(Largest([](const Game& g) { return g.MostNumbers(); }) == kMostNumbers);
+static_assert(Largest([](const Game& g) { return g.drawn; }) == kMostDrawn);
+static_assert(Largest([](const Game& g) { return g.drawn + g.bonus; }) == kMostPositions);
 static_assert(std::all_of(kGames.begin(), kGames.end(),
                           [](const Game& g) { return std::string_view(g.prizeEras[0].from) == g.eras[0].from; }),
               "a game's first prize table is that of its first draw");
+
+static_assert(std::count_if(kGames.begin(), kGames.end(),
+                            [](const Game& g) { return g.layout == HistoryLayout::Weekly; }) == 1,
+              "a file that names no game is the one game's laid out weekly");
 
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -138,6 +164,10 @@ std::span<const Game> Games() { return kGames; }
 
 const Game& GameOf(GameId id) { return kGames[static_cast<std::size_t>(id)]; }
 
+const Game& UnnamedFileGame() {
+    return *std::find_if(kGames.begin(), kGames.end(), [](const Game& g) { return g.layout == HistoryLayout::Weekly; });
+}
+
 const Game* FindGame(std::string_view name) {
     for (const Game& g : kGames)
         if (name == g.name) return &g;
@@ -149,6 +179,15 @@ const Game* GameOfProduct(std::string_view product) {
         for (const char* p : g.products)
             if (SameText(product, p)) return &g;
     return nullptr;
+}
+
+std::span<const char* const> GameTitles() {
+    static constexpr auto kTitles = [] {
+        std::array<const char*, kGames.size()> titles{};
+        for (std::size_t g = 0; g < kGames.size(); ++g) titles[g] = kGames[g].title;
+        return titles;
+    }();
+    return kTitles;
 }
 
 std::string GameNames() {

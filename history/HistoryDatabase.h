@@ -36,7 +36,7 @@ struct LoadedHistory {
 // be read is read without writing, with `notWritable` saying why. A link to
 // a file that does not exist is Inaccessible.
 // `game` names the game whose history the file holds.
-LoadedHistory ReadHistoryDatabase(const std::string& path, GameId game = GameId::Super7);
+LoadedHistory ReadHistoryDatabase(const std::string& path, GameId game);
 
 struct SaveResult {
     enum class Status {

@@ -77,13 +77,15 @@ void ReadRows(Connection& c, StoredHistory& stored) {
     const std::vector<Draw> builtIn = stored.version == 0 ? InitialHistory().DrawArchive : std::vector<Draw>{};
     std::array<sqlite3_int64, kColumns.size()> row{};
     constexpr std::size_t kSource = kColumns.size() - 1;
+    const int numbers = UnnamedFileGame().MostNumbers();
+    const std::string outside = "has a number outside 1.." + std::to_string(numbers);
     while (s.Step()) {
         const auto index = stored.draws.size();
         const std::size_t integers = s.Integers(row);
         if (integers == 0 || row[0] != static_cast<sqlite3_int64>(index)) BadRow(index, "is missing");
         Draw d;
         for (std::size_t p = 1; p <= 8; ++p) {
-            if (integers <= p || row[p] < 1 || row[p] > kLottoSuper7.numbers) BadRow(index, "has a number outside 1..47");
+            if (integers <= p || row[p] < 1 || row[p] > numbers) BadRow(index, outside.c_str());
             d[static_cast<int>(p)] = static_cast<std::uint8_t>(row[p]);
         }
         if (integers <= kSource || row[kSource] < 0 || row[kSource] > static_cast<int>(Provenance::Imported))
@@ -127,18 +129,18 @@ void CheckFileIntegrity(Connection& c) {
 }  // namespace
 
 StoredHistory ReadGameFile(Connection& c, const Game& game) {
-    return game.id == GameId::Super7 ? ReadStoredHistory(c) : ReadDatedHistory(c, game);
+    return game.layout == HistoryLayout::Weekly ? ReadStoredHistory(c) : ReadDatedHistory(c, game);
 }
 
 void WriteGameFile(Connection& c, const StoredHistory& stored, const DrawHistory& after) {
-    if (after.gameId == GameId::Super7)
+    if (GameOf(after.gameId).layout == HistoryLayout::Weekly)
         WriteStoredHistory(c, stored, after);
     else
         WriteDatedHistory(c, stored, after);
 }
 
 int GameFileVersion(const Game& game) {
-    return game.id == GameId::Super7 ? kHistoryFileVersion : kDatedFileVersion;
+    return game.layout == HistoryLayout::Weekly ? kHistoryFileVersion : kDatedFileVersion;
 }
 
 namespace {
@@ -155,7 +157,7 @@ void CheckHeldGame(Connection& c, const Game& game) {
         Statement name(c, "SELECT name FROM game LIMIT 1");
         if (name.Step() && name.IsText(0)) held = FindGame(name.Text(0));
     } else if (draws) {
-        held = &Super7();
+        held = &UnnamedFileGame();
     }
     if (held != nullptr && held->id != game.id)
         throw BadHistoryFile("it holds the history of " + std::string(held->title) + ", not of " + game.title);
@@ -175,7 +177,7 @@ int CheckedFileVersion(Connection& c, int newest, const Game& game) {
 
 StoredHistory ReadStoredHistory(Connection& c) {
     StoredHistory stored;
-    stored.version = CheckedFileVersion(c, kHistoryFileVersion, Super7());
+    stored.version = CheckedFileVersion(c, kHistoryFileVersion, UnnamedFileGame());
     stored.present = CheckObjects(c, stored.version);
     if (!stored.present) return stored;
     CheckColumns(c, stored.version);

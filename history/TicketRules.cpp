@@ -28,17 +28,27 @@ std::string Range(int largest) { return "1.." + std::to_string(largest); }
 
 }  // namespace
 
-const TicketGame& LottoSuper7Game() { return TicketGames().front(); }
+const TicketGame& LottoSuper7Game() { return *TicketGameFor(GameId::Super7); }
 
-// Saved tickets are checked against Lotto Super 7's history alone so far.
+// The games of the games' table that keep tickets, in its order.
 std::span<const TicketGame> TicketGames() {
-    static const std::array<TicketGame, 1> games{[] {
-        const Game& game = Super7();
-        TicketGame t{game.title, {}, game.id};
-        for (const GameEra& era : game.eras) t.eras.push_back({era.from, game.ShapeIn(era)});
-        return t;
-    }()};
+    static const std::vector<TicketGame> games = [] {
+        std::vector<TicketGame> kept;
+        for (const Game& game : Games()) {
+            if (!game.keepsTickets) continue;
+            TicketGame t{game.title, {}, game.id};
+            for (const GameEra& era : game.eras) t.eras.push_back({era.from, game.ShapeIn(era)});
+            kept.push_back(std::move(t));
+        }
+        return kept;
+    }();
     return games;
+}
+
+const TicketGame* TicketGameFor(GameId id) {
+    for (const TicketGame& g : TicketGames())
+        if (g.id == id) return &g;
+    return nullptr;
 }
 
 const TicketGame* FindTicketGame(std::string_view name) {

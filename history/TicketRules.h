@@ -29,8 +29,11 @@ struct TicketGame {
 
 // Lotto Super 7: 7 of 47 numbers since 1994-06-10.
 const TicketGame& LottoSuper7Game();
-// The games whose tickets can be saved; the first is the default.
+// The games whose tickets can be saved, those of the games' table that keep
+// them, in its order.
 std::span<const TicketGame> TicketGames();
+// The tickets' game of `id`; nullptr when that game keeps no tickets.
+const TicketGame* TicketGameFor(GameId id);
 // The game named `name`, in any case, or called so on the command line
 // ("super7"); nullptr when there is none.
 const TicketGame* FindTicketGame(std::string_view name);

@@ -57,13 +57,13 @@ TicketSave CheckEdited(const TicketGame& game, const Tickets& before, const Tick
 // The file at `path` exists and is at the current version, or why it is not.
 std::string Prepare(const std::string& path) {
     std::error_code ec;
+    const DrawHistory builtIn = InitialHistory();
     if (!std::filesystem::exists(path, ec)) {
-        const DrawHistory builtIn = InitialHistory();
         const SaveResult created = ReplaceHistoryInDatabase(path, builtIn, builtIn);
         // Another program may have created the file meanwhile: that file serves as well.
         if (created.status == SaveResult::Status::Failed) return created.problem;
     }
-    const LoadedHistory loaded = ReadHistoryDatabase(path);
+    const LoadedHistory loaded = ReadHistoryDatabase(path, builtIn.gameId);
     if (loaded.status != LoadedHistory::Status::Loaded)
         return loaded.problem.empty() ? "there is no history file" : loaded.problem;
     return loaded.notWritable;

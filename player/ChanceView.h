@@ -5,6 +5,7 @@
 // within the fair draw's band.
 #include <QCoreApplication>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "chance/IsItChance.h"
@@ -58,7 +59,7 @@ private:
     std::vector<Draw> testedDraws_;
     int testedPeriod_ = -1;
     bool testedBonus_ = false;
-    GameId testedGame_ = GameId::Super7;
+    std::optional<GameId> testedGame_;  // none before the first test
 };
 
 }  // namespace morvane

@@ -108,7 +108,7 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
 }
 
 void TicketsWindow::Reload(const std::string& select) {
-    const LoadedHistory file = ReadHistoryDatabase(state_.HistoryFile);
+    const LoadedHistory file = ReadHistoryDatabase(state_.HistoryFile, *game_.id);
     if (file.status == LoadedHistory::Status::Unusable || file.status == LoadedHistory::Status::Inaccessible)
         dialogs_.Message(this, kTitle, Said(tr("The saved tickets cannot be read: %1."), file.problem));
     const TicketRecords records(state_.history);

@@ -255,7 +255,7 @@ void WheelsWindow::Save() {
         return;
     }
     const TicketGame& game = TicketGameOf(game_);
-    const std::vector<SavedTicket> saved = TicketsOfGame(ReadHistoryDatabase(state_.HistoryFile).tickets, game.name);
+    const std::vector<SavedTicket> saved = TicketsOfGame(ReadHistoryDatabase(state_.HistoryFile, game_.game).tickets, game.name);
     const std::optional<std::string> name =
         dialogs_.AskText(this, tr("Save the wheel").toStdString(), tr("The ticket's name:").toStdString());
     if (!name) return;

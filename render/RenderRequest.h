@@ -58,7 +58,7 @@ struct CheckedSettings {
 // against `shape` (the game as it is played now) and a history of
 // `totalDraws` draws of `game`, dated by its calendar.
 CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSettingsText& text,
-                                    const GameShape& shape, int totalDraws, GameId game = GameId::Super7);
+                                    const GameShape& shape, int totalDraws, GameId game);
 
 // Why `screen` cannot be drawn from a history of `totalDraws` draws of
 // `game`: an analysis of a game with no draws yet. Empty when it can.

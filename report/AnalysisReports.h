@@ -34,7 +34,7 @@ struct RegressionPeriod {
 };
 
 struct RegressionReport {
-    GameId game = GameId::Super7;
+    GameId game;
     BonusMode bonusMode = BonusMode::Included;
     int number = 1;
     std::vector<int> drawnIn;  // archive indices of the draws of period 1 that hold the number
@@ -61,13 +61,13 @@ struct OverdueReport {
 
 struct PatternDraw {
     int draw = 0;
-    std::array<int, 7> regular{};
+    std::array<int, kMostDrawn> regular{};
     int bonus = 0;      // 0 when the bonus is not counted
     int indicated = 0;  // position 1..8 of the indicated number, 0 when it is not marked
 };
 
 struct PatternsReport {
-    GameId game = GameId::Super7;
+    GameId game;
     BonusMode bonusMode = BonusMode::Included;
     int number = 1;
     int drawn = 7;                   // regular numbers a draw
@@ -81,7 +81,7 @@ struct SkippingReport {
 };
 
 struct ChartReport {
-    GameId game = GameId::Super7;
+    GameId game;
     BonusMode bonusMode = BonusMode::Included;
     int lastDraw = 0;
     NumberCounts count{};
@@ -99,7 +99,7 @@ struct TrendStep {
 };
 
 struct TrendReport {
-    GameId game = GameId::Super7;
+    GameId game;
     BonusMode bonusMode = BonusMode::Included;
     int number = 1, startDraw = 0, endDraw = 0;
     int span = 0;  // draws from the start to the newest; at most 600 are graphed

@@ -16,7 +16,7 @@ int PeriodFirstDraw(const DrawHistory& h, int period) {
 
 ChanceInput ChanceInputOf(const DrawHistory& h, int first, BonusMode mode) {
     const Game& game = GameOf(h.gameId);
-    const PrizeGame& prizes = *FindPrizeGame(game.name);
+    const PrizeGame& prizes = PrizeGameOf(game);
     const GameCalendar& calendar = GameCalendar::Of(game);
     ChanceInput in{{}, {}, mode == BonusMode::Included};
     std::vector<int> starts;

@@ -27,19 +27,19 @@ std::vector<CategoryExpectation> InTableOrder(const Game& game, const std::vecto
 
 }  // namespace
 
-PrizeCategory CategoryOf(Prize prize) {
+PrizeCategory CategoryOf(const Game& game, Prize prize) {
     if (prize == Prize::None) return {0, false};
-    const GameCategory& c = Super7().categories[static_cast<std::size_t>(prize)];
+    const GameCategory& c = game.categories[static_cast<std::size_t>(prize)];
     return {c.matches, c.bonus};
 }
 
-std::vector<CategoryExpectation> PrizeExpectations(int draws) {
-    return GameExpectations(Super7(), {0, std::max(0, draws) - 1});
+std::vector<CategoryExpectation> PrizeExpectations(const Game& game, int draws) {
+    return GameExpectations(GameCalendar::Of(game), {0, std::max(0, draws) - 1});
 }
 
-std::vector<CategoryExpectation> GameExpectations(const Game& game, const DrawRange& range, int top) {
-    const PrizeGame& prizes = *FindPrizeGame(game.name);
-    const GameCalendar& calendar = GameCalendar::Of(game);
+std::vector<CategoryExpectation> GameExpectations(const GameCalendar& calendar, const DrawRange& range, int top) {
+    const Game& game = calendar.game();
+    const PrizeGame& prizes = PrizeGameOf(game);
     // The draws of the range checked in each era of the odds, by the first day of each.
     std::vector<int> drawsPerEra(prizes.eras.size(), 0);
     for (int d = range.first; d <= range.last; ++d) {

@@ -34,24 +34,25 @@ void AppendNumbers(const Ticket& t, int count, char separator, std::string& out)
 
 }  // namespace
 
-CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, std::span<const Provenance> sources)
-    : CheckWriter(format, range, Super7(), sources, {}, false) {}
+CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game& game,
+                         std::span<const Provenance> sources)
+    : CheckWriter(format, range, GameCalendar::Of(game), sources, {}, false) {}
 
 CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const DrawHistory& h, bool nameGame)
-    : CheckWriter(format, range, GameOf(h.gameId), h.Sources, h.ExtraDraws, nameGame) {
+    : CheckWriter(format, range, GameCalendar::Of(h.gameId), h.Sources, h.ExtraDraws, nameGame) {
     std::tie(extrasFirst_, extrasLast_) = ExtraDrawsOf(h, range);
 }
 
-CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game& game,
+CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const GameCalendar& calendar,
                          std::span<const Provenance> sources, std::span<const ExtraDraw> extras, bool nameGame)
     : format_(format),
       range_(range),
-      game_(game),
-      rules_(game),
+      game_(calendar.game()),
+      rules_(game_),
       extras_(extras),
       nameGame_(nameGame),
-      runs_(RangeRunsOf(game, range)) {
-    const GameCalendar& calendar = GameCalendar::Of(game);
+      runs_(RangeRunsOf(calendar, range)) {
+    const Game& game = game_;
     // The categories of the prize eras the range reaches; all of them for no draw.
     std::uint32_t played = range.Empty() ? ~0u : 0u;
     for (int d = range.first; d <= range.last; ++d) {
@@ -66,7 +67,7 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game&
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
     if (tops.empty() || tops.back() < game.MostNumbers()) tops.push_back(game.MostNumbers());
     for (const int top : tops) {
-        Expectations e{GameExpectations(game, range, top), {}};
+        Expectations e{GameExpectations(calendar, range, top), {}};
         for (std::size_t c = 0; c < game.categories.size(); ++c)
             if (played >> c & 1)
                 e.texts[c] = format == CheckFormat::Json ? ShortestDecimal(e.laws[c].expected)
@@ -103,7 +104,7 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const Game&
                  numbers_.front() + ") to " + dates_.back() + " (draw " + numbers_.back() + ")";
     for (int era = 0; era < static_cast<int>(game.prizeEras.size()); ++era) {
         auto& byMatches = outcomes_.emplace_back();
-        for (int matches = 0; matches <= 7; ++matches)
+        for (int matches = 0; matches <= kMostDrawn; ++matches)
             for (const bool bonus : {false, true}) {
                 const Prize prize = rules_.For(era, matches, bonus);
                 byMatches[matches][bonus] =
@@ -341,14 +342,14 @@ std::string WholeOutput(const CheckWriter& writer, const std::vector<TicketResul
 
 }  // namespace
 
-std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range,
+std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range, const Game& game,
                       std::span<const Provenance> sources) {
-    return WholeOutput(CheckWriter(CheckFormat::Text, range, sources), results);
+    return WholeOutput(CheckWriter(CheckFormat::Text, range, game, sources), results);
 }
 
-std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range,
+std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range, const Game& game,
                       std::span<const Provenance> sources) {
-    return WholeOutput(CheckWriter(CheckFormat::Json, range, sources), results);
+    return WholeOutput(CheckWriter(CheckFormat::Json, range, game, sources), results);
 }
 
 std::string CheckOutput(CheckFormat format, const std::vector<TicketResult>& results, const DrawRange& range,

@@ -28,7 +28,7 @@ public:
     // The texts of every draw of `range` are made here, once. A draw whose
     // entry of `sources` is a stand-in is marked so wherever it is named:
     // "(stand-in)" after it, or "stand_in": true.
-    CheckWriter(CheckFormat format, const DrawRange& range, std::span<const Provenance> sources = {});
+    CheckWriter(CheckFormat format, const DrawRange& range, const Game& game, std::span<const Provenance> sources = {});
     // The draws of `h`, of its game; `nameGame` names the game in JSON.
     CheckWriter(CheckFormat format, const DrawRange& range, const DrawHistory& h, bool nameGame);
 
@@ -43,8 +43,8 @@ public:
     std::string Tail() const;
 
 private:
-    CheckWriter(CheckFormat format, const DrawRange& range, const Game& game, std::span<const Provenance> sources,
-                std::span<const ExtraDraw> extras, bool nameGame);
+    CheckWriter(CheckFormat format, const DrawRange& range, const GameCalendar& calendar,
+                std::span<const Provenance> sources, std::span<const ExtraDraw> extras, bool nameGame);
     void AppendText(const TicketResult& r, bool first, std::string& out) const;
     void AppendExtrasText(const TicketResult& r, std::string& out) const;
     void AppendExtrasJson(const TicketResult& r, std::string& out) const;
@@ -69,7 +69,7 @@ private:
     std::vector<bool> standIn_;
     std::vector<std::uint8_t> eras_;  // the prize era of each draw
     // Per prize era, match count 0..7 and bonus: the rest of a winning draw's line or object.
-    std::vector<std::array<std::array<std::string, 2>, 8>> outcomes_;
+    std::vector<std::array<std::array<std::string, 2>, kMostDrawn + 1>> outcomes_;
     // Per prize category: what stands before its count of wins; empty for one no era of the range has.
     std::array<std::string, kMostPrizeCategories> categoryTexts_;
     int extrasFirst_ = 0, extrasLast_ = 0;  // the extra draws of the range
@@ -92,10 +92,10 @@ private:
     void AppendLeftOut(const TicketResult& r, std::string& out) const;
 };
 
-// Every ticket's result at once, Lotto Super 7's or those of the draws of `h`.
-std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range,
+// Every ticket's result at once, on the draws of `game` or of `h`.
+std::string CheckText(const std::vector<TicketResult>& results, const DrawRange& range, const Game& game,
                       std::span<const Provenance> sources = {});
-std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range,
+std::string CheckJson(const std::vector<TicketResult>& results, const DrawRange& range, const Game& game,
                       std::span<const Provenance> sources = {});
 std::string CheckOutput(CheckFormat format, const std::vector<TicketResult>& results, const DrawRange& range,
                         const DrawHistory& h, bool nameGame = false);

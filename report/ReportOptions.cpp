@@ -104,7 +104,7 @@ std::string AnalysisNames() {
 
 std::string GameNameList() {
     std::string list;
-    for (const PrizeGame& g : PrizeGames()) {
+    for (const Game& g : Games()) {
         if (!list.empty()) list += '|';
         list += g.name;
     }
@@ -176,13 +176,13 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
     const Game& ofTheDraws = GameOf(gameId);
     if (offers.game == GameOffer::OfTheDraws) s.game = static_cast<int>(gameId);
     if (request.game) {
-        const PrizeGame* named = FindPrizeGame(*request.game);
+        const Game* named = FindGame(*request.game);
         if (!named)
             return {nullptr, s, "--game takes " + GameNameList() + ", not '" + *request.game + "'"};
         if (offers.game == GameOffer::OfTheDraws && named->name != std::string_view(ofTheDraws.name))
             return {nullptr, s, std::string(info->name) + " reads the draws of " + ofTheDraws.title +
                                     ", which the history given holds, not those of " + named->title};
-        s.game = static_cast<int>(named - PrizeGames().data());
+        s.game = static_cast<int>(named - Games().data());
     }
     if (request.date && offers.dateOfEra) {
         const PrizeGame& chosen = PrizeGames()[static_cast<std::size_t>(s.game)];

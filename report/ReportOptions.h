@@ -79,8 +79,7 @@ struct ReportChoice {
 
 // Checks every option against what the analysis takes and the history of
 // `gameId` holds: `game` the shape of its newest draw, `totalDraws` its draws.
-ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws,
-                          GameId gameId = GameId::Super7);
+ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws, GameId gameId);
 
 // 1..numbers from a decimal text, or nothing.
 std::optional<int> ParseNumber(std::string_view text, int numbers);

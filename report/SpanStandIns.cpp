@@ -1,6 +1,7 @@
 #include "report/SpanStandIns.h"
 
 #include "exchange/DrawRanges.h"
+#include "history/GameCalendar.h"
 
 namespace morvane {
 
@@ -11,7 +12,7 @@ SpanStandIns StandInsIn(const DrawHistory& h, int first, int last) {
     SpanStandIns s;
     s.count = DrawsIn(ranges);
     for (const DrawRange& r : ranges) s.runs.emplace_back(r.first, r.last);
-    if (s.count > 0) s.described = DescribeRanges(ranges);
+    if (s.count > 0) s.described = DescribeRanges(ranges, GameCalendar::Of(h.gameId));
     return s;
 }
 

@@ -68,7 +68,7 @@ DrawMatch BestMatch(const Draws& draws, const std::uint64_t* words, std::uint64_
 PrizeRules::PrizeRules(const Game& game) : game_(game), fewest_(game.drawn + 1) {
     for (const PrizeTableEra& era : game.prizeEras) {
         auto& byMatches = table_.emplace_back();
-        for (int matches = 0; matches <= 7; ++matches)
+        for (int matches = 0; matches <= kMostDrawn; ++matches)
             for (int bonus = 0; bonus <= 1; ++bonus) {
                 Prize prize = Prize::None;
                 for (std::size_t c = 0; c < game.categories.size() && prize == Prize::None; ++c) {
@@ -86,13 +86,14 @@ const char* PrizeRules::Name(Prize p) const {
     return p == Prize::None ? kNoPrize : game_.categories[static_cast<std::size_t>(p)].name;
 }
 
+// Prize's values are Lotto Super 7's categories, those of its saved tickets.
 const char* PrizeName(Prize p) {
-    static const PrizeRules rules(Super7());
+    static const PrizeRules rules(GameOf(GameId::Super7));
     return rules.Name(p);
 }
 
 Prize PrizeFor(int matches, bool bonus) {
-    static const PrizeRules rules(Super7());
+    static const PrizeRules rules(GameOf(GameId::Super7));
     return rules.For(0, matches, bonus);
 }
 
@@ -120,14 +121,6 @@ std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, 
     for (std::size_t i = 1; i < count; ++i)
         for (std::size_t j = i; j > 0 && t[j - 1] > t[j]; --j) std::swap(t[j - 1], t[j]);
     return t;
-}
-
-std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, std::string& error) {
-    return ParseTicket(numbers, Super7(), error);
-}
-
-std::optional<Ticket> ParseTicketLine(std::string_view line, std::string& error) {
-    return ParseTicketLine(line, Super7(), error);
 }
 
 std::optional<Ticket> ParseTicketLine(std::string_view line, const Game& game, std::string& error) {
@@ -188,8 +181,8 @@ bool TicketLineReader::TooLong() {
     return false;
 }
 
-std::vector<Ticket> ParseTicketLines(std::string_view text, std::string& error) {
-    TicketLineReader reader;
+std::vector<Ticket> ParseTicketLines(std::string_view text, const Game& game, std::string& error) {
+    TicketLineReader reader(game);
     std::vector<Ticket> tickets;
     if (reader.Feed(text, tickets) && reader.Finish(tickets)) return tickets;
     error = reader.Error();
@@ -229,8 +222,8 @@ std::pair<int, int> ExtraDrawsOf(const DrawHistory& h, const DrawRange& range) {
     return {static_cast<int>(first - extras.begin()), static_cast<int>(last - extras.begin())};
 }
 
-std::vector<RangeRun> RangeRunsOf(const Game& game, const DrawRange& range) {
-    const GameCalendar& calendar = GameCalendar::Of(game);
+std::vector<RangeRun> RangeRunsOf(const GameCalendar& calendar, const DrawRange& range) {
+    const Game& game = calendar.game();
     std::vector<RangeRun> runs;
     for (std::size_t e = 0; e < game.eras.size() && !range.Empty(); ++e) {
         const int first = std::max(range.first, calendar.FirstDrawOfEra(e));
@@ -242,9 +235,10 @@ std::vector<RangeRun> RangeRunsOf(const Game& game, const DrawRange& range) {
 
 int TopNumber(const Ticket& ticket) { return *std::max_element(ticket.begin(), ticket.end()); }
 
-DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns) : rules_(GameOf(h.gameId)) {
+DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns)
+    : calendar_(GameCalendar::Of(h.gameId)), rules_(calendar_.game()) {
     const Game& game = rules_.game();
-    const GameCalendar& calendar = GameCalendar::Of(game);
+    const GameCalendar& calendar = calendar_;
     fewestNumbers_ = game.eras.front().numbers;
     for (const GameEra& era : game.eras) fewestNumbers_ = std::min(fewestNumbers_, era.numbers);
     words_.reserve(h.DrawArchive.size());
@@ -287,7 +281,7 @@ void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult
         return;
     }
     // A ticket holding a number that an era did not draw is checked on the other eras alone.
-    for (const RangeRun& run : RangeRunsOf(rules_.game(), range)) {
+    for (const RangeRun& run : RangeRunsOf(calendar_, range)) {
         const DrawRange draws{run.first, run.last};
         if (top <= run.numbers) {
             CheckDraws(mask, draws, result);

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "history/DrawHistory.h"
+#include "history/GameCalendar.h"
 
 namespace morvane {
 
 // A ticket of a game of k numbers holds them ascending in its first k
 // entries; the others are 0.
-using Ticket = std::array<int, 7>;
+using Ticket = std::array<int, kMostDrawn>;
 
 // A prize category: its index in the game's table of categories, best
 // first. The named values are Lotto Super 7's. The bonus number counts only
@@ -47,17 +48,15 @@ public:
 
 private:
     const Game& game_;
-    std::vector<std::array<std::array<Prize, 2>, 8>> table_;
+    std::vector<std::array<std::array<Prize, 2>, kMostDrawn + 1>> table_;  // by matches 0..kMostDrawn
     int fewest_ = 0;
 };
 
 // The game's count of distinct numbers from 1 to the widest range of its
 // eras, separated by blanks or commas, in any order. On failure `error` says
-// what is wrong and the result is empty. Without a game, Lotto Super 7's.
+// what is wrong and the result is empty.
 std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game, std::string& error);
-std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, std::string& error);
 std::optional<Ticket> ParseTicketLine(std::string_view line, const Game& game, std::string& error);
-std::optional<Ticket> ParseTicketLine(std::string_view line, std::string& error);
 
 // Tickets from input that arrives in pieces: one ticket a line; blank lines
 // and lines starting with '#' are skipped. A line split between two pieces
@@ -66,7 +65,7 @@ class TicketLineReader {
 public:
     static constexpr std::size_t kLongestTicketLine = 1000;
 
-    explicit TicketLineReader(const Game& game = Super7()) : game_(game) {}
+    explicit TicketLineReader(const Game& game) : game_(game) {}
 
     // Appends the tickets of the whole lines now known to `tickets`. Stops at
     // the first bad line and returns false; Error() then names it.
@@ -86,7 +85,7 @@ private:
 };
 
 // All of `text` at once. On failure `error` names the line and the result is empty.
-std::vector<Ticket> ParseTicketLines(std::string_view text, std::string& error);
+std::vector<Ticket> ParseTicketLines(std::string_view text, const Game& game, std::string& error);
 
 struct DrawMatch {
     int draw = 0;
@@ -117,7 +116,7 @@ struct RangeRun {
     int Draws() const { return last - first + 1; }
 };
 // One run for each era that `range` reaches, oldest first.
-std::vector<RangeRun> RangeRunsOf(const Game& game, const DrawRange& range);
+std::vector<RangeRun> RangeRunsOf(const GameCalendar& calendar, const DrawRange& range);
 // The ticket's largest number.
 int TopNumber(const Ticket& ticket);
 
@@ -157,6 +156,7 @@ private:
     void CheckDraws(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const;
     void CheckExtras(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const;
 
+    const GameCalendar& calendar_;
     PrizeRules rules_;
     int fewestNumbers_ = 0;  // the narrowest range of any era: a ticket within it is checked on every draw
     std::vector<std::uint64_t> words_;

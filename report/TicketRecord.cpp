@@ -4,18 +4,23 @@
 #include <limits>
 #include <stdexcept>
 
+#include "history/Game.h"
 #include "history/IsoDates.h"
+#include "history/TicketRules.h"
 
 namespace morvane {
 namespace {
 
-Ticket SevenNumbers(const SavedTicket& t, const std::vector<int>& line) {
-    if (line.size() != 7)
-        throw std::logic_error("the prize categories known are those of seven numbers; " + Quoted(t.name) + " has " +
-                               std::to_string(line.size()));
-    Ticket seven{};
-    std::copy(line.begin(), line.end(), seven.begin());
-    return seven;
+// A line as the checks take it: as many numbers as a draw of the ticket's game holds.
+Ticket LineNumbers(const SavedTicket& t, const std::vector<int>& line) {
+    const TicketGame* game = FindTicketGame(t.game);
+    const int drawn = game ? game->eras.front().shape.drawn : kMostDrawn;
+    if (static_cast<int>(line.size()) != drawn)
+        throw std::logic_error(std::string("the prize categories known are those of ") + CountWord(drawn) +
+                               " numbers; " + Quoted(t.name) + " has " + std::to_string(line.size()));
+    Ticket numbers{};
+    std::copy(line.begin(), line.end(), numbers.begin());
+    return numbers;
 }
 
 bool Better(const DrawMatch& a, const DrawMatch& b) {
@@ -26,12 +31,12 @@ bool Better(const DrawMatch& a, const DrawMatch& b) {
 // category summed, the best match of all (the earliest on a tie, then the first line).
 void CheckLines(const DrawMasks& masks, const SavedTicket& t, const DrawRange& span, TicketResult& result) {
     if (t.lines.empty()) {
-        masks.Check(SevenNumbers(t, t.numbers), span, result);
+        masks.Check(LineNumbers(t, t.numbers), span, result);
         return;
     }
     TicketResult one;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
-        masks.Check(SevenNumbers(t, t.lines[i]), span, one);
+        masks.Check(LineNumbers(t, t.lines[i]), span, one);
         const int line = static_cast<int>(i + 1);
         if (i == 0) result.ticket = one.ticket;
         for (DrawMatch m : one.wins) {

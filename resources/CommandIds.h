@@ -90,10 +90,10 @@ enum : int {
     IsItChance = 1202,
     Odds = 1203,
     Wheels = 1210,
-    // The main menu's "Game" menu: the game shown, in the order of the games.
-    ShowSuper7 = 1221,
-    ShowMax = 1222,
-    ShowLotto649 = 1223,
+    // The main menu's "Game" menu: the game shown. Game g of the games'
+    // table, 0 first, is FirstGame + g, up to LastGameRoom.
+    FirstGame = 1221,
+    LastGameRoom = 1299,
     Back100 = 301,
     Back200 = 302,
     Back500 = 303,

@@ -1,5 +1,6 @@
 #pragma once
 // Menu bars as data. A popup named "Help" stands at the right of its bar.
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +18,17 @@ struct MenuResource {
     std::vector<MenuItem> popups;
 };
 
+// What the menus show of the games: the range of the game shown, which
+// "Number to Test" offers (1..numbers), and the Game menu's items, one for
+// each game in the order of the games' table, as their titles read.
+struct MenuGames {
+    int numbers;
+    std::span<const char* const> titles;
+};
+
 // The menu with this resource name ("menum", "menu0".."menu9", "menu_1".."menu_3");
-// nullptr when there is none. Its "Number to Test" offers 1..numbers
-// (kMenuMostNumbers at most), Lotto Super 7's 1..47 unless told.
-inline constexpr int kMenuMostNumbers = 50;
-const MenuResource* FindMenu(std::string_view name, int numbers = 47);
+// nullptr when there is none, or when `games` has no numbers or more games
+// than the Game menu has commands.
+const MenuResource* FindMenu(std::string_view name, const MenuGames& games);
 
 }  // namespace morvane

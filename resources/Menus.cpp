@@ -4,7 +4,9 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
+#include <tuple>
 
 #include "resources/CommandIds.h"
 #include "resources/KeptText.h"
@@ -68,15 +70,20 @@ std::vector<MenuItem> With(std::vector<MenuItem> head, MenuItem last) {
     return head;
 }
 
-std::vector<MenuResource> MakeMenus(int numbers) {
+// "Game": one radio item for each game, game g's command FirstGame + g.
+MenuItem GameChoice(std::span<const char* const> titles) {
+    MenuItem popup{"Game", 0, {}};
+    for (std::size_t g = 0; g < titles.size(); ++g)
+        popup.items.push_back({titles[g], Menu::FirstGame + static_cast<int>(g), {}, true});
+    return popup;
+}
+
+std::vector<MenuResource> MakeMenus(const MenuGames& games) {
+    const int numbers = games.numbers;
     return {
         {"menum",
          {{"About", 0, {{"About Morvane", Menu::About, {}}}},
-          {"Game",
-           0,
-           {{"Lotto Super 7", Menu::ShowSuper7, {}, true},
-            {"Lotto Max", Menu::ShowMax, {}, true},
-            {"Lotto 6/49", Menu::ShowLotto649, {}, true}}},
+          GameChoice(games.titles),
           {"Player",
            0,
            {{"My tickets", Menu::MyTickets, {}},
@@ -120,21 +127,25 @@ std::vector<MenuResource> MakeMenus(int numbers) {
     };
 }
 
-// The menus of a game of 1..numbers, made once for each range.
-const std::vector<MenuResource>& AllMenus(int numbers) {
+// The menus of a game of 1..numbers, made once for each range and list of games.
+const std::vector<MenuResource>& AllMenus(const MenuGames& games) {
+    using Key = std::tuple<int, const char* const*, std::size_t>;
     static std::mutex lock;
-    static std::map<int, std::vector<MenuResource>> made;
+    static std::map<Key, std::vector<MenuResource>> made;
     const std::lock_guard<std::mutex> guard(lock);
-    auto it = made.find(numbers);
-    if (it == made.end()) it = made.emplace(numbers, MakeMenus(numbers)).first;
+    const Key key{games.numbers, games.titles.data(), games.titles.size()};
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(key, MakeMenus(games)).first;
     return it->second;
 }
 
 }  // namespace
 
-const MenuResource* FindMenu(std::string_view name, int numbers) {
-    if (numbers < 1 || numbers > kMenuMostNumbers) return nullptr;
-    for (const MenuResource& m : AllMenus(numbers))
+const MenuResource* FindMenu(std::string_view name, const MenuGames& games) {
+    constexpr int kMostTested = Menu::LastTestedNumberOfAnyGame - Menu::TestedNumberBase;
+    constexpr std::size_t kMostGames = Menu::LastGameRoom - Menu::FirstGame + 1;
+    if (games.numbers < 1 || games.numbers > kMostTested || games.titles.size() > kMostGames) return nullptr;
+    for (const MenuResource& m : AllMenus(games))
         if (name == m.name) return &m;
     return nullptr;
 }

@@ -1,17 +1,15 @@
 #include "wheels/WheelRequest.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <random>
 
-#include "history/GameShape.h"
+#include "history/Game.h"
 #include "wheels/LowerBound.h"
 
 namespace morvane {
 namespace {
 
-constexpr std::array kGames{WheelGame{"super7", kLottoSuper7.drawn, kLottoSuper7.numbers, "Lotto Super 7"}};
 constexpr double kLongestSearch = 86400;
 // Past this many lines a wheel is no longer something to play, and its
 // search would take more memory than a desktop has to spare.
@@ -94,17 +92,28 @@ bool ReadGuarantee(const WheelGame& game, std::string_view text, WheelShape& sha
 
 }  // namespace
 
-std::span<const WheelGame> WheelGames() { return kGames; }
+// A wheel is saved as a ticket: the games of the games' table that keep
+// tickets, in its order, lines of as many numbers as a draw holds from the
+// widest range of the game.
+std::span<const WheelGame> WheelGames() {
+    static const std::vector<WheelGame> games = [] {
+        std::vector<WheelGame> wheeled;
+        for (const Game& g : Games())
+            if (g.keepsTickets) wheeled.push_back({g.name, g.drawn, g.MostNumbers(), g.id});
+        return wheeled;
+    }();
+    return games;
+}
 
 const WheelGame* FindWheelGame(std::string_view name) {
-    for (const WheelGame& g : kGames)
+    for (const WheelGame& g : WheelGames())
         if (name == g.name) return &g;
     return nullptr;
 }
 
 std::string WheelGameNames() {
     std::string names;
-    for (const WheelGame& g : kGames) {
+    for (const WheelGame& g : WheelGames()) {
         if (!names.empty()) names += ", ";
         names += g.name;
     }

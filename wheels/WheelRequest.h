@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/Game.h"
 #include "wheels/WheelSearch.h"
 #include "wheels/WheelShape.h"
 
@@ -17,7 +18,7 @@ struct WheelGame {
     const char* name;
     int lineSize;
     int highest;  // numbers are 1..highest
-    const char* ticketGame;  // the game its wheels are saved for as tickets
+    GameId game;  // its row of the games' table, whose tickets its wheels are saved as
 };
 
 std::span<const WheelGame> WheelGames();

@@ -7,8 +7,8 @@
 namespace morvane {
 
 const TicketGame& TicketGameOf(const WheelGame& game) {
-    const TicketGame* found = FindTicketGame(game.ticketGame);
-    return found ? *found : LottoSuper7Game();
+    // Wheels are made only for the games that keep tickets.
+    return *TicketGameFor(game.game);
 }
 
 SavedTicket WheelTicket(const TicketGame& game, const std::string& name, const std::string& from,

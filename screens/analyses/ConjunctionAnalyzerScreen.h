@@ -23,8 +23,6 @@ constexpr ConjunctionPicking PickingFor(int numbers) {
     const int left = bars.firstBarX - bars.barPitch / 2;
     return {.left = left, .right = left + bars.barPitch * numbers - 1, .bandWidth = bars.barPitch};
 }
-// Lotto Super 7's bands: x 55..618, 12 pixels each.
-inline constexpr ConjunctionPicking kConjunctionPicking = PickingFor(kLottoSuper7.numbers);
 
 // Screen 3: how often every other number was drawn together with the tested
 // number in the chosen period; a click on a bar or label picks the number.

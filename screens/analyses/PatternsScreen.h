@@ -24,7 +24,6 @@ struct PatternsGrid {
 constexpr PatternsGrid PatternsGridFor(int numbers) {
     return {.rowPitch = std::min(7, PatternsGrid::kRoom / numbers)};
 }
-inline constexpr PatternsGrid kPatternsGrid = PatternsGridFor(47);
 
 // Screen 6: the draws of the last two years as a grid of marks, one row per number, the
 // indicated number's marks in yellow; a click on a row indicates its number.

@@ -8,6 +8,7 @@
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SelectionsFit.h"
+#include "history/Game.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
@@ -42,8 +43,7 @@ void SaveEntry(ScreenHost& host, ScreenWindow& entryScreen, const Draw& draw) {
         const DrawHistory before = std::exchange(s.history, std::move(after));
         FitSelectionsToGame(s, before.game);
         BackToDateSelection(host, entryScreen, index);
-        // Saved tickets are Lotto Super 7's alone.
-        if (s.history.gameId == GameId::Super7)
+        if (GameOf(s.history.gameId).keepsTickets)
             TellTicketWins(host.dialogs, &host.ScreenInUse(), s.HistoryFile, before, s.history);
         return;
     }

@@ -62,8 +62,6 @@ constexpr EntryGrid EntryGridFor(int numbers) {
     return g;
 }
 
-inline constexpr EntryGrid kEntryGrid = EntryGridFor(47);
-
 // The entry's boxes above the grid: the regular numbers 41 pixels apart from
 // x = 19, then the bonus box just after the last of them.
 struct EntryBoxes {
@@ -78,7 +76,5 @@ struct EntryBoxes {
 };
 
 static_assert(EntryBoxes{7}.Bonus().left == 307 && EntryBoxes{7}.BonusTextX() == 313);
-static_assert(kEntryGrid.columnPitch == 41 && kEntryGrid.boxWidth == 37 && kEntryGrid.area.left == 42 &&
-              kEntryGrid.area.top == 142 && kEntryGrid.area.right == 324 && kEntryGrid.area.bottom == 411);
 
 }  // namespace morvane

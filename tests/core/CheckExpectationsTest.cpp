@@ -53,7 +53,7 @@ TEST(PrizeExpectations, RandomTicketsOnAFairHistoryWinWhatIsExpected) {
         masks.Check(ticket, {0, kDraws - 1}, r);
         for (int c = 0; c < kPrizeCategories; ++c) total[c] += r.perCategory[c];
     }
-    const std::vector<CategoryExpectation> expected = PrizeExpectations(kDraws);
+    const std::vector<CategoryExpectation> expected = PrizeExpectations(GameOf(GameId::Super7), kDraws);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(kPrizeCategories));
     for (int c = 0; c < kPrizeCategories; ++c) {
         const double mean = total[c] / kTickets;
@@ -81,21 +81,21 @@ TEST(PrizeExpectations, EachPrizeItsCategoryAndChance) {
         {Prize::ThreeAndBonus, {3, true}, 319865.0 / 62891499},
         {Prize::Three, {3, false}, 959595.0 / 20963833},
     };
-    const std::vector<CategoryExpectation> e = PrizeExpectations(143);
+    const std::vector<CategoryExpectation> e = PrizeExpectations(GameOf(GameId::Super7), 143);
     for (const auto& c : cases) {
         const int i = static_cast<int>(c.prize);
-        EXPECT_EQ(CategoryOf(c.prize), c.category) << i;
+        EXPECT_EQ(CategoryOf(GameOf(GameId::Super7), c.prize), c.category) << i;
         EXPECT_EQ(e[i].category, c.category) << i;
         EXPECT_NEAR(e[i].expected, 143 * c.perDraw, 1e-12 * 143) << i;
         EXPECT_NEAR(e[i].law.AtLeast(1), -std::expm1(143 * std::log1p(-c.perDraw)), 1e-12) << i;
     }
-    for (const CategoryExpectation& none : PrizeExpectations(0)) EXPECT_EQ(none.expected, 0);
+    for (const CategoryExpectation& none : PrizeExpectations(GameOf(GameId::Super7), 0)) EXPECT_EQ(none.expected, 0);
 }
 
 TEST(CheckOutputs, TheExpectedWinsBesideTheCounts) {
     const DrawHistory h = InitialHistory();
     const TicketResult r = CheckTicket(h, {12, 16, 34, 38, 41, 45, 46}, 0, 142);
-    const std::string text = CheckText({r}, {0, 142});
+    const std::string text = CheckText({r}, {0, 142}, GameOf(GameId::Super7));
     EXPECT_NE(
         text.find("\n  7/7 jackpot    1    expected 0.00000227  chance of 1 or more: 0.00000227\n"),
         std::string::npos)
@@ -104,7 +104,7 @@ TEST(CheckOutputs, TheExpectedWinsBesideTheCounts) {
         text.find("\n  6/7            0    expected 0.000621    chance of 0 or fewer: 1.00\n"),
         std::string::npos)
         << text;
-    const std::string json = CheckJson({r}, {0, 142});
+    const std::string json = CheckJson({r}, {0, 142}, GameOf(GameId::Super7));
     ASSERT_EQ(testing::StrictJsonProblem(json), "");
     const auto summary = testing::ParseJson(json)["tickets"][0]["summary"];
     ASSERT_EQ(summary.size(), 7u);

@@ -77,7 +77,7 @@ void KillAtRandomAndCheck(const char* mode, const Holds& holds) {
         ++rounds;
         const int begun = RunAndKill(path, saved, microseconds(lifetime(rng)), mode);
         journals += std::filesystem::exists(path + "-journal");
-        const LoadedHistory loaded = ReadHistoryDatabase(path);
+        const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
         ASSERT_NE(loaded.status, LoadedHistory::Status::Unusable) << loaded.problem;
         if (holds(loaded, begun)) {
             saved = begun;

@@ -59,7 +59,7 @@ TEST(CalendarPage, NamedDates) {
     };
     for (const NamedDate& c : cases) {
         SCOPED_TRACE("draw " + std::to_string(c.draw));
-        const CalendarPage page = CalendarPageForDraw(c.draw);
+        const CalendarPage page = CalendarPageForDraw(GameId::Super7, c.draw);
         EXPECT_EQ(page.dateText, c.dateText);
         EXPECT_EQ(FirstWeekday(page.date.year, page.date.month), c.firstWeekday);
         EXPECT_EQ(MonthLength(page.date.year, page.date.month), c.monthLength);
@@ -90,11 +90,11 @@ TEST(CalendarPage, NamedDates) {
 }
 
 TEST(CalendarPage, CountTextsNameTheDrawsCounted) {
-    EXPECT_EQ(CalendarPageForDraw(0).dateCountText, "Friday June 10, 1994          (1 Draw)");
-    EXPECT_EQ(CalendarPageForDraw(142).dateCountText, "Friday February 28, 1997      (143 Draws)");
-    EXPECT_EQ(CalendarPageForDraw(0).dateLine,
+    EXPECT_EQ(CalendarPageForDraw(GameId::Super7, 0).dateCountText, "Friday June 10, 1994          (1 Draw)");
+    EXPECT_EQ(CalendarPageForDraw(GameId::Super7, 142).dateCountText, "Friday February 28, 1997      (143 Draws)");
+    EXPECT_EQ(CalendarPageForDraw(GameId::Super7, 0).dateLine,
               "               Friday June 10, 1994               ");
-    EXPECT_EQ(CalendarPageForDraw(0).monthTitle, "          June  1994          ");
+    EXPECT_EQ(CalendarPageForDraw(GameId::Super7, 0).monthTitle, "          June  1994          ");
 }
 
 

@@ -165,7 +165,7 @@ TEST(GameCheck, Lotto649ListsAndExpectsTheCategoriesOfTheTablesItReaches) {
         const std::string text = CheckOutput(CheckFormat::Text, {CheckTicket(h, ticket, range.first, range.last)}, range, h);
         EXPECT_EQ(text.find("  2/6 + bonus") != std::string::npos, c.twoAndBonus) << c.from << "\n" << text;
         EXPECT_EQ(text.find("  2/6 free play") != std::string::npos, c.two) << c.from << "\n" << text;
-        const std::vector<CategoryExpectation> e = GameExpectations(six, range);
+        const std::vector<CategoryExpectation> e = GameExpectations(GameCalendar::Of(six), range);
         ASSERT_EQ(e.size(), six.categories.size());
         EXPECT_NEAR(e[5].expected, c.twoAndBonusDraws * twoAndBonus, 1e-9) << c.from;
         EXPECT_NEAR(e[6].expected, c.twoDraws * two, 1e-9) << c.from;
@@ -227,7 +227,7 @@ TEST(GameCheck, ANumberNotInPlayLeavesItsErasDrawsOut) {
         EXPECT_EQ(json.find("left_out") != std::string::npos, c.leftOut > 0) << json;
         // What it expects: over the draws it is checked on.
         const std::vector<CategoryExpectation> expected =
-            GameExpectations(max, c.leftOut > 0 ? DrawRange{first50, all.last} : all);
+            GameExpectations(GameCalendar::Of(max), c.leftOut > 0 ? DrawRange{first50, all.last} : all);
         EXPECT_NE(text.find("  6/7            " + std::to_string(c.sixes.size()) + "    expected " +
                             SmallNumberText(expected[2].expected) + "  "),
                   std::string::npos)
@@ -309,7 +309,7 @@ TEST(GameCheck, TicketsOfTheGamesSize) {
     EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 50", six, error));
     EXPECT_EQ(error, "'50' is not a number from 1 to 49");
     EXPECT_TRUE(ParseTicketLine("1 2 3 4 5 6 50", GameOf(GameId::Max), error));
-    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 6 50", error));
+    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 6 50", GameOf(GameId::Super7), error));
     EXPECT_EQ(error, "'50' is not a number from 1 to 47");
 }
 

@@ -193,7 +193,7 @@ TEST(GameHistoryFile, LottoSuper7sFileOpensUnchanged) {
     h.Sources[100] = Provenance::Entered;
     ASSERT_EQ(ReplaceHistoryInDatabase(path, InitialHistory(), h).status, SaveResult::Status::Saved);
     const std::string bytes = testing::FileBytes(path);
-    const LoadedHistory back = ReadHistoryDatabase(path);
+    const LoadedHistory back = ReadHistoryDatabase(path, GameId::Super7);
     ASSERT_EQ(back.status, Status::Loaded) << back.problem;
     EXPECT_EQ(back.history.DrawArchive, h.DrawArchive);
     EXPECT_EQ(back.history.gameId, GameId::Super7);

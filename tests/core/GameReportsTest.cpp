@@ -179,30 +179,30 @@ TEST(GameReports, DatesAndNumbersAreTheGames) {
 // prize table changes, joined where only the draw days differ.
 TEST(GameReports, TheOddsKnowEachGamesErasOfRangeAndCategories) {
     ASSERT_EQ(PrizeGames().size(), Games().size());
-    const PrizeGame& six = *FindPrizeGame("649");
+    const PrizeGame& six = PrizeGameOf(*FindGame("649"));
     ASSERT_EQ(six.eras.size(), 3u);
     EXPECT_STREQ(six.eras[1].from, "2004-06-02");
     EXPECT_STREQ(six.eras[2].from, "2013-09-18");
     for (const PrizeEra& era : six.eras) EXPECT_EQ(era.rule, (DrawRule{49, 6, true})) << era.from;
-    const PrizeGame& max = *FindPrizeGame("max");
+    const PrizeGame& max = PrizeGameOf(*FindGame("max"));
     ASSERT_EQ(max.eras.size(), 2u);
     EXPECT_STREQ(max.eras[1].from, "2019-05-14");
     EXPECT_EQ(max.eras[0].rule, (DrawRule{49, 7, true}));
     EXPECT_EQ(max.eras[1].rule, (DrawRule{50, 7, true}));
     EXPECT_EQ(max.eras[0].categories.size(), 7u);
     EXPECT_EQ(max.eras[1].categories.size(), 9u);
-    EXPECT_STREQ(FindPrizeGame("super7")->lastDraw, "2009-09-18");
+    EXPECT_STREQ(PrizeGameOf(*FindGame("super7")).lastDraw, "2009-09-18");
 }
 
 TEST(GameReports, ExpectedWinsWeighEachDrawByItsEra) {
     const Game& max = GameOf(GameId::Max);
     // 5/7 + bonus, category 3, is paid from 2019-05-14, draw 503, on.
-    EXPECT_EQ(GameExpectations(max, {0, 502})[3].expected, 0);
-    const double six = GameExpectations(max, {503, 508})[3].expected;
+    EXPECT_EQ(GameExpectations(GameCalendar::Of(max), {0, 502})[3].expected, 0);
+    const double six = GameExpectations(GameCalendar::Of(max), {503, 508})[3].expected;
     EXPECT_GT(six, 0);
-    EXPECT_DOUBLE_EQ(GameExpectations(max, {497, 508})[3].expected, six);
+    EXPECT_DOUBLE_EQ(GameExpectations(GameCalendar::Of(max), {497, 508})[3].expected, six);
     // Lotto Super 7's, as the check gives them.
-    EXPECT_DOUBLE_EQ(GameExpectations(Super7(), {0, 142})[6].expected, PrizeExpectations(143)[6].expected);
+    EXPECT_DOUBLE_EQ(GameExpectations(GameCalendar::Of(GameOf(GameId::Super7)), {0, 142})[6].expected, PrizeExpectations(GameOf(GameId::Super7), 143)[6].expected);
 }
 
 TEST(GameReports, TheChanceTestReadsEachDrawUnderItsEra) {

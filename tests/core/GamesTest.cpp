@@ -15,11 +15,11 @@ const Game& Max() { return GameOf(GameId::Max); }
 const Game& Lotto649() { return GameOf(GameId::Lotto649); }
 
 TEST(Games, NamedOnTheCommandLineAndByTheirProduct) {
-    EXPECT_EQ(FindGame("super7"), &Super7());
+    EXPECT_EQ(FindGame("super7"), &GameOf(GameId::Super7));
     EXPECT_EQ(FindGame("max"), &Max());
     EXPECT_EQ(FindGame("649"), &Lotto649());
     EXPECT_EQ(FindGame("Max"), nullptr);
-    EXPECT_EQ(GameOfProduct("LOTTO SUPER 7"), &Super7());
+    EXPECT_EQ(GameOfProduct("LOTTO SUPER 7"), &GameOf(GameId::Super7));
     EXPECT_EQ(GameOfProduct("lotto max"), &Max());
     EXPECT_EQ(GameOfProduct("649"), &Lotto649());
     EXPECT_EQ(GameOfProduct("LOTTO 6/49"), &Lotto649());
@@ -40,7 +40,7 @@ TEST(Games, TheirTicketsAndRangesInWords) {
         const char* range;
         const char* ticket;
     } cases[] = {
-        {Super7(), "1..47", "seven numbers of 1..47"},
+        {GameOf(GameId::Super7), "1..47", "seven numbers of 1..47"},
         {Max(), "1..50 (1..49 before 2019-05-14)", "seven numbers of 1..50 (1..49 before 2019-05-14)"},
         {Lotto649(), "1..49", "six numbers of 1..49"},
     };

@@ -32,7 +32,7 @@ void Create(const std::string& path, const DrawHistory& h) {
 TEST(HistoryDatabase, NoFileMeansNoSavedHistoryAndCreatesNothing) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
-    EXPECT_EQ(ReadHistoryDatabase(path).status, Status::None);
+    EXPECT_EQ(ReadHistoryDatabase(path, GameId::Super7).status, Status::None);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -47,7 +47,7 @@ TEST(HistoryDatabase, SavesReadBackAsTheSameHistoryWithTheirSources) {
         ASSERT_EQ(r.status, SaveResult::Status::Saved) << r.problem;
         h = std::move(after);
     }
-    const LoadedHistory back = ReadHistoryDatabase(path);
+    const LoadedHistory back = ReadHistoryDatabase(path, GameId::Super7);
     ASSERT_EQ(back.status, Status::Loaded) << back.problem;
     EXPECT_EQ(back.notWritable, "");
     EXPECT_EQ(back.history.DrawArchive, h.DrawArchive);
@@ -138,7 +138,7 @@ TEST(HistoryDatabase, FilesNotAsTheProgramWritesThemAreRefusedWithoutRunningThei
         c.change(path);
         const std::string bytes = FileBytes(path);
         const auto start = std::chrono::steady_clock::now();
-        const LoadedHistory loaded = ReadHistoryDatabase(path);
+        const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(loaded.status, Status::Unusable);
         EXPECT_NE(loaded.problem.find(c.why), std::string::npos) << loaded.problem;
@@ -152,7 +152,7 @@ TEST(HistoryDatabase, AFileOfALaterVersionIsLeftAlone) {
     Create(path, EnteredHistory());
     ASSERT_EQ(RunSql(path, "PRAGMA user_version = " + std::to_string(kHistoryFileVersion + 1)), "");
     const std::string bytes = FileBytes(path);
-    const LoadedHistory loaded = ReadHistoryDatabase(path);
+    const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
     EXPECT_EQ(loaded.status, Status::Inaccessible);
     EXPECT_NE(loaded.problem.find("later version"), std::string::npos) << loaded.problem;
     const DrawHistory h = EnteredHistory();
@@ -203,7 +203,7 @@ TEST(HistoryDatabase, TwoCopiesDoNotOverwriteEachOther) {
     DrawHistory late = a2;
     SaveDraw(late, 144, testing::MadeUpDraw(14));
     EXPECT_EQ(SaveDrawToDatabase(path, a2, late, 144).status, SaveResult::Status::ChangedElsewhere);
-    const LoadedHistory file = ReadHistoryDatabase(path);
+    const LoadedHistory file = ReadHistoryDatabase(path, GameId::Super7);
     ASSERT_EQ(file.status, Status::Loaded);
     EXPECT_EQ(file.history.DrawArchive, imported.DrawArchive);
     EXPECT_EQ(file.history.Sources, imported.Sources);
@@ -219,7 +219,7 @@ TEST(HistoryDatabase, AReplaceChecksWhatTheFileHolds) {
     Create(path, entered);
     const DrawHistory shorter = testing::MadeUpHistory(110);
     ASSERT_EQ(ReplaceHistoryInDatabase(path, entered, shorter).status, SaveResult::Status::Saved);
-    EXPECT_EQ(ReadHistoryDatabase(path).history.DrawArchive, shorter.DrawArchive);
+    EXPECT_EQ(ReadHistoryDatabase(path, GameId::Super7).history.DrawArchive, shorter.DrawArchive);
     EXPECT_EQ(ReplaceHistoryInDatabase(path, entered, InitialHistory()).status,
               SaveResult::Status::ChangedElsewhere);
     DrawHistory invalid = shorter;
@@ -235,19 +235,19 @@ TEST(HistoryDatabase, AFileOfVersion0GainsTheSourcesAndKeepsEveryDraw) {
     const DrawHistory old = EnteredHistory();
     testing::WriteVersion0File(path, old);
     ASSERT_EQ(RunSql(path, "SELECT source FROM draws").find("no such column"), 0u);
-    const LoadedHistory loaded = ReadHistoryDatabase(path);
+    const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
     ASSERT_EQ(loaded.status, Status::Loaded) << loaded.problem;
     EXPECT_EQ(loaded.history.DrawArchive, old.DrawArchive);
     EXPECT_EQ(loaded.history.Sources, old.Sources);  // built-in draws keep theirs, the others are entered
     EXPECT_EQ(RunSql(path, "SELECT source FROM draws"), "");
-    const LoadedHistory again = ReadHistoryDatabase(path);
+    const LoadedHistory again = ReadHistoryDatabase(path, GameId::Super7);
     EXPECT_EQ(again.history.Sources, old.Sources);
     // A save into a version-0 file that was never read migrates it as well.
     testing::WriteVersion0File(path, old);
     DrawHistory after = old;
     SaveDraw(after, 144, testing::MadeUpDraw(20));
     ASSERT_EQ(SaveDrawToDatabase(path, old, after, 144).status, SaveResult::Status::Saved);
-    EXPECT_EQ(ReadHistoryDatabase(path).history.Sources, after.Sources);
+    EXPECT_EQ(ReadHistoryDatabase(path, GameId::Super7).history.Sources, after.Sources);
 }
 
 // Each write of a replace fails in turn, the last at the commit's final
@@ -313,7 +313,7 @@ TEST(HistoryDatabase, WhatHoldsNoHistoryIsReportedAndNothingIsSavedIntoIt) {
         const std::string path = dir.File("history.sqlite");
         c.make(path);
         const auto kind = std::filesystem::symlink_status(path).type();
-        const LoadedHistory loaded = ReadHistoryDatabase(path);
+        const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
         EXPECT_EQ(loaded.status, c.status);
         EXPECT_NE(loaded.problem.find(c.why), std::string::npos) << loaded.problem;
         const SaveResult r = ReplaceHistoryInDatabase(path, InitialHistory(), EnteredHistory());
@@ -352,7 +352,7 @@ TEST(HistoryDatabase, TheFileIsCreatedWholeAndForItsOwnerOnly) {
     }
     vfs.FailWrite(0);
     Create(path, after);
-    const LoadedHistory back = ReadHistoryDatabase(path);
+    const LoadedHistory back = ReadHistoryDatabase(path, GameId::Super7);
     ASSERT_EQ(back.status, Status::Loaded) << back.problem;
     EXPECT_EQ(back.history.DrawArchive, after.DrawArchive);
 }

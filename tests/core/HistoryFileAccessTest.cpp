@@ -48,7 +48,7 @@ struct Outcome {
 
 Outcome ReadAndSaveUnprivileged(const std::string& path, const DrawHistory& expected) {
     const std::string text = testing::RunUnprivileged([&] {
-        const LoadedHistory loaded = ReadHistoryDatabase(path);
+        const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
         SaveResult save{SaveResult::Status::Failed, "not tried"};
         if (loaded.status == LoadedHistory::Status::Loaded) {
             DrawHistory after = loaded.history;
@@ -133,7 +133,7 @@ TEST(HistoryFileAccess, AJournalLeftByAKilledSaveIsRolledBackWhenTheFileCanBeWri
     ASSERT_EQ(ReplaceHistoryInDatabase(path, InitialHistory(), saved).status, SaveResult::Status::Saved);
     const std::string clean = FileBytes(path);
     LeaveHotJournal(path);
-    const LoadedHistory loaded = ReadHistoryDatabase(path);
+    const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
     ASSERT_EQ(loaded.status, LoadedHistory::Status::Loaded) << loaded.problem;
     EXPECT_EQ(loaded.notWritable, "");
     EXPECT_EQ(loaded.history.Sources, saved.Sources);

@@ -11,12 +11,13 @@
 
 #include "chance/Odds.h"
 #include "chance/PrizeGames.h"
+#include "history/Game.h"
 
 namespace morvane {
 namespace {
 
 const PrizeEra& EraOf(const char* game, std::size_t era) {
-    return FindPrizeGame(game)->eras.at(era);
+    return PrizeGameOf(*FindGame(game)).eras.at(era);
 }
 
 std::size_t CategoryIndex(const PrizeEra& era, PrizeCategory c) {
@@ -47,7 +48,7 @@ TEST(Odds, AgreeWithThePublishedFigures) {
         {"649", 2, {0, false}, false, 6.62, 0.005},
     };
     for (const Case& c : cases) {
-        const PrizeGame& game = *FindPrizeGame(c.game);
+        const PrizeGame& game = PrizeGameOf(*FindGame(c.game));
         const EraOdds odds = OddsOf(game.eras.at(c.era), game.linesPerPlay);
         Fraction f = c.perPlay ? odds.anyPrizePlay : odds.anyPrize;
         if (c.category.matches > 0) {
@@ -134,7 +135,7 @@ TEST(Odds, EachPrizeTableOfLotto649) {
         {"2004-06-02", {"6/6", "5/6 + bonus", "5/6", "4/6", "3/6", "2/6 + bonus"}, 432824, "1 in 32.31"},
         {"2013-09-18", {"6/6", "5/6 + bonus", "5/6", "4/6", "3/6", "2/6 + bonus", "2/6"}, 2111774, "1 in 6.62"},
     };
-    const PrizeGame& six = *FindPrizeGame("649");
+    const PrizeGame& six = PrizeGameOf(*FindGame("649"));
     ASSERT_EQ(six.eras.size(), std::size(cases));
     for (std::size_t e = 0; e < std::size(cases); ++e) {
         const Case& c = cases[e];
@@ -206,7 +207,7 @@ TEST(Odds, EveryLineOfASmallGameListed) {
 }
 
 TEST(Odds, PerPlayAndAnyPrize) {
-    const PrizeGame& max = *FindPrizeGame("max");
+    const PrizeGame& max = PrizeGameOf(*FindGame("max"));
     const EraOdds odds = OddsOf(max.eras[1], max.linesPerPlay);
     EXPECT_EQ(odds.combinations, 99884400u);
     EXPECT_EQ(odds.categories[0].play, Reduced(3, 99884400));
@@ -214,7 +215,7 @@ TEST(Odds, PerPlayAndAnyPrize) {
     for (const CategoryOdds& c : odds.categories) sum = Sum(sum, c.line);
     EXPECT_EQ(odds.anyPrize, sum);
     EXPECT_EQ(odds.anyPrizePlay, Times(sum, 3));
-    const PrizeGame& lotto649 = *FindPrizeGame("649");
+    const PrizeGame& lotto649 = PrizeGameOf(*FindGame("649"));
     const EraOdds one = OddsOf(lotto649.eras[0], lotto649.linesPerPlay);
     EXPECT_EQ(one.categories[1].play, one.categories[1].line);
 }
@@ -349,7 +350,7 @@ TEST(Odds, PerPlayFiguresOfTheGamesOfThreeLines) {
         {"max", 1, "1 in 6.98", "1 in 7.32"},
     };
     for (const auto& c : cases) {
-        const PrizeGame& game = *FindPrizeGame(c.game);
+        const PrizeGame& game = PrizeGameOf(*FindGame(c.game));
         ASSERT_EQ(game.linesPerPlay, 3);
         const PrizeEra& era = game.eras.at(c.era);
         const int n = era.rule.numbers, k = era.rule.drawn;
@@ -394,7 +395,7 @@ TEST(Odds, PerPlayFiguresOfTheGamesOfThreeLines) {
 
 // A play of one line: its figures are the line's.
 TEST(Odds, APlayOfOneLineHasTheLinesFigures) {
-    const PrizeGame& lotto649 = *FindPrizeGame("649");
+    const PrizeGame& lotto649 = PrizeGameOf(*FindGame("649"));
     ASSERT_EQ(lotto649.linesPerPlay, 1);
     for (const PrizeEra& era : lotto649.eras) {
         const EraOdds odds = OddsOf(era, lotto649.linesPerPlay);
@@ -405,8 +406,8 @@ TEST(Odds, APlayOfOneLineHasTheLinesFigures) {
 }
 
 TEST(PrizeGame, TheThreeGamesAndTheirEras) {
-    EXPECT_EQ(PrizeGameNames(), "super7, max, 649");
-    EXPECT_EQ(FindPrizeGame("lotto"), nullptr);
+    EXPECT_EQ(PrizeGames().size(), Games().size());
+    EXPECT_EQ(FindGame("lotto"), nullptr);
     struct Case {
         const char* game;
         std::size_t era;

@@ -33,7 +33,7 @@ TEST(RandomSet, SuccessiveSetsAreFairAndIndependent) {
         RandomSetGenerator generator(seed);
         RandomSetStatistics stats;
         for (int i = 0; i < 7000; ++i) {
-            const NumberSet set = generator.GenerateRandomSet();
+            const NumberSet set = generator.GenerateRandomSet(kLottoSuper7);
             ExpectValidSet(set);
             stats.Add(set);
         }
@@ -46,7 +46,7 @@ TEST(RandomSet, SuccessiveSetsAreFairAndIndependent) {
 TEST(RandomSet, NeighbouringSeedsGiveUnrelatedSets) {
     RandomSetStatistics stats;
     for (std::uint64_t seed = 4523199; seed < 4523199 + 7000; ++seed) {
-        stats.Add(RandomSetGenerator(seed).GenerateRandomSet());
+        stats.Add(RandomSetGenerator(seed).GenerateRandomSet(kLottoSuper7));
     }
     ExpectFair(stats);
 }
@@ -54,16 +54,16 @@ TEST(RandomSet, NeighbouringSeedsGiveUnrelatedSets) {
 TEST(RandomSet, TheSameSeedGivesTheSameSets) {
     RandomSetGenerator a(4523199), b(4523199), c(4523200);
     for (int i = 0; i < 3; ++i) {
-        const NumberSet set = a.GenerateRandomSet();
-        EXPECT_EQ(set, b.GenerateRandomSet());
-        EXPECT_NE(set, c.GenerateRandomSet());
+        const NumberSet set = a.GenerateRandomSet(kLottoSuper7);
+        EXPECT_EQ(set, b.GenerateRandomSet(kLottoSuper7));
+        EXPECT_NE(set, c.GenerateRandomSet(kLottoSuper7));
     }
 }
 
 // Two copies of the program started in the same instant draw different sets.
 TEST(RandomSet, UnseededGeneratorsDiffer) {
     RandomSetGenerator a, b;
-    EXPECT_NE(a.GenerateRandomSet(), b.GenerateRandomSet());
+    EXPECT_NE(a.GenerateRandomSet(kLottoSuper7), b.GenerateRandomSet(kLottoSuper7));
 }
 
 TEST(RandomSet, SortIsAscending) {

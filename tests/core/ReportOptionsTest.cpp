@@ -41,7 +41,7 @@ TEST(ChooseReport, AcceptedSettings) {
         {{"frequency", {}, {}, {}, {}, "super7"}, {kIn, 1, 1, 0}},
     };
     for (const Case& c : cases) {
-        const ReportChoice choice = ChooseReport(c.request, kLottoSuper7, kTotal);
+        const ReportChoice choice = ChooseReport(c.request, kLottoSuper7, kTotal, GameId::Super7);
         ASSERT_NE(choice.info, nullptr) << c.request.analysis << ": " << choice.error;
         EXPECT_EQ(choice.info->name, c.request.analysis);
         const ReportSettings& s = choice.settings;
@@ -91,7 +91,7 @@ TEST(ChooseReport, UsageErrorsSayWhatIsAccepted) {
         {{"chance", {}, {}, {}, "1994-06-10"}, "chance has no --date"},
     };
     for (const Case& c : cases) {
-        const ReportChoice choice = ChooseReport(c.request, kLottoSuper7, kTotal);
+        const ReportChoice choice = ChooseReport(c.request, kLottoSuper7, kTotal, GameId::Super7);
         EXPECT_EQ(choice.info, nullptr) << c.message;
         EXPECT_NE(choice.error.find(c.message), std::string::npos) << choice.error;
     }
@@ -101,12 +101,12 @@ TEST(ChooseReport, UsageErrorsSayWhatIsAccepted) {
 constexpr GameShape kFortyNine{.numbers = 49, .drawn = 6, .bonus = 1};
 
 TEST(ChooseReport, TheNumbersRunOverTheGame) {
-    const ReportChoice top = ChooseReport({"trend", {}, {}, "49", {}}, kFortyNine, kTotal);
+    const ReportChoice top = ChooseReport({"trend", {}, {}, "49", {}}, kFortyNine, kTotal, GameId::Super7);
     ASSERT_NE(top.info, nullptr) << top.error;
     EXPECT_EQ(top.settings.number, 49);
-    EXPECT_EQ(ChooseReport({"trend", {}, {}, "49", {}}, kLottoSuper7, kTotal).error,
+    EXPECT_EQ(ChooseReport({"trend", {}, {}, "49", {}}, kLottoSuper7, kTotal, GameId::Super7).error,
               "--number takes 1..47, not '49'");
-    EXPECT_EQ(ChooseReport({"trend", {}, {}, "50", {}}, kFortyNine, kTotal).error,
+    EXPECT_EQ(ChooseReport({"trend", {}, {}, "50", {}}, kFortyNine, kTotal, GameId::Super7).error,
               "--number takes 1..49, not '50'");
     EXPECT_EQ(AcceptedOptions(*FindAnalysis("regression"), kFortyNine),
               "--bonus included|excluded, --number 1..49");

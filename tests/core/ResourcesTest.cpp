@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "history/Game.h"
 #include "resources/DialogResource.h"
 #include "resources/MenuResource.h"
 
@@ -18,7 +19,7 @@ void Collect(const std::vector<MenuItem>& items, std::map<int, std::string>& out
 
 std::map<int, std::string> Items(const char* menu) {
     std::map<int, std::string> out;
-    const MenuResource* m = FindMenu(menu);
+    const MenuResource* m = FindMenu(menu, {47, GameTitles()});
     if (m) Collect(m->popups, out);
     return out;
 }
@@ -30,7 +31,7 @@ TEST(Menus, NumberToTestLinesUpFortySevenNumbers) {
     EXPECT_EQ(items.at(608), "  8");
     EXPECT_EQ(items.at(609), "  9");
     EXPECT_EQ(items.at(647), "47");
-    const MenuItem& popup = FindMenu("menu2")->popups[0];
+    const MenuItem& popup = FindMenu("menu2", {47, GameTitles()})->popups[0];
     ASSERT_EQ(popup.items.size(), 7u);
     EXPECT_STREQ(popup.items[1].text, "   8    9  10  11  12  13  14");
     EXPECT_EQ(popup.items[6].items.size(), 5u);
@@ -49,8 +50,8 @@ TEST(Menus, EveryScreensMenuEndsInAHelpMenu) {
     int helpItems = 0;
     for (const char* name : {"menum", "menu0", "menu1", "menu2", "menu3", "menu4", "menu5", "menu6",
                              "menu7", "menu8", "menu9", "menu_1", "menu_2", "menu_3"}) {
-        ASSERT_NE(FindMenu(name), nullptr) << name;
-        const MenuItem& help = FindMenu(name)->popups.back();
+        ASSERT_NE(FindMenu(name, {47, GameTitles()}), nullptr) << name;
+        const MenuItem& help = FindMenu(name, {47, GameTitles()})->popups.back();
         EXPECT_STREQ(help.text, "Help") << name;
         for (const MenuItem& item : help.items) {
             ++helpItems;
@@ -58,7 +59,7 @@ TEST(Menus, EveryScreensMenuEndsInAHelpMenu) {
         }
     }
     EXPECT_EQ(helpItems, 23);
-    EXPECT_EQ(FindMenu("menu_4"), nullptr);
+    EXPECT_EQ(FindMenu("menu_4", {47, GameTitles()}), nullptr);
 }
 
 TEST(HelpDialogs, SixteenFoundWithoutRegardToCase) {

@@ -341,7 +341,7 @@ TEST(ResultsFile, ProductsPastTheListedOnesAreStillFound) {
     EXPECT_EQ(unnamed.problems[0].text,
               "PRODUCT 'game 12' names no game Morvane knows (LOTTO SUPER 7, LOTTO MAX, 649); "
               "name its game with --game NAME, NAME one of super7, max, 649");
-    const ParsedResults twelfth = ParseResults(text, {.product = "game 12", .game = &Super7(), .today = kToday});
+    const ParsedResults twelfth = ParseResults(text, {.product = "game 12", .game = &GameOf(GameId::Super7), .today = kToday});
     ASSERT_TRUE(twelfth.problems.empty()) << FormatProblems("f", twelfth.problems);
     EXPECT_EQ(twelfth.rowsSkipped, 11);
     EXPECT_EQ(twelfth.draws.size(), 1u);

@@ -84,7 +84,7 @@ TEST(CheckTicketStream, WritesWhatCheckingOneByOneGivesInInputOrder) {
             EXPECT_EQ(checked.error, "");
             EXPECT_EQ(checked.tickets, 1500);
             EXPECT_GT(out.pieces, 3) << "written as batches are done, not at the end";
-            EXPECT_EQ(out.text, format == CheckFormat::Json ? CheckJson(results, range) : CheckText(results, range))
+            EXPECT_EQ(out.text, format == CheckFormat::Json ? CheckJson(results, range, GameOf(GameId::Super7)) : CheckText(results, range, GameOf(GameId::Super7)))
                 << range.first;
         }
     }
@@ -93,7 +93,7 @@ TEST(CheckTicketStream, WritesWhatCheckingOneByOneGivesInInputOrder) {
 TEST(CheckJson, OneStrictDocumentWithDrawNumbersBesideTheDates) {
     const DrawHistory h = InitialHistory();
     const Input in = RandomTickets(40, 4);
-    const std::string text = CheckJson(OneByOne(h, in.tickets, {0, 142}), {0, 142});
+    const std::string text = CheckJson(OneByOne(h, in.tickets, {0, 142}), {0, 142}, GameOf(GameId::Super7));
     ASSERT_EQ(testing::StrictJsonProblem(text), "");
     const auto doc = testing::ParseJson(text);
     EXPECT_EQ(doc["from"], "1994-06-10");
@@ -109,14 +109,14 @@ TEST(CheckJson, OneStrictDocumentWithDrawNumbersBesideTheDates) {
             ++wins;
         }
     EXPECT_GT(wins, 5);
-    const std::string empty = CheckJson(OneByOne(h, in.tickets, {9, 8}), {9, 8});
+    const std::string empty = CheckJson(OneByOne(h, in.tickets, {9, 8}), {9, 8}, GameOf(GameId::Super7));
     ASSERT_EQ(testing::StrictJsonProblem(empty), "");
     EXPECT_TRUE(testing::ParseJson(empty)["tickets"][0]["best"].is_null());
 }
 
 TEST(CheckText, NamesEachDrawByDateAndNumber) {
     const DrawHistory h = InitialHistory();
-    const std::string text = CheckText({CheckTicket(h, {12, 16, 34, 38, 41, 45, 46}, 0, 142)}, {0, 142});
+    const std::string text = CheckText({CheckTicket(h, {12, 16, 34, 38, 41, 45, 46}, 0, 142)}, {0, 142}, GameOf(GameId::Super7));
     EXPECT_NE(text.find("143 draws, 1994-06-10 (draw 1) to 1997-02-28 (draw 143)\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n  1994-06-10  draw   1  7/7 jackpot  (7 of 7)\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Best match: 7 of 7 on 1994-06-10, draw 1 (7/7 jackpot)\n"), std::string::npos) << text;

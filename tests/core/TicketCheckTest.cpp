@@ -137,21 +137,21 @@ TEST(ParseTicket, GoodAndBadLines) {
     };
     for (const Case& c : cases) {
         std::string error;
-        const std::optional<Ticket> t = ParseTicketLine(c.line, error);
+        const std::optional<Ticket> t = ParseTicketLine(c.line, GameOf(GameId::Super7), error);
         EXPECT_EQ(error, c.error) << c.line;
         EXPECT_EQ(t.has_value(), *c.error == '\0') << c.line;
     }
     std::string error;
-    EXPECT_EQ(*ParseTicketLine("7 6 5 4 3 2 1", error), (Ticket{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(*ParseTicketLine("7 6 5 4 3 2 1", GameOf(GameId::Super7), error), (Ticket{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(ParseTicketLines, SkipsBlanksAndCommentsAndNamesTheBadLine) {
     std::string error;
-    const std::vector<Ticket> tickets = ParseTicketLines("# mine\n1 2 3 4 5 6 7\n\n  \n8 9 10 11 12 13 14\n", error);
+    const std::vector<Ticket> tickets = ParseTicketLines("# mine\n1 2 3 4 5 6 7\n\n  \n8 9 10 11 12 13 14\n", GameOf(GameId::Super7), error);
     EXPECT_EQ(error, "");
     ASSERT_EQ(tickets.size(), 2u);
     EXPECT_EQ(tickets[1][0], 8);
-    EXPECT_TRUE(ParseTicketLines("1 2 3 4 5 6 7\n\n1 2 3\n", error).empty());
+    EXPECT_TRUE(ParseTicketLines("1 2 3 4 5 6 7\n\n1 2 3\n", GameOf(GameId::Super7), error).empty());
     EXPECT_EQ(error, "line 3: a ticket has seven numbers, not 3");
 }
 
@@ -160,7 +160,7 @@ TEST(ParseTicketLines, SkipsBlanksAndCommentsAndNamesTheBadLine) {
 TEST(TicketLineReader, PiecesCutAnywhereReadAsTheWhole) {
     const std::string text = "# mine\r\n1 2 3 4 5 6 7\r\n\n8,9,10,11,12,13,14\n\n  15 16 17 18 19 20 21";
     for (std::size_t cut = 1; cut <= text.size(); ++cut) {
-        TicketLineReader reader;
+        TicketLineReader reader(GameOf(GameId::Super7));
         std::vector<Ticket> tickets;
         for (std::size_t at = 0; at < text.size(); at += cut)
             ASSERT_TRUE(reader.Feed(std::string_view(text).substr(at, cut), tickets)) << cut;
@@ -171,7 +171,7 @@ TEST(TicketLineReader, PiecesCutAnywhereReadAsTheWhole) {
     }
     const std::string bad = "1 2 3 4 5 6 7\n\n1 2 3 4 5 6 0\n8 9 10 11 12 13 14\n";
     for (std::size_t cut = 1; cut <= bad.size(); ++cut) {
-        TicketLineReader reader;
+        TicketLineReader reader(GameOf(GameId::Super7));
         std::vector<Ticket> tickets;
         bool good = true;
         for (std::size_t at = 0; good && at < bad.size(); at += cut)
@@ -186,7 +186,7 @@ TEST(TicketLineReader, PiecesCutAnywhereReadAsTheWhole) {
 TEST(TicketLineReader, RefusesALineLongerThanATicketCanBe) {
     const std::string blanks(TicketLineReader::kLongestTicketLine + 1, ' ');
     for (const std::string& piece : {blanks, blanks + "\n"}) {
-        TicketLineReader reader;
+        TicketLineReader reader(GameOf(GameId::Super7));
         std::vector<Ticket> tickets;
         ASSERT_TRUE(reader.Feed("1 2 3 4 5 6 7\n", tickets));
         bool good = true;

@@ -35,7 +35,7 @@ const TicketGame kOther{"Lotto Max", {{"2009-09-25", {.numbers = 49, .drawn = 7,
 
 
 std::vector<SavedTicket> Saved(const std::string& path) {
-    const LoadedHistory loaded = ReadHistoryDatabase(path);
+    const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
     EXPECT_EQ(loaded.status, Status::Loaded) << loaded.problem;
     return loaded.tickets;
 }
@@ -47,7 +47,7 @@ TEST(TicketStore, AFileOfTodaysSchemaKeepsEveryDrawAndGainsAnEmptyTicketsTable) 
     ASSERT_EQ(ReplaceHistoryInDatabase(path, InitialHistory(), entered).status, SaveResult::Status::Saved);
     // The file as the last version wrote it: the draws table alone, at version 1.
     ASSERT_EQ(RunSql(path, "DROP TABLE tickets; PRAGMA user_version = 1"), "");
-    const LoadedHistory loaded = ReadHistoryDatabase(path);
+    const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
     ASSERT_EQ(loaded.status, Status::Loaded) << loaded.problem;
     EXPECT_EQ(loaded.history.DrawArchive, entered.DrawArchive);
     EXPECT_EQ(loaded.history.Sources, entered.Sources);
@@ -57,7 +57,7 @@ TEST(TicketStore, AFileOfTodaysSchemaKeepsEveryDrawAndGainsAnEmptyTicketsTable) 
     // A version-0 file gains it too, and a ticket can be saved into it at once.
     testing::WriteVersion0File(path, entered);
     ASSERT_EQ(AddTicket(path, LottoSuper7Game(), kFamily).status, TicketSave::Status::Saved);
-    const LoadedHistory again = ReadHistoryDatabase(path);
+    const LoadedHistory again = ReadHistoryDatabase(path, GameId::Super7);
     EXPECT_EQ(again.history.DrawArchive, entered.DrawArchive);
     EXPECT_EQ(again.tickets, std::vector<SavedTicket>{kFamily});
 }
@@ -67,7 +67,7 @@ TEST(TicketStore, TicketsAreAddedChangedAndRemovedBesideTheDraws) {
     const std::string path = dir.File("folder/history.sqlite");
     // No file yet: the first ticket creates it, holding the built-in history.
     ASSERT_EQ(AddTicket(path, LottoSuper7Game(), kFamily).status, TicketSave::Status::Saved);
-    EXPECT_EQ(ReadHistoryDatabase(path).history.DrawArchive, InitialHistory().DrawArchive);
+    EXPECT_EQ(ReadHistoryDatabase(path, GameId::Super7).history.DrawArchive, InitialHistory().DrawArchive);
     const SavedTicket office = Ticket("Office", {1, 2, 3, 4, 5, 6, 7}, "1996-01-05");
     ASSERT_EQ(AddTicket(path, LottoSuper7Game(), office).status, TicketSave::Status::Saved);
     const SavedTicket max{"Lotto Max", "Family", {1, 2, 3, 4, 5, 6, 49}, "2010-01-01", "", "same name, other game"};
@@ -292,7 +292,7 @@ TEST(TicketStore, TicketRowsNotAsTheProgramWritesThemMakeTheFileUnusable) {
         ASSERT_EQ(AddTicket(path, LottoSuper7Game(), kFamily).status, TicketSave::Status::Saved);
         ASSERT_EQ(RunSql(path, c.sql), "");
         const std::string bytes = FileBytes(path);
-        const LoadedHistory loaded = ReadHistoryDatabase(path);
+        const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
         EXPECT_EQ(loaded.status, Status::Unusable);
         EXPECT_NE(loaded.problem.find(c.why), std::string::npos) << loaded.problem;
         EXPECT_EQ(AddTicket(path, LottoSuper7Game(), Ticket("More", {1, 2, 3, 4, 5, 6, 7})).status,

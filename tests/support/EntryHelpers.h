@@ -7,6 +7,7 @@
 #include "screens/entry/DrawEntryScreen.h"
 #include "screens/entry/EntryGrid.h"
 #include "support/Harness.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane::testing {
 

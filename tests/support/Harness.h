@@ -78,7 +78,7 @@ public:
 };
 
 // Removes the saved history of the test data folder, journal included.
-inline void RemoveSavedHistory(const Game& game = Super7()) {
+inline void RemoveSavedHistory(const Game& game = GameOf(GameId::Super7)) {
     std::error_code ec;
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         std::filesystem::remove(HistoryDatabasePath(game) + suffix, ec);

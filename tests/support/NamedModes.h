@@ -1,6 +1,6 @@
 #pragma once
 // How the tests print the program's named modes: a failing check shows
-// "Excluded (7)" or "screen 13" instead of the bytes of the value.
+// "Excluded" or "screen 13" instead of the bytes of the value.
 #include <ostream>
 
 #include "history/GameShape.h"
@@ -9,8 +9,7 @@
 namespace morvane {
 
 inline std::ostream& operator<<(std::ostream& os, BonusMode mode) {
-    return os << (mode == BonusMode::Included ? "Included" : "Excluded") << " ("
-              << static_cast<int>(mode) << ")";
+    return os << (mode == BonusMode::Included ? "Included" : "Excluded");
 }
 
 inline std::ostream& operator<<(std::ostream& os, Screen screen) {

@@ -5,6 +5,7 @@
 #include "support/DrawRows.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
+#include "support/SuperSevenLayouts.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {

@@ -175,7 +175,7 @@ TEST(GameEntry, TheNumbersOfferedAreThoseOfTheEnteredDrawsEra) {
         for (int i = 0; i < before.TotalDraws; ++i)
             if (i != *index) ASSERT_EQ(saved.history.DrawArchive[i], before.DrawArchive[i]) << i;
         // Nothing went to Lotto Super 7's file.
-        EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath(Super7()), GameId::Super7).status,
+        EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath(GameOf(GameId::Super7)), GameId::Super7).status,
                   LoadedHistory::Status::None);
     }
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/ScreenRegistry.h"
+#include "history/Game.h"
+#include "screens/history/NavigationCommands.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"
 #include "screens/history/NavigationCommands.h"
@@ -112,7 +114,7 @@ TEST(DateSelection, GoBackAndGoForwardMoveByTheDrawsTheirItemsName) {
         h.state.history = testing::MadeUpHistory(4679);
         h.Click(button);
         h.Painted();
-        const MenuResource* menu = FindMenu(ScreenEntryOf(h.state.ScreenState)->identity.menu);
+        const MenuResource* menu = FindMenu(ScreenEntryOf(h.state.ScreenState)->identity.menu, {47, GameTitles()});
         ASSERT_NE(menu, nullptr);
         int items = 0;
         for (const MenuItem& popup : menu->popups) {

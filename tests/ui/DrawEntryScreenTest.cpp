@@ -11,6 +11,7 @@
 #include "screens/entry/EntryGrid.h"
 #include "support/EntryHelpers.h"
 #include "support/Harness.h"
+#include "support/SuperSevenLayouts.h"
 #include "support/TestHistories.h"
 
 namespace morvane {
@@ -187,7 +188,7 @@ TEST(DrawEntryScreen, AFailedSaveChangesNothing) {
     EXPECT_EQ(h.state.history.TotalDraws, 143);
     EXPECT_EQ(h.state.history.DrawArchive, built.DrawArchive);
     EXPECT_EQ(h.state.history.RecentDraws, built.RecentDraws);
-    const LoadedHistory file = ReadHistoryDatabase(HistoryDatabasePath());
+    const LoadedHistory file = ReadHistoryDatabase(HistoryDatabasePath(), GameId::Super7);
     ASSERT_EQ(file.status, LoadedHistory::Status::Loaded);
     EXPECT_EQ(file.history.DrawArchive, built.DrawArchive);
 }
@@ -208,7 +209,7 @@ TEST(DrawEntryScreen, AHistoryChangedElsewhereIsReadAgainAndNotOverwritten) {
     EXPECT_EQ(h.state.history.DrawArchive, imported.DrawArchive);
     EXPECT_EQ(h.state.history.RecentDraws[104], imported.DrawArchive[149]);
     EXPECT_EQ(h.state.EntryTotal, 150);
-    EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath()).history.DrawArchive, imported.DrawArchive);
+    EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath(), GameId::Super7).history.DrawArchive, imported.DrawArchive);
     // The next save goes through on top of what was read again.
     h.Click(Button::Exit);
     ASSERT_EQ(h.state.ScreenState, Screen::MainMenu);
@@ -216,7 +217,7 @@ TEST(DrawEntryScreen, AHistoryChangedElsewhereIsReadAgainAndNotOverwritten) {
     EnterDraw(h, kEntered);
     h.Click(Button::SaveNewData);
     EXPECT_EQ(h.dialogs.messages.size(), 1u);
-    const LoadedHistory file = ReadHistoryDatabase(HistoryDatabasePath());
+    const LoadedHistory file = ReadHistoryDatabase(HistoryDatabasePath(), GameId::Super7);
     EXPECT_EQ(file.history.TotalDraws, 151);
     EXPECT_EQ(file.history.DrawArchive, h.state.history.DrawArchive);
 }

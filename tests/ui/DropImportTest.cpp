@@ -45,7 +45,7 @@ TEST(DropImport, AConfirmedDropImportsTheWholeFileAndTheChartCountsIt) {
     EXPECT_NE(h.dialogs.questions[0].find("draws added: 655"), std::string::npos);
     EXPECT_TRUE(h.dialogs.messages.empty());
     EXPECT_EQ(h.state.history.TotalDraws, 798);
-    const LoadedHistory saved = ReadHistoryDatabase(HistoryDatabasePath());
+    const LoadedHistory saved = ReadHistoryDatabase(HistoryDatabasePath(), GameId::Super7);
     ASSERT_EQ(saved.status, LoadedHistory::Status::Loaded);
     EXPECT_EQ(saved.history.DrawArchive, h.state.history.DrawArchive);
     EXPECT_EQ(saved.history.Sources[797], Provenance::Imported);

@@ -4,6 +4,7 @@
 
 #include "history/GameShape.h"
 #include "screens/entry/EntryGrid.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane {
 namespace {

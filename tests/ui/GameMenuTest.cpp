@@ -16,11 +16,14 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/GameCommands.h"
 #include "app/GameSetting.h"
 #include "framework/MainFrame.h"
+#include "history/Game.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
 #include "resources/MenuResource.h"
@@ -39,7 +42,7 @@ namespace {
 using testing::GameDraws;
 using testing::Harness;
 
-constexpr int kGameItems[] = {Menu::ShowSuper7, Menu::ShowMax, Menu::ShowLotto649};
+const int kGameItems[] = {GameMenuItem(GameId::Super7), GameMenuItem(GameId::Max), GameMenuItem(GameId::Lotto649)};
 
 // The buttons greyed while the game shown has no draws, and those that stay.
 constexpr int kAnalysisButtons[] = {Button::OpenFrequencyAnalyzer,  Button::OpenRegressionAnalyzer,
@@ -115,11 +118,37 @@ TEST_F(GameMenu, StandsBetweenAboutAndPlayerWithTheThreeGamesAsChoices) {
     // No other menu of the program has a choice of that kind.
     for (const char* name : {"menum", "menu0", "menu1", "menu2", "menu3", "menu4", "menu5", "menu6", "menu7",
                              "menu8", "menu9", "menu_1", "menu_2", "menu_3"}) {
-        for (const MenuItem& popup : FindMenu(name)->popups) {
+        for (const MenuItem& popup : FindMenu(name, {47, GameTitles()})->popups) {
             if (std::string_view(popup.text) == "Game") continue;
             for (const MenuItem& item : popup.items) EXPECT_FALSE(item.radio) << name << " " << item.text;
         }
     }
+}
+
+// The Game menu is made from the games' table: one item for each row, its
+// title, in the table's order, each command naming its own game; a longer
+// list of games gives as many items, and a command past the last game is none.
+TEST_F(GameMenu, ItsItemsAndTheirCommandsFollowTheGamesTable) {
+    const MenuItem& popup = FindMenu("menum", {47, GameTitles()})->popups.at(1);
+    ASSERT_STREQ(popup.text, "Game");
+    ASSERT_EQ(popup.items.size(), Games().size());
+    for (std::size_t g = 0; g < Games().size(); ++g) {
+        const Game& game = Games()[g];
+        SCOPED_TRACE(game.name);
+        EXPECT_STREQ(popup.items[g].text, game.title);
+        EXPECT_EQ(popup.items[g].command, GameMenuItem(game.id));
+        EXPECT_EQ(GameOfMenuItem(popup.items[g].command), game.id);
+    }
+    EXPECT_EQ(LastGameMenuItem(), popup.items.back().command);
+    EXPECT_THROW(GameOfMenuItem(LastGameMenuItem() + 1), std::logic_error);
+    EXPECT_THROW(GameOfMenuItem(Menu::FirstGame - 1), std::logic_error);
+
+    const char* const four[] = {"Lotto Super 7", "Lotto Max", "Lotto 6/49", "A fourth game"};
+    const MenuItem& longer = FindMenu("menum", {47, four})->popups.at(1);
+    ASSERT_EQ(longer.items.size(), 4u);
+    EXPECT_STREQ(longer.items[3].text, "A fourth game");
+    EXPECT_EQ(longer.items[3].command, longer.items[2].command + 1);
+    EXPECT_TRUE(longer.items[3].radio);
 }
 
 TEST_F(GameMenu, ChoosingAGameShowsItsSavedDrawsChecksItsItemAndRemembersIt) {
@@ -132,13 +161,13 @@ TEST_F(GameMenu, ChoosingAGameShowsItsSavedDrawsChecksItsItemAndRemembersIt) {
         const char* remembered;
     };
     const Case cases[] = {
-        {Menu::ShowMax, GameId::Max, max.TotalDraws, "max"},
-        {Menu::ShowLotto649, GameId::Lotto649, 0, "649"},
-        {Menu::ShowSuper7, GameId::Super7, 143, "super7"},
-        {Menu::ShowMax, GameId::Max, max.TotalDraws, "max"},
+        {GameMenuItem(GameId::Max), GameId::Max, max.TotalDraws, "max"},
+        {GameMenuItem(GameId::Lotto649), GameId::Lotto649, 0, "649"},
+        {GameMenuItem(GameId::Super7), GameId::Super7, 143, "super7"},
+        {GameMenuItem(GameId::Max), GameId::Max, max.TotalDraws, "max"},
     };
     Harness h;
-    EXPECT_EQ(CheckedItems(h.app->MainMenu()), std::vector<int>{Menu::ShowSuper7});
+    EXPECT_EQ(CheckedItems(h.app->MainMenu()), std::vector<int>{GameMenuItem(GameId::Super7)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remembered);
         h.Menu(c.item);
@@ -157,7 +186,7 @@ TEST_F(GameMenu, TicketsAndWheelsAreOnLottoSuper7Only) {
     Harness h;
     for (const int item : kGameItems) {
         h.Menu(item);
-        const bool super7 = item == Menu::ShowSuper7;
+        const bool super7 = item == GameMenuItem(GameId::Super7);
         for (const int player : {Menu::MyTickets, Menu::Wheels}) {
             EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(player), super7) << item << " " << player;
             h.Menu(player);
@@ -173,7 +202,7 @@ TEST_F(GameMenu, TicketsAndWheelsAreOnLottoSuper7Only) {
 
 TEST_F(GameMenu, AGameWithNoDrawsGreysItsAnalysesAndSaysHowToBringThemIn) {
     Harness h;
-    h.Menu(Menu::ShowLotto649);
+    h.Menu(GameMenuItem(GameId::Lotto649));
     ScreenWindow& menu = h.app->MainMenu();
     EXPECT_EQ(EnabledButtons(menu), std::vector<int>(std::begin(kButtonsThatStay), std::end(kButtonsThatStay)));
     EXPECT_EQ(Notice(h),
@@ -186,7 +215,7 @@ TEST_F(GameMenu, AGameWithNoDrawsGreysItsAnalysesAndSaysHowToBringThemIn) {
     EXPECT_EQ(h.state.ScreenState, Screen::RandomNumbers);
     h.Click(Button::Exit);
 
-    h.Menu(Menu::ShowSuper7);
+    h.Menu(GameMenuItem(GameId::Super7));
     EXPECT_EQ(EnabledButtons(menu).size(), menu.ButtonIds().size());
     EXPECT_EQ(Notice(h), "135 of 143 draws are stand-ins, not the real results: drop the official results file here.");
 }
@@ -195,13 +224,13 @@ TEST_F(GameMenu, AGameWhoseSavedFileCannotBeUsedIsToldAsAtStartUp) {
     std::filesystem::create_directories(std::filesystem::path(HistoryDatabasePath(GameOf(GameId::Max))).parent_path());
     std::ofstream(HistoryDatabasePath(GameOf(GameId::Max))) << "not a history";
     Harness h;
-    h.Menu(Menu::ShowMax);
+    h.Menu(GameMenuItem(GameId::Max));
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_NE(h.dialogs.messages[0].find("could not be used"), std::string::npos) << h.dialogs.messages[0];
     EXPECT_NE(h.dialogs.messages[0].find("The program starts with no draws of Lotto Max."), std::string::npos);
     EXPECT_EQ(h.state.history.gameId, GameId::Max);
     EXPECT_EQ(h.state.history.TotalDraws, 0);
-    EXPECT_EQ(CheckedItems(h.app->MainMenu()), std::vector<int>{Menu::ShowMax});
+    EXPECT_EQ(CheckedItems(h.app->MainMenu()), std::vector<int>{GameMenuItem(GameId::Max)});
 }
 
 TEST_F(GameMenu, F10AndTheArrowKeysChooseAGame) {
@@ -223,7 +252,7 @@ TEST_F(GameMenu, F10AndTheArrowKeysChooseAGame) {
     QTest::keyClick(open, Qt::Key_Return);
     Harness::Settle();
     EXPECT_EQ(h.state.history.gameId, GameId::Max);
-    EXPECT_EQ(CheckedItems(h.app->MainMenu()), std::vector<int>{Menu::ShowMax});
+    EXPECT_EQ(CheckedItems(h.app->MainMenu()), std::vector<int>{GameMenuItem(GameId::Max)});
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -252,12 +281,12 @@ TEST_F(GameMenu, TheTitleNamesEveryGameButLottoSuper7OnEveryScreen) {
     max.Click(Button::OpenSubScreen);
     EXPECT_EQ(max.app->Frame().windowTitle().toStdString(), "Enter New Data - Lotto Max");
     Harness h;
-    h.Menu(Menu::ShowLotto649);
+    h.Menu(GameMenuItem(GameId::Lotto649));
     EXPECT_EQ(h.app->Frame().windowTitle().toStdString(), "Morvane - Lotto 6/49");
     h.Click(Button::OpenRandomNumbers);
     EXPECT_EQ(h.app->Frame().windowTitle().toStdString(), "Random Numbers Generator - Lotto 6/49");
     h.Click(Button::Exit);
-    h.Menu(Menu::ShowSuper7);
+    h.Menu(GameMenuItem(GameId::Super7));
     EXPECT_EQ(h.app->Frame().windowTitle().toStdString(), "Morvane");
 }
 
@@ -379,7 +408,7 @@ TEST_F(GameMenu, AnotherGamesFileDroppedGoesIntoThatGamesHistory) {
     EXPECT_EQ(h.state.history.gameId, GameId::Super7);
     EXPECT_EQ(h.state.history.DrawArchive, shown.DrawArchive);
     EXPECT_FALSE(std::filesystem::exists(HistoryDatabasePath()));
-    h.Menu(Menu::ShowMax);
+    h.Menu(GameMenuItem(GameId::Max));
     EXPECT_EQ(h.state.history.TotalDraws, file.draws);
     EXPECT_EQ(EnabledButtons(h.app->MainMenu()).size(), h.app->MainMenu().ButtonIds().size());
 }

@@ -12,6 +12,7 @@
 #include "screens/entry/EntryGrid.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane {
 namespace {

@@ -12,6 +12,7 @@
 #include "analyses/RandomNumbers.h"
 #include "analyses/TrendGraph.h"
 #include "app/ShellCommands.h"
+#include "history/Game.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "resources/CommandIds.h"
@@ -255,7 +256,7 @@ TEST(NumberToTestMenu, OffersTheGamesNumbers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.numbers);
         for (const char* name : {"menu2", "menu9", "menu_2"}) {
-            const MenuItem& popup = FindMenu(name, c.numbers)->popups.front();
+            const MenuItem& popup = FindMenu(name, {c.numbers, GameTitles()})->popups.front();
             ASSERT_EQ(std::string(popup.text), "Number to Test");
             ASSERT_EQ(popup.items.size(), static_cast<std::size_t>((c.numbers + 6) / 7));
             EXPECT_EQ(std::string(popup.items[1].text), "   8    9  10  11  12  13  14");
@@ -271,8 +272,8 @@ TEST(NumberToTestMenu, OffersTheGamesNumbers) {
             EXPECT_EQ(next, c.numbers + 1);
         }
     }
-    EXPECT_EQ(FindMenu("menu2"), FindMenu("menu2", 47));
-    EXPECT_EQ(FindMenu("menu2", 51), nullptr);
+    EXPECT_EQ(FindMenu("menu2", {47, GameTitles()}), FindMenu("menu2", {47, GameTitles()}));
+    EXPECT_EQ(FindMenu("menu2", {51, GameTitles()}), nullptr);
 }
 
 // On a screen the menu holds the game's numbers; choosing the last tests it,

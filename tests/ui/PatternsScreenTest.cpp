@@ -4,6 +4,7 @@
 #include "screens/analyses/PatternsScreen.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
+#include "support/SuperSevenLayouts.h"
 
 namespace morvane {
 namespace {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStandardItemModel>
 
+#include "app/GameCommands.h"
 #include "player/ChanceView.h"
 #include "player/OddsView.h"
 #include "player/PlayerCommands.h"
@@ -158,7 +159,7 @@ TEST(PlayerWindowGame, FollowsTheGameChosenWhileOpen) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Morvane - Player"));
     EXPECT_EQ(w->Chance().Result().draws, 143);
 
-    h.Menu(Menu::ShowLotto649);
+    h.Menu(GameMenuItem(GameId::Lotto649));
     ASSERT_EQ(h.state.history.gameId, GameId::Lotto649);
     EXPECT_EQ(FindPlayerWindow(*h.app), w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Morvane - Player - Lotto 6/49"));
@@ -173,7 +174,7 @@ TEST(PlayerWindowGame, FollowsTheGameChosenWhileOpen) {
     h.Menu(Menu::Odds);
     EXPECT_EQ(w->Odds().GameBox()->currentText(), QStringLiteral("Lotto 6/49")) << "opened again on the game";
 
-    h.Menu(Menu::ShowSuper7);
+    h.Menu(GameMenuItem(GameId::Super7));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Morvane - Player"));
     EXPECT_EQ(w->Odds().GameBox()->currentText(), QStringLiteral("Lotto Super 7"));
     EXPECT_EQ(w->Chance().Result().draws, 143);

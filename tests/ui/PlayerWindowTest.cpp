@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTranslator>
 
+#include "history/Game.h"
 #include "player/ChanceView.h"
 #include "player/CountsChart.h"
 #include "player/OddsView.h"
@@ -44,7 +45,7 @@ int HeaderColumn(const QStandardItemModel& m, const QString& name) {
 }
 
 TEST(PlayerMenu, BesideAboutAndHelpOnTheMainMenuOnly) {
-    const MenuResource* menu = FindMenu("menum");
+    const MenuResource* menu = FindMenu("menum", {47, GameTitles()});
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->popups.size(), 4u);
     EXPECT_STREQ(menu->popups[0].text, "About");

@@ -37,6 +37,7 @@
 #include "screens/entry/DrawEntryScreen.h"
 #include "support/GameHistories.h"
 #include "support/Harness.h"
+#include "support/SuperSevenLayouts.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
@@ -423,7 +424,7 @@ TEST_P(RandomUse, EveryStepLeavesAConsistentProgram) {
         case Step::MenuCommand: {  // a menu command of the screen in use
             std::vector<int> commands = top.MenuCommands();
             if (!walk.switchesGames)
-                std::erase_if(commands, [](int c) { return c >= Menu::ShowSuper7 && c <= Menu::ShowLotto649; });
+                std::erase_if(commands, [](int c) { return c >= Menu::FirstGame && c <= LastGameMenuItem(); });
             if (!commands.empty()) h.Menu(commands[pick(commands.size())]);
             break;
         }

@@ -129,7 +129,7 @@ TEST(RenderCommand, ThePngIsTheWindowInTheSameState) {
          {"--seed", "42"},
          {Button::OpenRandomNumbers},
          [](Harness& h) {
-             RandomSetOf(h.state).set = RandomSetGenerator(42).GenerateRandomSet(), Click(h, Button::OpenRandomNumbers);
+             RandomSetOf(h.state).set = RandomSetGenerator(42).GenerateRandomSet(kLottoSuper7), Click(h, Button::OpenRandomNumbers);
          }},
     };
     const TempDir dir;
@@ -177,7 +177,7 @@ TEST(RenderCommand, AllWritesEveryScreenInItsOpeningState) {
     for (const Opening& o : openings) {
         SCOPED_TRACE(o.screen);
         Harness h;
-        RandomSetOf(h.state).set = RandomSetGenerator(7).GenerateRandomSet();
+        RandomSetOf(h.state).set = RandomSetGenerator(7).GenerateRandomSet(kLottoSuper7);
         for (int id : o.buttons) Click(h, id);
         const std::string file = dir.File(std::string("gallery/") + o.screen + ".png");
         EXPECT_EQ(Png(file), WindowPicture(h));

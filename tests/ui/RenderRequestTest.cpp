@@ -25,7 +25,7 @@ const RenderedScreen& Rendered(const char* name) {
 }
 
 CheckedSettings Check(const char* screen, const RenderSettingsText& text, int totalDraws = kShipped) {
-    return CheckRenderSettings(Rendered(screen), text, kLottoSuper7, totalDraws);
+    return CheckRenderSettings(Rendered(screen), text, kLottoSuper7, totalDraws, GameId::Super7);
 }
 
 struct Accepted {
@@ -152,10 +152,10 @@ TEST(RenderRequest, TheDateRangeFollowsTheHistorysSize) {
 TEST(RenderRequest, TheNumbersRunOverTheGame) {
     const GameShape fortyNine{.numbers = 49, .drawn = 6, .bonus = 1};
     const CheckedSettings top =
-        CheckRenderSettings(Rendered("skipping"), {.number = "49"}, fortyNine, kShipped);
+        CheckRenderSettings(Rendered("skipping"), {.number = "49"}, fortyNine, kShipped, GameId::Super7);
     EXPECT_EQ(top.error, "");
     EXPECT_EQ(top.settings.number, 49);
-    EXPECT_EQ(CheckRenderSettings(Rendered("trend"), {.number = "50"}, fortyNine, kShipped).error,
+    EXPECT_EQ(CheckRenderSettings(Rendered("trend"), {.number = "50"}, fortyNine, kShipped, GameId::Super7).error,
               "--number 50 is out of range: numbers run 1..49\n"
               "trend accepts --bonus included|excluded, --number 1..49, --date YYYY-MM-DD");
 }

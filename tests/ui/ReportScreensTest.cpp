@@ -157,7 +157,7 @@ TEST(CheckJson, ParsesWithWinsSummaryAndBest) {
     const DrawHistory history = InitialHistory();
     const DrawRange range{0, 3};
     const std::vector<TicketResult> results{CheckTicket(history, {12, 16, 34, 38, 41, 45, 46}, 0, 3)};
-    const QJsonObject o = ParsedObject(CheckJson(results, range));
+    const QJsonObject o = ParsedObject(CheckJson(results, range, GameOf(GameId::Super7)));
     EXPECT_EQ(o.value("from").toString(), QStringLiteral("1994-06-10"));
     EXPECT_EQ(o.value("draws").toInt(), 4);
     const QJsonObject ticket = o.value("tickets").toArray()[0].toObject();

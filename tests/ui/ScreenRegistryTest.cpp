@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ScreenRegistry.h"
+#include "history/Game.h"
 #include "resources/DialogResource.h"
 #include "resources/MenuResource.h"
 #include "support/Harness.h"
@@ -21,7 +22,7 @@ using testing::Harness;
 // The commands of a menu resource's last popup, its Help.
 std::vector<int> HelpCommands(const char* menu) {
     std::vector<int> commands;
-    const MenuResource* m = FindMenu(menu);
+    const MenuResource* m = FindMenu(menu, {47, GameTitles()});
     if (!m || m->popups.empty()) return commands;
     for (const MenuItem& item : m->popups.back().items) commands.push_back(item.command);
     return commands;
@@ -41,7 +42,7 @@ TEST(ScreenRegistry, OneRowForEachScreenFoundByItsStateAndItsRenderName) {
         states.insert(static_cast<int>(e.identity.state));
         names.insert(e.render.name);
         menus.insert(e.identity.menu);
-        EXPECT_NE(FindMenu(e.identity.menu), nullptr) << e.identity.menu;
+        EXPECT_NE(FindMenu(e.identity.menu, {47, GameTitles()}), nullptr) << e.identity.menu;
         EXPECT_STRNE(e.identity.caption, "");
     }
     EXPECT_EQ(ScreenEntries().size(), 13u);

@@ -39,7 +39,7 @@ TicketsWindow* OpenTickets(Harness& h) {
     return window;
 }
 
-std::vector<SavedTicket> SavedTickets() { return ReadHistoryDatabase(HistoryDatabasePath()).tickets; }
+std::vector<SavedTicket> SavedTickets() { return ReadHistoryDatabase(HistoryDatabasePath(), GameId::Super7).tickets; }
 
 TEST(TicketsWindow, TypedNumbersAndEnterSaveTheTicketAndA48IsRefusedWhereItIsTyped) {
     Harness h;

@@ -95,7 +95,7 @@ TEST(WheelsWindow, NinePickedNumbersThreeIfFiveGiveProvenLinesThatSaveAsOneTicke
 
     h.dialogs.texts = {std::string("Nine")};
     QTest::mouseClick(w->SaveButton(), Qt::LeftButton);
-    const std::vector<SavedTicket> saved = ReadHistoryDatabase(HistoryDatabasePath()).tickets;
+    const std::vector<SavedTicket> saved = ReadHistoryDatabase(HistoryDatabasePath(), GameId::Super7).tickets;
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].name, "Nine");
     EXPECT_EQ(saved[0].numbers, picked);
@@ -104,13 +104,13 @@ TEST(WheelsWindow, NinePickedNumbersThreeIfFiveGiveProvenLinesThatSaveAsOneTicke
     // The name is taken now: a second save is refused and says so.
     h.dialogs.texts = {std::string("Nine")};
     w->Save();
-    EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath()).tickets.size(), 1u);
+    EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath(), GameId::Super7).tickets.size(), 1u);
     ASSERT_FALSE(h.dialogs.messages.empty());
     EXPECT_NE(h.dialogs.messages.back().find("'Nine' is saved already"), std::string::npos) << h.dialogs.messages.back();
     // A name holding a right-to-left override is refused by the rule the command line keeps.
     h.dialogs.texts = {std::string("Nine\xE2\x80\xAE")};
     w->Save();
-    EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath()).tickets.size(), 1u);
+    EXPECT_EQ(ReadHistoryDatabase(HistoryDatabasePath(), GameId::Super7).tickets.size(), 1u);
     EXPECT_EQ(h.dialogs.messages.back(),
               "Morvane: The wheel was not saved: a ticket's name cannot hold U+202E RIGHT-TO-LEFT OVERRIDE, a format character.");
 }
