@@ -44,12 +44,11 @@ std::string LoadHistory(SharedState& state, const Game& game) {
         break;
     }
     std::string text = file + " could not be used: " + loaded.problem + ".\n\n";
-    std::string error;
-    const std::string movedTo = MoveDatabaseAside(state.HistoryFile, error);
-    if (!movedTo.empty()) {
-        text += "It has been kept as " + movedTo + ".";
+    const Checked<std::string> movedTo = MoveDatabaseAside(state.HistoryFile);
+    if (movedTo) {
+        text += "It has been kept as " + *movedTo + ".";
     } else {
-        text += "It could not be moved aside (" + error + "), so it is left untouched and "
+        text += "It could not be moved aside (" + movedTo.error() + "), so it is left untouched and "
                 "nothing will be saved in this run.";
         state.SavingOff = "the saved history found at start-up could not be moved aside, so nothing is "
                           "written over it";

@@ -141,9 +141,9 @@ int RunCheck(const QStringList& arguments) {
     const std::optional<DrawHistory> history = ReadHistoryWithDraws("morvane check", **named);
     if (!history) return ExitRefused;
     const bool nameGame = parser.isSet(game);
-    std::string error;
-    const DrawRange range = DrawsBetween(*history, OptionValue(parser, from), OptionValue(parser, to), error);
-    if (!error.empty()) return Fail(ExitRefused, "morvane check: " + error);
+    const Checked<DrawRange> between = DrawsBetween(*history, OptionValue(parser, from), OptionValue(parser, to));
+    if (!between) return Fail(ExitRefused, "morvane check: " + between.error());
+    const DrawRange range = *between;
 
     const CheckFormat format = parser.isSet(kJson) ? CheckFormat::Json : CheckFormat::Text;
     // Every piece is written as soon as it is known; the first failed write
@@ -155,7 +155,8 @@ int RunCheck(const QStringList& arguments) {
     StreamedCheck checked;
     if (!words.isEmpty()) {
         const std::string line = words.join(QLatin1Char(' ')).toStdString();
-        if (!ParseTicketLine(line, **named, error)) return Fail(ExitRefused, "morvane check: " + error);
+        if (const Checked<Ticket> ticket = ParseTicketLine(line, **named); !ticket)
+            return Fail(ExitRefused, "morvane check: " + ticket.error());
         checked = CheckTicketStream(*history, range, format, ReadFromText(line), write, 0, nameGame);
     } else {
         const std::string name = parser.value(file).toStdString();

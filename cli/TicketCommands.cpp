@@ -104,9 +104,9 @@ int RunAdd(const QStringList& arguments) {
     std::vector<std::string> words;
     for (const QString& w : parser.positionalArguments()) words.push_back(w.toStdString());
     const std::vector<std::string_view> views(words.begin(), words.end());
+    const Checked<std::vector<int>> numbers = ReadNumberWords(views);
+    if (!numbers) return Refuse(a, numbers.error());
     std::string problem;
-    const std::optional<std::vector<int>> numbers = ReadNumberWords(views, problem);
-    if (!numbers) return Refuse(a, problem);
     if (problem = NumbersProblem(*a.game, NumberRuleFor(*a.game, t.from, t.to), *numbers); !problem.empty())
         return Refuse(a, problem);
     t.numbers = *numbers;
@@ -154,13 +154,13 @@ int RunCheckSaved(const QStringList& arguments) {
                                  QStringLiteral("[NAME]"));
     Action a;
     if (const std::optional<int> done = Start(parser, arguments, 0, 1, a)) return *done;
-    std::string error;
     const DrawHistory& h = a.file.history;
-    const DrawRange within = DrawsBetween(h, OptionValue(parser, from), OptionValue(parser, to), error);
-    if (!error.empty()) {
-        Say(a.command, error);
-        return ExitUsage;
+    const Checked<DrawRange> between = DrawsBetween(h, OptionValue(parser, from), OptionValue(parser, to));
+    if (!between) {
+        Say(a.command, between.error());
+        return ExitRefused;
     }
+    const DrawRange within = *between;
     std::vector<SavedTicket> tickets = Tickets(a);
     if (!parser.positionalArguments().isEmpty()) {
         const std::string name = parser.positionalArguments().at(0).toStdString();

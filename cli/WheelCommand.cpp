@@ -96,12 +96,11 @@ int RunWheel(const QStringList& arguments) {
     const std::string gameName = OptionValue(parser, game).value_or(WheelGames().front().name);
     const WheelGame* chosen = FindWheelGame(gameName);
     if (chosen == nullptr) return UsageError(parser, arguments, "no game '" + gameName + "'; the games are " + WheelGameNames());
-    std::string error;
-    const std::optional<SearchSettings> settings = ReadSearchSettings(OptionValue(parser, seconds), OptionValue(parser, seed), error);
-    if (!settings) return UsageError(parser, arguments, error);
-    const std::optional<WheelRequest> request =
-        ReadWheelRequest(*chosen, {OptionValue(parser, numbers), OptionValue(parser, count), parser.value(guarantee).toStdString()}, error);
-    if (!request) return Fail(ExitRefused, error);
+    const Checked<SearchSettings> settings = ReadSearchSettings(OptionValue(parser, seconds), OptionValue(parser, seed));
+    if (!settings) return UsageError(parser, arguments, settings.error());
+    const Checked<WheelRequest> request = ReadWheelRequest(
+        *chosen, {OptionValue(parser, numbers), OptionValue(parser, count), parser.value(guarantee).toStdString()});
+    if (!request) return Fail(ExitRefused, request.error());
     if (!parser.isSet(save) && (parser.isSet(from) || parser.isSet(to)))
         return UsageError(parser, arguments, "--from and --to go with --save");
     std::optional<SavedTicket> ticket;
@@ -117,12 +116,12 @@ int RunWheel(const QStringList& arguments) {
         ticket = WheelTicket(ticketGame, name, first, last, *request, {});
     }
 
-    std::optional<BuiltWheel> wheel;
-    {
+    // The progress line is cleared before anything is printed.
+    const Checked<BuiltWheel> wheel = [&] {
         ProgressLine progress;
-        wheel = BuildWheel(*request, *settings, [&](const SearchProgress& p) { progress.Show(p); }, error);
-    }
-    if (!wheel) return Fail(ExitRefused, error);
+        return BuildWheel(*request, *settings, [&](const SearchProgress& p) { progress.Show(p); });
+    }();
+    if (!wheel) return Fail(ExitRefused, wheel.error());
     if (ticket) {
         *ticket = WheelTicket(ticketGame, ticket->name, ticket->from, ticket->to, *request, wheel->search.lines);
         const TicketSave saved = AddTicket(HistoryDatabasePath(), ticketGame, *ticket);

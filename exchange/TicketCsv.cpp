@@ -104,8 +104,9 @@ ParsedTickets ParseTicketsCsv(std::string_view text, const TicketGame& game) {
         for (std::size_t i = 3; i < line.fields.size(); ++i)
             if (!line.fields[i].empty()) words.push_back(line.fields[i]);
         SavedTicket t{game.name, line.fields[0], {}, line.fields[1], line.fields[2], {}};
-        std::string problem;
-        if (const auto numbers = ReadNumberWords(words, problem)) {
+        const Checked<std::vector<int>> numbers = ReadNumberWords(words);
+        std::string problem = numbers.error();
+        if (numbers) {
             problem = NumbersProblem(game, NumberRuleFor(game, t.from, t.to), *numbers);
             t.numbers = *numbers;
             std::sort(t.numbers.begin(), t.numbers.end());

@@ -303,16 +303,13 @@ SaveResult SaveDrawToDatabase(const std::string& path, const DrawHistory& before
     return ReplaceHistoryInDatabase(path, before, after);
 }
 
-std::string MoveDatabaseAside(const std::string& path, std::string& error) {
+Checked<std::string> MoveDatabaseAside(const std::string& path) {
     std::error_code ec;
     const std::string stem = path + ".unreadable-" + IsoDateToday();
     std::string target = stem;
     for (int n = 2; fs::exists(target, ec); ++n) target = stem + "-" + std::to_string(n);
     fs::rename(path, target, ec);
-    if (ec) {
-        error = ec.message();
-        return {};
-    }
+    if (ec) return Checked<std::string>::Refused(ec.message());
     for (const char* suffix : kCompanions) {
         const std::string from = path + suffix;
         if (fs::exists(from, ec)) fs::rename(from, target + suffix, ec);

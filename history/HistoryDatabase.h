@@ -8,6 +8,7 @@
 
 #include "history/DrawHistory.h"
 #include "history/SavedTicket.h"
+#include "text/Checked.h"
 
 namespace morvane {
 
@@ -62,8 +63,8 @@ SaveResult SaveDrawToDatabase(const std::string& path, const DrawHistory& before
                               const DrawHistory& after, int index);
 
 // Renames the file (and any journal of it) to a free name with
-// ".unreadable-" and today's date appended. Returns the new name, or empty
-// when it could not be moved; `error` then says why.
-std::string MoveDatabaseAside(const std::string& path, std::string& error);
+// ".unreadable-" and today's date appended. Returns the new name, or why it
+// could not be moved.
+Checked<std::string> MoveDatabaseAside(const std::string& path);
 
 }  // namespace morvane

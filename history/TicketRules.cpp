@@ -119,15 +119,13 @@ std::string NumbersProblem(const TicketGame& game, const NumberRule& rule, std::
     return {};
 }
 
-std::optional<std::vector<int>> ReadNumberWords(std::span<const std::string_view> words, std::string& problem) {
+Checked<std::vector<int>> ReadNumberWords(std::span<const std::string_view> words) {
     std::vector<int> numbers;
     for (const std::string_view w : words) {
         int n = 0;
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
-        if (w.empty() || w.front() == '-' || w.front() == '+' || ec != std::errc{} || end != w.data() + w.size()) {
-            problem = Quoted(w) + " is not a whole number";
-            return std::nullopt;
-        }
+        if (w.empty() || w.front() == '-' || w.front() == '+' || ec != std::errc{} || end != w.data() + w.size())
+            return Checked<std::vector<int>>::Refused(Quoted(w) + " is not a whole number");
         numbers.push_back(n);
     }
     return numbers;

@@ -11,6 +11,7 @@
 #include "history/Game.h"
 #include "history/GameShape.h"
 #include "history/SavedTicket.h"
+#include "text/Checked.h"
 
 namespace morvane {
 
@@ -52,9 +53,8 @@ NumberRule NumberRuleFor(const TicketGame& game, std::string_view from, std::str
 // What is wrong with `numbers` (in any order) under `rule`, empty when nothing is.
 std::string NumbersProblem(const TicketGame& game, const NumberRule& rule, std::span<const int> numbers);
 
-// The words of a ticket's numbers read as whole numbers; nothing, with
-// `problem` set, when one is not.
-std::optional<std::vector<int>> ReadNumberWords(std::span<const std::string_view> words, std::string& problem);
+// The words of a ticket's numbers read as whole numbers, or the word that is not one.
+Checked<std::vector<int>> ReadNumberWords(std::span<const std::string_view> words);
 
 // The words of `text` between blanks, tabs and commas.
 std::vector<std::string_view> NumberWords(std::string_view text);

@@ -160,10 +160,9 @@ bool WheelsWindow::Run() {
         status_->setText(tr("Pick %1 to %2 numbers on the grid.").arg(game_.lineSize + 1).arg(std::min(kMostWheelNumbers, game_.highest)));
         return false;
     }
-    std::string error;
-    const std::optional<WheelRequest> request = ReadWheelRequest(game_, {numbers, std::nullopt, guarantee}, error);
+    const Checked<WheelRequest> request = ReadWheelRequest(game_, {numbers, std::nullopt, guarantee});
     if (!request) {
-        status_->setText(tr("No wheel: %1.").arg(Text(error)));
+        status_->setText(tr("No wheel: %1.").arg(Text(request.error())));
         return false;
     }
     SearchSettings settings;
@@ -182,13 +181,11 @@ bool WheelsWindow::Run() {
     const double allowed = settings.seconds;
     worker_ = std::thread([this, request = *request, settings, allowed] {
         auto built = std::make_shared<std::optional<BuiltWheel>>();
-        std::string problem;
-        *built = BuildWheel(
-            request, settings,
-            [this, allowed](const SearchProgress& p) {
-                QMetaObject::invokeMethod(this, [this, p, allowed] { ShowProgress(p, allowed); }, Qt::QueuedConnection);
-            },
-            problem);
+        Checked<BuiltWheel> wheel = BuildWheel(request, settings, [this, allowed](const SearchProgress& p) {
+            QMetaObject::invokeMethod(this, [this, p, allowed] { ShowProgress(p, allowed); }, Qt::QueuedConnection);
+        });
+        const std::string problem = wheel.error();
+        *built = std::move(wheel).optional();
         const bool cancelled = *built && (*built)->search.cancelled;
         QMetaObject::invokeMethod(this, [this, built, problem, cancelled] { Finished(built, problem, cancelled); },
                                   Qt::QueuedConnection);

@@ -97,24 +97,21 @@ Prize PrizeFor(int matches, bool bonus) {
     return rules.For(0, matches, bonus);
 }
 
-std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game, std::string& error) {
+Checked<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game) {
     Ticket t{};
     const std::size_t count = std::min(static_cast<std::size_t>(game.drawn), t.size());
-    if (numbers.size() != count) {
-        error = std::string("a ticket has ") + CountWord(game.drawn) + " numbers, not " + std::to_string(numbers.size());
-        return std::nullopt;
-    }
+    if (numbers.size() != count)
+        return Checked<Ticket>::Refused(std::string("a ticket has ") + CountWord(game.drawn) + " numbers, not " +
+                                        std::to_string(numbers.size()));
     const int most = game.MostNumbers();
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<int> n = ParseNumber(numbers[i], most);
-        if (!n) {
-            error = std::string("'").append(numbers[i]).append("' is not a number from 1 to ") + std::to_string(most);
-            return std::nullopt;
-        }
-        if (std::find(t.begin(), t.begin() + i, *n) != t.begin() + i) {
-            error = std::to_string(*n) + " stands twice; the " + CountWord(game.drawn) + " numbers must differ";
-            return std::nullopt;
-        }
+        if (!n)
+            return Checked<Ticket>::Refused(std::string("'").append(numbers[i]).append("' is not a number from 1 to ") +
+                                            std::to_string(most));
+        if (std::find(t.begin(), t.begin() + i, *n) != t.begin() + i)
+            return Checked<Ticket>::Refused(std::to_string(*n) + " stands twice; the " + CountWord(game.drawn) +
+                                            " numbers must differ");
         t[i] = *n;
     }
     // A handful of numbers, put in order one by one.
@@ -123,7 +120,7 @@ std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, 
     return t;
 }
 
-std::optional<Ticket> ParseTicketLine(std::string_view line, const Game& game, std::string& error) {
+Checked<Ticket> ParseTicketLine(std::string_view line, const Game& game) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     auto separator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; };
@@ -133,17 +130,16 @@ std::optional<Ticket> ParseTicketLine(std::string_view line, const Game& game, s
         while (i < line.size() && !separator(line[i])) ++i;
         if (i > start) words.push_back(line.substr(start, i - start));
     }
-    return ParseTicket(words, game, error);
+    return ParseTicket(words, game);
 }
 
 bool TicketLineReader::Line(std::string_view line, std::vector<Ticket>& tickets) {
     ++lines_;
     const std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string_view::npos || line[start] == '#') return true;
-    std::string why;
-    const std::optional<Ticket> t = ParseTicketLine(line, game_, why);
+    const Checked<Ticket> t = ParseTicketLine(line, game_);
     if (!t) {
-        error_ = "line " + std::to_string(lines_) + ": " + why;
+        error_ = "line " + std::to_string(lines_) + ": " + t.error();
         return false;
     }
     tickets.push_back(*t);
@@ -181,31 +177,23 @@ bool TicketLineReader::TooLong() {
     return false;
 }
 
-std::vector<Ticket> ParseTicketLines(std::string_view text, const Game& game, std::string& error) {
+Checked<std::vector<Ticket>> ParseTicketLines(std::string_view text, const Game& game) {
     TicketLineReader reader(game);
     std::vector<Ticket> tickets;
     if (reader.Feed(text, tickets) && reader.Finish(tickets)) return tickets;
-    error = reader.Error();
-    return {};
+    return Checked<std::vector<Ticket>>::Refused(reader.Error());
 }
 
-DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& from,
-                       const std::optional<std::string>& to, std::string& error) {
+Checked<DrawRange> DrawsBetween(const DrawHistory& h, const std::optional<std::string>& from,
+                                const std::optional<std::string>& to) {
     const GameCalendar& calendar = GameCalendar::Of(h.gameId);
     DrawRange range{0, h.TotalDraws - 1};
     std::optional<int> start, end;
-    if (from && !(start = ReadDayNumber(*from))) {
-        error = "--from takes a date as YYYY-MM-DD, not '" + *from + "'";
-        return {};
-    }
-    if (to && !(end = ReadDayNumber(*to))) {
-        error = "--to takes a date as YYYY-MM-DD, not '" + *to + "'";
-        return {};
-    }
-    if (start && end && *end < *start) {
-        error = "--from " + *from + " lies after --to " + *to;
-        return {};
-    }
+    if (from && !(start = ReadDayNumber(*from)))
+        return Checked<DrawRange>::Refused("--from takes a date as YYYY-MM-DD, not '" + *from + "'");
+    if (to && !(end = ReadDayNumber(*to)))
+        return Checked<DrawRange>::Refused("--to takes a date as YYYY-MM-DD, not '" + *to + "'");
+    if (start && end && *end < *start) return Checked<DrawRange>::Refused("--from " + *from + " lies after --to " + *to);
     // The draws before the first day, and those up to the last.
     if (start) range.first = std::max(range.first, calendar.DrawsUpTo(*start - 1));
     if (end) range.last = std::min(range.last, calendar.DrawsUpTo(*end) - 1);

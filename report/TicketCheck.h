@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "history/DrawHistory.h"
+#include "text/Checked.h"
 #include "history/GameCalendar.h"
 
 namespace morvane {
@@ -53,10 +54,9 @@ private:
 };
 
 // The game's count of distinct numbers from 1 to the widest range of its
-// eras, separated by blanks or commas, in any order. On failure `error` says
-// what is wrong and the result is empty.
-std::optional<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game, std::string& error);
-std::optional<Ticket> ParseTicketLine(std::string_view line, const Game& game, std::string& error);
+// eras, separated by blanks or commas, in any order; or what is wrong.
+Checked<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game);
+Checked<Ticket> ParseTicketLine(std::string_view line, const Game& game);
 
 // Tickets from input that arrives in pieces: one ticket a line; blank lines
 // and lines starting with '#' are skipped. A line split between two pieces
@@ -84,8 +84,8 @@ private:
     std::string error_;
 };
 
-// All of `text` at once. On failure `error` names the line and the result is empty.
-std::vector<Ticket> ParseTicketLines(std::string_view text, const Game& game, std::string& error);
+// All of `text` at once; on failure what is wrong, naming the line.
+Checked<std::vector<Ticket>> ParseTicketLines(std::string_view text, const Game& game);
 
 struct DrawMatch {
     int draw = 0;
@@ -131,8 +131,9 @@ struct TicketResult {
     std::optional<ExtraMatch> extraBest;                  // most matches among them, earliest first
 };
 
-DrawRange DrawsBetween(const DrawHistory& h, const std::optional<std::string>& from,
-                       const std::optional<std::string>& to, std::string& error);
+// The draws from `from` to `to` (YYYY-MM-DD, either open), or why the dates are refused.
+Checked<DrawRange> DrawsBetween(const DrawHistory& h, const std::optional<std::string>& from,
+                                const std::optional<std::string>& to);
 
 // The first and one past the last of the history's extra draws of the main
 // draws of `range`.

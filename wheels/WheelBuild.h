@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "text/Checked.h"
 #include "wheels/WheelProof.h"
 #include "wheels/WheelRequest.h"
 #include "wheels/WheelSearch.h"
@@ -18,9 +19,8 @@ struct BuiltWheel {
 };
 
 // Searches and proves. A wheel that fails its proof is a fault of the
-// search: it is not returned, and `error` says what it misses.
-std::optional<BuiltWheel> BuildWheel(const WheelRequest& request, const SearchSettings& settings,
-                                     const std::function<void(const SearchProgress&)>& progress,
-                                     std::string& error);
+// search: it is not returned, and the error says what it misses.
+Checked<BuiltWheel> BuildWheel(const WheelRequest& request, const SearchSettings& settings,
+                               const std::function<void(const SearchProgress&)>& progress);
 
 }  // namespace morvane

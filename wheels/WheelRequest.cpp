@@ -30,21 +30,18 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::optional<std::vector<int>> ParseNumbers(const WheelGame& game, std::string_view text, std::string& error) {
+Checked<std::vector<int>> ParseNumbers(const WheelGame& game, std::string_view text) {
     std::vector<int> numbers;
     const std::string range = " from 1 to " + std::to_string(game.highest);
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string_view word = Trimmed(text.substr(start, comma - start));
         const std::optional<int> n = Parse<int>(word);
-        if (!n || *n < 1 || *n > game.highest) {
-            error = std::string("'").append(word).append("' is not a number").append(range);
-            return std::nullopt;
-        }
-        if (std::find(numbers.begin(), numbers.end(), *n) != numbers.end()) {
-            error = std::to_string(*n) + " is given twice; the numbers must differ";
-            return std::nullopt;
-        }
+        if (!n || *n < 1 || *n > game.highest)
+            return Checked<std::vector<int>>::Refused(std::string("'").append(word).append("' is not a number") +
+                                                      range);
+        if (std::find(numbers.begin(), numbers.end(), *n) != numbers.end())
+            return Checked<std::vector<int>>::Refused(std::to_string(*n) + " is given twice; the numbers must differ");
         numbers.push_back(*n);
         start = comma + 1;
     }
@@ -52,42 +49,33 @@ std::optional<std::vector<int>> ParseNumbers(const WheelGame& game, std::string_
     return numbers;
 }
 
-std::optional<std::vector<int>> CountedNumbers(std::string_view text, std::string& error) {
+Checked<std::vector<int>> CountedNumbers(std::string_view text) {
     const std::optional<int> count = Parse<int>(text);
-    if (!count || *count < 1) {
-        error = std::string("--count takes how many numbers, not '").append(text).append("'");
-        return std::nullopt;
-    }
+    if (!count || *count < 1)
+        return Checked<std::vector<int>>::Refused(std::string("--count takes how many numbers, not '").append(text) +
+                                                  "'");
     std::vector<int> numbers(static_cast<std::size_t>(*count));
     for (int i = 0; i < *count; ++i) numbers[i] = i + 1;
     return numbers;
 }
 
-bool ReadGuarantee(const WheelGame& game, std::string_view text, WheelShape& shape, std::string& error) {
+Checked<WheelShape> ReadGuarantee(const WheelGame& game, std::string_view text, WheelShape shape) {
     const std::size_t slash = text.find('/');
     const std::optional<int> matches = Parse<int>(text.substr(0, slash));
     const std::optional<int> drawn = slash == std::string_view::npos ? matches : Parse<int>(text.substr(slash + 1));
     const std::string quoted = std::string("the guarantee '").append(text).append("'");
-    if (!matches || !drawn) {
-        error = quoted + " is not T or T/M: T matches in some line whenever M drawn numbers are among yours";
-        return false;
-    }
-    if (*matches < 2) {
-        error = quoted + " promises fewer than 2 matches";
-        return false;
-    }
-    if (*drawn > game.lineSize) {
-        error = quoted + " counts " + std::to_string(*drawn) + " drawn numbers; a draw has " +
-                std::to_string(game.lineSize);
-        return false;
-    }
-    if (*matches > *drawn) {
-        error = quoted + " promises more matches than drawn numbers";
-        return false;
-    }
+    if (!matches || !drawn)
+        return Checked<WheelShape>::Refused(
+            quoted + " is not T or T/M: T matches in some line whenever M drawn numbers are among yours");
+    if (*matches < 2) return Checked<WheelShape>::Refused(quoted + " promises fewer than 2 matches");
+    if (*drawn > game.lineSize)
+        return Checked<WheelShape>::Refused(quoted + " counts " + std::to_string(*drawn) +
+                                            " drawn numbers; a draw has " + std::to_string(game.lineSize));
+    if (*matches > *drawn)
+        return Checked<WheelShape>::Refused(quoted + " promises more matches than drawn numbers");
     shape.matches = *matches;
     shape.drawn = *drawn;
-    return true;
+    return shape;
 }
 
 }  // namespace
@@ -120,50 +108,46 @@ std::string WheelGameNames() {
     return names;
 }
 
-std::optional<WheelRequest> ReadWheelRequest(const WheelGame& game, const WheelOptions& options,
-                                             std::string& error) {
+Checked<WheelRequest> ReadWheelRequest(const WheelGame& game, const WheelOptions& options) {
     WheelRequest request;
-    std::optional<std::vector<int>> numbers =
-        options.numbers ? ParseNumbers(game, *options.numbers, error) : CountedNumbers(options.count.value_or(""), error);
-    if (!numbers) return std::nullopt;
+    Checked<std::vector<int>> numbers =
+        options.numbers ? ParseNumbers(game, *options.numbers) : CountedNumbers(options.count.value_or(""));
+    if (!numbers) return Checked<WheelRequest>::Refused(numbers.error());
     const int size = static_cast<int>(numbers->size());
     const int most = std::min(kMostWheelNumbers, game.highest);
-    if (size <= game.lineSize || size > most) {
-        error = "a wheel takes " + std::to_string(game.lineSize + 1) + " to " + std::to_string(most) +
-                " numbers, not " + std::to_string(size);
-        return std::nullopt;
-    }
+    if (size <= game.lineSize || size > most)
+        return Checked<WheelRequest>::Refused("a wheel takes " + std::to_string(game.lineSize + 1) + " to " +
+                                              std::to_string(most) + " numbers, not " + std::to_string(size));
     request.numbers = std::move(*numbers);
     request.shape.numbers = size;
     request.shape.lineSize = game.lineSize;
-    if (!ReadGuarantee(game, options.guarantee, request.shape, error)) return std::nullopt;
+    const Checked<WheelShape> shape = ReadGuarantee(game, options.guarantee, request.shape);
+    if (!shape) return Checked<WheelRequest>::Refused(shape.error());
+    request.shape = *shape;
     const std::uint64_t fewest = LowerBound(request.shape).lines;
-    if (fewest > kMostLines) {
-        error = "the guarantee " + options.guarantee + " on " + std::to_string(size) + " numbers takes at least " +
-                std::to_string(fewest) + " lines; a wheel here has at most " + std::to_string(kMostLines);
-        return std::nullopt;
-    }
+    if (fewest > kMostLines)
+        return Checked<WheelRequest>::Refused("the guarantee " + options.guarantee + " on " + std::to_string(size) +
+                                              " numbers takes at least " + std::to_string(fewest) +
+                                              " lines; a wheel here has at most " + std::to_string(kMostLines));
     return request;
 }
 
-std::optional<SearchSettings> ReadSearchSettings(const std::optional<std::string>& seconds,
-                                                 const std::optional<std::string>& seed, std::string& error) {
+Checked<SearchSettings> ReadSearchSettings(const std::optional<std::string>& seconds,
+                                           const std::optional<std::string>& seed) {
     SearchSettings settings;
     if (seconds) {
         const std::optional<double> s = Parse<double>(*seconds);
-        if (!s || !(*s > 0) || *s > kLongestSearch) {
-            error = "--seconds takes the time allowed, above 0 and up to " + std::to_string(static_cast<int>(kLongestSearch)) +
-                    ", not '" + *seconds + "'";
-            return std::nullopt;
-        }
+        if (!s || !(*s > 0) || *s > kLongestSearch)
+            return Checked<SearchSettings>::Refused("--seconds takes the time allowed, above 0 and up to " +
+                                                    std::to_string(static_cast<int>(kLongestSearch)) + ", not '" +
+                                                    *seconds + "'");
         settings.seconds = *s;
     }
     if (seed) {
         const std::optional<long long> n = Parse<long long>(*seed);
-        if (!n || *n < 0 || *n > kHighestSeed) {
-            error = "--seed takes a whole number 0.." + std::to_string(kHighestSeed) + ", not '" + *seed + "'";
-            return std::nullopt;
-        }
+        if (!n || *n < 0 || *n > kHighestSeed)
+            return Checked<SearchSettings>::Refused("--seed takes a whole number 0.." + std::to_string(kHighestSeed) +
+                                                    ", not '" + *seed + "'");
         settings.seed = static_cast<std::uint64_t>(*n);
     } else {
         settings.seed = std::random_device{}();

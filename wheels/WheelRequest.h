@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "history/Game.h"
+#include "text/Checked.h"
 #include "wheels/WheelSearch.h"
 #include "wheels/WheelShape.h"
 
@@ -37,14 +38,12 @@ struct WheelRequest {
     WheelShape shape;
 };
 
-// Checks the numbers and the guarantee against the game. On failure `error`
-// says what is wrong and the result is empty.
-std::optional<WheelRequest> ReadWheelRequest(const WheelGame& game, const WheelOptions& options,
-                                             std::string& error);
+// Checks the numbers and the guarantee against the game: the request, or what is wrong.
+Checked<WheelRequest> ReadWheelRequest(const WheelGame& game, const WheelOptions& options);
 
-// --seconds (default 10) and --seed (by chance when not given, 0..4294967295).
-// On failure `error` says what is wrong and the result is empty.
-std::optional<SearchSettings> ReadSearchSettings(const std::optional<std::string>& seconds,
-                                                 const std::optional<std::string>& seed, std::string& error);
+// --seconds (default 10) and --seed (by chance when not given, 0..4294967295),
+// or what is wrong with them.
+Checked<SearchSettings> ReadSearchSettings(const std::optional<std::string>& seconds,
+                                           const std::optional<std::string>& seed);
 
 }  // namespace morvane

@@ -96,7 +96,7 @@ grep -q '"wins":\[{"draw":144,"date":"1997-03-07","matches":7,"bonus":false,"cat
   fail "the record of Family lacks its jackpot: $(cat "$WORK/out")"
 run 0 tickets check --from 1997-03-14
 out_has "Checked: 2 draws, 1997-03-14 (draw 145) to 1997-03-21 (draw 146)"
-run 2 tickets check --from 1997-13-01
+run 1 tickets check --from 1997-13-01
 run 1 tickets check Nobody
 err_has "no ticket of Lotto Super 7 is named 'Nobody'"
 

@@ -301,16 +301,15 @@ TEST(GameCheck, TheColumnsOfTheTextStayApart) {
 }
 
 TEST(GameCheck, TicketsOfTheGamesSize) {
-    std::string error;
     const Game& six = GameOf(GameId::Lotto649);
-    EXPECT_EQ(ParseTicketLine("6 5 4 3 2 1", six, error), (Ticket{1, 2, 3, 4, 5, 6, 0}));
-    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 6 7", six, error));
-    EXPECT_EQ(error, "a ticket has six numbers, not 7");
-    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 50", six, error));
-    EXPECT_EQ(error, "'50' is not a number from 1 to 49");
-    EXPECT_TRUE(ParseTicketLine("1 2 3 4 5 6 50", GameOf(GameId::Max), error));
-    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 6 50", GameOf(GameId::Super7), error));
-    EXPECT_EQ(error, "'50' is not a number from 1 to 47");
+    EXPECT_EQ(*ParseTicketLine("6 5 4 3 2 1", six), (Ticket{1, 2, 3, 4, 5, 6, 0}));
+    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 6 7", six));
+    EXPECT_EQ(ParseTicketLine("1 2 3 4 5 6 7", six).error(), "a ticket has six numbers, not 7");
+    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 50", six));
+    EXPECT_EQ(ParseTicketLine("1 2 3 4 5 50", six).error(), "'50' is not a number from 1 to 49");
+    EXPECT_TRUE(ParseTicketLine("1 2 3 4 5 6 50", GameOf(GameId::Max)));
+    EXPECT_FALSE(ParseTicketLine("1 2 3 4 5 6 50", GameOf(GameId::Super7)));
+    EXPECT_EQ(ParseTicketLine("1 2 3 4 5 6 50", GameOf(GameId::Super7)).error(), "'50' is not a number from 1 to 47");
 }
 
 }  // namespace

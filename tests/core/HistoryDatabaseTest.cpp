@@ -360,13 +360,13 @@ TEST(HistoryDatabase, TheFileIsCreatedWholeAndForItsOwnerOnly) {
 TEST(HistoryDatabase, AFileMovedAsideKeepsItsContentAndAFreeName) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
-    std::string error;
     std::vector<std::string> kept;
     for (int i = 0; i < 2; ++i) {
         std::ofstream(path) << "copy " << i;
         std::ofstream(path + "-journal") << "journal " << i;
-        kept.push_back(MoveDatabaseAside(path, error));
-        ASSERT_FALSE(kept.back().empty()) << error;
+        const Checked<std::string> moved = MoveDatabaseAside(path);
+        ASSERT_TRUE(moved) << moved.error();
+        kept.push_back(*moved);
         EXPECT_NE(kept.back().find("history.sqlite.unreadable-20"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_TRUE(std::filesystem::exists(kept.back() + "-journal"));

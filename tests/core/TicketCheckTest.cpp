@@ -136,23 +136,23 @@ TEST(ParseTicket, GoodAndBadLines) {
         {"1 2 3 4 5 6 6", "6 stands twice; the seven numbers must differ"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        const std::optional<Ticket> t = ParseTicketLine(c.line, GameOf(GameId::Super7), error);
-        EXPECT_EQ(error, c.error) << c.line;
-        EXPECT_EQ(t.has_value(), *c.error == '\0') << c.line;
+        const Checked<Ticket> t = ParseTicketLine(c.line, GameOf(GameId::Super7));
+        EXPECT_EQ(t.error(), c.error) << c.line;
+        EXPECT_EQ(static_cast<bool>(t), *c.error == '\0') << c.line;
     }
-    std::string error;
-    EXPECT_EQ(*ParseTicketLine("7 6 5 4 3 2 1", GameOf(GameId::Super7), error), (Ticket{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(*ParseTicketLine("7 6 5 4 3 2 1", GameOf(GameId::Super7)), (Ticket{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(ParseTicketLines, SkipsBlanksAndCommentsAndNamesTheBadLine) {
-    std::string error;
-    const std::vector<Ticket> tickets = ParseTicketLines("# mine\n1 2 3 4 5 6 7\n\n  \n8 9 10 11 12 13 14\n", GameOf(GameId::Super7), error);
-    EXPECT_EQ(error, "");
-    ASSERT_EQ(tickets.size(), 2u);
-    EXPECT_EQ(tickets[1][0], 8);
-    EXPECT_TRUE(ParseTicketLines("1 2 3 4 5 6 7\n\n1 2 3\n", GameOf(GameId::Super7), error).empty());
-    EXPECT_EQ(error, "line 3: a ticket has seven numbers, not 3");
+    const Checked<std::vector<Ticket>> tickets =
+        ParseTicketLines("# mine\n1 2 3 4 5 6 7\n\n  \n8 9 10 11 12 13 14\n", GameOf(GameId::Super7));
+    EXPECT_EQ(tickets.error(), "");
+    ASSERT_TRUE(tickets);
+    ASSERT_EQ(tickets->size(), 2u);
+    EXPECT_EQ((*tickets)[1][0], 8);
+    const Checked<std::vector<Ticket>> bad = ParseTicketLines("1 2 3 4 5 6 7\n\n1 2 3\n", GameOf(GameId::Super7));
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(bad.error(), "line 3: a ticket has seven numbers, not 3");
 }
 
 // Input arrives in pieces cut anywhere: the tickets and the line a problem
@@ -212,12 +212,12 @@ TEST(DrawsBetween, DatesToDraws) {
         {{}, "tomorrow", 0, -1, "--to takes a date as YYYY-MM-DD, not 'tomorrow'"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        const DrawRange r = DrawsBetween(h, c.from, c.to, error);
-        EXPECT_EQ(error, c.error);
-        if (!error.empty()) continue;
-        EXPECT_EQ(r.first, c.first) << c.from.value_or("-");
-        EXPECT_EQ(r.last, c.last) << c.from.value_or("-");
+        const Checked<DrawRange> r = DrawsBetween(h, c.from, c.to);
+        EXPECT_EQ(r.error(), c.error);
+        EXPECT_EQ(static_cast<bool>(r), *c.error == '\0');
+        if (!r) continue;
+        EXPECT_EQ(r->first, c.first) << c.from.value_or("-");
+        EXPECT_EQ(r->last, c.last) << c.from.value_or("-");
     }
 }
 

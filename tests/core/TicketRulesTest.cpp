@@ -13,9 +13,9 @@ SavedTicket Ticket(std::vector<int> numbers, std::string from = "2026-12-18", st
 
 // A ticket as the command line gives it: words, then the whole ticket.
 std::string ProblemOfWords(const TicketGame& game, const std::vector<std::string_view>& words, SavedTicket t) {
+    const Checked<std::vector<int>> numbers = ReadNumberWords(words);
+    if (!numbers) return numbers.error();
     std::string problem;
-    const std::optional<std::vector<int>> numbers = ReadNumberWords(words, problem);
-    if (!numbers) return problem;
     if (problem = NumbersProblem(game, NumberRuleFor(game, t.from, t.to), *numbers); !problem.empty()) return problem;
     t.numbers = *numbers;
     std::sort(t.numbers.begin(), t.numbers.end());

@@ -8,17 +8,16 @@ namespace {
 const WheelGame& Super7() { return *FindWheelGame("super7"); }
 
 TEST(ReadWheelRequest, NumbersOrACountAndTheGuarantee) {
-    std::string error;
-    const auto chosen = ReadWheelRequest(Super7(), {"44, 3,5,8,13,21,34,40", std::nullopt, "3/6"}, error);
-    ASSERT_TRUE(chosen) << error;
+    const auto chosen = ReadWheelRequest(Super7(), {"44, 3,5,8,13,21,34,40", std::nullopt, "3/6"});
+    ASSERT_TRUE(chosen) << chosen.error();
     EXPECT_EQ(chosen->numbers, (std::vector<int>{3, 5, 8, 13, 21, 34, 40, 44}));
     EXPECT_EQ(chosen->shape.numbers, 8);
     EXPECT_EQ(chosen->shape.lineSize, 7);
     EXPECT_EQ(chosen->shape.matches, 3);
     EXPECT_EQ(chosen->shape.drawn, 6);
 
-    const auto counted = ReadWheelRequest(Super7(), {std::nullopt, "30", "4"}, error);
-    ASSERT_TRUE(counted) << error;
+    const auto counted = ReadWheelRequest(Super7(), {std::nullopt, "30", "4"});
+    ASSERT_TRUE(counted) << counted.error();
     EXPECT_EQ(counted->numbers.size(), 30u);
     EXPECT_EQ(counted->numbers.back(), 30);
     EXPECT_EQ(counted->shape.matches, 4);
@@ -45,24 +44,23 @@ TEST(ReadWheelRequest, RefusesWhatNoWheelCanTake) {
         {{}, "30", "7", "the guarantee 7 on 30 numbers takes at least 2035800 lines; a wheel here has at most 100000"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(ReadWheelRequest(Super7(), {c.numbers, c.count, c.guarantee}, error)) << c.error;
-        EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+        const auto request = ReadWheelRequest(Super7(), {c.numbers, c.count, c.guarantee});
+        EXPECT_FALSE(request) << c.error;
+        EXPECT_EQ(request.error().substr(0, c.error.size()), c.error);
     }
 }
 
 TEST(ReadSearchSettings, TheTimeAllowedAndTheSeed) {
-    std::string error;
-    const auto defaults = ReadSearchSettings(std::nullopt, std::nullopt, error);
+    const auto defaults = ReadSearchSettings(std::nullopt, std::nullopt);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->seconds, 10);
-    const auto given = ReadSearchSettings("0.5", "4294967295", error);
-    ASSERT_TRUE(given) << error;
+    const auto given = ReadSearchSettings("0.5", "4294967295");
+    ASSERT_TRUE(given) << given.error();
     EXPECT_EQ(given->seconds, 0.5);
     EXPECT_EQ(given->seed, 4294967295u);
     for (const char* seconds : {"0", "-1", "x", "86401", "nan"})
-        EXPECT_FALSE(ReadSearchSettings(seconds, "1", error)) << seconds;
-    for (const char* seed : {"-1", "4294967296", "1.5", ""}) EXPECT_FALSE(ReadSearchSettings("1", seed, error)) << seed;
+        EXPECT_FALSE(ReadSearchSettings(seconds, "1")) << seconds;
+    for (const char* seed : {"-1", "4294967296", "1.5", ""}) EXPECT_FALSE(ReadSearchSettings("1", seed)) << seed;
 }
 
 TEST(WheelGames, Super7Only) {
