@@ -94,11 +94,14 @@ TEST(GreedyWheel, CutShortItStillMeetsEveryDrawnSetAndIsAskedNoMore) {
 // weighs counting some hundred thousand sets.
 const WheelShape kSlowStart{30, 7, 3, 7};
 // What follows a greedy start cut short, its quick lines and the proof, takes
-// some 0.2 s there; under the sanitizers, several times as long.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kAfterCut = 0.8;
-#else
+// some 0.2 s there. Under the sanitizers the clock measures the sanitizers,
+// many times slower and with every other test on the machine: the time
+// bounds are the plain build's to hold, and the sanitized run checks the rest.
 constexpr double kAfterCut = 0.2;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTimed = false;
+#else
+constexpr bool kTimed = true;
 #endif
 
 TEST(SearchWheel, CancelledDuringTheGreedyStartItReturnsAProvenWheelPromptly) {
@@ -116,7 +119,7 @@ TEST(SearchWheel, CancelledDuringTheGreedyStartItReturnsAProvenWheelPromptly) {
     canceller.join();
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(result.rounds, 0);
-    EXPECT_LT(seconds, 0.8 + kAfterCut);
+    if (kTimed) EXPECT_LT(seconds, 0.8 + kAfterCut);
     EXPECT_TRUE(ProveWheel(kSlowStart, result.lines).Holds());
 }
 
@@ -127,7 +130,7 @@ TEST(SearchWheel, TheTimeAllowedHoldsOverASlowGreedyStart) {
     const SearchResult result = SearchWheel(kSlowStart, settings);
     EXPECT_FALSE(result.cancelled);
     EXPECT_GE(result.seconds, 0.9);
-    EXPECT_LE(result.seconds, 1.1 + kAfterCut);
+    if (kTimed) EXPECT_LE(result.seconds, 1.1 + kAfterCut);
     EXPECT_TRUE(ProveWheel(kSlowStart, result.lines).Holds());
 }
 

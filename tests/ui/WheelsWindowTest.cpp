@@ -130,7 +130,10 @@ std::optional<BuiltWheel> CancelledWheel(Harness& h, int numbers, int t, int m, 
     const auto asked = Clock::now();
     QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
     EXPECT_TRUE(WaitForEnd(*w, std::chrono::seconds(5)));
+    // Under the sanitizers the clock measures the sanitizers; the plain build holds the second.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(Clock::now() - asked, std::chrono::seconds(1));
+#endif
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->RunButton()->isEnabled());
     EXPECT_TRUE(w->Wheel().has_value());
