@@ -4,12 +4,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
+#include <QtGlobal>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/GameTitlePicture.h"
+#include "support/Harness.h"
 #include "history/Game.h"
 
 namespace morvane {
@@ -100,6 +103,27 @@ TEST(TitlePictureScale, DoublingSmoothsADiagonalAndKeepsAStraightEdge) {
               (std::vector<std::string>{"......", "......", "..##..", "..##..", "......", "......"}));
     EXPECT_EQ(Rows(DoubledKeepingEdges(Picture({"##..", "##..", "##.."}))),
               (std::vector<std::string>{"####....", "####....", "####....", "####....", "####....", "####...."}));
+}
+
+// The main menu as the screen shows it, at the scale the test runs at (ctest
+// runs it at 1 and, as ui.title_picture_at_scale_2, at 2): its title picture
+// is the one of that scale, pixel for pixel.
+TEST(TitlePictureWindow, TheMainMenuShowsThePictureOfItsScale) {
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    for (const GameId id : {GameId::Super7, GameId::Max, GameId::Lotto649}) {
+        const Game& game = GameOf(id);
+        SCOPED_TRACE(game.title);
+        testing::Harness h(id, testing::GameDraws::None);
+        QImage shot = h.app->MainMenu().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.devicePixelRatio(), scale);
+        QImage expected = (scale > 1 ? SharpGameTitlePicture(game) : GameTitlePicture(game)).convertToFormat(QImage::Format_RGB32);
+        expected.setDevicePixelRatio(1.0);
+        shot.setDevicePixelRatio(1.0);
+        const QImage shown = shot.copy(QRect(QPoint(213, 65) * scale, expected.size()));
+        EXPECT_TRUE(shown == expected);
+        // The pixels beside the picture are the window's ground, not picture.
+        EXPECT_EQ(shot.pixel(QPoint(212, 64) * scale), shot.pixel(QPoint(5, 60) * scale));
+    }
 }
 
 }  // namespace
