@@ -1,6 +1,8 @@
 # The bash completion completes the commands, a command's options, the
-# tickets' actions and an action's options, and the game names after --game;
-# what matches nothing completes to nothing.
+# tickets' actions and an action's options, render's screens and report's
+# analyses once, and the values of --game, --bonus and --period; what
+# matches nothing, or is a file, an option's value or a ticket's numbers,
+# it leaves to bash.
 set -euo pipefail
 COMPLETION=${1:?the completion file} MORVANE=${2:?the morvane program}
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -34,6 +36,16 @@ morvane wheel --gu|--guarantee
 morvane tickets a|add
 morvane tickets add --n|--name --note
 morvane tickets list --n|
+morvane tickets check --f|--from
+morvane render fr|frequency frequency-chart
+morvane render --game max fr|frequency frequency-chart
+morvane render frequency fr|
+morvane render -o fr|
+morvane render --output fr|
+morvane report ch|chance chart
+morvane report --bonus e|excluded
+morvane report frequency --period 6|6m 6w
+morvane check fr|
 CASES
 # Each command's options are the long options its --help lists.
 for command in import export status render report check wheel; do
