@@ -35,13 +35,15 @@ for size in 16 22 24 32 48 64 128 256; do
   [ "$opaque" = 1 ] || fail "icon $size: nothing opaque"
 done
 
-# A page for the program and for each command it lists, each naming it.
+# A page for the program and for each command it lists, each naming it, the
+# program's pointing to the commands'.
 man=$PREFIX/share/man/man1
 grep -q '^morvane \\- ' "$man/morvane.1" || fail "no man page for morvane"
 commands=$("$PREFIX/bin/morvane" --help | sed -n '/^Commands:$/,/^$/{/^  [a-z]/s/^  \([a-z]*\).*/\1/p}')
 [ -n "$commands" ] || fail "no commands in --help"
 for command in $commands; do
   grep -qF "morvane-$command \\- " "$man/morvane-$command.1" || fail "no man page for $command"
+  grep -qF ".BR morvane-$command (1)" "$man/morvane.1" || fail "morvane's man page does not point to $command's"
   MANWIDTH=200 man -l "$man/morvane-$command.1" 2>/dev/null | grep -q "^ *morvane $command " || fail "man page of $command lacks its usage"
 done
 [ "$(find "$man" -name '*.1' | wc -l)" -eq $(($(wc -w <<<"$commands") + 1)) ] || fail "man pages: $(ls "$man")"
