@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
@@ -88,15 +89,13 @@ std::pair<std::string, std::string> Words(const Game& game) {
     return {title.substr(0, blank), title.substr(blank + 1)};
 }
 
-}  // namespace
-
-QImage GameTitlePicture(const Game& game) {
-    const QImage& super7 = TitlePictureImage();
-    if (game.id == GameId::Super7) return super7;
-    QImage picture(super7.size(), QImage::Format_RGB32);
+// Another game's picture, `scale` times the size of Lotto Super 7's.
+QImage DrawnTitlePicture(const Game& game, int scale) {
+    QImage picture(TitlePictureImage().size() * scale, QImage::Format_RGB32);
     picture.fill(Colour(colour::Black));
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, false);
+    if (scale != 1) p.scale(scale, scale);
     const auto [top, bottom] = Words(game);
     DrawLettering(p, top, kTopWord);
     if (!bottom.empty()) DrawLettering(p, bottom, kBottomWord);
@@ -104,6 +103,39 @@ QImage GameTitlePicture(const Game& game) {
     DrawBall(p);
     DrawLettering(p, std::to_string(game.drawn), kBallWord);
     return picture;
+}
+
+}  // namespace
+
+QImage GameTitlePicture(const Game& game) {
+    if (game.id == GameId::Super7) return TitlePictureImage();
+    return DrawnTitlePicture(game, 1);
+}
+
+QImage SharpGameTitlePicture(const Game& game) {
+    QImage picture = game.id == GameId::Super7 ? DoubledKeepingEdges(TitlePictureImage()) : DrawnTitlePicture(game, 2);
+    picture.setDevicePixelRatio(2.0);
+    return picture;
+}
+
+QImage DoubledKeepingEdges(const QImage& picture) {
+    const QImage from = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = from.width(), h = from.height();
+    QImage to(w * 2, h * 2, QImage::Format_RGB32);
+    // A pixel beyond the picture's edge is taken as the pixel at the edge.
+    const auto at = [&](int x, int y) { return from.pixel(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1)); };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = at(x, y), above = at(x, y - 1), below = at(x, y + 1);
+            const QRgb left = at(x - 1, y), right = at(x + 1, y);
+            const bool edge = above != below && left != right;
+            to.setPixel(2 * x, 2 * y, edge && left == above ? above : p);
+            to.setPixel(2 * x + 1, 2 * y, edge && above == right ? right : p);
+            to.setPixel(2 * x, 2 * y + 1, edge && left == below ? left : p);
+            to.setPixel(2 * x + 1, 2 * y + 1, edge && below == right ? right : p);
+        }
+    }
+    return to;
 }
 
 }  // namespace morvane

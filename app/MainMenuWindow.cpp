@@ -4,6 +4,8 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QUrl>
 #include <algorithm>
@@ -68,6 +70,7 @@ void MainMenuWindow::ShowGame() {
     const DrawHistory& history = state().history;
     const Game& game = GameOf(history.gameId);
     titlePicture_ = GameTitlePicture(game);
+    sharpTitlePicture_ = SharpGameTitlePicture(game);
     ShowWhetherItHasDraws();
     CheckMenuItem(GameMenuItem(game.id));
     // The saved tickets and wheels are Lotto Super 7's alone, kept in its file.
@@ -93,8 +96,10 @@ bool MainMenuWindow::HandleOwnId(int id) {
 // its length changes.
 constexpr Box kStandInLine{0, 204, 639, 228};
 
+constexpr QPoint kTitlePictureAt{213, 65};
+
 void MainMenuWindow::Paint(DeviceContext& dc) {
-    dc.DrawImage(213, 65, titlePicture_);
+    dc.DrawImage(kTitlePictureAt.x(), kTitlePictureAt.y(), titlePicture_);
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, kStandInLine, 1, colour::LightGrey);
     const std::string notice = Notice(state().history);
@@ -102,6 +107,15 @@ void MainMenuWindow::Paint(DeviceContext& dc) {
     dc.SetTextColor(colour::Maroon);
     const int width = QFontMetrics(font()).horizontalAdvance(QString::fromStdString(notice));
     dc.TextOut((kWidth - width) / 2, kStandInLine.top + 5, notice);
+}
+
+void MainMenuWindow::paintEvent(QPaintEvent* event) {
+    ScreenWindow::paintEvent(event);
+    if (devicePixelRatioF() <= 1.0) return;
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(kTitlePictureAt, titlePicture_.size()), sharpTitlePicture_);
 }
 
 namespace {

@@ -25,9 +25,13 @@ protected:
     // A results file dropped on the window is offered for import.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // At a scale above 1 the title picture is drawn again over the window's
+    // pixels from its picture at twice the size, so that it stays sharp.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage titlePicture_;
+    QImage sharpTitlePicture_;
 };
 
 }  // namespace morvane

@@ -41,7 +41,7 @@ std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
     gQtHandler = qInstallMessageHandler(StartingMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(gQtHandler);
-    QApplication::setDesktopFileName(QStringLiteral("org.morvane.Morvane"));
+    QApplication::setDesktopFileName(QStringLiteral("org.morvane.morvane"));
     return application;
 }
 

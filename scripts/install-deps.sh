@@ -13,11 +13,12 @@ run_packages=(
   libsqlite3-dev libcsv-dev libboost-dev
   qt6-charts-dev libqt6opengl6-dev  # Qt Charts; its CMake files ask for Qt OpenGL's
   fonts-dejavu-core
+  help2man  # the man pages, made from --help at build time
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool imagemagick x11-utils openbox
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file man-db
 )
 
 case "${1:-run}" in
