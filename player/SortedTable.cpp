@@ -22,6 +22,7 @@ void SetUpSortedTable(QTableView& table, QStandardItemModel& model, const QStrin
     table.sortByColumn(0, Qt::AscendingOrder);
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setTabKeyNavigation(false);  // Tab goes on to the next control, arrows move in the table
     table.verticalHeader()->hide();
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 8);
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

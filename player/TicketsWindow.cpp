@@ -81,7 +81,9 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
     auto* record = new QGroupBox(tr("Record of the selected ticket (stand-in draws never count)"), this);
     auto* lists = new QHBoxLayout;
     auto* categoryColumn = new QVBoxLayout;
-    categoryColumn->addWidget(new QLabel(tr("Wins per category:"), this));
+    auto* categoryLabel = new QLabel(tr("&Wins per category:"), this);
+    categoryLabel->setBuddy(categories_);
+    categoryColumn->addWidget(categoryLabel);
     categoryColumn->addWidget(categories_);
     auto* wonColumn = new QVBoxLayout;
     auto* wonLabel = new QLabel(tr("&Draws it won:"), this);

@@ -70,7 +70,7 @@ WheelsWindow::WheelsWindow(SharedState& state, DialogHost& dialogs, QWidget* par
     auto* guarantee = new QHBoxLayout;
     auto* matchesLabel = new QLabel(tr("&Guarantee:"), this);
     matchesLabel->setBuddy(matches_);
-    auto* drawnLabel = new QLabel(tr("matches &if"), this);
+    auto* drawnLabel = new QLabel(tr("&matches if"), this);
     drawnLabel->setBuddy(drawn_);
     auto* secondsLabel = new QLabel(tr("drawn numbers are among yours; &seconds:"), this);
     secondsLabel->setBuddy(seconds_);
