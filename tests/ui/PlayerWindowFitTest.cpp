@@ -5,11 +5,16 @@
 
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QDoubleSpinBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -19,8 +24,13 @@
 #include "player/PlayerCommands.h"
 #include "player/PlayerWindow.h"
 #include "player/SortedTable.h"
+#include "player/TicketTableModel.h"
+#include "player/TicketsWindow.h"
+#include "player/WheelsWindow.h"
 #include "player/WindowFit.h"
 #include "resources/CommandIds.h"
+#include "history/HistoryDatabase.h"
+#include "history/TicketStore.h"
 #include "support/Harness.h"
 #include "support/TempDir.h"
 
@@ -172,6 +182,66 @@ TEST(RightAligned, TheNumbersOfIsItChanceAndTheOddsStandRight) {
     QStandardItemModel plain;
     plain.appendRow(new QStandardItem(QStringLiteral("17")));
     EXPECT_EQ(LeftNumbers(plain), QStringList{"17"}) << "a number left as Qt puts it is found";
+}
+
+// A saved ticket of seven numbers, and a wheel's lines, for My tickets and Wheels.
+void SaveATicket() {
+    const SavedTicket t{"Lotto Super 7", "Family", {3, 9, 17, 25, 33, 41, 47}, "1997-03-01", "", ""};
+    ASSERT_EQ(AddTicket(HistoryDatabasePath(), LottoSuper7Game(), t).status, TicketSave::Status::Saved);
+}
+
+TEST_F(KeptSettings, MyTicketsShowsATicketsNumbersOnOneLineAndEveryCategoryWithoutAScrollBar) {
+    Harness h;
+    SaveATicket();
+    h.Menu(Menu::MyTickets);
+    auto* w = h.app->Frame().findChild<TicketsWindow*>();
+    ASSERT_NE(w, nullptr);
+    Harness::Settle();
+    QTableView& tickets = *w->Table();
+    ASSERT_EQ(tickets.model()->rowCount(), 1);
+    const QString numbers = tickets.model()->index(0, TicketTableModel::Numbers).data().toString();
+    EXPECT_EQ(numbers, QStringLiteral("3 9 17 25 33 41 47"));
+    EXPECT_GE(tickets.columnWidth(TicketTableModel::Numbers), tickets.fontMetrics().horizontalAdvance(numbers))
+        << "the column holds the numbers whole";
+    EXPECT_FALSE(tickets.wordWrap());
+
+    QTableWidget& categories = *w->Categories();
+    EXPECT_EQ(categories.rowCount(), 7);
+    EXPECT_EQ(categories.verticalScrollBar()->maximum(), 0) << "every category shows";
+    EXPECT_LE(categories.visualRect(categories.model()->index(6, 0)).bottom(), categories.viewport()->height());
+    EXPECT_EQ(LeftNumbers(*categories.model()), QStringList{});
+    EXPECT_EQ(LeftNumbers(*tickets.model()), QStringList{});
+    // Its size comes back the next time it opens.
+    w->resize(700, 560);
+    const QPointer<TicketsWindow> closed = w;
+    w->reject();
+    Harness::Settle();
+    ASSERT_TRUE(closed.isNull()) << "the window went when it closed";
+    h.Menu(Menu::MyTickets);
+    auto* again = h.app->Frame().findChild<TicketsWindow*>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->size(), QSize(700, 560));
+}
+
+TEST_F(KeptSettings, AWheelsLinesStandRightAndItsSizeComesBack) {
+    Harness h;
+    h.Menu(Menu::Wheels);
+    auto* w = h.app->Frame().findChild<WheelsWindow*>();
+    ASSERT_NE(w, nullptr);
+    for (int n = 1; n <= 9; ++n) w->NumberButton(n)->setChecked(true);
+    w->Seconds()->setValue(0.5);
+    ASSERT_TRUE(w->Run());
+    for (int i = 0; i < 1000 && w->Running(); ++i) QTest::qWait(10);
+    ASSERT_FALSE(w->Running());
+    ASSERT_GT(w->LinesTable()->rowCount(), 0);
+    EXPECT_EQ(LeftNumbers(*w->LinesTable()->model()), QStringList{});
+    w->resize(600, 650);
+    w->reject();
+    Harness::Settle();
+    h.Menu(Menu::Wheels);
+    auto* again = h.app->Frame().findChild<WheelsWindow*>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->size(), QSize(600, 650));
 }
 
 }  // namespace
