@@ -88,6 +88,7 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
 
     QObject::connect(period_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
     QObject::connect(bonus_, &QCheckBox::toggled, this, [this] { Refresh(); });
+    setFocusProxy(period_);  // the view opens on its first choice
     Refresh();
 }
 

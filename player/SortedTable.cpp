@@ -35,11 +35,17 @@ void SetUpSortedTable(QTableView& table, QStandardItemModel& model, const QStrin
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.setTabKeyNavigation(false);  // Tab goes on to the next control, arrows move in the table
     table.setWordWrap(false);
+    ShowFocus(table);
     table.verticalHeader()->hide();
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 8);
     QHeaderView* header = table.horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultSectionSize(header->minimumSectionSize());  // grows to its texts once filled
+}
+
+void ShowFocus(QAbstractItemView& view) {
+    view.setStyleSheet(QStringLiteral("%1:focus { border: 2px solid palette(highlight); }")
+                           .arg(QString::fromLatin1(view.metaObject()->className())));
 }
 
 void SortAsShown(const QTableView& table, QStandardItemModel& model) {

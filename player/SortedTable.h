@@ -6,6 +6,7 @@
 #include <QStandardItem>
 #include <QStringList>
 
+class QAbstractItemView;
 class QStandardItemModel;
 class QTableView;
 
@@ -24,6 +25,10 @@ void SetUpSortedTable(QTableView& table, QStandardItemModel& model, const QStrin
 // After the rows are filled again: sorts them as the table's header shows,
 // and widens each column too narrow for its texts.
 void SortAsShown(const QTableView& table, QStandardItemModel& model);
+
+// Draws a frame in the highlight colour round `view` while it has the
+// focus, which a table's current cell alone hardly shows.
+void ShowFocus(QAbstractItemView& view);
 
 // The width of `table` that shows each of its columns whole, beside the
 // scroll bar of its rows.

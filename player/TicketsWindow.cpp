@@ -22,6 +22,7 @@
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
 #include "player/TicketEditDialog.h"
+#include "player/SortedTable.h"
 #include "player/TicketTableModel.h"
 #include "player/WindowFit.h"
 
@@ -87,6 +88,7 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
     categories_->setMinimumHeight(categories_->horizontalHeader()->sizeHint().height() +
                                   categories_->verticalHeader()->length() + 2 * categories_->frameWidth());
     won_ = new QListWidget(this);
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{table_, categories_, won_}) ShowFocus(*view);
     best_ = new QLabel(this);
 
     auto* buttons = new QHBoxLayout;

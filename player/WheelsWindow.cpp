@@ -22,6 +22,7 @@
 #include "history/HistoryDatabase.h"
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
+#include "player/SortedTable.h"
 #include "player/WindowFit.h"
 #include "wheels/WheelTicket.h"
 
@@ -108,6 +109,7 @@ WheelsWindow::WheelsWindow(SharedState& state, DialogHost& dialogs, QWidget* par
     lines_ = new QTableWidget(0, game_.lineSize, this);
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->setTabKeyNavigation(false);
+    ShowFocus(*lines_);
     lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* linesLabel = new QLabel(tr("L&ines:"), this);
     linesLabel->setBuddy(lines_);

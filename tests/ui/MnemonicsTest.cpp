@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,8 @@
 #include <map>
 
 #include "framework/MainFrame.h"
+#include "player/ChanceView.h"
+#include "player/OddsView.h"
 #include "player/PlayerCommands.h"
 #include "player/PlayerWindow.h"
 #include "player/TicketEditDialog.h"
@@ -190,7 +193,8 @@ TEST(Mnemonics, AltGOpensTheGameMenuAndAltPThePlayerMenu) {
 }
 
 // Tab from inside each table of a window goes on to another control at the
-// first press, the table's cells left to the arrow keys.
+// first press, the table's cells left to the arrow keys; while it has the
+// focus, the table shows it.
 TEST(TabKey, LeavesEveryTableOfThePlayersWindowsAtOnePress) {
     int tables = 0;
     for (const PlayerWindowCase& c : kWindows) {
@@ -210,16 +214,36 @@ TEST(TabKey, LeavesEveryTableOfThePlayersWindowsAtOnePress) {
                 table->setFocus(Qt::OtherFocusReason);
                 ASSERT_TRUE(table->hasFocus());
                 if (table->model()->rowCount() > 0) table->setCurrentIndex(table->model()->index(0, 0));
+                const QImage focused = table->grab().toImage();
                 QTest::keyClick(table, Qt::Key_Tab);
                 QWidget* now = QApplication::focusWidget();
                 EXPECT_NE(now, table) << table->metaObject()->className();
                 EXPECT_FALSE(now && table->isAncestorOf(now));
+                // The focus showed as a frame round the table, gone with it.
+                const QImage left = table->grab().toImage();
+                const QPoint edge(0, focused.height() / 2);
+                EXPECT_NE(focused.pixel(edge), left.pixel(edge)) << table->metaObject()->className();
             }
             if (!player) break;
         }
     }
     // Is it chance? and Odds; My tickets' tickets, categories and won draws; the wheel's lines.
     EXPECT_EQ(tables, 6);
+}
+
+// Each view of the player's window opens with the focus on its first choice,
+// where the keyboard starts.
+TEST(TabKey, EachViewOpensOnItsFirstChoice) {
+    ActiveHarness h;
+    h.Menu(Menu::IsItChance);
+    PlayerWindow* w = FindPlayerWindow(*h.app);
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->Show(PlayerView::Odds);
+    EXPECT_EQ(QApplication::focusWidget(), w->Odds().GameBox());
+    w->Show(PlayerView::Chance);
+    EXPECT_EQ(QApplication::focusWidget(), w->Chance().PeriodBox());
 }
 
 }  // namespace
