@@ -45,6 +45,7 @@ PlayerWindow::PlayerWindow(const DrawHistory& history, QWidget* parent)
     tabs_->addTab(chance_, tr("&Is it chance?"));
     tabs_->addTab(odds_, tr("&Odds"));
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);  // the tabs' own frame is margin enough
     layout->addWidget(tabs_);
     RestoreLayout();
     if (parent) parent->installEventFilter(this);

@@ -12,7 +12,7 @@ namespace morvane {
 
 // Room kept around a window for the title bar and borders the window
 // manager adds.
-inline constexpr QSize kWindowFrame{16, 48};
+inline constexpr QSize kWindowFrame{8, 48};
 
 // `wanted`, made no wider and no taller than a screen of `available`
 // (its free area, without panels) leaves room for, frame included.
