@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "app/PrivateSettings.h"
+#include "framework/PrivateSettings.h"
 
 namespace morvane {
 namespace {

@@ -72,22 +72,23 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
         this);
     note->setWordWrap(true);
 
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(table_);
-    split->addWidget(chart_);
-    split->setChildrenCollapsible(false);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->addWidget(table_);
+    split_->addWidget(chart_);
+    split_->setChildrenCollapsible(false);
+    split_->setStretchFactor(0, 1);
+    split_->setStretchFactor(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(verdict_);
     layout->addWidget(uniformity_);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
     layout->addWidget(note);
 
     QObject::connect(period_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
     QObject::connect(bonus_, &QCheckBox::toggled, this, [this] { Refresh(); });
+    setFocusProxy(period_);  // the view opens on its first choice
     Refresh();
 }
 

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSplitter;
 class QStandardItemModel;
 class QTableView;
 
@@ -38,6 +39,8 @@ public:
     QTableView* Table() const { return table_; }
     QStandardItemModel* Model() const { return model_; }
     CountsChart* Chart() const { return chart_; }
+    // Shares the view between the table and the chart.
+    QSplitter* Split() const { return split_; }
     QLabel* Verdict() const { return verdict_; }
     QLabel* Uniformity() const { return uniformity_; }
 
@@ -53,6 +56,7 @@ private:
     QStandardItemModel* model_;
     QTableView* table_;
     CountsChart* chart_;
+    QSplitter* split_;
 
     ChanceResult result_;
     // What the result was worked out from.

@@ -64,6 +64,7 @@ OddsView::OddsView(QWidget* parent)
 
     QObject::connect(game_, &QComboBox::currentIndexChanged, this, [this] { ListEras(); });
     QObject::connect(era_, &QComboBox::currentIndexChanged, this, [this] { ShowOdds(); });
+    setFocusProxy(game_);  // the view opens on its first choice
     ListEras();
 }
 

@@ -2,15 +2,36 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "framework/MainFrame.h"
 #include "history/DrawHistory.h"
 #include "player/ChanceView.h"
 #include "player/OddsView.h"
+#include "player/SortedTable.h"
+#include "player/WindowFit.h"
 
 namespace morvane {
+namespace {
+
+// The settings' group of the window, and what it keeps there.
+const QString kGroup = QStringLiteral("PlayerWindow");
+const QString kSplit = QStringLiteral("split");
+const QString kChanceColumns = QStringLiteral("chanceColumns");
+const QString kOddsColumns = QStringLiteral("oddsColumns");
+
+// The size the window has always opened at, enough for all but the widest tables.
+constexpr QSize kPlainSize{820, 680};
+
+int Sides(const QLayout* layout) {
+    const QMargins m = layout ? layout->contentsMargins() : QMargins();
+    return m.left() + m.right();
+}
+
+}  // namespace
 
 PlayerWindow::PlayerWindow(const DrawHistory& history, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -24,9 +45,38 @@ PlayerWindow::PlayerWindow(const DrawHistory& history, QWidget* parent)
     tabs_->addTab(chance_, tr("&Is it chance?"));
     tabs_->addTab(odds_, tr("&Odds"));
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);  // the tabs' own frame is margin enough
     layout->addWidget(tabs_);
-    resize(820, 680);
+    RestoreLayout();
     if (parent) parent->installEventFilter(this);
+}
+
+QSize PlayerWindow::WholeTablesSize() const {
+    // Around a table: the window's margins, the frame of the tabs' page (what
+    // the tabs add to the widest page) and the view's margins.
+    const int pages = std::max(chance_->minimumSizeHint().width(), odds_->minimumSizeHint().width());
+    const int frame = tabs_->minimumSizeHint().width() - pages;
+    const int around = Sides(layout()) + frame + std::max(Sides(chance_->layout()), Sides(odds_->layout()));
+    const int table = std::max(ColumnsWidth(*chance_->Table()), ColumnsWidth(*odds_->Table()));
+    return {std::max(kPlainSize.width(), around + table), kPlainSize.height()};
+}
+
+void PlayerWindow::RestoreLayout() {
+    PlaceWindow(*this, kGroup, WholeTablesSize());
+    const QByteArray split = KeptSetting(kGroup, kSplit);
+    if (!split.isEmpty()) chance_->Split()->restoreState(split);
+    SetColumnWidths(*chance_->Table(), KeptSetting(kGroup, kChanceColumns));
+    SetColumnWidths(*odds_->Table(), KeptSetting(kGroup, kOddsColumns));
+}
+
+void PlayerWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) {
+        KeepWindowPlace(*this, kGroup);
+        KeepSetting(kGroup, kSplit, chance_->Split()->saveState());
+        KeepSetting(kGroup, kChanceColumns, ColumnWidths(*chance_->Table()));
+        KeepSetting(kGroup, kOddsColumns, ColumnWidths(*odds_->Table()));
+    }
+    QWidget::hideEvent(event);
 }
 
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -89,6 +89,7 @@ TicketEditDialog::TicketEditDialog(const TicketGame& game, const SavedTicket& ti
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->button(QDialogButtonBox::Ok)->setText(tr("&Save"));
     buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons_->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &TicketEditDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &TicketEditDialog::reject);
 

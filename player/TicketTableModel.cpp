@@ -17,7 +17,9 @@ int TicketTableModel::rowCount(const QModelIndex& parent) const {
 int TicketTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant TicketTableModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount({})) return {};
+    if (!index.isValid() || index.row() >= rowCount({})) return {};
+    if (role == Qt::TextAlignmentRole && index.column() == Wins) return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
     const TicketRecord& r = records_[static_cast<std::size_t>(index.row())];
     const SavedTicket& t = r.ticket;
     switch (index.column()) {

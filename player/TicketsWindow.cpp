@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -21,14 +22,25 @@
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
 #include "player/TicketEditDialog.h"
+#include "player/SortedTable.h"
 #include "player/TicketTableModel.h"
+#include "player/WindowFit.h"
 
 namespace morvane {
 namespace {
 
 constexpr const char* kTitle = "Morvane";
+// The settings' group of the window.
+const QString kGroup = QStringLiteral("TicketsWindow");
 
 QString DrawText(int draw) { return QString::fromStdString(IsoDateOfDraw(draw)); }
+
+// A count of wins per category, right-aligned as numbers are.
+QTableWidgetItem* CountItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
 
 // A translated sentence with the core's own words in its place.
 std::string Said(const QString& sentence, const std::string& words) {
@@ -46,6 +58,7 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);  // a ticket's numbers on one line
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->hide();
 
@@ -68,9 +81,14 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
     categories_->setHorizontalHeaderLabels({tr("Wins")});
     categories_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     categories_->setTabKeyNavigation(false);
+    categories_->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < kPrizeCategories; ++c)
         categories_->setVerticalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(PrizeName(static_cast<Prize>(c)))));
+    // Every category shows, with no scroll bar.
+    categories_->setMinimumHeight(categories_->horizontalHeader()->sizeHint().height() +
+                                  categories_->verticalHeader()->length() + 2 * categories_->frameWidth());
     won_ = new QListWidget(this);
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{table_, categories_, won_}) ShowFocus(*view);
     best_ = new QLabel(this);
 
     auto* buttons = new QHBoxLayout;
@@ -81,7 +99,9 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
     auto* record = new QGroupBox(tr("Record of the selected ticket (stand-in draws never count)"), this);
     auto* lists = new QHBoxLayout;
     auto* categoryColumn = new QVBoxLayout;
-    categoryColumn->addWidget(new QLabel(tr("Wins per category:"), this));
+    auto* categoryLabel = new QLabel(tr("&Wins per category:"), this);
+    categoryLabel->setBuddy(categories_);
+    categoryColumn->addWidget(categoryLabel);
     categoryColumn->addWidget(categories_);
     auto* wonColumn = new QVBoxLayout;
     auto* wonLabel = new QLabel(tr("&Draws it won:"), this);
@@ -102,7 +122,7 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
     layout->addWidget(record, 1);
-    resize(760, 620);
+    PlaceWindow(*this, kGroup, {760, 620});
 
     Reload({});
 }
@@ -119,10 +139,16 @@ void TicketsWindow::Reload(const std::string& select) {
         all.push_back(records.Of(t));
     }
     model_->SetRecords(std::move(all));
+    for (int c = 0; c + 1 < model_->columnCount({}); ++c) table_->resizeColumnToContents(c);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TicketsWindow::ShowRecord,
             Qt::UniqueConnection);
     if (model_->rowCount({}) > 0) table_->selectRow(selected);
     ShowRecord();
+}
+
+void TicketsWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) KeepWindowPlace(*this, kGroup);
+    QDialog::hideEvent(event);
 }
 
 TicketEditDialog* TicketsWindow::Editor() const { return editor_; }
@@ -137,7 +163,7 @@ void TicketsWindow::ShowRecord() {
     edit_->setEnabled(row >= 0);
     remove_->setEnabled(row >= 0);
     won_->clear();
-    for (int c = 0; c < kPrizeCategories; ++c) categories_->setItem(c, 0, new QTableWidgetItem(QString()));
+    for (int c = 0; c < kPrizeCategories; ++c) categories_->setItem(c, 0, CountItem(QString()));
     if (row < 0) {
         span_->setText(tr("No ticket is selected."));
         best_->clear();
@@ -153,7 +179,7 @@ void TicketsWindow::ShowRecord() {
                            .arg(r.standIns.count));
     }
     for (int c = 0; c < kPrizeCategories; ++c)
-        categories_->setItem(c, 0, new QTableWidgetItem(QString::number(r.result.perCategory[c])));
+        categories_->setItem(c, 0, CountItem(QString::number(r.result.perCategory[c])));
     for (const DrawMatch& m : r.result.wins)
         won_->addItem(tr("%1  draw %2  %3").arg(DrawText(m.draw)).arg(m.draw + 1).arg(QString::fromLatin1(PrizeName(m.prize))) +
                       (m.line > 0 ? tr(", line %1").arg(m.line) : QString()));

@@ -45,6 +45,10 @@ public:
     QListWidget* WonDraws() const { return won_; }
     QLabel* BestMatch() const { return best_; }
 
+protected:
+    // Keeps the window's size for the next time it opens.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     // Reads the tickets from the file again and selects the one named `select`.
     void Reload(const std::string& select);

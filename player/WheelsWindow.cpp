@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -21,12 +22,16 @@
 #include "history/HistoryDatabase.h"
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
+#include "player/SortedTable.h"
+#include "player/WindowFit.h"
 #include "wheels/WheelTicket.h"
 
 namespace morvane {
 namespace {
 
 constexpr const char* kTitle = "Morvane";
+// The settings' group of the window.
+const QString kGroup = QStringLiteral("WheelsWindow");
 constexpr int kGridColumns = 10;
 constexpr int kProgressSteps = 1000;
 constexpr double kDefaultSeconds = 10;
@@ -70,7 +75,7 @@ WheelsWindow::WheelsWindow(SharedState& state, DialogHost& dialogs, QWidget* par
     auto* guarantee = new QHBoxLayout;
     auto* matchesLabel = new QLabel(tr("&Guarantee:"), this);
     matchesLabel->setBuddy(matches_);
-    auto* drawnLabel = new QLabel(tr("matches &if"), this);
+    auto* drawnLabel = new QLabel(tr("&matches if"), this);
     drawnLabel->setBuddy(drawn_);
     auto* secondsLabel = new QLabel(tr("drawn numbers are among yours; &seconds:"), this);
     secondsLabel->setBuddy(seconds_);
@@ -104,6 +109,7 @@ WheelsWindow::WheelsWindow(SharedState& state, DialogHost& dialogs, QWidget* par
     lines_ = new QTableWidget(0, game_.lineSize, this);
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->setTabKeyNavigation(false);
+    ShowFocus(*lines_);
     lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* linesLabel = new QLabel(tr("L&ines:"), this);
     linesLabel->setBuddy(lines_);
@@ -126,8 +132,13 @@ WheelsWindow::WheelsWindow(SharedState& state, DialogHost& dialogs, QWidget* par
     layout->addWidget(size_);
     layout->addWidget(status_);
     layout->addLayout(buttons);
-    resize(640, 720);
+    PlaceWindow(*this, kGroup, {640, 720});
     ShowPicked();
+}
+
+void WheelsWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) KeepWindowPlace(*this, kGroup);
+    QDialog::hideEvent(event);
 }
 
 WheelsWindow::~WheelsWindow() {
@@ -228,8 +239,11 @@ void WheelsWindow::ShowWheel() {
     lines_->setRowCount(static_cast<int>(w.search.lines.size()));
     for (int row = 0; row < lines_->rowCount(); ++row) {
         const std::vector<int> line = NumbersOf(w.search.lines[static_cast<std::size_t>(row)], w.request.numbers);
-        for (int c = 0; c < static_cast<int>(line.size()); ++c)
-            lines_->setItem(row, c, new QTableWidgetItem(QString::number(line[static_cast<std::size_t>(c)])));
+        for (int c = 0; c < static_cast<int>(line.size()); ++c) {
+            auto* cell = new QTableWidgetItem(QString::number(line[static_cast<std::size_t>(c)]));
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            lines_->setItem(row, c, cell);
+        }
     }
     const auto lines = static_cast<qulonglong>(w.search.lines.size());
     const auto bound = static_cast<qulonglong>(w.search.bound.lines);

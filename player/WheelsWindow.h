@@ -56,6 +56,10 @@ public:
     // The wheel shown, proven; nothing before a search ends.
     const std::optional<BuiltWheel>& Wheel() const { return wheel_; }
 
+protected:
+    // Keeps the window's size for the next time it opens.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     std::vector<int> Picked() const;
     void ShowPicked();

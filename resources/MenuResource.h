@@ -1,5 +1,6 @@
 #pragma once
-// Menu bars as data. A popup named "Help" stands at the right of its bar.
+// Menu bars as data. A popup named "Help" stands at the right of its bar. An
+// '&' in a text marks the letter that opens or chooses it with the Alt key.
 #include <span>
 #include <string_view>
 #include <vector>

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "resources/CommandIds.h"
@@ -70,11 +72,55 @@ std::vector<MenuItem> With(std::vector<MenuItem> head, MenuItem last) {
     return head;
 }
 
-// "Game": one radio item for each game, game g's command FirstGame + g.
+// The words all of `titles` begin with, to the last blank ("Lotto "); none
+// for a single title.
+std::size_t SharedWords(std::span<const char* const> titles) {
+    if (titles.size() < 2) return 0;
+    std::string_view shared = titles[0];
+    for (const std::string_view t : titles.subspan(1)) {
+        std::size_t n = 0;
+        while (n < shared.size() && n < t.size() && shared[n] == t[n]) ++n;
+        shared = shared.substr(0, n);
+    }
+    const std::size_t blank = shared.rfind(' ');
+    return blank == std::string_view::npos ? 0 : blank + 1;
+}
+
+// `title` with the Alt key's letter marked: the first character after the
+// words every item shares ("Lotto &Max"), else the first letter or digit of a
+// later word, else of any, that `taken` does not hold yet; an '&' of the
+// title itself is doubled so that it shows.
+std::string WithMnemonic(std::string_view title, std::size_t from, std::string& taken) {
+    const auto free = [&](std::size_t i) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+        return std::isalnum(static_cast<unsigned char>(c)) && taken.find(c) == std::string::npos;
+    };
+    std::size_t at = title.size();
+    for (std::size_t i = from; i < title.size() && at == title.size(); ++i)
+        if ((i == from || title[i - 1] == ' ') && free(i)) at = i;
+    for (std::size_t i = 0; i < title.size() && at == title.size(); ++i)
+        if (free(i)) at = i;
+    std::string marked;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        if (i == at) {
+            marked += '&';
+            taken += static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+        }
+        marked += title[i];
+        if (title[i] == '&') marked += '&';
+    }
+    return marked;
+}
+
+// "Game": one radio item for each game, game g's command FirstGame + g,
+// each with a letter of its own for the Alt key.
 MenuItem GameChoice(std::span<const char* const> titles) {
-    MenuItem popup{"Game", 0, {}};
+    MenuItem popup{"&Game", 0, {}};
+    const std::size_t from = SharedWords(titles);
+    std::string taken;
     for (std::size_t g = 0; g < titles.size(); ++g)
-        popup.items.push_back({titles[g], Menu::FirstGame + static_cast<int>(g), {}, true});
+        popup.items.push_back(
+            {KeepText(WithMnemonic(titles[g], from, taken)), Menu::FirstGame + static_cast<int>(g), {}, true});
     return popup;
 }
 
@@ -84,12 +130,12 @@ std::vector<MenuResource> MakeMenus(const MenuGames& games) {
         {"menum",
          {{"About", 0, {{"About Morvane", Menu::About, {}}}},
           GameChoice(games.titles),
-          {"Player",
+          {"&Player",
            0,
-           {{"My tickets", Menu::MyTickets, {}},
-            {"Wheels", Menu::Wheels, {}},
-            {"Is it chance?", Menu::IsItChance, {}},
-            {"Odds", Menu::Odds, {}}}},
+           {{"&My tickets", Menu::MyTickets, {}},
+            {"&Wheels", Menu::Wheels, {}},
+            {"&Is it chance?", Menu::IsItChance, {}},
+            {"&Odds", Menu::Odds, {}}}},
           Help({{"Frequency Analyzer Help", Menu::FrequencyAnalyzerHelp, {}},
                 {"Regression Analyzer Help", Menu::RegressionAnalyzerHelp, {}},
                 {"Conjunction Analyzer Help", Menu::ConjunctionAnalyzerHelp, {}},

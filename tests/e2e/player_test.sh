@@ -1,6 +1,7 @@
-# The player's window in the real program under a window manager: the
-# main menu's Player menu opens it by the keyboard, it can be resized, its
-# view changes by Alt+O, and Escape closes it while the main menu stays.
+# The player's window in the real program under a window manager: Alt+G
+# opens the main menu's Game menu, the Player menu opens the window by the
+# keyboard, it opens within the screen, it can be resized, its view changes
+# by Alt+O, and Escape closes it while the main menu stays.
 source "$(dirname "$0")/lib.sh"
 command -v openbox >/dev/null || fail "openbox is not installed"
 OB_PID=
@@ -23,6 +24,18 @@ find_player() {
 }
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
+# Alt+G drops the Game menu over the grey below the menu bar, on the left
+# where the Player menu would not reach; Escape closes it.
+xdotool windowactivate --sync "$WINDOW"
+screenshot
+expect_pixel 70 30 c0c0c0 "under the menu bar"
+xdotool key alt+g; sleep 0.4
+screenshot
+[ "$(pixel 70 30)" != c0c0c0 ] || fail "Alt+G opened no menu"
+xdotool key Escape; sleep 0.3
+screenshot
+expect_pixel 70 30 c0c0c0 "the Game menu closed"
+
 # F10 opens About; Right twice goes past Game to Player, its first item (My
 # tickets) highlighted; Down past Wheels and Return run "Is it chance?".
 xdotool windowactivate --sync "$WINDOW"
@@ -33,6 +46,8 @@ xdotool key Down; sleep 0.2
 xdotool key Down; sleep 0.3
 xdotool key Return
 find_player || fail "the Player menu opened no window"
+read -r opened_w opened_h < <(size_of "$PLAYER" | tr x ' ')
+[ "$opened_w" -le 1366 ] && [ "$opened_h" -le 768 ] || fail "the player's window opened at ${opened_w}x$opened_h, past the screen"
 
 # Resizable: the window manager's size is taken.
 xdotool windowsize --sync "$PLAYER" 1000 700 || true

@@ -102,9 +102,9 @@ TEST_F(GameMenu, StandsBetweenAboutAndPlayerWithTheThreeGamesAsChoices) {
     for (QAction* a : bar->actions()) {
         if (!a->menu()) continue;
         titles.push_back(a->text().toStdString());
-        if (a->text() == QStringLiteral("Game")) games = a->menu();
+        if (a->text() == QStringLiteral("&Game")) games = a->menu();
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"About", "Game", "Player", "Help"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"About", "&Game", "&Player", "Help"}));
     ASSERT_NE(games, nullptr);
     std::vector<std::string> items;
     for (QAction* a : games->actions()) {
@@ -114,12 +114,12 @@ TEST_F(GameMenu, StandsBetweenAboutAndPlayerWithTheThreeGamesAsChoices) {
         EXPECT_EQ(a->actionGroup(), games->actions().front()->actionGroup());
         EXPECT_EQ(a->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
     }
-    EXPECT_EQ(items, (std::vector<std::string>{"Lotto Super 7", "Lotto Max", "Lotto 6/49"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"Lotto &Super 7", "Lotto &Max", "Lotto &6/49"}));
     // No other menu of the program has a choice of that kind.
     for (const char* name : {"menum", "menu0", "menu1", "menu2", "menu3", "menu4", "menu5", "menu6", "menu7",
                              "menu8", "menu9", "menu_1", "menu_2", "menu_3"}) {
         for (const MenuItem& popup : FindMenu(name, {47, GameTitles()})->popups) {
-            if (std::string_view(popup.text) == "Game") continue;
+            if (std::string_view(popup.text) == "&Game") continue;
             for (const MenuItem& item : popup.items) EXPECT_FALSE(item.radio) << name << " " << item.text;
         }
     }
@@ -130,12 +130,12 @@ TEST_F(GameMenu, StandsBetweenAboutAndPlayerWithTheThreeGamesAsChoices) {
 // list of games gives as many items, and a command past the last game is none.
 TEST_F(GameMenu, ItsItemsAndTheirCommandsFollowTheGamesTable) {
     const MenuItem& popup = FindMenu("menum", {47, GameTitles()})->popups.at(1);
-    ASSERT_STREQ(popup.text, "Game");
+    ASSERT_STREQ(popup.text, "&Game");
     ASSERT_EQ(popup.items.size(), Games().size());
     for (std::size_t g = 0; g < Games().size(); ++g) {
         const Game& game = Games()[g];
         SCOPED_TRACE(game.name);
-        EXPECT_STREQ(popup.items[g].text, game.title);
+        EXPECT_EQ(QAction(QString::fromLatin1(popup.items[g].text)).iconText(), QString::fromLatin1(game.title));
         EXPECT_EQ(popup.items[g].command, GameMenuItem(game.id));
         EXPECT_EQ(GameOfMenuItem(popup.items[g].command), game.id);
     }
@@ -146,7 +146,10 @@ TEST_F(GameMenu, ItsItemsAndTheirCommandsFollowTheGamesTable) {
     const char* const four[] = {"Lotto Super 7", "Lotto Max", "Lotto 6/49", "A fourth game"};
     const MenuItem& longer = FindMenu("menum", {47, four})->popups.at(1);
     ASSERT_EQ(longer.items.size(), 4u);
-    EXPECT_STREQ(longer.items[3].text, "A fourth game");
+    // Four games share no first word: each takes the first letter no other took.
+    EXPECT_STREQ(longer.items[0].text, "&Lotto Super 7");
+    EXPECT_STREQ(longer.items[1].text, "Lotto &Max");
+    EXPECT_STREQ(longer.items[3].text, "&A fourth game");
     EXPECT_EQ(longer.items[3].command, longer.items[2].command + 1);
     EXPECT_TRUE(longer.items[3].radio);
 }
@@ -242,9 +245,9 @@ TEST_F(GameMenu, F10AndTheArrowKeysChooseAGame) {
     QTest::keyClick(open, Qt::Key_Right);
     open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(open, nullptr);
-    ASSERT_EQ(open->title(), QStringLiteral("Game"));
+    ASSERT_EQ(open->title(), QStringLiteral("&Game"));
     // Down from the top reaches the second game; Enter chooses it.
-    while (open->activeAction() == nullptr || open->activeAction()->text() != QStringLiteral("Lotto Max")) {
+    while (open->activeAction() == nullptr || open->activeAction()->text() != QStringLiteral("Lotto &Max")) {
         const QAction* before = open->activeAction();
         QTest::keyClick(open, Qt::Key_Down);
         ASSERT_NE(open->activeAction(), before) << "Down moves no further";

@@ -49,17 +49,17 @@ TEST(PlayerMenu, BesideAboutAndHelpOnTheMainMenuOnly) {
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->popups.size(), 4u);
     EXPECT_STREQ(menu->popups[0].text, "About");
-    EXPECT_STREQ(menu->popups[1].text, "Game");
-    EXPECT_STREQ(menu->popups[2].text, "Player");
+    EXPECT_STREQ(menu->popups[1].text, "&Game");
+    EXPECT_STREQ(menu->popups[2].text, "&Player");
     EXPECT_STREQ(menu->popups[3].text, "Help");
     // After the saved tickets and the wheels, the two views of the player's window.
     const std::vector<MenuItem>& player = menu->popups[2].items;
     ASSERT_EQ(player.size(), 4u);
     EXPECT_EQ(player[0].command, Menu::MyTickets);
     EXPECT_EQ(player[1].command, Menu::Wheels);
-    EXPECT_STREQ(player[2].text, "Is it chance?");
+    EXPECT_STREQ(player[2].text, "&Is it chance?");
     EXPECT_EQ(player[2].command, Menu::IsItChance);
-    EXPECT_STREQ(player[3].text, "Odds");
+    EXPECT_STREQ(player[3].text, "&Odds");
     EXPECT_EQ(player[3].command, Menu::Odds);
     Harness h;
     h.Click(Button::OpenFrequencyAnalyzer);

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "app/GameSetting.h"
-#include "app/PrivateSettings.h"
+#include "framework/PrivateSettings.h"
 #include "support/TempDir.h"
 
 namespace morvane {

@@ -1,4 +1,4 @@
-#include "app/PrivateSettings.h"
+#include "framework/PrivateSettings.h"
 
 #include <QSettings>
 #include <fcntl.h>
