@@ -4,11 +4,13 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "analyses/FrequencyAnalysis.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/ChartPeriod.h"
 #include "support/Accessible.h"
+#include "support/EntryHelpers.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 using testing::Harness;
 using testing::OfRole;
+using testing::OpenEntry;
 using testing::OpenFromMainMenu;
 using testing::ReadChild;
 using testing::ReadScreen;
@@ -100,6 +103,64 @@ TEST(ScreenAccessibility, ButtonsComeLastWithTheirTextsAndStates) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&screen)->text(QAccessible::Name).toStdString(),
               screen.Caption());
 }
+
+// Clicks the middle of number n's box on the entry screen's own grid.
+void ClickBox(Harness& h, DrawEntryScreen& screen, int n, MouseButton button) {
+    const Box b = screen.Grid().NumberBox(n);
+    h.app->Mouse(screen, button, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
+}
+
+class EntryReads : public ::testing::TestWithParam<GameId> {};
+
+// Two numbers and a bonus picked: their boxes read checked, as picked or as
+// the bonus, every other box unchecked; taking one back unchecks it.
+TEST_P(EntryReads, BoxesTellTheirPickedOrBonusState) {
+    Harness h(GetParam());
+    DrawEntryScreen& screen = OpenEntry(h, 105);
+    const int numbers = screen.Shape().numbers;
+    const int first = 3, second = numbers - 1, bonus = numbers / 2;
+    ClickBox(h, screen, first, MouseButton::Left);
+    ClickBox(h, screen, second, MouseButton::Left);
+    ClickBox(h, screen, bonus, MouseButton::Right);
+
+    std::vector<ReadChild> boxes = OfRole(ReadScreen(screen), QAccessible::CheckBox);
+    ASSERT_EQ(static_cast<int>(boxes.size()), numbers);
+    for (int n = 1; n <= numbers; ++n) {
+        const ReadChild& box = boxes[static_cast<std::size_t>(n - 1)];
+        const bool picked = n == first || n == second;
+        EXPECT_TRUE(box.state.checkable) << n;
+        EXPECT_EQ(box.state.checked, picked || n == bonus) << n;
+        const QString expected = picked ? QStringLiteral("%1: picked").arg(n)
+                                 : n == bonus ? QStringLiteral("%1: bonus").arg(n)
+                                              : QString::number(n);
+        EXPECT_EQ(box.name, expected);
+    }
+
+    // The entry's own boxes read the numbers it holds, sorted after the empty ones.
+    const int drawn = screen.Shape().drawn;
+    const std::vector<ReadChild> texts = OfRole(ReadScreen(screen), QAccessible::StaticText);
+    const auto has = [&](const QString& name) {
+        return std::any_of(texts.begin(), texts.end(), [&](const ReadChild& c) { return c.name == name; });
+    };
+    EXPECT_TRUE(has(QStringLiteral("Number %1: %2").arg(drawn - 1).arg(first)));
+    EXPECT_TRUE(has(QStringLiteral("Number %1: %2").arg(drawn).arg(second)));
+    EXPECT_TRUE(has(QStringLiteral("Number 1: empty")));
+    EXPECT_FALSE(has(QStringLiteral("Number %1: empty").arg(drawn)));
+    EXPECT_TRUE(has(QStringLiteral("Bonus: %1").arg(bonus)));
+    EXPECT_TRUE(has(QStringLiteral("Data is INVALID and CAN'T be Saved")));
+
+    ClickBox(h, screen, first, MouseButton::Left);
+    boxes = OfRole(ReadScreen(screen), QAccessible::CheckBox);
+    ASSERT_EQ(static_cast<int>(boxes.size()), numbers);
+    EXPECT_FALSE(boxes[first - 1].state.checked);
+    EXPECT_EQ(boxes[first - 1].name, QString::number(first));
+    EXPECT_TRUE(boxes[static_cast<std::size_t>(second - 1)].state.checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EntryReads, ::testing::Values(GameId::Super7, GameId::Max, GameId::Lotto649),
+                         [](const ::testing::TestParamInfo<GameId>& info) {
+                             return std::string(GameOf(info.param).name);
+                         });
 
 }  // namespace
 }  // namespace morvane
