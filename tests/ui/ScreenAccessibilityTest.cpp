@@ -5,12 +5,19 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
+#include <span>
 
+#include "analyses/ConjunctionAnalysis.h"
 #include "analyses/FrequencyAnalysis.h"
+#include "analyses/FrequencyChart.h"
+#include "analyses/GamePeriods.h"
+#include "analyses/OverdueRating.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/ChartPeriod.h"
 #include "support/Accessible.h"
 #include "support/EntryHelpers.h"
+#include "screens/analyses/PatternsScreen.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
 
@@ -102,6 +109,172 @@ TEST(ScreenAccessibility, ButtonsComeLastWithTheirTextsAndStates) {
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&screen)->text(QAccessible::Name).toStdString(),
               screen.Caption());
+}
+
+// Draws of `draws` holding `number` among their first `positions`.
+int DrawsHolding(std::span<const Draw> draws, int number, int positions) {
+    return static_cast<int>(std::count_if(draws.begin(), draws.end(), [&](const Draw& d) {
+        for (int p = 1; p <= positions; ++p)
+            if (d[p] == number) return true;
+        return false;
+    }));
+}
+
+// A chart's children of one number each: how many, and what the one of
+// number n says, worked out from the analysis behind the screen.
+struct ChartCase {
+    const char* name;
+    GameId game;
+    std::function<void(Harness&)> reach;
+    std::function<std::vector<int>(Harness&)> numbers;     // those with a child, in reading order
+    std::function<QString(Harness&, int n)> expected;      // the child's name
+};
+
+std::vector<int> AllNumbers(Harness& h) {
+    std::vector<int> all;
+    for (int n = 1; n <= h.state.history.game.numbers; ++n) all.push_back(n);
+    return all;
+}
+
+void OpenFrequencyChart(Harness& h) {
+    h.Click(Button::OpenFrequencyChartDate);
+    h.Painted();
+    h.Click(Button::OpenSubScreen);
+    ASSERT_EQ(h.state.ScreenState, Screen::FrequencyChart);
+}
+
+QString ConjunctionName(Harness& h, int n) {
+    const ChartPeriod period = ChartPeriodOf(h.state.history, h.state.PeriodChoice);
+    const ConjunctionResult r = ComputeConjunction(period.draws, h.state.TestedNumber, h.state.history.game,
+                                                   h.state.BonusMode);
+    return QStringLiteral("%1: drawn with %2 in %3 draws").arg(n).arg(h.state.TestedNumber).arg(r.count[n]);
+}
+
+QString OverdueName(Harness& h, int n) {
+    const HistoryPeriods periods = PeriodsOf(h.state.history);
+    const OverdueResult r = ComputeOverdue(periods.Draws(h.state.history.DrawArchive, 1), periods.length,
+                                           h.state.history.game, h.state.BonusMode);
+    return QStringLiteral("%1: rating %2 of 10").arg(n).arg(RatingOf(r.steps[n]), 0, 'f', 1);
+}
+
+QString FrequencyChartName(Harness& h, int n) {
+    const FrequencyChartResult r = ComputeFrequencyChart(h.state.history, h.state.SelectedDraw, h.state.BonusMode);
+    return QStringLiteral("%1: drawn %2 times").arg(n).arg(r.count[n]);
+}
+
+// Only the count: the newest mark's place is checked on its own below.
+QString PatternsCount(Harness& h, int n) {
+    const std::span<const Draw> draws = PeriodsOf(h.state.history).Draws(h.state.history.DrawArchive, 1);
+    const int marked = DrawsHolding(draws, n, h.state.history.game.CountedPositions(h.state.BonusMode));
+    return marked == 0 ? QStringLiteral("%1: marked in none of the %2 draws").arg(n).arg(draws.size())
+                       : QStringLiteral("%1: marked in %2 of the %3 draws").arg(n).arg(marked).arg(draws.size());
+}
+
+const ChartCase kCharts[] = {
+    {"conjunction", GameId::Super7, [](Harness& h) { OpenFromMainMenu(h, Screen::ConjunctionAnalyzer); },
+     [](Harness& h) {
+         std::vector<int> others = AllNumbers(h);
+         std::erase(others, h.state.TestedNumber);
+         return others;
+     },
+     ConjunctionName},
+    {"max_conjunction_excluded", GameId::Max,
+     [](Harness& h) {
+         h.state.TestedNumber = 50;
+         OpenFromMainMenu(h, Screen::ConjunctionAnalyzer);
+         h.Click(Button::BonusExcluded);
+     },
+     [](Harness& h) {
+         std::vector<int> others = AllNumbers(h);
+         std::erase(others, 50);
+         return others;
+     },
+     ConjunctionName},
+    {"overdue", GameId::Super7, [](Harness& h) { OpenFromMainMenu(h, Screen::OverdueChart); }, AllNumbers,
+     OverdueName},
+    {"649_overdue_excluded", GameId::Lotto649,
+     [](Harness& h) {
+         OpenFromMainMenu(h, Screen::OverdueChart);
+         h.Click(Button::BonusExcluded);
+     },
+     AllNumbers, OverdueName},
+    {"frequency_chart", GameId::Super7, OpenFrequencyChart, AllNumbers, FrequencyChartName},
+    {"max_frequency_chart_excluded", GameId::Max,
+     [](Harness& h) {
+         OpenFrequencyChart(h);
+         h.Click(Button::BonusExcluded);
+     },
+     AllNumbers, FrequencyChartName},
+    {"patterns", GameId::Super7, [](Harness& h) { OpenFromMainMenu(h, Screen::Patterns); }, AllNumbers,
+     PatternsCount},
+    {"649_patterns_excluded", GameId::Lotto649,
+     [](Harness& h) {
+         OpenFromMainMenu(h, Screen::Patterns);
+         h.Click(Button::BonusExcluded);
+     },
+     AllNumbers, PatternsCount},
+};
+
+void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.name; }
+
+class ChartReads : public ::testing::TestWithParam<ChartCase> {};
+
+TEST_P(ChartReads, OneChildPerNumberSayingWhatItShows) {
+    const ChartCase& c = GetParam();
+    Harness h(c.game);
+    c.reach(h);
+    ScreenWindow& screen = h.Painted();
+    const std::vector<ReadChild> read = OfRole(ReadScreen(screen), QAccessible::Graphic);
+    const std::vector<int> numbers = c.numbers(h);
+    ASSERT_EQ(read.size(), numbers.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const QString expected = c.expected(h, numbers[i]);
+        EXPECT_TRUE(read[i].name.startsWith(expected))
+            << read[i].name.toStdString() << " is not " << expected.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChartReads, ::testing::ValuesIn(kCharts),
+                         [](const ::testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
+
+// The patterns name the indicated number's row, and a click on another row moves it there.
+TEST(ScreenAccessibility, PatternsFollowTheIndicatedNumber) {
+    Harness h;
+    ScreenWindow& screen = OpenFromMainMenu(h, Screen::Patterns);
+    const auto indicated = [&] {
+        std::vector<int> found;
+        const std::vector<ReadChild> rows = OfRole(ReadScreen(screen), QAccessible::Graphic);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].name.endsWith(QStringLiteral(", indicated"))) found.push_back(static_cast<int>(i) + 1);
+        return found;
+    };
+    EXPECT_EQ(indicated(), std::vector<int>{h.state.TestedNumber});
+    const int other = h.state.TestedNumber == 20 ? 21 : 20;
+    const PatternsGrid grid = PatternsGridFor(h.state.history.game.numbers);
+    h.app->Mouse(screen, MouseButton::Left, 300, grid.BandCentre(other));
+    h.Painted();
+    EXPECT_EQ(h.state.TestedNumber, other);
+    EXPECT_EQ(indicated(), std::vector<int>{other});
+}
+
+// The newest mark of a row stands as far back as the newest draw holding its number.
+TEST(ScreenAccessibility, PatternsTellTheNewestMark) {
+    Harness h;
+    ScreenWindow& screen = OpenFromMainMenu(h, Screen::Patterns);
+    const std::span<const Draw> draws = PeriodsOf(h.state.history).Draws(h.state.history.DrawArchive, 1);
+    const std::vector<ReadChild> rows = OfRole(ReadScreen(screen), QAccessible::Graphic);
+    const int positions = h.state.history.game.CountedPositions(h.state.BonusMode);
+    ASSERT_EQ(static_cast<int>(rows.size()), h.state.history.game.numbers);
+    for (int n = 1; n <= h.state.history.game.numbers; ++n) {
+        int back = 0;
+        while (back < static_cast<int>(draws.size()) &&
+               DrawsHolding(draws.subspan(draws.size() - 1 - static_cast<std::size_t>(back), 1), n, positions) == 0)
+            ++back;
+        const QString& name = rows[static_cast<std::size_t>(n - 1)].name;
+        if (back == static_cast<int>(draws.size())) EXPECT_TRUE(name.contains(QStringLiteral("none"))) << n;
+        else if (back == 0) EXPECT_TRUE(name.contains(QStringLiteral("the newest in the latest draw"))) << n;
+        else EXPECT_TRUE(name.contains(QStringLiteral("the newest %1 draws back").arg(back))) << name.toStdString();
+    }
 }
 
 // Clicks the middle of number n's box on the entry screen's own grid.
