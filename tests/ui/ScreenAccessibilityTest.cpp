@@ -13,6 +13,7 @@
 #include "analyses/FrequencyChart.h"
 #include "analyses/GamePeriods.h"
 #include "analyses/OverdueRating.h"
+#include "analyses/SkippingHabit.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/ChartPeriod.h"
 #include "support/Accessible.h"
@@ -275,6 +276,64 @@ TEST(ScreenAccessibility, PatternsTellTheNewestMark) {
         else if (back == 0) EXPECT_TRUE(name.contains(QStringLiteral("the newest in the latest draw"))) << n;
         else EXPECT_TRUE(name.contains(QStringLiteral("the newest %1 draws back").arg(back))) << name.toStdString();
     }
+}
+
+// The skipping habit's hundred cells, a row of the table at a time, each
+// naming the skip it counts and the count, for the tested number of the moment.
+TEST(ScreenAccessibility, SkippingHabitCellsFollowTheTestedNumber) {
+    Harness h(GameId::Max);
+    ScreenWindow& screen = OpenFromMainMenu(h, Screen::SkippingHabit);
+    for (const bool up : {false, true}) {
+        if (up) h.Click(Button::NumberUp);
+        h.Painted();
+        const HistoryPeriods periods = PeriodsOf(h.state.history);
+        const SkipHistogram counts = CountSkips(h.state.history.DrawArchive, h.state.TestedNumber,
+                                                h.state.history.game, h.state.BonusMode,
+                                                periods.length[h.state.PeriodChoice]);
+        const std::vector<ReadChild> children = ReadScreen(screen);
+        const std::vector<ReadChild> cells = OfRole(children, QAccessible::Cell);
+        ASSERT_EQ(cells.size(), counts.size());
+        for (int k = 0; k < 99; ++k)
+            EXPECT_EQ(cells[static_cast<std::size_t>(k)].name,
+                      QStringLiteral("skips of %1 draws: %2").arg(k).arg(counts[static_cast<std::size_t>(k)]));
+        EXPECT_EQ(cells.back().name, QStringLiteral("skips of 99 draws or more: %1").arg(counts[99]));
+        const auto tested = std::find_if(children.begin(), children.end(), [](const ReadChild& c) {
+            return c.name.startsWith(QStringLiteral("Tested Number: "));
+        });
+        ASSERT_NE(tested, children.end());
+        EXPECT_EQ(tested->name, QStringLiteral("Tested Number: %1").arg(h.state.TestedNumber));
+    }
+}
+
+// The regression screen reads each period's figures as drawn, and how many
+// of the draws hold the tested number.
+TEST(ScreenAccessibility, RegressionReadsItsPeriodsAndTheTestedNumbersDraws) {
+    Harness h(GameId::Lotto649);
+    ScreenWindow& screen = OpenFromMainMenu(h, Screen::RegressionAnalyzer);
+    h.Click(Button::BonusExcluded);
+    h.Painted();
+    const std::vector<ReadChild> children = ReadScreen(screen);
+    const std::span<const Draw> draws = PeriodsOf(h.state.history).Draws(h.state.history.DrawArchive, 1);
+    const int held = DrawsHolding(draws, h.state.TestedNumber, h.state.history.game.CountedPositions(BonusMode::Excluded));
+    const std::vector<ReadChild> graphic = OfRole(children, QAccessible::Graphic);
+    ASSERT_EQ(graphic.size(), 1u);
+    EXPECT_EQ(graphic[0].name,
+              QStringLiteral("%1: drawn in %2 of the %3 draws").arg(h.state.TestedNumber).arg(held).arg(draws.size()));
+    // Each period's line carries the figures the screen draws on its row.
+    std::vector<ReadChild> lines;
+    for (const ReadChild& c : children)
+        if (c.name.contains(QStringLiteral("Reg.Factor="))) lines.push_back(c);
+    ASSERT_EQ(lines.size(), 5u);
+    const auto drawn = [&](int x, int y) { return QString::fromStdString(testing::TextAt(screen, x, y)).simplified(); };
+    for (int p = 1; p <= 5; ++p) {
+        const int y = 15 * p + 3;
+        const QString expected = QStringLiteral("%1: Reg.Factor= %2, Cor= %3 %4, Freq= %5 %6")
+                                     .arg(drawn(10, y), drawn(205, y), drawn(310, y), drawn(370, y), drawn(510, y),
+                                          drawn(570, y));
+        EXPECT_EQ(lines[static_cast<std::size_t>(p - 1)].name, expected);
+    }
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(),
+                            [](const ReadChild& c) { return c.name == QStringLiteral("Bonus Numbers: Excluded"); }));
 }
 
 // Clicks the middle of number n's box on the entry screen's own grid.
