@@ -14,11 +14,13 @@
 #include "analyses/GamePeriods.h"
 #include "analyses/OverdueRating.h"
 #include "analyses/SkippingHabit.h"
+#include "analyses/TrendGraph.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/ChartPeriod.h"
 #include "support/Accessible.h"
 #include "support/EntryHelpers.h"
 #include "screens/analyses/PatternsScreen.h"
+#include "screens/analyses/RandomSet.h"
 #include "support/Harness.h"
 #include "support/ScreenOpening.h"
 
@@ -334,6 +336,56 @@ TEST(ScreenAccessibility, RegressionReadsItsPeriodsAndTheTestedNumbersDraws) {
     }
     EXPECT_TRUE(std::any_of(children.begin(), children.end(),
                             [](const ReadChild& c) { return c.name == QStringLiteral("Bonus Numbers: Excluded"); }));
+}
+
+// The random numbers read box by box, left to right, as the set stands sorted.
+TEST(ScreenAccessibility, RandomNumbersReadTheSet) {
+    for (const GameId game : {GameId::Super7, GameId::Lotto649}) {
+        Harness h(game);
+        ScreenWindow& screen = OpenFromMainMenu(h, Screen::RandomNumbers);
+        h.Click(Button::GenerateRandom);
+        h.Painted();
+        const NumberSet& set = RandomSetOf(h.state).set;
+        const int count = h.state.history.game.drawn;
+        const std::vector<ReadChild> boxes = OfRole(ReadScreen(screen), QAccessible::StaticText);
+        ASSERT_EQ(static_cast<int>(boxes.size()), count);
+        for (int j = 0; j < count; ++j)
+            EXPECT_EQ(boxes[static_cast<std::size_t>(j)].name,
+                      QStringLiteral("Random number %1 of %2: %3").arg(j + 1).arg(count).arg(set[j]));
+        for (int j = 1; j < count; ++j) EXPECT_LT(set[j - 1], set[j]);
+    }
+}
+
+// The trend graph reads its headings as drawn and where its line ends.
+TEST(ScreenAccessibility, TrendGraphReadsItsHeadingsAndLine) {
+    for (const int tested : {8, 1}) {
+        Harness h;
+        h.Click(Button::OpenTrendGraphDate);
+        h.Painted();
+        h.Click(Button::DrawBack);
+        h.state.TestedNumber = tested;
+        h.Click(Button::OpenSubScreen);
+        ASSERT_EQ(h.state.ScreenState, Screen::TrendGraph);
+        ScreenWindow& screen = h.Painted();
+        const std::vector<ReadChild> children = ReadScreen(screen);
+        const auto named = [&](const QString& name) {
+            return std::any_of(children.begin(), children.end(), [&](const ReadChild& c) { return c.name == name; });
+        };
+        const auto drawn = [&](int x, int y) { return QString::fromStdString(testing::TextAt(screen, x, y)).simplified(); };
+        EXPECT_TRUE(named(drawn(10, 5)));
+        EXPECT_TRUE(named(QStringLiteral("From: ") + drawn(140, 5)));
+        EXPECT_TRUE(named(QStringLiteral("To: ") + drawn(140, 20)));
+        EXPECT_TRUE(named(QStringLiteral("Tested Number: %1").arg(tested)));
+
+        const TrendResult r = ComputeTrend(h.state.history, h.state.SelectedDraw, tested, h.state.BonusMode);
+        ASSERT_FALSE(r.steps.empty());
+        const double end = (220 - TrendRow(r, r.steps.size() - 1, 220)) / 18.0;
+        const std::vector<ReadChild> line = OfRole(children, QAccessible::Graphic);
+        ASSERT_EQ(line.size(), 1u);
+        const QString endText = (end >= 0 ? QStringLiteral("+") : QString()) + QString::number(end, 'f', 1);
+        EXPECT_TRUE(line[0].name.startsWith(QStringLiteral("%1: the line ends at %2 ").arg(tested).arg(endText)))
+            << line[0].name.toStdString();
+    }
 }
 
 // Clicks the middle of number n's box on the entry screen's own grid.
