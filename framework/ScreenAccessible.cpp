@@ -52,6 +52,8 @@ public:
         s.readOnly = true;
         s.checkable = item->checkable;
         s.checked = item->checked;
+        s.selectable = item->selected;
+        s.selected = item->selected;
         return s;
     }
 

@@ -17,6 +17,7 @@ struct ScreenItem {
     QRect rect;              // in the screen's coordinates
     bool checkable = false;  // a box that can be picked
     bool checked = false;
+    bool selected = false;   // the one chosen among its like, as a calendar's day
 };
 
 // A text drawn at (x, y) in the screens' font, as a screen reader reads it.

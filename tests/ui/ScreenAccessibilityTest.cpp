@@ -9,6 +9,7 @@
 #include <span>
 
 #include "analyses/ConjunctionAnalysis.h"
+#include "history/DateTexts.h"
 #include "analyses/FrequencyAnalysis.h"
 #include "analyses/FrequencyChart.h"
 #include "analyses/GamePeriods.h"
@@ -27,6 +28,7 @@
 namespace morvane {
 namespace {
 
+using testing::GameDraws;
 using testing::Harness;
 using testing::OfRole;
 using testing::OpenEntry;
@@ -385,6 +387,61 @@ TEST(ScreenAccessibility, TrendGraphReadsItsHeadingsAndLine) {
         const QString endText = (end >= 0 ? QStringLiteral("+") : QString()) + QString::number(end, 'f', 1);
         EXPECT_TRUE(line[0].name.startsWith(QStringLiteral("%1: the line ends at %2 ").arg(tested).arg(endText)))
             << line[0].name.toStdString();
+    }
+}
+
+// A date screen: one day of the calendar selected, the selected draw's day,
+// and the draw's numbers in its boxes; a step back moves the selection.
+TEST(ScreenAccessibility, DateScreensReadTheSelectedDrawAndItsNumbers) {
+    for (const GameId game : {GameId::Super7, GameId::Max}) {
+        Harness h(game);
+        h.Click(Button::OpenFrequencyChartDate);
+        ScreenWindow& screen = h.Painted();
+        for (const int step : {0, int(Button::DrawBack)}) {
+            if (step) h.Click(step);
+            h.Painted();
+            const CalendarPage page = CalendarPageForDraw(h.state.history.gameId, h.state.SelectedDraw);
+            const std::vector<ReadChild> children = ReadScreen(screen);
+            std::vector<QString> selected;
+            for (const ReadChild& c : OfRole(children, QAccessible::Cell))
+                if (c.state.selected) selected.push_back(c.name);
+            ASSERT_EQ(selected.size(), 1u);
+            EXPECT_EQ(selected[0], QStringLiteral("%1 %2").arg(QString::fromLatin1(DayNames[page.selectedColumn]),
+                                                               QString::number(page.date.day)));
+            const auto named = [&](const QString& name) {
+                return std::any_of(children.begin(), children.end(), [&](const ReadChild& c) { return c.name == name; });
+            };
+            EXPECT_TRUE(named(QString::fromStdString(page.dateLine).simplified()));
+            const Draw& d = h.state.history.DrawArchive[static_cast<std::size_t>(h.state.SelectedDraw)];
+            const int drawn = h.state.history.game.drawn;
+            for (int j = 1; j <= drawn; ++j) EXPECT_TRUE(named(QStringLiteral("Number %1: %2").arg(j).arg(d[j]))) << j;
+            EXPECT_TRUE(named(QStringLiteral("Bonus: %1").arg(d[drawn + 1])));
+        }
+    }
+}
+
+// The main menu names its game's picture and, with no draws, the notice it draws.
+TEST(ScreenAccessibility, MainMenuNamesItsPictureAndNotice) {
+    for (const GameDraws draws : {GameDraws::WholeLife, GameDraws::None}) {
+        Harness h(GameId::Max, draws);
+        ScreenWindow& menu = h.app->MainMenu();
+        menu.InvalidateDrawingArea();
+        menu.FlushPaint();
+        const std::vector<ReadChild> children = ReadScreen(menu);
+        ASSERT_FALSE(children.empty());
+        EXPECT_EQ(children[0].role, QAccessible::Graphic);
+        EXPECT_TRUE(children[0].name.startsWith(QString::fromLatin1(GameOf(GameId::Max).title)));
+        const std::vector<ReadChild> texts = OfRole(children, QAccessible::StaticText);
+        const TextRecord* notice = nullptr;
+        for (const TextRecord& r : menu.TextLog())
+            if (r.y == 209) notice = &r;
+        if (draws == GameDraws::None) {
+            ASSERT_TRUE(notice);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0].name.toStdString(), notice->text);
+        } else {
+            EXPECT_TRUE(texts.empty());
+        }
     }
 }
 
