@@ -29,14 +29,13 @@ std::vector<ScreenItem> Described(const FrequencyResult& r, const BarChart& char
                                                 : QString::fromLatin1(PeriodName[choice]).toLower();
     for (int n = 1; n <= numbers; ++n) {
         const int count = r.count[n];
+        const QString times = count == 1 ? QCoreApplication::translate("FrequencyAnalyzerScreen", "once")
+                                         : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1 times").arg(count);
         const QString name = within.isEmpty()
-                           ? QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2 times")
-                                 .arg(n)
-                                 .arg(count)
-                           : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2 times in the %3")
-                                 .arg(n)
-                                 .arg(count)
-                                 .arg(within);
+                                 ? QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2").arg(n).arg(times)
+                                 : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2 in the %3")
+                                       .arg(n)
+                                       .arg(times, within);
         items.push_back(BarItem(chart.placement, n, chart.bars[static_cast<std::size_t>(numbers - n)].top, name));
     }
     return items;

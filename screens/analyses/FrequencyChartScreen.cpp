@@ -95,7 +95,7 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
         TextItem(50, 5, "Number of Times Numbers Drawn"),
         TextItem(325, 5, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included"))};
     for (int n = 1; n <= numbers; ++n)
-        items.push_back(BarItem(bars, n, plot.bars[n].top, tr("%1: drawn %2 times").arg(n).arg(r.count[n])));
+        items.push_back(BarItem(bars, n, plot.bars[n].top, r.count[n] == 1 ? tr("%1: drawn once").arg(n) : tr("%1: drawn %2 times").arg(n).arg(r.count[n])));
     const std::string from = DateText(DrawDate(s.history.gameId, 0));
     items.push_back(TextItem(5, 395, "From: " + from));
     items.push_back(TextItem(22, 415, "To: " + s.DateCountText));

@@ -69,7 +69,9 @@ std::vector<ScreenItem> SkippingHabitScreen::AccessibleItems() const {
     items.push_back(TextItem(500, 7, "Tested Number:", tr("Tested Number: %1").arg(s.TestedNumber)));
     for (int skip = 0; skip <= 99; ++skip) {
         const int count = table.counts[static_cast<std::size_t>(skip)];
-        const QString skips = skip == 99 ? tr("skips of 99 draws or more") : tr("skips of %1 draws").arg(skip);
+        const QString skips = skip == 99  ? tr("skips of 99 draws or more")
+                              : skip == 1 ? tr("skips of 1 draw")
+                                          : tr("skips of %1 draws").arg(skip);
         const int r = skip / 10, c = skip % 10;
         items.push_back({.role = QAccessible::Cell,
                          .name = tr("%1: %2").arg(skips).arg(count),

@@ -39,10 +39,10 @@ using testing::ReadScreen;
 // "17: drawn 23 times in the past 2 years" as its number and count; -1s when
 // the name says something else.
 std::pair<int, int> NumberAndCount(const QString& name) {
-    static const QRegularExpression shape(QStringLiteral("^(\\d+): drawn (\\d+) times in the (past .+)$"));
+    static const QRegularExpression shape(QStringLiteral("^(\\d+): drawn (once|(\\d+) times) in the (past .+)$"));
     const QRegularExpressionMatch m = shape.match(name);
     if (!m.hasMatch()) return {-1, -1};
-    return {m.captured(1).toInt(), m.captured(2).toInt()};
+    return {m.captured(1).toInt(), m.captured(2) == QStringLiteral("once") ? 1 : m.captured(3).toInt()};
 }
 
 struct FrequencyCase {
@@ -152,6 +152,7 @@ QString ConjunctionName(Harness& h, int n) {
     const ChartPeriod period = ChartPeriodOf(h.state.history, h.state.PeriodChoice);
     const ConjunctionResult r = ComputeConjunction(period.draws, h.state.TestedNumber, h.state.history.game,
                                                    h.state.BonusMode);
+    if (r.count[n] == 1) return QStringLiteral("%1: drawn with %2 in 1 draw").arg(n).arg(h.state.TestedNumber);
     return QStringLiteral("%1: drawn with %2 in %3 draws").arg(n).arg(h.state.TestedNumber).arg(r.count[n]);
 }
 
@@ -164,6 +165,7 @@ QString OverdueName(Harness& h, int n) {
 
 QString FrequencyChartName(Harness& h, int n) {
     const FrequencyChartResult r = ComputeFrequencyChart(h.state.history, h.state.SelectedDraw, h.state.BonusMode);
+    if (r.count[n] == 1) return QStringLiteral("%1: drawn once").arg(n);
     return QStringLiteral("%1: drawn %2 times").arg(n).arg(r.count[n]);
 }
 
@@ -297,9 +299,12 @@ TEST(ScreenAccessibility, SkippingHabitCellsFollowTheTestedNumber) {
         const std::vector<ReadChild> children = ReadScreen(screen);
         const std::vector<ReadChild> cells = OfRole(children, QAccessible::Cell);
         ASSERT_EQ(cells.size(), counts.size());
-        for (int k = 0; k < 99; ++k)
+        for (int k = 0; k < 99; ++k) {
+            const int count = counts[static_cast<std::size_t>(k)];
             EXPECT_EQ(cells[static_cast<std::size_t>(k)].name,
-                      QStringLiteral("skips of %1 draws: %2").arg(k).arg(counts[static_cast<std::size_t>(k)]));
+                      k == 1 ? QStringLiteral("skips of 1 draw: %1").arg(count)
+                             : QStringLiteral("skips of %1 draws: %2").arg(k).arg(count));
+        }
         EXPECT_EQ(cells.back().name, QStringLiteral("skips of 99 draws or more: %1").arg(counts[99]));
         const auto tested = std::find_if(children.begin(), children.end(), [](const ReadChild& c) {
             return c.name.startsWith(QStringLiteral("Tested Number: "));
