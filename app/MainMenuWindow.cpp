@@ -1,5 +1,6 @@
 #include "app/MainMenuWindow.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
@@ -103,6 +104,18 @@ void MainMenuWindow::Paint(DeviceContext& dc) {
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, kStandInLine, 1, colour::LightGrey);
     const std::string notice = Notice(state().history);
+    // For a screen reader: the picture by its game's name, then the notice.
+    std::vector<ScreenItem> items{
+        {.role = QAccessible::Graphic,
+         .name = QCoreApplication::translate("MainMenuWindow", "%1, the title picture")
+                     .arg(QString::fromLatin1(GameOf(state().history.gameId).title)),
+         .rect = QRect(QPoint(213, 65), titlePicture_.deviceIndependentSize().toSize())}};
+    if (!notice.empty()) {
+        ScreenItem line = TextItem(0, kStandInLine.top + 5, notice);
+        line.rect.moveLeft((kWidth - line.rect.width()) / 2);
+        items.push_back(line);
+    }
+    Describe(std::move(items));
     if (notice.empty()) return;
     dc.SetTextColor(colour::Maroon);
     const int width = QFontMetrics(font()).horizontalAdvance(QString::fromStdString(notice));

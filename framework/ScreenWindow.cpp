@@ -54,6 +54,7 @@ ScreenWindow::ScreenWindow(ScreenHost& app, const ScreenIdentity& identity,
       caption_(identity.caption),
       surface_(kWidth, kHeight, QImage::Format_RGB32),
       pending_(0, 0, kWidth, kHeight) {
+    InstallScreenAccessibility();
     surface_.fill(QColor::fromRgb(colour::LightGrey));
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -76,6 +77,7 @@ ScreenWindow::ScreenWindow(ScreenHost& app, const ScreenIdentity& identity,
 ScreenWindow::~ScreenWindow() { delete menuBar_.data(); }
 
 SharedState& ScreenWindow::state() { return host_.state; }
+const SharedState& ScreenWindow::state() const { return host_.state; }
 
 void ScreenWindow::BuildMenu(std::string_view menuName) {
     const MenuResource* menu = FindMenu(menuName, {state().history.game.numbers, GameTitles()});

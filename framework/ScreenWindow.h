@@ -11,10 +11,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/ButtonLayout.h"
 #include "framework/DeviceContext.h"
+#include "framework/ScreenAccessible.h"
 #include "resources/CommandIds.h"
 
 class QAction;
@@ -112,13 +114,20 @@ public:
     QPushButton* Button(int id) const;
     std::vector<int> ButtonIds() const;
 
+    // What the screen shows, for a screen reader, in reading order: by
+    // default the items its paint routine last described.
+    virtual std::vector<ScreenItem> AccessibleItems() const { return described_; }
+
 protected:
     ScreenHost& host() { return host_; }
     SharedState& state();
+    const SharedState& state() const;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // Escape acts as the screen's Exit button, after ConfirmLeave.
     void keyPressEvent(QKeyEvent* event) override;
+    // The paint routine tells what it drew, as AccessibleItems() answers.
+    void Describe(std::vector<ScreenItem> items) { described_ = std::move(items); }
 
 private:
     void Present();
@@ -135,6 +144,7 @@ private:
     QPointer<QMenuBar> menuBar_;
     std::map<int, QAction*> actions_;
     std::vector<std::pair<int, QPushButton*>> buttons_;
+    std::vector<ScreenItem> described_;
 };
 
 }  // namespace morvane

@@ -18,6 +18,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool imagemagick x11-utils openbox
+  at-spi2-core dbus-daemon libglib2.0-bin  # the accessibility bus, dbus-run-session, gdbus
   desktop-file-utils appstream file man-db
 )
 

@@ -1,5 +1,7 @@
 #include "screens/analyses/BarChart.h"
 
+#include <algorithm>
+
 #include "framework/Primitives.h"
 
 namespace morvane {
@@ -23,6 +25,14 @@ void DrawBarChart(DeviceContext& dc, const BarChart& chart) {
         if (b.guide)
             DrawLine(dc, chart.guideLeft, b.guideY, b.x, b.guideY, PenStyle::Dotted, 1, colour::Magenta);
     }
+}
+
+ScreenItem BarItem(const BarPlacement& bars, int number, int top, const QString& name) {
+    const int left = bars.BarX(number) - bars.barPitch / 2;
+    const int labelsBottom = bars.baseY + 30;
+    return {.role = QAccessible::Graphic,
+            .name = name,
+            .rect = QRect(QPoint(left, std::min(top, bars.baseY) - 1), QPoint(left + bars.barPitch - 1, labelsBottom))};
 }
 
 }  // namespace morvane

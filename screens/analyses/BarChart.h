@@ -11,6 +11,7 @@
 
 #include "framework/DeviceContext.h"
 #include "framework/NumberLabels.h"
+#include "framework/ScreenAccessible.h"
 
 namespace morvane {
 
@@ -69,5 +70,13 @@ struct BarChart {
 };
 
 void DrawBarChart(DeviceContext& dc, const BarChart& chart);
+
+}  // namespace morvane
+
+namespace morvane {
+
+// A number's bar as a screen reader is told it: its column from the bar's top
+// down to its label under the base line, and what it shows.
+ScreenItem BarItem(const BarPlacement& bars, int number, int top, const QString& name);
 
 }  // namespace morvane

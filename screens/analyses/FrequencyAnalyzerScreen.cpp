@@ -1,5 +1,7 @@
 #include "screens/analyses/FrequencyAnalyzerScreen.h"
 
+#include <QCoreApplication>
+
 #include "analyses/FrequencyAnalysis.h"
 #include "framework/Primitives.h"
 #include "framework/SharedState.h"
@@ -14,6 +16,30 @@ namespace morvane {
 namespace {
 
 constexpr CountAxisLayout kAxis{.height = 331, .marksStopBelow = 350, .marksDrawnBelow = 335};
+
+// What the screen tells a screen reader: its headings as the picture reads,
+// then each number's count in the period.
+std::vector<ScreenItem> Described(const FrequencyResult& r, const BarChart& chart, const ChartPeriod& period,
+                                  bool bonusIncluded, int choice) {
+    const int numbers = chart.numbers;
+    const char* mode = bonusIncluded ? "Included" : "Excluded";
+    std::vector<ScreenItem> items{TextItem(150, 5, std::string("Bonus Numbers: ") + mode)};
+    if (!period.label.empty()) items.push_back(TextItem(450, 5, period.label));
+    const QString within = period.label.empty() ? QString()
+                                                : QString::fromLatin1(PeriodName[choice]).toLower();
+    for (int n = 1; n <= numbers; ++n) {
+        const int count = r.count[n];
+        const QString times = count == 1 ? QCoreApplication::translate("FrequencyAnalyzerScreen", "once")
+                                         : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1 times").arg(count);
+        const QString name = within.isEmpty()
+                                 ? QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2").arg(n).arg(times)
+                                 : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2 in the %3")
+                                       .arg(n)
+                                       .arg(times, within);
+        items.push_back(BarItem(chart.placement, n, chart.bars[static_cast<std::size_t>(numbers - n)].top, name));
+    }
+    return items;
+}
 
 }  // namespace
 
@@ -58,6 +84,7 @@ void FrequencyAnalyzerScreen::Paint(DeviceContext& dc) {
         chart.bars.push_back({bars.BarX(n), y, r.count[n] != axis.lowest, y});
     }
     DrawBarChart(dc, chart);
+    Describe(Described(r, chart, period, s.BonusMode == BonusMode::Included, s.PeriodChoice));
 }
 
 }  // namespace morvane

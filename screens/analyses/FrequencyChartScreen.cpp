@@ -1,5 +1,6 @@
 #include "screens/analyses/FrequencyChartScreen.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <string>
 #include <vector>
@@ -86,6 +87,24 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
         chart.bars.push_back({b.x, b.top, b.guide, b.top});
     }
     DrawBarChart(dc, chart);
+
+    // For a screen reader: the heading, the bonus mode, each number's count,
+    // then the dates the chart runs between and a number's own draws in play.
+    const auto tr = [](const char* text) { return QCoreApplication::translate("FrequencyChartScreen", text); };
+    std::vector<ScreenItem> items{
+        TextItem(50, 5, "Number of Times Numbers Drawn"),
+        TextItem(325, 5, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included"))};
+    for (int n = 1; n <= numbers; ++n)
+        items.push_back(BarItem(bars, n, plot.bars[n].top, r.count[n] == 1 ? tr("%1: drawn once").arg(n) : tr("%1: drawn %2 times").arg(n).arg(r.count[n])));
+    const std::string from = DateText(DrawDate(s.history.gameId, 0));
+    items.push_back(TextItem(5, 395, "From: " + from));
+    items.push_back(TextItem(22, 415, "To: " + s.DateCountText));
+    if (!partly.empty()) {
+        const int n = partly.front();
+        items.push_back(TextItem(kInPlay.labelX, kInPlay.y, std::to_string(n) + " in play:",
+                                 tr("%1 in play: %2 Draws").arg(n).arg(r.inPlay[n])));
+    }
+    Describe(std::move(items));
 }
 
 }  // namespace morvane

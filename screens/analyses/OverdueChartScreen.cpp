@@ -1,5 +1,7 @@
 #include "screens/analyses/OverdueChartScreen.h"
 
+#include <QCoreApplication>
+
 #include "analyses/GamePeriods.h"
 #include "analyses/OverdueRating.h"
 #include "framework/Primitives.h"
@@ -59,6 +61,17 @@ void OverdueChartScreen::Paint(DeviceContext& dc) {
         chart.bars.push_back({bars.BarX(n), y, y < bars.baseY, y - 1});
     }
     DrawBarChart(dc, chart);
+
+    // For a screen reader: the bonus mode, then each number's rating as its bar stands on the scale.
+    std::vector<ScreenItem> items{
+        TextItem(235, 5, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Included ? "Included" : "Excluded"))};
+    for (int n = 1; n <= game.numbers; ++n)
+        items.push_back(BarItem(bars, n, chart.bars[static_cast<std::size_t>(game.numbers - n)].top,
+                                QCoreApplication::translate("OverdueChartScreen", "%1: rating %2 of %3")
+                                    .arg(n)
+                                    .arg(RatingOf(r.steps[n]), 0, 'f', 1)
+                                    .arg(kLayout.scaleLabels)));
+    Describe(std::move(items));
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "screens/analyses/PatternsScreen.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <span>
 
@@ -74,6 +75,47 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
             dc.FillSolid(x, top, x + 1, top + grid.rowPitch - 1, c);
         }
     }
+}
+
+std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("PatternsScreen", text); };
+    const SharedState& s = state();
+    const GameShape& game = s.history.game;
+    const int positions = game.CountedPositions(s.BonusMode);
+    const PatternsGrid grid = PatternsGridFor(game.numbers);
+    const std::span<const Draw> draws = PeriodsOf(s.history).Draws(s.history.DrawArchive, 1);
+    const int n = static_cast<int>(draws.size());
+    std::vector<ScreenItem> items{
+        TextItem(235, 5, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Included ? "Included" : "Excluded")),
+        TextItem(480, 5, "Indicated Number:", tr("Indicated Number: %1").arg(s.TestedNumber)),
+    };
+    for (int v = 1; v <= game.numbers; ++v) {
+        int marked = 0, newest = -1;  // newest: draws back from the latest
+        for (int i = 1; i <= n; ++i) {
+            bool shown = false;
+            for (int j = 1; j <= game.drawn + game.bonus; ++j)
+                shown |= draws[i - 1][j] == v && PatternMarkKind(j, v, positions, s.TestedNumber) != MarkKind::Erased;
+            if (!shown) continue;
+            ++marked;
+            newest = n - i;
+        }
+        QString name = marked == 0 ? tr("%1: marked in none of the %2 draws").arg(v).arg(n)
+                       : newest == 0
+                           ? tr("%1: marked in %2 of the %3 draws, the newest in the latest draw").arg(v).arg(marked).arg(n)
+                           : tr("%1: marked in %2 of the %3 draws, the newest %4 draws back")
+                                 .arg(v)
+                                 .arg(marked)
+                                 .arg(n)
+                                 .arg(newest);
+        if (v == s.TestedNumber) name += tr(", indicated");
+        items.push_back({.role = QAccessible::Graphic,
+                         .name = name,
+                         .rect = QRect(8, grid.BandTop(v), 622, grid.rowPitch)});
+    }
+    items.push_back(TextItem(8, 370, "<-Two Years Back"));
+    items.push_back(TextItem(270, 370, "Two Year Draws"));
+    items.push_back(TextItem(568, 370, "Present->"));
+    return items;
 }
 
 void PatternsScreen::Paint(DeviceContext& dc) {

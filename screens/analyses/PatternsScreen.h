@@ -33,6 +33,9 @@ public:
     void Paint(DeviceContext& dc) override;
     void InternalCommand(int command) override;
     void LeftButtonDown(int x, int y) override;
+    // The headings, then each number's row: in how many of the draws it is
+    // marked and how far back its newest mark stands; the indicated one says so.
+    std::vector<ScreenItem> AccessibleItems() const override;
 
 private:
     // Takes a pending click, then redraws the heading values and every mark.

@@ -1,5 +1,6 @@
 #include "screens/analyses/RandomNumbersScreen.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "analyses/RandomNumbers.h"
@@ -64,6 +65,18 @@ void RandomNumbersScreen::Paint(DeviceContext& dc) {
         }
         dc.SelectPen(old);
     }
+    // For a screen reader: each box's number, left to right.
+    std::vector<ScreenItem> items;
+    for (int j = 0; j < count; ++j) {
+        const RandomBoxLayout box = RandomBox(j, count);
+        items.push_back({.role = QAccessible::StaticText,
+                         .name = QCoreApplication::translate("RandomNumbersScreen", "Random number %1 of %2: %3")
+                                     .arg(j + 1)
+                                     .arg(count)
+                                     .arg(set[j]),
+                         .rect = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1))});
+    }
+    Describe(std::move(items));
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "screens/analyses/RegressionAnalyzerScreen.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "analyses/GamePeriods.h"
@@ -50,6 +51,39 @@ Line RegressionLine(const RegressionLayout& layout, const PeriodRegression& g, i
                      TruncateReal(layout.pixelsPerUnit * g.intercept);
     const int base = layout.BaseY(period);
     return {layout.ColumnX(g.firstRow), base + rise, layout.lineRightX, base};
+}
+
+// What the screen tells a screen reader: the headings, each period's line
+// of figures as the picture reads it, then the tested number's draws.
+std::vector<ScreenItem> Described(const SharedState& s, const RegressionResult& r, int draws) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("RegressionAnalyzerScreen", text); };
+    const auto shown = [](const std::string& text, std::size_t count) {
+        return QString::fromLatin1(text.substr(0, count)).simplified();
+    };
+    std::vector<ScreenItem> items{
+        TextItem(10, 3, "Tested Time-Period"),
+        TextItem(235, 3, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Included ? "Included" : "Excluded")),
+        TextItem(500, 3, "Tested Number:", tr("Tested Number: %1").arg(s.TestedNumber)),
+    };
+    for (int p = 1; p <= 5; ++p) {
+        const PeriodRegression& g = r.periods[p];
+        const QString line = QStringLiteral("%1: Reg.Factor= %2, Cor= %3 %4, Freq= %5 %6")
+                                 .arg(QString::fromLatin1(kPeriods[p].label), shown(g.factorText, 7),
+                                      shown(g.correlationText, 8), shown(g.determinationText, 9),
+                                      shown(g.frequencyText, 6), shown(r.expectedText, 8));
+        ScreenItem item = TextItem(10, 15 * p + 3, kPeriods[p].label, line);
+        item.rect.setRight(630);
+        items.push_back(item);
+    }
+    int drawn = 0;
+    for (int row = 1; row <= draws; ++row) drawn += r.drawn[static_cast<std::size_t>(row)] ? 1 : 0;
+    items.push_back({.role = QAccessible::Graphic,
+                     .name = tr("%1: drawn in %2 of the %3 draws").arg(s.TestedNumber).arg(drawn).arg(draws),
+                     .rect = QRect(QPoint(8, 95), QPoint(630, 365))});
+    items.push_back(TextItem(7, 375, "<-Two Years Back"));
+    items.push_back(TextItem(230, 375, "Frequency and Regression Chart"));
+    items.push_back(TextItem(569, 375, "Present->"));
+    return items;
 }
 
 }  // namespace
@@ -104,6 +138,7 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
         dc.TextOut(570, y, r.expectedText, 8);
         DrawLine(dc, RegressionLine(layout, g, p), PenStyle::Solid, 3, kPeriods[p].colour);
     }
+    Describe(Described(s, r, layout.draws));
 }
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "screens/analyses/SkippingHabitScreen.h"
 
+#include <QCoreApplication>
+
 #include "analyses/GamePeriods.h"
 #include "analyses/SkippingHabit.h"
 #include "framework/Primitives.h"
@@ -43,17 +45,48 @@ void SkippingHabitScreen::InternalCommand(int command) {
     if (command == Internal::RedrawSkippingTable) ShowTable();
 }
 
-void SkippingHabitScreen::ShowTable() {
+SkippingHabitScreen::Table SkippingHabitScreen::Counted() const {
     const SharedState& s = state();
     const HistoryPeriods periods = PeriodsOf(s.history);
     const int total = periods.total;
     const int length = s.PeriodChoice >= 1 && s.PeriodChoice <= 5 ? periods.length[s.PeriodChoice] : total;
-    const SkipHistogram counts =
-        CountSkips(s.history.DrawArchive, s.TestedNumber, s.history.game, s.BonusMode, length);
     const CalendarDate first = GameCalendar::Of(s.history.gameId).Date(0);
     const std::array<std::string, 7> titles = SkipPeriodTitles(
         periods.length, std::string(MonthNames[first.month]) + " " + std::to_string(first.day) + ", " +
                             std::to_string(first.year));
+    return {CountSkips(s.history.DrawArchive, s.TestedNumber, s.history.game, s.BonusMode, length),
+            s.PeriodChoice >= 1 && s.PeriodChoice <= 6 ? titles[s.PeriodChoice] : std::string()};
+}
+
+std::vector<ScreenItem> SkippingHabitScreen::AccessibleItems() const {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("SkippingHabitScreen", text); };
+    const SharedState& s = state();
+    const Table table = Counted();
+    std::vector<ScreenItem> items;
+    QString title = QString::fromStdString(table.title).simplified();
+    if (s.PeriodChoice == 6) title = QString::number(PeriodsOf(s.history).total) + QLatin1Char(' ') + title;
+    if (!title.isEmpty()) items.push_back(TextItem(240, 7, table.title, title));
+    items.push_back(TextItem(500, 7, "Tested Number:", tr("Tested Number: %1").arg(s.TestedNumber)));
+    for (int skip = 0; skip <= 99; ++skip) {
+        const int count = table.counts[static_cast<std::size_t>(skip)];
+        const QString skips = skip == 99  ? tr("skips of 99 draws or more")
+                              : skip == 1 ? tr("skips of 1 draw")
+                                          : tr("skips of %1 draws").arg(skip);
+        const int r = skip / 10, c = skip % 10;
+        items.push_back({.role = QAccessible::Cell,
+                         .name = tr("%1: %2").arg(skips).arg(count),
+                         .rect = QRect(QPoint(40 * c + 141, 30 * r + 65), QPoint(40 * c + 176, 30 * r + 90))});
+    }
+    items.push_back(TextItem(235, 372, std::string("Bonus Numbers: ") +
+                                           (s.BonusMode == BonusMode::Included ? "Included" : "Excluded")));
+    return items;
+}
+
+void SkippingHabitScreen::ShowTable() {
+    const SharedState& s = state();
+    const int total = PeriodsOf(s.history).total;
+    const Table table = Counted();
+    const SkipHistogram& counts = table.counts;
     ClientDC client(*this);
     DeviceContext& dc = *client;
     dc.SetBkColor(colour::LightGrey);
@@ -75,7 +108,7 @@ void SkippingHabitScreen::ShowTable() {
 
     dc.SetTextColor(colour::Blue);
     dc.TextOut(200, 7, "          ", 10);
-    if (s.PeriodChoice >= 1 && s.PeriodChoice <= 6) dc.TextOut(240, 7, titles[s.PeriodChoice]);
+    if (s.PeriodChoice >= 1 && s.PeriodChoice <= 6) dc.TextOut(240, 7, table.title);
     if (s.PeriodChoice == 6) {
         dc.SetTextColor(colour::Yellow);
         dc.TextOut(200, 7, std::to_string(total));

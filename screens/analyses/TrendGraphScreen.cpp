@@ -1,5 +1,7 @@
 #include "screens/analyses/TrendGraphScreen.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <array>
 
 #include "analyses/TrendGraph.h"
@@ -38,6 +40,34 @@ struct TrendLayout {
     int startX = 7;
 };
 constexpr TrendLayout kLayout{};
+
+// What the screen tells a screen reader: its headings as the picture reads,
+// then where the line ends and the band it runs in, on the scale of the grid.
+std::vector<ScreenItem> Described(const SharedState& s, const TrendResult& r) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("TrendGraphScreen", text); };
+    std::vector<ScreenItem> items{
+        TextItem(10, 5, r.countText, QString::fromStdString(r.countText).simplified()),
+        TextItem(94, 5, "From:", QStringLiteral("From: ") + QString::fromStdString(r.fromDateText).simplified()),
+        TextItem(500, 5, "Tested Number:", tr("Tested Number: %1").arg(s.TestedNumber)),
+        TextItem(111, 20, "To:", QStringLiteral("To: ") + QString::fromStdString(r.toDateText).simplified()),
+        TextItem(22, 35, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Included ? "Included" : "Excluded")),
+    };
+    if (r.steps.empty()) return items;
+    // Grid lines stand 18 rows apart, one step of the scale each.
+    const auto level = [&](std::size_t k) { return (kLayout.zeroRow - TrendRow(r, k, kLayout.zeroRow)) / 18.0; };
+    double lowest = 0, highest = 0;
+    for (std::size_t k = 0; k < r.steps.size(); ++k) {
+        lowest = std::min(lowest, level(k));
+        highest = std::max(highest, level(k));
+    }
+    const auto signedText = [](double v) { return (v >= 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 1); };
+    items.push_back({.role = QAccessible::Graphic,
+                     .name = tr("%1: the line ends at %2 on the scale and runs between %3 and %4")
+                                 .arg(s.TestedNumber)
+                                 .arg(signedText(level(r.steps.size() - 1)), signedText(lowest), signedText(highest)),
+                     .rect = QRect(QPoint(7, 56), QPoint(630, 384))});
+    return items;
+}
 
 }  // namespace
 
@@ -78,6 +108,7 @@ void TrendGraphScreen::Paint(DeviceContext& dc) {
     for (std::size_t k = 0; k < r.steps.size(); ++k)
         dc.LineTo(kLayout.startX + 1 + static_cast<int>(k), TrendRow(r, k, kLayout.zeroRow));
     dc.SelectPen(previous);
+    Describe(Described(s, r));
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "screens/entry/DrawEntryScreen.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <array>
 #include <string>
@@ -28,6 +29,19 @@ constexpr const char* kInvalidText = "Data is INVALID and CAN'T be Saved";
 // In place of either when the history has no room for another draw; as wide
 // as the valid text, so it covers both.
 constexpr const char* kFullText = "  History is FULL: CAN'T Add a Draw  ";
+
+// The two boxes of instructions right of the grid, three lines each, 20 rows apart.
+struct Instruction {
+    int top;
+    std::array<const char*, 3> lines;
+};
+constexpr int kInstructionX = 373;
+constexpr std::array<Instruction, 2> kInstructions{{
+    {174, {"Use  Left Mouse Button  to  Select  or", "Deselect  Numbers.    Unwanted  Old",
+           "Numbers Should be First Deselected."}},
+    {273, {"Use  Right  Mouse  Button  to  Select", "New  Bonus  Number.    Deselecting",
+           "Old Bonus Number is  Unnecessary."}},
+}};
 
 void DrawSelectionFrame(DeviceContext& dc, const EntryGrid& grid, int n, Rgb colour) {
     FrameBox(dc, grid.SelectionFrame(n), 4, colour);
@@ -58,8 +72,9 @@ void DrawEntryScreen::InternalCommand(int command) {
     if (command == Internal::EntryClick) EntryClick();
 }
 
-bool DrawEntryScreen::HistoryHasRoom() {
-    return CanSaveDraw(state().history, state().SelectedDraw);
+bool DrawEntryScreen::HistoryHasRoom() const {
+    const SharedState& s = state();
+    return CanSaveDraw(s.history, s.SelectedDraw);
 }
 
 void DrawEntryScreen::EntryClick() {
@@ -100,12 +115,9 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
     FillBox(dc, 355, 257, 630, 345, 5, colour::Magenta);
     entry_.Pick.reset();  // a repaint applies no pick, it only redraws the entry
 
-    dc.TextOut(373, 174, "Use  Left Mouse Button  to  Select  or");
-    dc.TextOut(373, 194, "Deselect  Numbers.    Unwanted  Old");
-    dc.TextOut(373, 214, "Numbers Should be First Deselected.");
-    dc.TextOut(373, 273, "Use  Right  Mouse  Button  to  Select");
-    dc.TextOut(373, 293, "New  Bonus  Number.    Deselecting");
-    dc.TextOut(373, 313, "Old Bonus Number is  Unnecessary.");
+    for (const Instruction& box : kInstructions)
+        for (std::size_t i = 0; i < box.lines.size(); ++i)
+            dc.TextOut(kInstructionX, box.top + 20 * static_cast<int>(i), box.lines[i]);
     dc.TextOut(41, 7, "Enter New Data for:");
 
     dc.SetTextColor(colour::Yellow);
@@ -125,6 +137,53 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
         }
     }
     EntryClick();
+}
+
+std::vector<ScreenItem> DrawEntryScreen::AccessibleItems() const {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("DrawEntryScreen", text); };
+    const Draw& d = entry_.EntryDraw;
+    const EntryBoxes boxes{shape_.drawn};
+    const int positions = shape_.drawn + shape_.bonus;
+    std::vector<ScreenItem> items{
+        TextItem(41, 7, "Enter New Data for:"),
+        TextItem(80, 33, state().DateText),
+    };
+    for (int j = 1; j <= positions; ++j) {
+        const bool regular = j <= shape_.drawn;
+        const QString value = d[j] != 0 ? QString::number(d[j]) : tr("empty");
+        const QString name = regular ? tr("Number %1: %2").arg(j).arg(value) : tr("Bonus: %1").arg(value);
+        const Box box = regular ? boxes.Regular(j) : boxes.Bonus();
+        items.push_back({.role = QAccessible::StaticText,
+                         .name = name,
+                         .rect = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1))});
+    }
+    const char* validity = !HistoryHasRoom()           ? kFullText
+                           : entry_.EntryInvalid == 0 ? kValidText
+                                                      : kInvalidText;
+    items.push_back(TextItem(62, 114, validity, QString::fromLatin1(validity).simplified()));
+    for (int n = 1; n <= shape_.numbers; ++n) {
+        int picked = 0;
+        for (int j = 1; j <= positions; ++j)
+            if (d[j] == n) picked = j;
+        const bool bonus = picked > shape_.drawn;
+        const QString name = picked == 0 ? QString::number(n)
+                             : bonus     ? tr("%1: bonus").arg(n)
+                                         : tr("%1: picked").arg(n);
+        const Box box = grid_.NumberBox(n);
+        items.push_back({.role = QAccessible::CheckBox,
+                         .name = name,
+                         .rect = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)),
+                         .checkable = true,
+                         .checked = picked != 0});
+    }
+    for (const Instruction& box : kInstructions) {
+        const QString text = QString::fromLatin1(box.lines[0]) + QLatin1Char(' ') + QString::fromLatin1(box.lines[1]) +
+                             QLatin1Char(' ') + QString::fromLatin1(box.lines[2]);
+        ScreenItem item = TextItem(kInstructionX, box.top, box.lines[0], text.simplified());
+        item.rect.setHeight(item.rect.height() + 20 * static_cast<int>(box.lines.size() - 1));
+        items.push_back(item);
+    }
+    return items;
 }
 
 bool DrawEntryScreen::TypedKey(const QKeyEvent& event) {

@@ -25,6 +25,9 @@ public:
     // would; "b" before them makes it the bonus, as a right click would.
     // Backspace takes back a digit being typed, else the last typed pick.
     bool TypedKey(const QKeyEvent& event) override;
+    // The date, the entry's boxes, the validity line, each number's box with
+    // its picked or bonus state, then the instructions.
+    std::vector<ScreenItem> AccessibleItems() const override;
 
     const EntryState& Entry() const { return entry_; }
     // The shape of the edited draw's era and the grid laid out for it.
@@ -36,7 +39,7 @@ private:
     // Applies the recorded click and redraws the entry, the frames and the validity line.
     void EntryClick();
     // Whether the history has room for the draw being edited.
-    bool HistoryHasRoom();
+    bool HistoryHasRoom() const;
 
     void PickTypedNumber();
     void UndoTypedPick();

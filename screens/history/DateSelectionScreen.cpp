@@ -1,5 +1,6 @@
 #include "screens/history/DateSelectionScreen.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "framework/DialogHost.h"
@@ -95,6 +96,42 @@ void DateSelectionScreen::ShowSelectedDraw() {
         dc.TextOut(boxes.RegularTextX(j), boxes.kTextY, Padded(FormatNumber(numbers[j], 2)));
     dc.SetTextColor(colour::Yellow);
     dc.TextOut(boxes.BonusTextX(), boxes.kTextY, Padded(FormatNumber(numbers[boxes.drawn + 1], 2)));
+    Describe(Described(page, numbers, boxes));
+}
+
+// What the screen tells a screen reader: the calendar's month and its days,
+// the chosen one selected, then the draw's date, its numbers and the instruction.
+std::vector<ScreenItem> DateSelectionScreen::Described(const CalendarPage& page, const Draw& numbers,
+                                                       const DrawNumberBoxes& boxes) const {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("DateSelectionScreen", text); };
+    std::vector<ScreenItem> items{TextItem(82, 24, page.monthTitle, QString::fromStdString(page.monthTitle).simplified())};
+    for (int r = 1; r <= 6; ++r) {
+        for (int c = 1; c <= 7; ++c) {
+            const QString day = QString::fromStdString(page.cells[r - 1][c - 1]).trimmed();
+            if (day.isEmpty()) continue;
+            const bool selected = r - 1 == page.selectedRow && c - 1 == page.selectedColumn;
+            items.push_back({.role = QAccessible::Cell,
+                             .name = QStringLiteral("%1 %2").arg(QString::fromLatin1(DayNames[c - 1]), day),
+                             .rect = QRect(QPoint(40 * c - 15, 36 * r + 55), QPoint(40 * c + 13, 36 * r + 79)),
+                             .selected = selected});
+        }
+    }
+    const Game& game = GameOf(state().history.gameId);
+    items.push_back(TextItem(327, 60, "Canadian '" + std::string(game.title) + "' Numbers Drawn on:"));
+    items.push_back(TextItem(320, 96, page.dateLine, QString::fromStdString(page.dateLine).simplified()));
+    const auto value = [&](int n) { return n != 0 ? QString::number(n) : tr("none"); };
+    for (int j = 1; j <= boxes.drawn; ++j) {
+        const Box b = boxes.Regular(j);
+        items.push_back({.role = QAccessible::StaticText,
+                         .name = tr("Number %1: %2").arg(j).arg(value(numbers[j])),
+                         .rect = QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1))});
+    }
+    const Box b = boxes.Bonus();
+    items.push_back({.role = QAccessible::StaticText,
+                     .name = tr("Bonus: %1").arg(value(numbers[boxes.drawn + 1])),
+                     .rect = QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1))});
+    items.push_back(TextItem(instructionX_, 276, instruction_, QString::fromLatin1(instruction_).simplified()));
+    return items;
 }
 
 bool DateSelectionScreen::TypedKey(const QKeyEvent& event) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/ScreenWindow.h"
+#include "history/DateTexts.h"
 #include "history/Draw.h"
+#include "screens/history/DrawNumberBoxes.h"
 
 namespace morvane {
 
@@ -33,6 +35,8 @@ private:
     virtual bool SelectDraw(int draw) = 0;
     virtual void SelectFirstDraw() = 0;
     void GoToTypedDraw();
+    std::vector<ScreenItem> Described(const CalendarPage& page, const Draw& numbers,
+                                      const DrawNumberBoxes& boxes) const;
 
     const char* instruction_;
     int instructionX_;
