@@ -21,6 +21,7 @@
 #include "history/HistoryDatabase.h"
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
+#include "player/TableExport.h"
 #include "wheels/WheelTicket.h"
 
 namespace morvane {
@@ -273,6 +274,7 @@ void OpenWheels(ScreenHost& app, ScreenWindow&, int) {
     if (app.state.ScreenState != Screen::MainMenu) return;
     auto* window = new WheelsWindow(app.state, app.dialogs, &app.Frame());
     window->setAttribute(Qt::WA_DeleteOnClose);
+    AddTableCommands(*window, app.dialogs);
     window->open();
 }
 
