@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <string>
 
 #include "app/ScreenRender.h"
@@ -22,12 +24,15 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ScreenPicture", text); }
 
-// A file name made of the screen's caption: "Frequency Analyzer.png".
+// A file named after the screen's caption, "Frequency Analyzer.png", in the
+// user's pictures folder when there is one.
 std::string SuggestedName(const ScreenWindow& screen) {
     QString name = QString::fromStdString(screen.Caption()).trimmed();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.isEmpty()) name = QStringLiteral("Morvane");
-    return (name + QStringLiteral(".png")).toStdString();
+    const QDir pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    const QString file = name + QStringLiteral(".png");
+    return (pictures.exists() ? pictures.filePath(file) : file).toStdString();
 }
 
 QAction* PictureAction(QWidget& owner, const QString& text, const QKeySequence& keys) {

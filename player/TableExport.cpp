@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTextDocument>
 #include <set>
@@ -56,12 +58,15 @@ QString CsvField(const QString& text) {
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-// A name for the saved file made of the window's title.
+// A file named after the window's title, in the user's documents folder
+// when there is one.
 QString SuggestedName(const QTableView& table, const char* suffix) {
     QString name = table.window()->windowTitle().trimmed();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.isEmpty()) name = QStringLiteral("Morvane");
-    return name + QLatin1String(suffix);
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString file = name + QLatin1String(suffix);
+    return documents.exists() ? documents.filePath(file) : file;
 }
 
 QAction* TableAction(QTableView& table, const QString& text, const QKeySequence& keys) {

@@ -59,6 +59,12 @@ const Case kCases[] = {
     {"entry-date",
      {"--date", "1997-02-21"},
      [](ActiveHarness& h) { Click(h, Button::OpenEntryDate), Click(h, Button::DrawBack); }},
+    {"entry",  // a screen that takes typed keys of its own
+     {"--date", "1997-02-14"},
+     [](ActiveHarness& h) {
+         Click(h, Button::OpenEntryDate), Click(h, Button::DrawBack), Click(h, Button::DrawBack);
+         Click(h, Button::OpenSubScreen);
+     }},
 };
 
 TEST(ScreenPicture, CtrlSSavesThePngRenderWritesOfTheSameScreen) {
@@ -74,6 +80,9 @@ TEST(ScreenPicture, CtrlSSavesThePngRenderWritesOfTheSameScreen) {
         h.dialogs.saveFiles = {saved};
         Press(h, QKeySequence::Save);
         EXPECT_TRUE(h.dialogs.saveFiles.empty()) << "Ctrl+S asked for no file";
+        ASSERT_FALSE(h.dialogs.questions.empty());
+        EXPECT_NE(h.dialogs.questions.back().find(h.Top().Caption() + ".png"), std::string::npos)
+            << "not named after the screen: " << h.dialogs.questions.back();
         ASSERT_FALSE(FileBytes(saved).isEmpty());
         EXPECT_EQ(FileBytes(saved), FileBytes(rendered)) << "not the bytes render writes";
         EXPECT_EQ(Png(saved), WindowPicture(h));

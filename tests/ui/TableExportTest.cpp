@@ -19,6 +19,8 @@
 #include "player/PlayerCommands.h"
 #include "player/PlayerWindow.h"
 #include "player/TableExport.h"
+#include "player/TicketsWindow.h"
+#include "player/WheelsWindow.h"
 #include "resources/CommandIds.h"
 #include "support/ActiveHarness.h"
 #include "support/PdfPages.h"
@@ -156,8 +158,20 @@ TEST_F(PlayerTable, CtrlSSavesTheTableAsCsvAndCtrlPPrintsIt) {
     EXPECT_GE(testing::PdfPageCount(bytes), 1);
 }
 
+// Every table of the Player windows, My tickets and Wheels included.
 TEST_F(PlayerTable, ARightClickOffersTheSameThree) {
-    for (QTableView* t : {window->Chance().Table(), window->Odds().Table()}) {
+    h.Menu(Menu::MyTickets);
+    h.Menu(Menu::Wheels);
+    std::vector<QTableView*> tables{window->Chance().Table(), window->Odds().Table()};
+    for (QWidget* w : std::initializer_list<QWidget*>{h.app->Frame().findChild<TicketsWindow*>(),
+                                                      h.app->Frame().findChild<WheelsWindow*>()}) {
+        ASSERT_NE(w, nullptr);
+        const QList<QTableView*> own = w->findChildren<QTableView*>();
+        ASSERT_FALSE(own.isEmpty());
+        tables.insert(tables.end(), own.begin(), own.end());
+    }
+    for (QTableView* t : tables) {
+        SCOPED_TRACE(t->window()->windowTitle().toStdString());
         EXPECT_EQ(t->contextMenuPolicy(), Qt::ActionsContextMenu);
         std::vector<QKeySequence> keys;
         for (const QAction* a : t->actions()) keys.push_back(a->shortcut());
