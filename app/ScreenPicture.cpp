@@ -98,6 +98,7 @@ void AddPictureCommands(ScreenWindow& screen, DialogHost& dialogs) {
     QObject::connect(copy, &QAction::triggered, &screen, [&screen] { CopyScreenPicture(screen); });
     QObject::connect(print, &QAction::triggered, &screen, [&screen, &dialogs] { PrintScreenPicture(screen, dialogs); });
     screen.addActions({save, copy, print});
+    if (!screen.TakesRightClick()) screen.setContextMenuPolicy(Qt::ActionsContextMenu);
     if (screen.ScreenNumber() != Screen::MainMenu || !screen.MenuBar()) return;
 
     // The screen's actions are also the File menu's items, so that each key has one action.

@@ -23,7 +23,8 @@ bool PrintScreenPicture(ScreenWindow& screen, DialogHost& dialogs);
 // Prints `picture` on one page, as large as the page takes it, its shape kept.
 bool PrintPicture(QPrinter& printer, const QImage& picture);
 
-// Gives the screen its Ctrl+C, Ctrl+S and Ctrl+P; on the main menu they are
+// Gives the screen its Ctrl+C, Ctrl+S and Ctrl+P, and a right-click menu of the
+// three where a right click is not the screen's own; on the main menu they are
 // the items of a File menu placed before Help, so that the bar's other menus
 // keep their places.
 void AddPictureCommands(ScreenWindow& screen, DialogHost& dialogs);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "app/ScreenPicture.h"
@@ -171,6 +173,37 @@ TEST(ScreenPicture, TheMainMenusFileMenuSavesCopiesAndPrints) {
     Press(h, QKeySequence::Save);
     EXPECT_TRUE(h.dialogs.saveFiles.empty());
     EXPECT_EQ(FileBytes(dir.File("main-by-key.png")), FileBytes(saved));
+}
+
+// The texts of the menu a right click on `screen` shows, closed at once;
+// empty when it shows none.
+QStringList ContextMenuTexts(ScreenWindow& screen) {
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* a : menu->actions()) texts << a->text();
+            menu->close();
+        }
+    });
+    const QPoint at(300, 200);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, screen.mapToGlobal(at));
+    QApplication::sendEvent(&screen, &event);
+    QApplication::processEvents();
+    return texts;
+}
+
+// A right click offers the three on every screen but the one where it picks a bonus number.
+TEST(ScreenPicture, ARightClickOffersTheThreeWhereTheScreenHasNoUseForIt) {
+    const QStringList three{"&Save Picture...", "&Copy Picture", "&Print..."};
+    ActiveHarness h;
+    EXPECT_EQ(ContextMenuTexts(h.Top()), three) << "main menu";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.screen);
+        ActiveHarness opened;
+        c.steps(opened);
+        const bool entry = opened.state.ScreenState == Screen::DrawEntry;
+        EXPECT_EQ(ContextMenuTexts(opened.Top()), entry ? QStringList() : three);
+    }
 }
 
 }  // namespace
