@@ -1,6 +1,7 @@
 #include "player/TableExport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -48,6 +49,14 @@ QString HeaderText(const QTableView& table, int column) {
     return table.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
+// Rows shown with a header of their own (My tickets' prize categories) keep
+// it as the first column.
+bool RowHeadersShown(const QTableView& table) { return !table.verticalHeader()->isHidden(); }
+
+QString RowHeaderText(const QTableView& table, int row) {
+    return table.model()->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+}
+
 QString CsvField(const QString& text) {
     const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
                         text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
@@ -69,12 +78,22 @@ QString SuggestedName(const QTableView& table, const char* suffix) {
     return documents.exists() ? documents.filePath(file) : file;
 }
 
-QAction* TableAction(QTableView& table, const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, &table);
+QAction* WindowAction(QWidget& window, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, &window);
     action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    table.addAction(action);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
     return action;
+}
+
+// The table the window's commands act on: the one with the keyboard, else
+// the first one shown (the open tab's).
+QTableView* TableInUse(QWidget& window) {
+    for (QWidget* w = QApplication::focusWidget(); w && w != &window; w = w->parentWidget())
+        if (auto* table = qobject_cast<QTableView*>(w); table && table->window() == &window) return table;
+    for (QTableView* table : window.findChildren<QTableView*>())
+        if (table->isVisible()) return table;
+    return nullptr;
 }
 
 }  // namespace
@@ -103,25 +122,31 @@ QString SelectedCellsText(const QTableView& table) {
 
 QString TableCsv(const QTableView& table) {
     const std::vector<int> columns = ShownColumns(table);
+    const bool rowHeaders = RowHeadersShown(table);
     QString csv;
-    const auto line = [&](auto field) {
+    const auto line = [&](const QString& head, auto field) {
         QStringList fields;
+        if (rowHeaders) fields << CsvField(head);
         for (const int column : columns) fields << CsvField(field(column));
         csv += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
     };
-    line([&](int column) { return HeaderText(table, column); });
-    for (const int row : ShownRows(table)) line([&](int column) { return CellText(table, row, column); });
+    line(QString(), [&](int column) { return HeaderText(table, column); });
+    for (const int row : ShownRows(table))
+        line(RowHeaderText(table, row), [&](int column) { return CellText(table, row, column); });
     return csv;
 }
 
 void FillTableDocument(QTextDocument& document, const QTableView& table, const QString& title) {
     const std::vector<int> columns = ShownColumns(table);
+    const bool rowHeaders = RowHeadersShown(table);
     QString html = QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
                        .arg(title.toHtmlEscaped());
+    if (rowHeaders) html += QStringLiteral("<th></th>");
     for (const int column : columns) html += QStringLiteral("<th>%1</th>").arg(HeaderText(table, column).toHtmlEscaped());
     html += QStringLiteral("</tr>");
     for (const int row : ShownRows(table)) {
         html += QStringLiteral("<tr>");
+        if (rowHeaders) html += QStringLiteral("<th align=\"left\">%1</th>").arg(RowHeaderText(table, row).toHtmlEscaped());
         for (const int column : columns) {
             const QModelIndex index = table.model()->index(row, column);
             const bool right = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
@@ -165,13 +190,22 @@ bool PrintTable(QTableView& table, DialogHost& dialogs) {
 }
 
 void AddTableCommands(QWidget& window, DialogHost& dialogs) {
+    // One action for each key in the window, so that no two claim it.
+    QAction* copy = WindowAction(window, Tr("&Copy"), QKeySequence::Copy);
+    QAction* save = WindowAction(window, Tr("&Save as CSV..."), QKeySequence::Save);
+    QAction* print = WindowAction(window, Tr("&Print..."), QKeySequence::Print);
+    QWidget* w = &window;
+    QObject::connect(copy, &QAction::triggered, w, [w] {
+        if (QTableView* table = TableInUse(*w)) CopySelectedCells(*table);
+    });
+    QObject::connect(save, &QAction::triggered, w, [w, &dialogs] {
+        if (QTableView* table = TableInUse(*w)) SaveTableCsv(*table, dialogs);
+    });
+    QObject::connect(print, &QAction::triggered, w, [w, &dialogs] {
+        if (QTableView* table = TableInUse(*w)) PrintTable(*table, dialogs);
+    });
     for (QTableView* table : window.findChildren<QTableView*>()) {
-        QAction* copy = TableAction(*table, Tr("&Copy"), QKeySequence::Copy);
-        QAction* save = TableAction(*table, Tr("&Save as CSV..."), QKeySequence::Save);
-        QAction* print = TableAction(*table, Tr("&Print..."), QKeySequence::Print);
-        QObject::connect(copy, &QAction::triggered, table, [table] { CopySelectedCells(*table); });
-        QObject::connect(save, &QAction::triggered, table, [table, &dialogs] { SaveTableCsv(*table, dialogs); });
-        QObject::connect(print, &QAction::triggered, table, [table, &dialogs] { PrintTable(*table, dialogs); });
+        table->addActions({copy, save, print});  // a right-click gives the table the keyboard first
         table->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
 }

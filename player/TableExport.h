@@ -17,7 +17,8 @@ class DialogHost;
 // columns; a cell inside the selection's rows and columns that is not
 // selected itself is left empty.
 QString SelectedCellsText(const QTableView& table);
-// The header and every row in the order shown, as CSV with CR LF line ends.
+// The header and every row in the order shown, as CSV with CR LF line ends;
+// rows shown with headers of their own begin with them.
 QString TableCsv(const QTableView& table);
 // The table as a document headed by `title`, for printing.
 void FillTableDocument(QTextDocument& document, const QTableView& table, const QString& title);
@@ -28,7 +29,8 @@ bool SaveTableCsv(QTableView& table, DialogHost& dialogs);
 // Asks for a printer; true when the table was printed.
 bool PrintTable(QTableView& table, DialogHost& dialogs);
 
-// Gives every table of `window` the three commands, by key and by right-click.
+// Gives `window` the three commands by key, acting on the table with the
+// keyboard or else the first one shown, and each of its tables them by right-click.
 void AddTableCommands(QWidget& window, DialogHost& dialogs);
 
 }  // namespace morvane

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
@@ -55,7 +57,8 @@ struct Fixture {
 
 TEST(TableExport, CsvQuotesWhatItMustAndFollowsTheOrderShown) {
     Fixture t;
-    EXPECT_EQ(TableCsv(t.view),
+    t.view.verticalHeader()->hide();
+    EXPECT_EQ(TableCsv(t.view).toStdString(),
               "Number,\"Range, 95%\",Note\r\n"
               "9,3 to 15,plain\r\n"
               "10,4 to 16,\"say \"\"fair\"\"\"\r\n"
@@ -64,11 +67,19 @@ TEST(TableExport, CsvQuotesWhatItMustAndFollowsTheOrderShown) {
     t.view.horizontalHeader()->moveSection(2, 0);
     t.view.setColumnHidden(1, true);
     t.model.sort(0, Qt::DescendingOrder);  // by text: "9" after "11" and "10"
-    EXPECT_EQ(TableCsv(t.view),
+    EXPECT_EQ(TableCsv(t.view).toStdString(),
               "Note,Number\r\n"
               "plain,9\r\n"
               "\" padded\",11\r\n"
               "\"say \"\"fair\"\"\",10\r\n");
+    // Rows with headers shown keep them first, under an empty heading.
+    t.model.setVerticalHeaderLabels({"7/7", "6/7 + bonus", "3/7, free"});
+    t.view.verticalHeader()->show();
+    EXPECT_EQ(TableCsv(t.view).toStdString(),
+              ",Note,Number\r\n"
+              "7/7,plain,9\r\n"
+              "6/7 + bonus,\" padded\",11\r\n"
+              "\"3/7, free\",\"say \"\"fair\"\"\",10\r\n");
 }
 
 TEST(TableExport, SelectedCellsAreTabSeparatedRowsWithGapsLeftEmpty) {
@@ -96,8 +107,10 @@ TEST(TableExport, TheDocumentHoldsTheTitleHeadersAndCells) {
     const QString text = document.toPlainText();
     for (const char* expected : {"Is it chance? <Lotto Max>", "Range, 95%", "4 to 16", "say \"fair\"", "11"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " not in " << text.toStdString();
+    t.model.setVerticalHeaderLabels({"7/7", "6/7 + bonus", "3/7"});
     t.view.setColumnHidden(2, true);
     FillTableDocument(document, t.view, QStringLiteral("Odds"));
+    EXPECT_TRUE(document.toPlainText().contains(QLatin1String("6/7 + bonus"))) << "the rows' headers were left out";
     EXPECT_FALSE(document.toPlainText().contains(QLatin1String("plain"))) << "a hidden column was printed";
 }
 
@@ -132,6 +145,32 @@ TEST_F(PlayerTable, CtrlCCopiesTheSelectedCells) {
                              m.index(3, 0).data().toString() + "\t" + m.index(3, 1).data().toString();
     EXPECT_EQ(QApplication::clipboard()->text(), expected);
     EXPECT_EQ(m.index(2, 0).data().toString(), "3");
+}
+
+// Away from the tables the keys act on the open tab's table.
+TEST_F(PlayerTable, ElsewhereInTheWindowTheKeysTakeTheTableShown) {
+    const TempDir dir;
+    struct Case {
+        int tab;
+        QWidget* focus;
+        QTableView* table;
+    };
+    const Case cases[] = {{0, window->Chance().PeriodBox(), window->Chance().Table()},
+                          {1, window->Odds().GameBox(), window->Odds().Table()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        window->findChild<QTabWidget*>()->setCurrentIndex(c.tab);
+        c.focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        const std::string csv = dir.File("tab" + std::to_string(c.tab) + ".csv");
+        h.dialogs.saveFiles = {csv};
+        QTest::keyClick(c.focus, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(h.dialogs.saveFiles.empty()) << "Ctrl+S asked for no file";
+        QFile file(QString::fromStdString(csv));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(file.readAll()), TableCsv(*c.table));
+    }
+    EXPECT_NE(TableCsv(*window->Chance().Table()), TableCsv(*window->Odds().Table()));
 }
 
 TEST_F(PlayerTable, CtrlSSavesTheTableAsCsvAndCtrlPPrintsIt) {
