@@ -46,7 +46,13 @@ QAction* PictureAction(QWidget& owner, const QString& text, const QKeySequence& 
 
 QImage ScreenPicture(ScreenWindow& screen) {
     screen.FlushPaint();
-    return screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Drawn at one device pixel a pixel whatever the display's scale, so that
+    // a window at scale 2 gives the same 640 x 440 picture as `render`.
+    QImage picture(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(1);
+    picture.fill(Qt::transparent);
+    screen.render(&picture);
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 void CopyScreenPicture(ScreenWindow& screen) { QGuiApplication::clipboard()->setImage(ScreenPicture(screen)); }

@@ -11,7 +11,7 @@ namespace morvane {
 class DialogHost;
 class ScreenWindow;
 
-// The screen's 640 x 440 client area, buttons included.
+// The screen's 640 x 440 client area, buttons included, at any scale of the display.
 QImage ScreenPicture(ScreenWindow& screen);
 
 void CopyScreenPicture(ScreenWindow& screen);
