@@ -2,6 +2,7 @@
 
 #include "app/CommandTable.h"
 #include "app/MainMenuWindow.h"
+#include "app/ScreenPicture.h"
 #include "app/ShellCommands.h"
 #include "framework/ScreenWindow.h"
 
@@ -22,6 +23,7 @@ void Dispatch(ScreenHost& app, ScreenWindow& window, Source source, int code) {
 App::App(SharedState& s, DialogHost& d) : ScreenHost(s, d) {
     auto main = std::make_unique<MainMenuWindow>(*this);
     mainMenu_ = main.get();
+    AddPictureCommands(*main, dialogs);
     frame_.Push(main.release());
     frame_.SetCloseGuard([this] { return ConfirmClose(*this); });
 }
@@ -51,7 +53,10 @@ void App::Mouse(ScreenWindow& window, MouseButton button, int x, int y) {
     else window.RightButtonDown(x, y);
 }
 
-void App::Open(std::unique_ptr<ScreenWindow> screen) { frame_.Push(screen.release()); }
+void App::Open(std::unique_ptr<ScreenWindow> screen) {
+    AddPictureCommands(*screen, dialogs);
+    frame_.Push(screen.release());
+}
 
 void App::Close(ScreenWindow& screen) {
     frame_.Remove(&screen);

@@ -12,6 +12,7 @@
 #include "app/MainMenuWindow.h"
 #include "app/PaletteImage.h"
 #include "app/ScreenRegistry.h"
+#include "app/ScreenPicture.h"
 #include "framework/ScreenWindow.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/ConjunctionAnalyzerScreen.h"
@@ -116,7 +117,7 @@ QImage RenderScreen(const SharedState& startUp, const ScreenEntry& screen,
     if (settings.periodChoice) steps.Menu(Menu::PastTwoYears + *settings.periodChoice - 1);
     if (settings.number) ChooseNumber(steps, state, screen, *settings.number);
 
-    return app.ScreenInUse().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return ScreenPicture(app.ScreenInUse());
 }
 
 QByteArray PngBytes(const QImage& image) {

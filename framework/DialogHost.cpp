@@ -1,6 +1,9 @@
 #include "framework/DialogHost.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -56,6 +59,21 @@ std::optional<std::string> ModalDialogHost::AskText(QWidget* owner, const std::s
                                                QString(), &accepted);
     if (!accepted) return std::nullopt;
     return text.trimmed().toStdString();
+}
+
+std::optional<std::string> ModalDialogHost::AskSaveFile(QWidget* owner, const std::string& title,
+                                                        const std::string& suggested,
+                                                        const std::string& filter) {
+    const QString file = QFileDialog::getSaveFileName(owner, QString::fromStdString(title),
+                                                      QString::fromStdString(suggested),
+                                                      QString::fromStdString(filter));
+    if (file.isEmpty()) return std::nullopt;
+    return file.toStdString();
+}
+
+bool ModalDialogHost::AskPrinter(QWidget* owner, QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+class QPrinter;
 class QWidget;
 
 namespace morvane {
@@ -28,6 +29,13 @@ public:
     // A line of text typed by the user; nothing when the dialog is cancelled.
     virtual std::optional<std::string> AskText(QWidget* owner, const std::string& title,
                                                const std::string& label) = 0;
+    // The file to save to, proposed as `suggested` and of the types `filter`
+    // names ("PNG picture (*.png)"); nothing when the dialog is cancelled.
+    virtual std::optional<std::string> AskSaveFile(QWidget* owner, const std::string& title,
+                                                   const std::string& suggested,
+                                                   const std::string& filter) = 0;
+    // Sets up `printer` as the user chooses; false when the dialog is cancelled.
+    virtual bool AskPrinter(QWidget* owner, QPrinter& printer) = 0;
 };
 
 // Shows nothing: for drawing a screen with no one to answer (rendering,
@@ -45,6 +53,11 @@ public:
     std::optional<std::string> AskText(QWidget*, const std::string&, const std::string&) override {
         return std::nullopt;
     }
+    std::optional<std::string> AskSaveFile(QWidget*, const std::string&, const std::string&,
+                                           const std::string&) override {
+        return std::nullopt;
+    }
+    bool AskPrinter(QWidget*, QPrinter&) override { return false; }
 };
 
 class ModalDialogHost : public DialogHost {
@@ -57,6 +70,10 @@ public:
                  const std::string& action) override;
     std::optional<std::string> AskText(QWidget* owner, const std::string& title,
                                        const std::string& label) override;
+    std::optional<std::string> AskSaveFile(QWidget* owner, const std::string& title,
+                                           const std::string& suggested,
+                                           const std::string& filter) override;
+    bool AskPrinter(QWidget* owner, QPrinter& printer) override;
 };
 
 }  // namespace morvane

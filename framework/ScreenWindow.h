@@ -64,6 +64,8 @@ public:
     virtual void InternalCommand(int command) { (void)command; }
     virtual void LeftButtonDown(int x, int y) { (void)x, (void)y; }
     virtual void RightButtonDown(int x, int y) { (void)x, (void)y; }
+    // Whether a right click is the screen's own; the others offer a context menu.
+    virtual bool TakesRightClick() const { return false; }
     // A screen's own handler of a button id; true when it took the id.
     virtual bool HandleOwnId(int id) { (void)id; return false; }
     // Asked before the screen is left by Escape or by closing the window.

@@ -3,6 +3,7 @@
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
 #include "player/PlayerWindow.h"
+#include "player/TableExport.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {
@@ -24,6 +25,7 @@ void OpenPlayerWindow(ScreenHost& app, ScreenWindow&, int command) {
     if (!window) {
         window = new PlayerWindow(app.state.history, &app.Frame());
         window->setObjectName(kPlayerWindowName);
+        AddTableCommands(*window, app.dialogs);
     }
     window->Show(command == Menu::Odds ? PlayerView::Odds : PlayerView::Chance);
 }

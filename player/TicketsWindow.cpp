@@ -21,6 +21,7 @@
 #include "history/HistoryDatabase.h"
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
+#include "player/TableExport.h"
 #include "player/TicketEditDialog.h"
 #include "player/SortedTable.h"
 #include "player/TicketTableModel.h"
@@ -248,6 +249,7 @@ void OpenMyTickets(ScreenHost& app, ScreenWindow&, int) {
     if (app.state.ScreenState != Screen::MainMenu) return;
     auto* window = new TicketsWindow(app.state, app.dialogs, &app.Frame());
     window->setAttribute(Qt::WA_DeleteOnClose);
+    AddTableCommands(*window, app.dialogs);
     window->open();
 }
 

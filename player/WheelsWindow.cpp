@@ -23,6 +23,7 @@
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
 #include "player/SortedTable.h"
+#include "player/TableExport.h"
 #include "player/WindowFit.h"
 #include "wheels/WheelTicket.h"
 
@@ -287,6 +288,7 @@ void OpenWheels(ScreenHost& app, ScreenWindow&, int) {
     if (app.state.ScreenState != Screen::MainMenu) return;
     auto* window = new WheelsWindow(app.state, app.dialogs, &app.Frame());
     window->setAttribute(Qt::WA_DeleteOnClose);
+    AddTableCommands(*window, app.dialogs);
     window->open();
 }
 

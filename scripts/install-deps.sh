@@ -10,6 +10,7 @@ set -euo pipefail
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  libqt6printsupport6  # printing; qt6-base-dev holds its headers
   libsqlite3-dev libcsv-dev libboost-dev
   qt6-charts-dev libqt6opengl6-dev  # Qt Charts; its CMake files ask for Qt OpenGL's
   fonts-dejavu-core

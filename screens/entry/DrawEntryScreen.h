@@ -18,6 +18,7 @@ public:
     void InternalCommand(int command) override;
     void LeftButtonDown(int x, int y) override;
     void RightButtonDown(int x, int y) override;
+    bool TakesRightClick() const override { return true; }  // it picks the bonus
     bool HandleOwnId(int id) override;
     // With an entry that differs from the saved draw, asks whether to save it.
     LeaveOutcome ConfirmLeave() override;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPrinter>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -69,12 +70,40 @@ public:
         texts.erase(texts.begin());
         return answer;
     }
+    // Answers with the next scripted file; an unscripted one fails the test.
+    std::optional<std::string> AskSaveFile(QWidget*, const std::string& title, const std::string& suggested,
+                                           const std::string& filter) override {
+        questions.push_back(title + ": " + suggested + " [" + filter + "]");
+        if (saveFiles.empty()) {
+            ADD_FAILURE() << "unexpected question: " << title;
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = saveFiles.front();
+        saveFiles.erase(saveFiles.begin());
+        return answer;
+    }
+    // Prints to the next scripted PDF file; an unscripted question fails the test.
+    bool AskPrinter(QWidget*, QPrinter& printer) override {
+        questions.push_back("print");
+        if (printFiles.empty()) {
+            ADD_FAILURE() << "unexpected question: print";
+            return false;
+        }
+        const std::optional<std::string> file = printFiles.front();
+        printFiles.erase(printFiles.begin());
+        if (!file) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(*file));
+        return true;
+    }
     std::vector<std::string> shown;
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::vector<SaveChoice> answers;
     std::vector<bool> confirmations;
     std::vector<std::optional<std::string>> texts;  // nullopt: the user cancels
+    std::vector<std::optional<std::string>> saveFiles;   // nullopt: the user cancels
+    std::vector<std::optional<std::string>> printFiles;  // the PDF printed to; nullopt: cancelled
 };
 
 // Removes the saved history of the test data folder, journal included.

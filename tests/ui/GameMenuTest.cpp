@@ -104,7 +104,7 @@ TEST_F(GameMenu, StandsBetweenAboutAndPlayerWithTheThreeGamesAsChoices) {
         titles.push_back(a->text().toStdString());
         if (a->text() == QStringLiteral("&Game")) games = a->menu();
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"About", "&Game", "&Player", "Help"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"About", "&Game", "&Player", "&File", "Help"}));
     ASSERT_NE(games, nullptr);
     std::vector<std::string> items;
     for (QAction* a : games->actions()) {

@@ -175,9 +175,9 @@ TEST(Mnemonics, EachMenuOfTheMainMenusBarMarksLettersOfItsOwn) {
         ++ours;
         for (const QString& item : items) EXPECT_FALSE(Letter(item).isEmpty()) << item.toStdString();
     }
-    EXPECT_EQ(titles, (QStringList{"About", "&Game", "&Player", "Help"}));
+    EXPECT_EQ(titles, (QStringList{"About", "&Game", "&Player", "&File", "Help"}));
     EXPECT_EQ(SharedLetters(titles), QStringList{});
-    EXPECT_EQ(ours, 2);
+    EXPECT_EQ(ours, 3);
 }
 
 TEST(Mnemonics, AltGOpensTheGameMenuAndAltPThePlayerMenu) {
