@@ -202,8 +202,14 @@ TEST_F(PlayerTable, ARightClickOffersTheSameThree) {
     h.Menu(Menu::MyTickets);
     h.Menu(Menu::Wheels);
     std::vector<QTableView*> tables{window->Chance().Table(), window->Odds().Table()};
-    for (QWidget* w : std::initializer_list<QWidget*>{h.app->Frame().findChild<TicketsWindow*>(),
-                                                      h.app->Frame().findChild<WheelsWindow*>()}) {
+    // The windows declare no meta-object of their own, so findChild would
+    // take either for the other: each is told by its C++ type.
+    const auto open = [&](auto* typed) -> QWidget* {
+        for (QWidget* child : h.app->Frame().findChildren<QWidget*>())
+            if (dynamic_cast<decltype(typed)>(child)) return child;
+        return nullptr;
+    };
+    for (QWidget* w : {open(static_cast<TicketsWindow*>(nullptr)), open(static_cast<WheelsWindow*>(nullptr))}) {
         ASSERT_NE(w, nullptr);
         const QList<QTableView*> own = w->findChildren<QTableView*>();
         ASSERT_FALSE(own.isEmpty());
