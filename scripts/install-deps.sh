@@ -15,6 +15,8 @@ run_packages=(
   qt6-charts-dev libqt6opengl6-dev  # Qt Charts; its CMake files ask for Qt OpenGL's
   fonts-dejavu-core
   help2man  # the man pages, made from --help at build time
+  qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own French texts
+  libzip-dev  # the official results archives
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
