@@ -1,8 +1,17 @@
 # Reads "Frequency Analyses" as a screen reader does, over AT-SPI on a
 # private accessibility bus: one child per number whose name carries the
 # count `report frequency` gives, the period, then the three buttons.
+# The accessibility bus listens in $XDG_RUNTIME_DIR/at-spi, or in
+# ~/.cache/at-spi when that is unset, where the launcher of an earlier run,
+# ending, may remove the socket this run's launcher just made: each run
+# gets a folder of its own.
 if [ -z "${MORVANE_OWN_SESSION:-}" ]; then
-  MORVANE_OWN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+  bus_dir=$(mktemp -d)
+  chmod 700 "$bus_dir"
+  status=0
+  XDG_RUNTIME_DIR=$bus_dir MORVANE_OWN_SESSION=1 dbus-run-session -- bash "$0" "$@" || status=$?
+  rm -rf "$bus_dir"
+  exit "$status"
 fi
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -14,6 +23,13 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$ADDR" ] || fail "no accessibility bus"
+# The address comes back before the bus listens on it: wait until it answers,
+# so that the program finds it when it starts.
+for _ in $(seq 50); do
+  gdbus call --address "$ADDR" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.ListNames >/dev/null 2>&1 && break
+  sleep 0.1
+done
 
 start_app Morvane
 click 124 277               # "Frequency Analyses"
@@ -25,13 +41,17 @@ role_of() { a11y "$1" --method org.a11y.atspi.Accessible.GetRoleName | sed -n "s
 children_of() { a11y "$1" --method org.a11y.atspi.Accessible.GetChildren | grep -o "'/org/a11y/atspi/accessible/[^']*'" | tr -d "'"; }
 
 # The program's root on the bus, then the screen: the filler named after it.
-APP=
-for n in $(gdbus call --address "$ADDR" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+on_bus() {
+  for n in $(gdbus call --address "$ADDR" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
              --method org.freedesktop.DBus.ListNames | grep -o "':1\.[0-9]*'" | tr -d "'"); do
-  APP=$n
-  [ "$(name_of /org/a11y/atspi/accessible/root 2>/dev/null)" = Morvane ] && break
+    APP=$n
+    [ "$(name_of /org/a11y/atspi/accessible/root 2>/dev/null)" = Morvane ] && return 0
+  done
   APP=
-done
+  return 1
+}
+APP=
+for _ in $(seq 50); do on_bus && break; sleep 0.1; done
 [ -n "$APP" ] || fail "the program is not on the accessibility bus"
 find_screen() {
   local k
@@ -42,7 +62,14 @@ find_screen() {
   done
   return 1
 }
-SCREEN=$(find_screen /org/a11y/atspi/accessible/root) || fail "no Frequency Analyzer screen in the tree"
+# The bridge registers a new window's objects a moment after it is shown:
+# look again for a few seconds before giving up.
+SCREEN=
+for _ in $(seq 50); do
+  SCREEN=$(find_screen /org/a11y/atspi/accessible/root) && break
+  sleep 0.1
+done
+[ -n "$SCREEN" ] || fail "no Frequency Analyzer screen in the tree"
 
 read_tree() { local k; for k in $(children_of "$SCREEN"); do echo "$(role_of "$k")|$(name_of "$k")"; done; }
 read_tree >"$WORK/read.txt"
