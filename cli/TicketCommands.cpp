@@ -26,7 +26,9 @@ namespace morvane {
 namespace {
 
 const QCommandLineOption kJson(QStringLiteral("json"), QStringLiteral("Writes JSON."));
-const QCommandLineOption kGame(QStringLiteral("game"), QStringLiteral("The game; Lotto Super 7 when not given."),
+const QCommandLineOption kGame(QStringLiteral("game"),
+                               QStringLiteral("The game: %1, or its title; Lotto Super 7 when not given.")
+                                   .arg(QString::fromStdString(GameNames())),
                                QStringLiteral("NAME"));
 
 // What every action has: its name, the parsed options and the saved file.
@@ -143,8 +145,8 @@ int RunAdd(const QStringList& arguments) {
     const QCommandLineOption note(QStringLiteral("note"), QStringLiteral("A note kept with it."), QStringLiteral("TEXT"));
     parser.addOptions({name, from, to, note});
     parser.addPositionalArgument(QStringLiteral("numbers"),
-                                 QStringLiteral("The ticket's numbers; a ticket of several lines, such as a Lotto Max play of\n"
-                                                "three, gives each line's numbers, a lone / between two lines."),
+                                 QStringLiteral("The ticket's numbers; a ticket of several lines, such as a Lotto Max "
+                                                "play of three, gives each line's numbers, a lone / between two lines."),
                                  QStringLiteral("N1 .. Nk [/ N1 .. Nk ...]"));
     Action a;
     constexpr auto kMostWords = static_cast<qsizetype>((kMostDrawn + 1) * kMostTicketLines);
@@ -231,7 +233,8 @@ int RunImportTickets(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Saves the tickets of FILE, a CSV file of lines name,from,to,n1,...,nk under that header:\n"
-        "all of them or, when one is wrong, none. A ticket saved already as it is counts as unchanged."));
+        "all of them or, when one is wrong, none. A ticket saved already as it is counts as unchanged.\n"
+        "The rows of a ticket of several lines follow each other under its name and dates."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A tickets file (CSV)."));
     Action a;
     if (const std::optional<int> done = Start(parser, arguments, 1, 1, a)) return *done;
@@ -261,7 +264,8 @@ int RunImportTickets(const QStringList& arguments) {
 int RunExportTickets(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes the saved tickets as CSV (name,from,to,n1,...), which tickets import reads back.\n"
+        QStringLiteral("Writes the saved tickets as CSV (name,from,to,n1,...), one row a line, which tickets import\n"
+                       "reads back.\n"
                        "A FILE that exists is replaced only once the new one is wholly written."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Where to write; '-' or none for standard output."),
                                  QStringLiteral("[FILE|-]"));

@@ -3,6 +3,7 @@
 // of a file from before the tickets, and the same exact-schema checks.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,65 @@ TEST(GameTicketStore, BadTicketsAreRefusedAndNothingIsWritten) {
     }
     // The good ones beside them are saved.
     for (const GameId id : kNewGames) EXPECT_EQ(TicketProblem(Of(id), Good(id)), "");
+}
+
+// A ticket of several lines, its numbers those of its lines.
+SavedTicket Play(GameId id, std::vector<std::vector<int>> lines, std::string from) {
+    std::set<int> all;
+    for (const auto& line : lines) all.insert(line.begin(), line.end());
+    SavedTicket t = Ticket(id, "Play", {all.begin(), all.end()}, std::move(from));
+    t.lines = std::move(lines);
+    return t;
+}
+
+TEST(GameTicketStore, EveryLineOfATicketFollowsTheRulesOfItsSpan) {
+    const std::vector<int> a{3, 4, 24, 26, 28, 32, 33}, b{1, 9, 12, 20, 38, 41, 49}, c{5, 6, 15, 17, 29, 44, 50};
+    struct Case {
+        const char* what;
+        SavedTicket ticket;
+        const char* problem;
+    };
+    const std::vector<Case> cases{
+        {"three lines of Lotto Max", Play(GameId::Max, {a, b, c}, "2025-11-04"), ""},
+        {"a 50 before 2019-05-14", Play(GameId::Max, {a, b, c}, "2019-05-10"),
+         "the line 5 6 15 17 29 44 50: 50 is outside 1..49, the numbers of Lotto Max on 2019-05-10"},
+        {"a line of six", Play(GameId::Max, {a, {1, 9, 12, 20, 38, 41}}, "2025-11-04"),
+         "the line 1 9 12 20 38 41: a ticket of Lotto Max has 7 numbers, not 6"},
+        {"a line twice", Play(GameId::Max, {a, b, a}, "2025-11-04"), "line 3 has the same numbers as line 1"},
+        {"two lines of 6/49", Play(GameId::Lotto649, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 49}}, "2025-11-05"), ""},
+        {"a line of seven on 6/49", Play(GameId::Lotto649, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12, 13}}, "2025-11-05"),
+         "the line 7 8 9 10 11 12 13: a ticket of Lotto 6/49 has 6 numbers, not 7"},
+        {"a number of no line", [&] {
+             SavedTicket t = Play(GameId::Max, {a, b}, "2025-11-04");
+             t.lines[1].back() = 50;
+             return t;
+         }(),
+         "the line 1 9 12 20 38 41 50 has 50, which is not among the ticket's numbers"},
+    };
+    for (const Case& k : cases) {
+        const GameId id = k.ticket.game == "Lotto Max" ? GameId::Max : GameId::Lotto649;
+        EXPECT_EQ(TicketProblem(Of(id), k.ticket), k.problem) << k.what;
+    }
+    // Saved and read back as one ticket of its lines.
+    TempDir dir;
+    const std::string path = dir.File("history-max.sqlite");
+    ASSERT_EQ(AddTicket(path, Of(GameId::Max), cases[0].ticket).status, TicketSave::Status::Saved);
+    EXPECT_EQ(Saved(path, GameId::Max), std::vector<SavedTicket>{cases[0].ticket});
+}
+
+TEST(GameTicketStore, ALineOfAnotherCountNamesTheGameItFits) {
+    struct Case {
+        GameId game;
+        std::size_t count;
+        const char* hint;
+    } cases[] = {
+        {GameId::Max, 6, "six numbers: for Lotto 6/49 add --game 649"},
+        {GameId::Super7, 6, "six numbers: for Lotto 6/49 add --game 649"},
+        {GameId::Lotto649, 7, "seven numbers: for Lotto Max add --game max"},  // a game still drawn first
+        {GameId::Max, 8, ""},
+        {GameId::Lotto649, 5, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CountHint(Of(c.game), c.count), c.hint) << GameOf(c.game).name << " " << c.count;
 }
 
 // A file as the version before the tickets wrote it: its draws, no tickets table, version 1.
