@@ -254,6 +254,25 @@ TEST(GameTicketStore, AVersion1FileGainsTheTicketsTableAndKeepsItsDraws) {
     }
 }
 
+// Lotto Super 7's file of today, version 3, holding a ticket and a wheel:
+// read as it is, not a byte changed, and still written at version 3.
+TEST(GameTicketStore, AVersion3LottoSuper7FileOpensAsItIs) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    const SavedTicket family{"Lotto Super 7", "Family", {3, 9, 17, 25, 33, 41, 47}, "1996-01-05", "", ""};
+    SavedTicket wheel{"Lotto Super 7", "Wheel", {1, 2, 3, 4, 5, 6, 7, 8}, "1996-01-05", "", "", {}};
+    wheel.lines = {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 8}, {2, 3, 4, 5, 6, 7, 8}};
+    ASSERT_EQ(AddTicket(path, LottoSuper7Game(), family).status, TicketSave::Status::Saved);
+    ASSERT_EQ(AddTicket(path, LottoSuper7Game(), wheel).status, TicketSave::Status::Saved);
+    ASSERT_EQ(Version(path), "3");
+    const std::string bytes = FileBytes(path);
+    EXPECT_EQ(Saved(path, GameId::Super7), (std::vector<SavedTicket>{family, wheel}));
+    EXPECT_TRUE(FileBytes(path) == bytes) << "reading the file wrote to it";
+    ASSERT_EQ(RemoveTicket(path, LottoSuper7Game(), "Family").status, TicketSave::Status::Saved);
+    EXPECT_EQ(Version(path), "3");
+    EXPECT_EQ(Saved(path, GameId::Super7), std::vector<SavedTicket>{wheel});
+}
+
 TEST(GameTicketStore, TicketTablesNotAsTheProgramWritesThemMakeTheFileUnusable) {
     struct Case {
         const char* what;
