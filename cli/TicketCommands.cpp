@@ -87,7 +87,8 @@ std::string NoSuchTicket(const Action& a, const std::string& name) {
 }
 
 // The lines of a ticket as typed after tickets add, a lone "/" between two,
-// each checked against the rules of the ticket's span; or what is wrong.
+// each checked against the rules of the ticket's span, its numbers in order;
+// or what is wrong. The ticket's own rules (lines that differ) come after.
 Checked<std::vector<std::vector<int>>> ReadTicketLines(const TicketGame& game, const SavedTicket& t,
                                                        const std::vector<std::string>& words) {
     using Lines = Checked<std::vector<std::vector<int>>>;
@@ -113,9 +114,6 @@ Checked<std::vector<std::vector<int>>> ReadTicketLines(const TicketGame& game, c
         }
         std::vector<int> line = *numbers;
         std::sort(line.begin(), line.end());
-        const auto same = std::find(lines.begin(), lines.end(), line);
-        if (same != lines.end())
-            return Lines::Refused(where + "the same numbers as line " + std::to_string(same - lines.begin() + 1));
         lines.push_back(std::move(line));
     }
     return lines;

@@ -44,7 +44,7 @@ done <<'CASES'
 1 2 3 4 5 6 7 / 1 2 3 4 5 6 / 8 9 10 11 12 13 14 --game max --from 2025-11-04|line 2: a ticket of Lotto Max has 7 numbers, not 6; six numbers
 1 2 3 4 5 6 7 / / 8 9 10 11 12 13 14 --game max --from 2025-11-04|line 2: no numbers; a lone / stands between two lines
 1 2 3 4 5 6 7 / --game max --from 2025-11-04|line 2: no numbers
-1 2 3 4 5 6 7 / 7 6 5 4 3 2 1 --game max --from 2025-11-04|line 2: the same numbers as line 1
+1 2 3 4 5 6 7 / 8 9 10 11 12 13 14 / 7 6 5 4 3 2 1 --game max --from 2025-11-04|line 3 has the same numbers as line 1
 1 2 3 4 5 6 / 1 2 3 4 5 50 --game 649 --from 2025-11-05|line 2: 50 is outside 1..49
 CASES
 [ ! -e "$DATA" ] || fail "a refused ticket made a history file: $(ls "$DATA")"
