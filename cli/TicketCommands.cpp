@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/StartUp.h"
@@ -25,7 +26,9 @@ namespace morvane {
 namespace {
 
 const QCommandLineOption kJson(QStringLiteral("json"), QStringLiteral("Writes JSON."));
-const QCommandLineOption kGame(QStringLiteral("game"), QStringLiteral("The game; Lotto Super 7 when not given."),
+const QCommandLineOption kGame(QStringLiteral("game"),
+                               QStringLiteral("The game: %1, or its title; Lotto Super 7 when not given.")
+                                   .arg(QString::fromStdString(GameNames())),
                                QStringLiteral("NAME"));
 
 // What every action has: its name, the parsed options and the saved file.
@@ -35,6 +38,10 @@ struct Action {
     bool json = false;
     LoadedHistory file;
 };
+
+// The game whose history file keeps the action's tickets.
+const Game& FileGame(const Action& a) { return GameOf(a.game->id.value_or(GameId::Super7)); }
+std::string FilePath(const Action& a) { return HistoryDatabasePath(FileGame(a)); }
 
 // Parses, reads the game and the saved file. Returns the exit status when
 // the action is done already.
@@ -51,7 +58,7 @@ std::optional<int> Start(QCommandLineParser& parser, const QStringList& argument
         Say(a.command, "there is no game " + Quoted(game) + "; the games are " + TicketGameNames());
         return ExitUsage;
     }
-    std::optional<LoadedHistory> file = ReadSavedFile(a.command);
+    std::optional<LoadedHistory> file = ReadSavedFile(a.command, FileGame(a));
     if (!file) return ExitRefused;
     a.file = std::move(*file);
     return std::nullopt;
@@ -79,6 +86,51 @@ std::string NoSuchTicket(const Action& a, const std::string& name) {
     return "no ticket of " + a.game->name + " is named " + Quoted(name) + "; see morvane tickets list";
 }
 
+// The lines of a ticket as typed after tickets add, a lone "/" between two,
+// each checked against the rules of the ticket's span, its numbers in order;
+// or what is wrong. The ticket's own rules (lines that differ) come after.
+Checked<std::vector<std::vector<int>>> ReadTicketLines(const TicketGame& game, const SavedTicket& t,
+                                                       const std::vector<std::string>& words) {
+    using Lines = Checked<std::vector<std::vector<int>>>;
+    std::vector<std::vector<std::string_view>> typed(1);
+    for (const std::string& w : words) {
+        if (w == "/")
+            typed.emplace_back();
+        else
+            typed.back().push_back(w);
+    }
+    const NumberRule rule = NumberRuleFor(game, t.from, t.to);
+    std::vector<std::vector<int>> lines;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const std::string where = typed.size() > 1 ? "line " + std::to_string(i + 1) + ": " : "";
+        if (typed[i].empty()) return Lines::Refused(where + "no numbers; a lone / stands between two lines");
+        const Checked<std::vector<int>> numbers = ReadNumberWords(typed[i]);
+        if (!numbers) return Lines::Refused(where + numbers.error());
+        if (std::string problem = NumbersProblem(game, rule, *numbers); !problem.empty()) {
+            const std::string hint = rule.problem.empty() && numbers->size() != static_cast<std::size_t>(rule.count)
+                                         ? CountHint(game, numbers->size())
+                                         : "";
+            return Lines::Refused(where + problem + (hint.empty() ? "" : "; " + hint));
+        }
+        std::vector<int> line = *numbers;
+        std::sort(line.begin(), line.end());
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// One line is the ticket's numbers; several are its lines, and its numbers those of them all.
+void SetLines(SavedTicket& t, const std::vector<std::vector<int>>& lines) {
+    if (lines.size() == 1) {
+        t.numbers = lines.front();
+        return;
+    }
+    t.lines = lines;
+    std::set<int> all;
+    for (const std::vector<int>& line : lines) all.insert(line.begin(), line.end());
+    t.numbers.assign(all.begin(), all.end());
+}
+
 int RunAdd(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -90,10 +142,13 @@ int RunAdd(const QStringList& arguments) {
     const QCommandLineOption to = DateOption("to", "The last date it plays; none when not given.");
     const QCommandLineOption note(QStringLiteral("note"), QStringLiteral("A note kept with it."), QStringLiteral("TEXT"));
     parser.addOptions({name, from, to, note});
-    parser.addPositionalArgument(QStringLiteral("numbers"), QStringLiteral("The ticket's numbers."),
-                                 QStringLiteral("N1 .. Nk"));
+    parser.addPositionalArgument(QStringLiteral("numbers"),
+                                 QStringLiteral("The ticket's numbers; a ticket of several lines, such as a Lotto Max "
+                                                "play of three, gives each line's numbers, a lone / between two lines."),
+                                 QStringLiteral("N1 .. Nk [/ N1 .. Nk ...]"));
     Action a;
-    if (const std::optional<int> done = Start(parser, arguments, 1, kMostNumbers + 1, a)) return *done;
+    constexpr auto kMostWords = static_cast<qsizetype>((kMostDrawn + 1) * kMostTicketLines);
+    if (const std::optional<int> done = Start(parser, arguments, 1, kMostWords, a)) return *done;
     const std::vector<SavedTicket> tickets = Tickets(a);
     SavedTicket t{a.game->name,
                   parser.isSet(name) ? parser.value(name).toStdString() : FreeTicketName(tickets),
@@ -103,17 +158,12 @@ int RunAdd(const QStringList& arguments) {
                   parser.value(note).toStdString()};
     std::vector<std::string> words;
     for (const QString& w : parser.positionalArguments()) words.push_back(w.toStdString());
-    const std::vector<std::string_view> views(words.begin(), words.end());
-    const Checked<std::vector<int>> numbers = ReadNumberWords(views);
-    if (!numbers) return Refuse(a, numbers.error());
-    std::string problem;
-    if (problem = NumbersProblem(*a.game, NumberRuleFor(*a.game, t.from, t.to), *numbers); !problem.empty())
-        return Refuse(a, problem);
-    t.numbers = *numbers;
-    std::sort(t.numbers.begin(), t.numbers.end());
-    if (problem = TicketProblem(*a.game, t); !problem.empty()) return Refuse(a, problem);
+    const Checked<std::vector<std::vector<int>>> lines = ReadTicketLines(*a.game, t, words);
+    if (!lines) return Refuse(a, lines.error());
+    SetLines(t, *lines);
+    if (const std::string problem = TicketProblem(*a.game, t); !problem.empty()) return Refuse(a, problem);
     if (Find(tickets, t.name)) return Refuse(a, "a ticket named " + Quoted(t.name) + " is saved already for " + a.game->name);
-    if (const std::optional<int> refused = Refusal(a, AddTicket(HistoryDatabasePath(), *a.game, t))) return *refused;
+    if (const std::optional<int> refused = Refusal(a, AddTicket(FilePath(a), *a.game, t))) return *refused;
     return PrintAll(a.command, a.json ? TicketDocument("saved", t) : "saved ticket " + TicketLine(t) + "\n");
 }
 
@@ -137,7 +187,7 @@ int RunRemove(const QStringList& arguments) {
     const SavedTicket* t = Find(tickets, name);
     if (!t) return Refuse(a, NoSuchTicket(a, name), "nothing was removed");
     if (const std::optional<int> refused =
-            Refusal(a, RemoveTicket(HistoryDatabasePath(), *a.game, name), "nothing was removed"))
+            Refusal(a, RemoveTicket(FilePath(a), *a.game, name), "nothing was removed"))
         return *refused;
     return PrintAll(a.command, a.json ? TicketDocument("removed", *t) : "removed ticket " + TicketLine(*t) + "\n");
 }
@@ -181,7 +231,8 @@ int RunImportTickets(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Saves the tickets of FILE, a CSV file of lines name,from,to,n1,...,nk under that header:\n"
-        "all of them or, when one is wrong, none. A ticket saved already as it is counts as unchanged."));
+        "all of them or, when one is wrong, none. A ticket saved already as it is counts as unchanged.\n"
+        "The rows of a ticket of several lines follow each other under its name and dates."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A tickets file (CSV)."));
     Action a;
     if (const std::optional<int> done = Start(parser, arguments, 1, 1, a)) return *done;
@@ -195,7 +246,7 @@ int RunImportTickets(const QStringList& arguments) {
         Say(a.command, "nothing was imported");
         return ExitRefused;
     }
-    const TicketSave saved = ImportTickets(HistoryDatabasePath(), *a.game, parsed.tickets);
+    const TicketSave saved = ImportTickets(FilePath(a), *a.game, parsed.tickets);
     if (saved.status == TicketSave::Status::Refused && saved.ticket >= 0)
         return Refuse(a, file + ": line " + std::to_string(parsed.lines[saved.ticket]) + ": " + saved.problem,
                       "nothing was imported");
@@ -211,7 +262,8 @@ int RunImportTickets(const QStringList& arguments) {
 int RunExportTickets(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes the saved tickets as CSV (name,from,to,n1,...), which tickets import reads back.\n"
+        QStringLiteral("Writes the saved tickets as CSV (name,from,to,n1,...), one row a line, which tickets import\n"
+                       "reads back.\n"
                        "A FILE that exists is replaced only once the new one is wholly written."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Where to write; '-' or none for standard output."),
                                  QStringLiteral("[FILE|-]"));
@@ -239,7 +291,7 @@ struct TicketAction {
 };
 
 constexpr std::array kActions{
-    TicketAction{"add", "save a ticket: N1 .. Nk [--name] [--from] [--to] [--note]", RunAdd},
+    TicketAction{"add", "save a ticket: N1 .. Nk [/ N1 .. Nk ...] [--name] [--from] [--to] [--note]", RunAdd},
     TicketAction{"list", "list the saved tickets", RunList},
     TicketAction{"remove", "remove the ticket NAME", RunRemove},
     TicketAction{"check", "check the saved tickets, or NAME, against their draws [--from] [--to]", RunCheckSaved},

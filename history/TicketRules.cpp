@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <map>
 
 #include "history/DrawCalendar.h"
 #include "history/Game.h"
@@ -119,6 +120,16 @@ std::string NumbersProblem(const TicketGame& game, const NumberRule& rule, std::
     return {};
 }
 
+std::string CountHint(const TicketGame& game, std::size_t count) {
+    const Game* fits = nullptr;
+    for (const Game& row : Games()) {
+        if (game.id == row.id || static_cast<std::size_t>(row.drawn) != count) continue;
+        if (fits == nullptr || (fits->lastDraw && !row.lastDraw)) fits = &row;
+    }
+    if (fits == nullptr) return {};
+    return std::string(CountWord(fits->drawn)) + " numbers: for " + fits->title + " add --game " + fits->name;
+}
+
 Checked<std::vector<int>> ReadNumberWords(std::span<const std::string_view> words) {
     std::vector<int> numbers;
     for (const std::string_view w : words) {
@@ -191,6 +202,10 @@ std::string FormProblem(const TicketGame& game, const SavedTicket& t) {
         return TicketFormProblem(t);
     }
     if (!rule.problem.empty()) return rule.problem;
+    std::map<std::vector<int>, std::size_t> seen;
+    for (std::size_t i = 0; i < t.lines.size(); ++i)
+        if (const auto [at, fresh] = seen.emplace(t.lines[i], i); !fresh)
+            return "line " + std::to_string(i + 1) + " has the same numbers as line " + std::to_string(at->second + 1);
     if (t.numbers.size() <= static_cast<std::size_t>(rule.count))
         return "a wheel of " + game.name + " has more than " + std::to_string(rule.count) + " numbers, not " +
                std::to_string(t.numbers.size());
