@@ -16,6 +16,9 @@
 #include "framework/ScreenWindow.h"
 #include "framework/SelectionsFit.h"
 #include "history/HistoryDatabase.h"
+#include "history/TicketRules.h"
+#include "history/TicketStore.h"
+#include "report/TicketWins.h"
 #include "screens/entry/TicketWinsNotice.h"
 
 namespace morvane {
@@ -56,17 +59,37 @@ ImportTarget TargetOf(const SharedState& s, const Game& game) {
     return target;
 }
 
-bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file) {
+// How an import goes: asked first (a drop, the File menu) or told after (a
+// file handed over), and to whom the outcome is answered.
+struct ImportWay {
+    bool ask = true;
+    const ImportAnswer* answer = nullptr;
+};
+
+// Tells `text` to the command that handed the file over, if one did, and then
+// in a message.
+void Tell(ScreenHost& host, ScreenWindow& window, const ImportWay& way, bool imported, const std::string& text) {
+    if (way.answer && *way.answer) (*way.answer)(imported, text);
+    host.dialogs.Message(&window, kTitle, text);
+}
+
+// Reads the results file: the problem that keeps it from being read, or empty.
+std::string ReadResults(const std::string& file, ParsedResults& parsed) {
+    std::string text;
+    if (std::string problem = ReadInputFile(file, text); !problem.empty()) return problem;
+    parsed = ParseResults(text);
+    return {};
+}
+
+bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file, const ImportWay& way) {
     SharedState& s = host.state;
     const std::string name = std::filesystem::path(file).filename().string();
-    std::string text;
-    if (const std::string problem = ReadInputFile(file, text); !problem.empty()) {
-        host.dialogs.Message(&window, kTitle, "Nothing was imported: " + problem + ".");
+    ParsedResults parsed;
+    if (const std::string problem = ReadResults(file, parsed); !problem.empty()) {
+        Tell(host, window, way, false, "Nothing was imported: " + problem + ".");
         return false;
     }
     // The file's PRODUCT names the game whose history it goes into.
-    const ParsedResults parsed = ParseResults(text);
-    text = std::string();
     const ImportTarget target = TargetOf(s, parsed.game ? *parsed.game : GameOf(s.history.gameId));
     const ImportPlan plan = PlanImport(target.history, parsed);
     if (!plan.problems.empty()) {
@@ -74,61 +97,96 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
             "Nothing was imported from " + name + ":\n\n" + FormatProblems(name, plan.problems);
         if (parsed.products.size() > 1)
             message += "\nImport one of them with: morvane import --product NAME " + file;
-        host.dialogs.Message(&window, kTitle, message);
+        Tell(host, window, way, false, message);
         return false;
     }
     if (!target.refusal.empty()) {
-        host.dialogs.Message(&window, kTitle, target.refusal);
+        Tell(host, window, way, false, target.refusal);
         return false;
     }
-    const std::string question =
-        "Import the draw results of " + name + "?\n\n" + FormatImportSummary(plan.summary);
-    if (!host.dialogs.Confirm(&window, kTitle, question, "Import")) return false;
+    const std::string summary = FormatImportSummary(plan.summary);
+    if (way.ask &&
+        !host.dialogs.Confirm(&window, kTitle, "Import the draw results of " + name + "?\n\n" + summary, "Import"))
+        return false;
 
     const SaveResult result = ReplaceHistoryInDatabase(target.path, target.history, plan.history);
     switch (result.status) {
-    case SaveResult::Status::Saved:
+    case SaveResult::Status::Saved: {
+        const std::string choose = target.shown ? std::string()
+                                                : "\nChoose " + std::string(target.game->title) +
+                                                      " in the Game menu to see them.";
+        if (!way.ask) {
+            // The summary `morvane import` prints, the saved tickets' wins included.
+            const LoadedHistory saved = ReadHistoryDatabase(target.path, target.game->id);
+            const TicketGame* tickets = TicketGameFor(target.game->id);
+            const std::string told =
+                summary + (tickets ? WinLines(WinsOnDraws(plan.history, TicketsOfGame(saved.tickets, tickets->name),
+                                                          NewDraws(target.history, plan.history)))
+                                   : std::string());
+            if (way.answer && *way.answer) (*way.answer)(true, told);
+            if (target.shown) {
+                const DrawHistory before = std::exchange(s.history, plan.history);
+                FitSelectionsToGame(s, before.game);
+            }
+            host.dialogs.Message(&window, kTitle,
+                                 "The draw results of " + name + " have been imported.\n\n" + told + choose);
+            return target.shown;
+        }
         if (!target.shown) {
             host.dialogs.Message(&window, kTitle,
-                                 "The draws of " + std::string(target.game->title) + " have been imported. Choose " +
-                                     target.game->title + " in the Game menu to see them.");
+                                 "The draws of " + std::string(target.game->title) + " have been imported. " +
+                                     choose.substr(1));
             return false;
         }
-        {
-            const DrawHistory before = std::exchange(s.history, plan.history);
-            FitSelectionsToGame(s, before.game);
-            TellTicketWins(host.dialogs, &window, s.HistoryFile, before, s.history);
-        }
+        const DrawHistory before = std::exchange(s.history, plan.history);
+        FitSelectionsToGame(s, before.game);
+        TellTicketWins(host.dialogs, &window, s.HistoryFile, before, s.history);
         return true;
+    }
     case SaveResult::Status::ChangedElsewhere:
-        host.dialogs.Message(&window, kTitle,
-                             "Nothing was imported: the saved history was changed outside this "
-                             "window since it was read.\n\n" +
-                                 (target.shown ? ReloadHistory(s) + " " : std::string()) +
-                                 "Drop the file again to import it.");
+        Tell(host, window, way, false,
+             "Nothing was imported: the saved history was changed outside this "
+             "window since it was read.\n\n" +
+                 (target.shown ? ReloadHistory(s) + " " : std::string()) + "Import the file again.");
         return target.shown;
     case SaveResult::Status::Failed: break;
     }
-    host.dialogs.Message(
-        &window, kTitle,
-        "The draws could not be imported: " + result.problem + ".\n\nNothing has changed.");
+    Tell(host, window, way, false, "The draws could not be imported: " + result.problem + ".\n\nNothing has changed.");
+    return false;
+}
+
+// Runs the import; nothing may escape into Qt's event loop, which would end the program.
+bool GuardedImport(ScreenHost& host, ScreenWindow& window, const std::string& file, const ImportWay& way) {
+    std::string problem;
+    try {
+        return ImportFile(host, window, file, way);
+    } catch (const std::bad_alloc&) {
+        problem = "there is not enough memory";
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    Tell(host, window, way, false, "The import failed: " + problem + ".");
     return false;
 }
 
 }  // namespace
 
 bool ImportDroppedFile(ScreenHost& host, ScreenWindow& window, const std::string& file) {
-    // Nothing may escape into Qt's event loop, which would end the program.
-    std::string problem;
+    return GuardedImport(host, window, file, ImportWay{});
+}
+
+bool ImportHandedFile(ScreenHost& host, ScreenWindow& window, const std::string& file, const ImportAnswer& answer) {
+    return GuardedImport(host, window, file, ImportWay{.ask = false, .answer = &answer});
+}
+
+std::optional<GameId> ResultsFileGame(const std::string& file) {
     try {
-        return ImportFile(host, window, file);
-    } catch (const std::bad_alloc&) {
-        problem = "there is not enough memory";
-    } catch (const std::exception& e) {
-        problem = e.what();
+        ParsedResults parsed;
+        if (!ReadResults(file, parsed).empty() || !parsed.game) return std::nullopt;
+        return parsed.game->id;
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    host.dialogs.Message(&window, kTitle, "The import failed: " + problem + ".");
-    return false;
 }
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -125,7 +126,9 @@ bool RunCommandLine(int argc, char** argv, int& status) {
         status = RunSubcommand(*command, argc, argv);
         return true;
     }
-    if (first[0] != '-') {
+    // A word that names an existing file is a results file to import: morvane FILE.
+    std::error_code ec;
+    if (first[0] != '-' && !std::filesystem::exists(first, ec)) {
         std::fprintf(stderr, "morvane: unknown command '%s'\n\n", first);
         PrintUsage(stderr);
         status = ExitUsage;

@@ -1,13 +1,17 @@
 #include "cli/WindowStart.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/App.h"
+#include "app/DropImport.h"
 #include "app/GameSetting.h"
+#include "app/HandedImport.h"
 #include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
@@ -45,10 +49,29 @@ std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
     return application;
 }
 
+// morvane FILE while the window runs: the window imports it and answers
+// with the summary, printed as `morvane import` prints it.
+int HandToWindow(const std::string& socket, const std::string& file) {
+    const std::optional<HandedAnswer> answer = SendImport(socket, file);
+    if (!answer) {
+        std::fprintf(stderr, "morvane: the running window did not answer; nothing was imported\n");
+        return ExitRefused;
+    }
+    std::fputs(answer->text.c_str(), answer->imported ? stdout : stderr);
+    if (!answer->text.ends_with('\n')) std::fputc('\n', answer->imported ? stdout : stderr);
+    return answer->imported ? ExitOk : ExitRefused;
+}
+
 }  // namespace
 
 int RunWindow(int& argc, char** argv) {
     const WindowArguments arguments = ReadWindowArguments(argc, argv);
+    if (!arguments.file.empty()) {
+        // A results file goes to the window that runs, if one does, which needs no display here.
+        const SingleInstance running(DataFolder());
+        if (running.Result() == SingleInstance::State::Running)
+            return HandToWindow(RaiseSocketPath(DataFolder()), arguments.file);
+    }
     if (HasNoDisplay(arguments)) {
         SayNoDisplay();
         return ExitUsage;
@@ -74,13 +97,22 @@ int RunWindow(int& argc, char** argv) {
         return ExitRefused;
     }
     SharedState state;
-    // --game shows its game for this run alone; without it, the one shown last.
-    const std::string problem = PrepareSharedState(state, arguments.game.value_or(RememberedGame()));
+    // --game shows its game for this run alone; without it, the game of the
+    // results file given, else the one shown last.
+    const std::optional<GameId> fileGame =
+        arguments.file.empty() ? std::nullopt : ResultsFileGame(arguments.file);
+    const std::string problem =
+        PrepareSharedState(state, arguments.game.value_or(fileGame.value_or(RememberedGame())));
     App app(state, dialogs);
-    RaiseListener raise(socket, [&app] { app.Frame().BringToFront(); });
+    RaiseListener raise(
+        socket, [&app] { app.Frame().BringToFront(); },
+        [&app](const std::string& file, const RaiseListener::Answer& answer) { ImportIntoWindow(app, file, answer); });
     app.Frame().PlaceOnScreen();
     app.Frame().show();
     ReportStartUpProblem(app, problem);
+    // Once the window shows, the file given is imported there and its summary shown.
+    if (!arguments.file.empty())
+        QTimer::singleShot(0, &app.Frame(), [&app, file = arguments.file] { ImportIntoWindow(app, file, {}); });
     QApplication::exec();
     return ExitOk;
 }
