@@ -64,6 +64,7 @@ ImportTarget TargetOf(const SharedState& s, const Game& game) {
 struct ImportWay {
     bool ask = true;
     const ImportAnswer* answer = nullptr;
+    const std::function<void()>* shown = nullptr;  // the history shown was replaced
 };
 
 // Tells `text` to the command that handed the file over, if one did, and then
@@ -127,6 +128,7 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
             if (target.shown) {
                 const DrawHistory before = std::exchange(s.history, plan.history);
                 FitSelectionsToGame(s, before.game);
+                if (way.shown && *way.shown) (*way.shown)();
             }
             host.dialogs.Message(&window, kTitle,
                                  "The draw results of " + name + " have been imported.\n\n" + told + choose);
@@ -143,12 +145,14 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
         TellTicketWins(host.dialogs, &window, s.HistoryFile, before, s.history);
         return true;
     }
-    case SaveResult::Status::ChangedElsewhere:
+    case SaveResult::Status::ChangedElsewhere: {
+        const std::string reloaded = target.shown ? ReloadHistory(s) + " " : std::string();
+        if (target.shown && way.shown && *way.shown) (*way.shown)();
         Tell(host, window, way, false,
-             "Nothing was imported: the saved history was changed outside this "
-             "window since it was read.\n\n" +
-                 (target.shown ? ReloadHistory(s) + " " : std::string()) + "Import the file again.");
+             "Nothing was imported: the saved history was changed outside this window since it was read.\n\n" +
+                 reloaded + "Import the file again.");
         return target.shown;
+    }
     case SaveResult::Status::Failed: break;
     }
     Tell(host, window, way, false, "The draws could not be imported: " + result.problem + ".\n\nNothing has changed.");
@@ -175,8 +179,9 @@ bool ImportDroppedFile(ScreenHost& host, ScreenWindow& window, const std::string
     return GuardedImport(host, window, file, ImportWay{});
 }
 
-bool ImportHandedFile(ScreenHost& host, ScreenWindow& window, const std::string& file, const ImportAnswer& answer) {
-    return GuardedImport(host, window, file, ImportWay{.ask = false, .answer = &answer});
+void ImportHandedFile(ScreenHost& host, ScreenWindow& window, const std::string& file, const ImportAnswer& answer,
+                      const std::function<void()>& shown) {
+    GuardedImport(host, window, file, ImportWay{.ask = false, .answer = &answer, .shown = &shown});
 }
 
 std::optional<GameId> ResultsFileGame(const std::string& file) {

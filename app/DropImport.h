@@ -24,9 +24,10 @@ using ImportAnswer = std::function<void(bool imported, const std::string& text)>
 
 // The import of a file the user opened outside the window: nothing is asked,
 // since opening it was the user's choice. `answer`, when given, is called once,
-// before anything is shown; the window then tells the same in a message.
-// Returns true when the history shown was replaced.
-bool ImportHandedFile(ScreenHost& host, ScreenWindow& window, const std::string& file, const ImportAnswer& answer);
+// before anything is shown; `shown`, when the history shown is replaced, so
+// that the window shows it behind the message that then tells the summary.
+void ImportHandedFile(ScreenHost& host, ScreenWindow& window, const std::string& file, const ImportAnswer& answer,
+                      const std::function<void()>& shown);
 
 // The game whose draws the results file holds, by its PRODUCT; nothing when
 // the file cannot be read or names no game.

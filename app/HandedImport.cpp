@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <optional>
 
 #include "app/DropImport.h"
+#include "app/GameCommands.h"
 #include "app/MainMenuWindow.h"
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
@@ -31,7 +33,11 @@ void ImportIntoWindow(ScreenHost& host, const std::string& file, const RaiseList
         return;
     }
     auto& menu = static_cast<MainMenuWindow&>(host.MainMenu());
-    if (ImportHandedFile(host, menu, file, answer)) menu.ShowGame();
+    // The window turns to the file's game, as a start on the file does, so
+    // that its screens show the draws the file brings.
+    if (const std::optional<GameId> game = ResultsFileGame(file); game && *game != host.state.history.gameId)
+        ChooseGame(host, menu, GameMenuItem(*game));
+    ImportHandedFile(host, menu, file, answer, [&menu] { menu.ShowGame(); });
 }
 
 }  // namespace morvane

@@ -11,7 +11,8 @@ namespace morvane {
 class ScreenHost;
 
 // Imports `file` when the window is on its main menu with no dialog open,
-// and shows the summary; `answer` (may be empty) is told the outcome first.
+// having turned to the file's game, and shows the summary; `answer` (may be
+// empty) is told the outcome first.
 void ImportIntoWindow(ScreenHost& host, const std::string& file, const RaiseListener::Answer& answer);
 
 }  // namespace morvane

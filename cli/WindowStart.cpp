@@ -66,6 +66,8 @@ int HandToWindow(const std::string& socket, const std::string& file) {
 
 int RunWindow(int& argc, char** argv) {
     const WindowArguments arguments = ReadWindowArguments(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
     if (!arguments.file.empty()) {
         // A results file goes to the window that runs, if one does, which needs no display here.
         const SingleInstance running(DataFolder());
@@ -76,8 +78,6 @@ int RunWindow(int& argc, char** argv) {
         SayNoDisplay();
         return ExitUsage;
     }
-    QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
     // One copy per data folder; a second start brings the running window forward.
     const std::string dataFolder = DataFolder();
     SingleInstance instance(dataFolder);
