@@ -31,10 +31,12 @@ const Subcommand* Find(const char* name) {
 
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
-                 "Usage: morvane [--help] [--version] [COMMAND [ARGUMENTS]]\n\n"
+                 "Usage: morvane [--help] [--version] [COMMAND [ARGUMENTS] | FILE]\n\n"
                  "Without a command, opens the window, which takes Qt's own options\n"
                  "(-platform, -style, -display and the like) and --game NAME (%s): the game\n"
-                 "shown for this run; without it, the game shown last.\n\nCommands:\n",
+                 "shown for this run; without it, the game shown last. Given a results FILE,\n"
+                 "the window imports it into its game's history: the window that runs, or\n"
+                 "one started on that game.\n\nCommands:\n",
                  GameNames().c_str());
     for (const Subcommand& c : Subcommands()) std::fprintf(to, "  %-10s %s\n", c.name, c.summary);
     std::fprintf(to, "\nEach command takes --help.\n");

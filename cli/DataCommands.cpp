@@ -68,7 +68,8 @@ int RunImport(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Reads draw results from FILE into the saved history of their game: all of them or, when any row\n"
-        "is wrong, none. The PRODUCT of the rows names the game; a file without it holds Lotto Super 7's."));
+        "is wrong, none. The PRODUCT of the rows names the game; a file without it holds Lotto Super 7's.\n"
+        "While the window runs, it imports FILE itself, and its summary is printed."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file (CSV)."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Check the file and print the summary; write nothing."));
