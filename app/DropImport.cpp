@@ -1,5 +1,7 @@
 #include "app/DropImport.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -25,6 +27,8 @@ namespace morvane {
 namespace {
 
 constexpr const char* kTitle = "Morvane";
+
+QString Tr(const char* text) { return QCoreApplication::translate("DropImport", text); }
 
 // The history a file's draws go into: the one shown, when the file holds its
 // game's, else the saved history of the file's game.
@@ -82,6 +86,32 @@ std::string ReadResults(const std::string& file, ParsedResults& parsed) {
     return {};
 }
 
+// After a handed-over import was saved: the command is answered with the
+// summary `morvane import` prints, the saved tickets' wins included; the
+// history shown takes the draws; then the window tells the same.
+bool TellHandedImport(ScreenHost& host, ScreenWindow& window, const ImportWay& way, const std::string& name,
+                      const ImportTarget& target, const ImportPlan& plan) {
+    const LoadedHistory saved = ReadHistoryDatabase(target.path, target.game->id);
+    const TicketGame* tickets = TicketGameFor(target.game->id);
+    std::string told = FormatImportSummary(plan.summary);
+    if (tickets != nullptr)
+        told += WinLines(WinsOnDraws(plan.history, TicketsOfGame(saved.tickets, tickets->name),
+                                     NewDraws(target.history, plan.history)));
+    if (way.answer && *way.answer) (*way.answer)(true, told);
+    QString text = Tr("The draw results of %1 have been imported.").arg(QString::fromStdString(name)) +
+                   QStringLiteral("\n\n") + QString::fromStdString(told);
+    if (target.shown) {
+        const DrawHistory before = std::exchange(host.state.history, plan.history);
+        FitSelectionsToGame(host.state, before.game);
+        if (way.shown && *way.shown) (*way.shown)();
+    } else {
+        text += QStringLiteral("\n") +
+                Tr("Choose %1 in the Game menu to see them.").arg(QString::fromLatin1(target.game->title));
+    }
+    host.dialogs.Message(&window, kTitle, text.toStdString());
+    return target.shown;
+}
+
 bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file, const ImportWay& way) {
     SharedState& s = host.state;
     const std::string name = std::filesystem::path(file).filename().string();
@@ -113,31 +143,11 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
     const SaveResult result = ReplaceHistoryInDatabase(target.path, target.history, plan.history);
     switch (result.status) {
     case SaveResult::Status::Saved: {
-        const std::string choose = target.shown ? std::string()
-                                                : "\nChoose " + std::string(target.game->title) +
-                                                      " in the Game menu to see them.";
-        if (!way.ask) {
-            // The summary `morvane import` prints, the saved tickets' wins included.
-            const LoadedHistory saved = ReadHistoryDatabase(target.path, target.game->id);
-            const TicketGame* tickets = TicketGameFor(target.game->id);
-            const std::string told =
-                summary + (tickets ? WinLines(WinsOnDraws(plan.history, TicketsOfGame(saved.tickets, tickets->name),
-                                                          NewDraws(target.history, plan.history)))
-                                   : std::string());
-            if (way.answer && *way.answer) (*way.answer)(true, told);
-            if (target.shown) {
-                const DrawHistory before = std::exchange(s.history, plan.history);
-                FitSelectionsToGame(s, before.game);
-                if (way.shown && *way.shown) (*way.shown)();
-            }
-            host.dialogs.Message(&window, kTitle,
-                                 "The draw results of " + name + " have been imported.\n\n" + told + choose);
-            return target.shown;
-        }
+        if (!way.ask) return TellHandedImport(host, window, way, name, target, plan);
         if (!target.shown) {
             host.dialogs.Message(&window, kTitle,
-                                 "The draws of " + std::string(target.game->title) + " have been imported. " +
-                                     choose.substr(1));
+                                 "The draws of " + std::string(target.game->title) + " have been imported. Choose " +
+                                     target.game->title + " in the Game menu to see them.");
             return false;
         }
         const DrawHistory before = std::exchange(s.history, plan.history);
@@ -150,7 +160,7 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
         if (target.shown && way.shown && *way.shown) (*way.shown)();
         Tell(host, window, way, false,
              "Nothing was imported: the saved history was changed outside this window since it was read.\n\n" +
-                 reloaded + "Import the file again.");
+                 reloaded + Tr("Import the file again.").toStdString());
         return target.shown;
     }
     case SaveResult::Status::Failed: break;
