@@ -176,8 +176,9 @@ void RaiseListener::Read(QLocalSocket* socket) {
         if (onRaise_) onRaise_();
         return;
     }
-    const std::string path = got.sliced(sizeof kImport - 1, end - (sizeof kImport - 1)).toStdString();
-    if (!got.startsWith(kImport) || !onImport_ || !path.starts_with('/') || path.find('\0') != std::string::npos) {
+    constexpr qsizetype kImportSize = sizeof kImport - 1;
+    const std::string path = got.startsWith(kImport) ? got.sliced(kImportSize, end - kImportSize).toStdString() : "";
+    if (!onImport_ || !path.starts_with('/') || path.find('\0') != std::string::npos) {
         socket->abort();
         return;
     }
