@@ -50,7 +50,8 @@ private:
     std::optional<SingleInstance> window_;
 };
 
-// The running window imports the file and answers with the summary.
+}  // namespace
+
 int HandToWindow(const std::string& command, const std::string& file) {
     const std::optional<HandedAnswer> answer = SendImport(RaiseSocketPath(DataFolder()), file);
     if (!answer) {
@@ -61,8 +62,6 @@ int HandToWindow(const std::string& command, const std::string& file) {
     SayEachLine(command, answer->text);
     return ExitRefused;
 }
-
-}  // namespace
 
 int RunImport(const QStringList& arguments) {
     QCommandLineParser parser;

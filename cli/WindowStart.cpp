@@ -16,6 +16,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "cli/CommandLine.h"
+#include "cli/DataCommands.h"
 #include "cli/WindowOptions.h"
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
@@ -49,19 +50,6 @@ std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
     return application;
 }
 
-// morvane FILE while the window runs: the window imports it and answers
-// with the summary, printed as `morvane import` prints it.
-int HandToWindow(const std::string& socket, const std::string& file) {
-    const std::optional<HandedAnswer> answer = SendImport(socket, file);
-    if (!answer) {
-        std::fprintf(stderr, "morvane: the running window did not answer; nothing was imported\n");
-        return ExitRefused;
-    }
-    std::fputs(answer->text.c_str(), answer->imported ? stdout : stderr);
-    if (!answer->text.ends_with('\n')) std::fputc('\n', answer->imported ? stdout : stderr);
-    return answer->imported ? ExitOk : ExitRefused;
-}
-
 }  // namespace
 
 int RunWindow(int& argc, char** argv) {
@@ -72,7 +60,7 @@ int RunWindow(int& argc, char** argv) {
         // A results file goes to the window that runs, if one does, which needs no display here.
         const SingleInstance running(DataFolder());
         if (running.Result() == SingleInstance::State::Running)
-            return HandToWindow(RaiseSocketPath(DataFolder()), arguments.file);
+            return HandToWindow("morvane", arguments.file);
     }
     if (HasNoDisplay(arguments)) {
         SayNoDisplay();

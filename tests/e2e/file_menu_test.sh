@@ -124,6 +124,18 @@ wait_window Morvane >/dev/null
 expect_title "Morvane - Lotto Max"
 xdotool key Return
 gone Morvane
+# A file the window refuses: its message after the program's name, exit 1, nothing written.
+sed '$ s/"2026-/"2026x/' "$WORK/max-newer.csv" >"$WORK/bad.csv"
+cp "$XDG_DATA_HOME/Morvane/history-max.sqlite" "$WORK/before.sqlite"
+status=0
+timeout 60 "$MORVANE" "$WORK/bad.csv" >"$WORK/out" 2>"$WORK/err" || status=$?
+[ "$status" = 1 ] || fail "morvane FILE of a bad file exited with $status"
+grep -q "^morvane: Nothing was imported from bad.csv:" "$WORK/err" || fail "morvane FILE of a bad file said: $(cat "$WORK/err")"
+[ ! -s "$WORK/out" ] || fail "a refused file printed: $(cat "$WORK/out")"
+wait_window Morvane >/dev/null
+xdotool key Return
+gone Morvane
+cmp -s "$XDG_DATA_HOME/Morvane/history-max.sqlite" "$WORK/before.sqlite" || fail "a refused file changed the history"
 click 319 295               # "Exit Program"
 wait_exit || fail "the program ended with $?"
 
