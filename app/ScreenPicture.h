@@ -29,4 +29,7 @@ bool PrintPicture(QPrinter& printer, const QImage& picture);
 // keep their places.
 void AddPictureCommands(ScreenWindow& screen, DialogHost& dialogs);
 
+// The object name of the main menu's File menu, by which other items find it.
+inline constexpr const char* kFileMenuName = "FileMenu";
+
 }  // namespace morvane

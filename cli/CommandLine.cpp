@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -30,10 +31,12 @@ const Subcommand* Find(const char* name) {
 
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
-                 "Usage: morvane [--help] [--version] [COMMAND [ARGUMENTS]]\n\n"
+                 "Usage: morvane [--help] [--version] [COMMAND [ARGUMENTS] | FILE]\n\n"
                  "Without a command, opens the window, which takes Qt's own options\n"
                  "(-platform, -style, -display and the like) and --game NAME (%s): the game\n"
-                 "shown for this run; without it, the game shown last.\n\nCommands:\n",
+                 "shown for this run; without it, the game shown last. Given a results FILE,\n"
+                 "the window imports it into its game's history: the window that runs, or\n"
+                 "one started on that game.\n\nCommands:\n",
                  GameNames().c_str());
     for (const Subcommand& c : Subcommands()) std::fprintf(to, "  %-10s %s\n", c.name, c.summary);
     std::fprintf(to, "\nEach command takes --help.\n");
@@ -125,7 +128,9 @@ bool RunCommandLine(int argc, char** argv, int& status) {
         status = RunSubcommand(*command, argc, argv);
         return true;
     }
-    if (first[0] != '-') {
+    // A word that names an existing file is a results file to import: morvane FILE.
+    std::error_code ec;
+    if (first[0] != '-' && !std::filesystem::exists(first, ec)) {
         std::fprintf(stderr, "morvane: unknown command '%s'\n\n", first);
         PrintUsage(stderr);
         status = ExitUsage;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "cli/CommandLine.h"
@@ -32,15 +33,17 @@ public:
     ImportLocks() : import_(DataFolder(), kImportLock) {
         if (import_.IsFirst()) window_.emplace(DataFolder(), kWindowLock);
     }
-    // What keeps the import from writing, empty when both locks are held.
+    // What keeps the import from writing, empty when both locks are held or
+    // when the window holds its own.
     std::string Problem() const {
         if (import_.Result() == SingleInstance::State::Running)
             return "another import is running; try again when it is done";
         if (!import_.IsFirst()) return import_.Problem();
-        if (window_->Result() == SingleInstance::State::Running)
-            return "Morvane is running; close its window and import again";
+        if (WindowRuns()) return {};
         return window_->Problem();
     }
+    // The window runs: it imports the file itself.
+    bool WindowRuns() const { return window_ && window_->Result() == SingleInstance::State::Running; }
 
 private:
     SingleInstance import_;
@@ -49,11 +52,23 @@ private:
 
 }  // namespace
 
+int HandToWindow(const std::string& command, const std::string& file) {
+    const std::optional<HandedAnswer> answer = SendImport(RaiseSocketPath(DataFolder()), file);
+    if (!answer) {
+        Say(command, "Morvane is running, and its window did not answer; close it and import again; nothing was imported");
+        return ExitRefused;
+    }
+    if (answer->imported) return PrintAll(command, answer->text);
+    SayEachLine(command, answer->text);
+    return ExitRefused;
+}
+
 int RunImport(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Reads draw results from FILE into the saved history of their game: all of them or, when any row\n"
-        "is wrong, none. The PRODUCT of the rows names the game; a file without it holds Lotto Super 7's."));
+        "is wrong, none. The PRODUCT of the rows names the game; a file without it holds Lotto Super 7's.\n"
+        "While the window runs, it imports FILE itself, and its summary is printed."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file (CSV)."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Check the file and print the summary; write nothing."));
@@ -99,6 +114,14 @@ int RunImport(const QStringList& arguments) {
         if (const std::string problem = locks.Problem(); !problem.empty()) {
             Say(command, problem + "; nothing was imported");
             return ExitRefused;
+        }
+        if (locks.WindowRuns()) {
+            if (parser.isSet(product) || parser.isSet(game)) {
+                Say(command, "Morvane is running, and its window imports a file by its PRODUCT alone; close the "
+                             "window to import with --product or --game; nothing was imported");
+                return ExitRefused;
+            }
+            return HandToWindow(command, file);
         }
         const SaveResult result = ReplaceHistoryInDatabase(HistoryDatabasePath(read), current, plan.history);
         if (result.status != SaveResult::Status::Saved) {

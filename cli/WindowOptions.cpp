@@ -97,7 +97,10 @@ WindowArguments ReadWindowArguments(int argc, char** argv) {
             name.remove_prefix(2);
         else if (name.starts_with("-"))
             name.remove_prefix(1);
-        else {
+        else if (i == 1) {
+            result.file = argument;
+            continue;
+        } else {
             result.error = "unexpected argument '" + std::string(argument) + "'";
             return result;
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The arguments the window takes: --game NAME, and the options Qt itself
+// The arguments the window takes: a results file first, --game NAME, and the options Qt itself
 // reads (-platform, -style, -display and the like), with one dash or two.
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@ struct WindowArguments {
     std::string platform;       // the -platform value, or else $QT_QPA_PLATFORM
     bool displayNamed = false;  // -display was given
     std::optional<GameId> game; // the game --game names, for this run
+    std::string file;           // a results file to import, given first: morvane FILE
     std::string error;          // what is wrong with the arguments, empty when nothing is
 };
 

@@ -1,17 +1,22 @@
 #include "cli/WindowStart.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/App.h"
+#include "app/DropImport.h"
 #include "app/GameSetting.h"
+#include "app/HandedImport.h"
 #include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "cli/CommandLine.h"
+#include "cli/DataCommands.h"
 #include "cli/WindowOptions.h"
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
@@ -49,12 +54,18 @@ std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
 
 int RunWindow(int& argc, char** argv) {
     const WindowArguments arguments = ReadWindowArguments(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
+    if (!arguments.file.empty()) {
+        // A results file goes to the window that runs, if one does, which needs no display here.
+        const SingleInstance running(DataFolder());
+        if (running.Result() == SingleInstance::State::Running)
+            return HandToWindow("morvane", arguments.file);
+    }
     if (HasNoDisplay(arguments)) {
         SayNoDisplay();
         return ExitUsage;
     }
-    QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
     // One copy per data folder; a second start brings the running window forward.
     const std::string dataFolder = DataFolder();
     SingleInstance instance(dataFolder);
@@ -74,13 +85,22 @@ int RunWindow(int& argc, char** argv) {
         return ExitRefused;
     }
     SharedState state;
-    // --game shows its game for this run alone; without it, the one shown last.
-    const std::string problem = PrepareSharedState(state, arguments.game.value_or(RememberedGame()));
+    // --game shows its game for this run alone; without it, the game of the
+    // results file given, else the one shown last.
+    const std::optional<GameId> fileGame =
+        arguments.file.empty() ? std::nullopt : ResultsFileGame(arguments.file);
+    const std::string problem =
+        PrepareSharedState(state, arguments.game.value_or(fileGame.value_or(RememberedGame())));
     App app(state, dialogs);
-    RaiseListener raise(socket, [&app] { app.Frame().BringToFront(); });
+    RaiseListener raise(
+        socket, [&app] { app.Frame().BringToFront(); },
+        [&app](const std::string& file, const RaiseListener::Answer& answer) { ImportIntoWindow(app, file, answer); });
     app.Frame().PlaceOnScreen();
     app.Frame().show();
     ReportStartUpProblem(app, problem);
+    // Once the window shows, the file given is imported there and its summary shown.
+    if (!arguments.file.empty())
+        QTimer::singleShot(0, &app.Frame(), [&app, file = arguments.file] { ImportIntoWindow(app, file, {}); });
     QApplication::exec();
     return ExitOk;
 }

@@ -71,6 +71,14 @@ std::optional<std::string> ModalDialogHost::AskSaveFile(QWidget* owner, const st
     return file.toStdString();
 }
 
+std::optional<std::string> ModalDialogHost::AskOpenFile(QWidget* owner, const std::string& title,
+                                                        const std::string& filter) {
+    const QString file = QFileDialog::getOpenFileName(owner, QString::fromStdString(title), QString(),
+                                                      QString::fromStdString(filter));
+    if (file.isEmpty()) return std::nullopt;
+    return file.toStdString();
+}
+
 bool ModalDialogHost::AskPrinter(QWidget* owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, owner);
     return dialog.exec() == QDialog::Accepted;

@@ -34,6 +34,10 @@ public:
     virtual std::optional<std::string> AskSaveFile(QWidget* owner, const std::string& title,
                                                    const std::string& suggested,
                                                    const std::string& filter) = 0;
+    // An existing file to open, of the types `filter` names ("Results files
+    // (*.csv *.zip)"); nothing when the dialog is cancelled.
+    virtual std::optional<std::string> AskOpenFile(QWidget* owner, const std::string& title,
+                                                   const std::string& filter) = 0;
     // Sets up `printer` as the user chooses; false when the dialog is cancelled.
     virtual bool AskPrinter(QWidget* owner, QPrinter& printer) = 0;
 };
@@ -57,6 +61,9 @@ public:
                                            const std::string&) override {
         return std::nullopt;
     }
+    std::optional<std::string> AskOpenFile(QWidget*, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     bool AskPrinter(QWidget*, QPrinter&) override { return false; }
 };
 
@@ -72,6 +79,8 @@ public:
                                        const std::string& label) override;
     std::optional<std::string> AskSaveFile(QWidget* owner, const std::string& title,
                                            const std::string& suggested,
+                                           const std::string& filter) override;
+    std::optional<std::string> AskOpenFile(QWidget* owner, const std::string& title,
                                            const std::string& filter) override;
     bool AskPrinter(QWidget* owner, QPrinter& printer) override;
 };

@@ -45,6 +45,9 @@ done <<'CASES'
 2|morvane: the option '-platform' needs a value|-platform
 2|morvane: unexpected argument 'results.csv'|-reverse results.csv
 2|morvane: unknown command 'nonsense'|nonsense
+2|morvane: unknown command 'no-such.csv'|no-such.csv
+2|@NO_DISPLAY@|"$results"
+2|morvane: unexpected argument 'more.csv'|"$results" more.csv
 CASES
 
 # An X server that is named but not there is told the same way, after Qt's own word.

@@ -13,6 +13,14 @@ app=org.morvane.morvane
 [ -x "$PREFIX/bin/morvane" ] || fail "no program"
 said=$(desktop-file-validate "$PREFIX/share/applications/$app.desktop" 2>&1) || fail "desktop entry: $said"
 [ -z "$said" ] || fail "desktop entry: $said"
+# A file manager opens a results file, CSV or the official ZIP, with Morvane.
+entry=$PREFIX/share/applications/$app.desktop
+[ "$(grep -c '^Exec=' "$entry")" -eq 1 ] && grep -qx 'Exec=morvane %f' "$entry" || fail "desktop entry: $(grep '^Exec=' "$entry")"
+grep -qx 'MimeType=text/csv;application/zip;' "$entry" || fail "desktop entry: $(grep '^MimeType=' "$entry" || echo no MimeType)"
+# The validator sees a wrong field code, so it is no validator that passes anything.
+sed 's/^Exec=.*/Exec=morvane %q/' "$entry" >"$PREFIX/broken.desktop"
+! desktop-file-validate "$PREFIX/broken.desktop" >/dev/null 2>&1 || fail "desktop-file-validate took Exec=morvane %q"
+rm "$PREFIX/broken.desktop"
 said=$(appstreamcli validate --no-net --pedantic --no-color "$PREFIX/share/metainfo/$app.metainfo.xml" 2>&1) ||
   fail "metainfo: $said"
 ! grep -q '^[EWIP]:' <<<"$said" || fail "metainfo: $said"

@@ -82,6 +82,17 @@ public:
         saveFiles.erase(saveFiles.begin());
         return answer;
     }
+    // Answers with the next scripted file to open; an unscripted one fails the test.
+    std::optional<std::string> AskOpenFile(QWidget*, const std::string& title, const std::string& filter) override {
+        questions.push_back(title + ": [" + filter + "]");
+        if (openFiles.empty()) {
+            ADD_FAILURE() << "unexpected question: " << title;
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = openFiles.front();
+        openFiles.erase(openFiles.begin());
+        return answer;
+    }
     // Prints to the next scripted PDF file; an unscripted question fails the test.
     bool AskPrinter(QWidget*, QPrinter& printer) override {
         questions.push_back("print");
@@ -103,6 +114,7 @@ public:
     std::vector<bool> confirmations;
     std::vector<std::optional<std::string>> texts;  // nullopt: the user cancels
     std::vector<std::optional<std::string>> saveFiles;   // nullopt: the user cancels
+    std::vector<std::optional<std::string>> openFiles;   // nullopt: the user cancels
     std::vector<std::optional<std::string>> printFiles;  // the PDF printed to; nullopt: cancelled
 };
 

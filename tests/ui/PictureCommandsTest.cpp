@@ -155,18 +155,21 @@ TEST(ScreenPicture, TheMainMenusFileMenuSavesCopiesAndPrints) {
     const char* titles[] = {"About", "Game", "Player", "&File", "Help"};
     for (std::size_t i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->title().remove(QLatin1Char('&')), QString(titles[i]).remove(QLatin1Char('&')));
-    QMenu& file = *menus[3];
-    ASSERT_EQ(file.actions().size(), 3);
-    EXPECT_EQ(file.actions()[0]->shortcut(), QKeySequence(QKeySequence::Save));
-    EXPECT_EQ(file.actions()[1]->shortcut(), QKeySequence(QKeySequence::Copy));
-    EXPECT_EQ(file.actions()[2]->shortcut(), QKeySequence(QKeySequence::Print));
+    // The picture items come last, after the results files' items and a separator.
+    const QList<QAction*> all = menus[3]->actions();
+    ASSERT_EQ(all.size(), 7);
+    EXPECT_TRUE(all[3]->isSeparator());
+    const QList<QAction*> pictures = all.mid(4);
+    EXPECT_EQ(pictures[0]->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(pictures[1]->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(pictures[2]->shortcut(), QKeySequence(QKeySequence::Print));
 
     const std::string saved = dir.File("main.png");
     h.dialogs.saveFiles = {saved};
-    file.actions()[0]->trigger();
+    pictures[0]->trigger();
     EXPECT_EQ(Png(saved), WindowPicture(h));
     QApplication::clipboard()->clear();
-    file.actions()[1]->trigger();
+    pictures[1]->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), WindowPicture(h));
     // Ctrl+S on the main menu is the File menu's item, asked once.
     h.dialogs.saveFiles = {dir.File("main-by-key.png")};

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <csignal>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <sys/socket.h>
@@ -182,6 +183,87 @@ TEST(RaiseChannel, OnlyTheOneMessageRaises) {
     EXPECT_TRUE(SendRaise(path));
     ProcessEventsFor(200);
     EXPECT_EQ(raised, 1);
+}
+
+// SendImport blocks until the window answers, so it runs beside the event
+// loop the listener answers in.
+std::optional<HandedAnswer> ImportThrough(const std::string& socket, const std::string& file) {
+    std::future<std::optional<HandedAnswer>> sent =
+        std::async(std::launch::async, [socket, file] { return SendImport(socket, file); });
+    while (sent.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return sent.get();
+}
+
+TEST(RaiseChannel, AnImportHandsTheWindowThePathAndReturnsItsAnswer) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("morvane.socket").toStdString();
+    std::vector<std::string> handed;
+    bool accept = true;
+    RaiseListener listener(
+        path, [] { ADD_FAILURE() << "an import is no raise"; },
+        [&](const std::string& file, const RaiseListener::Answer& answer) {
+            handed.push_back(file);
+            answer(accept, accept ? "history: 798 draws\n" : "Nothing was imported: no.");
+        });
+    ASSERT_TRUE(listener.Listening());
+    const std::optional<HandedAnswer> imported = ImportThrough(path, "/data/LOTTOMAX.csv");
+    ASSERT_TRUE(imported.has_value());
+    EXPECT_TRUE(imported->imported);
+    EXPECT_EQ(imported->text, "history: 798 draws\n");
+    // A relative name is the file of the command's folder, not the window's.
+    accept = false;
+    const std::optional<HandedAnswer> refused = ImportThrough(path, "results.csv");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->imported);
+    EXPECT_EQ(refused->text, "Nothing was imported: no.");
+    EXPECT_EQ(handed, (std::vector<std::string>{"/data/LOTTOMAX.csv", (fs::current_path() / "results.csv").string()}));
+}
+
+// Only a path goes over the channel, on one line, of at most PATH_MAX bytes;
+// nothing else reaches the window.
+TEST(RaiseChannel, AnythingButOneAbsolutePathOnOneLineImportsNothing) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("morvane.socket").toStdString();
+    int handed = 0, raised = 0;
+    RaiseListener listener(
+        path, [&raised] { ++raised; },
+        [&handed](const std::string&, const RaiseListener::Answer& answer) {
+            ++handed;
+            answer(true, "");
+        });
+    const std::string others[] = {"import \n",
+                                  "import relative.csv\n",
+                                  "import /a.csv\nmore",
+                                  "import /a.csv\nimport /b.csv\n",
+                                  "import /a.csv",
+                                  "IMPORT /a.csv\n",
+                                  std::string("import /a\0b.csv\n", 16),
+                                  "import /" + std::string(5000, 'a') + "\n"};
+    for (const std::string& other : others) {
+        SendBytes(path, other);
+        ProcessEventsFor(100);
+        EXPECT_EQ(handed, 0) << other.substr(0, 40);
+    }
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(ImportThrough(path, "/a\nb.csv")) << "a name with a line break is not sent";
+    EXPECT_FALSE(ImportThrough(path, "/" + std::string(5000, 'a'))) << "nor one longer than a path";
+    EXPECT_EQ(handed, 0);
+    ASSERT_TRUE(ImportThrough(path, "/a.csv"));
+    EXPECT_EQ(handed, 1) << "the one message of the right form is handed over";
+}
+
+// A window that never answers does not hold the command: the connection ends
+// within the listener's read time, and the command is told nobody answered.
+TEST(RaiseChannel, AWindowThatDoesNotAnswerLeavesTheImportUndone) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("morvane.socket").toStdString();
+    RaiseListener listener(path, [] {}, [](const std::string&, const RaiseListener::Answer&) {});
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(ImportThrough(path, "/a.csv"));
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_FALSE(ImportThrough(dir.filePath("nobody.socket").toStdString(), "/a.csv")) << "nobody listens there";
 }
 
 TEST(RaiseChannel, AStaleSocketNeitherBlocksNorConfusesTheNextStart) {
