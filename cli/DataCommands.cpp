@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/SingleInstance.h"
-#include "app/StartUp.h"
+#include "app/DataPaths.h"
 #include "cli/CommandLine.h"
 #include "cli/SubcommandSupport.h"
 #include "exchange/HistoryStatus.h"

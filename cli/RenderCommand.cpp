@@ -116,6 +116,11 @@ int RunRender(const QStringList& arguments) {
             QStringLiteral("unknown screen '%1'; screens: %2").arg(screens[0], ScreenNames()));
 
     const Game& shown = **chosen;
+    // A usage error is told before any file is read.
+    if (!everyScreen) {
+        if (const std::string usage = RenderUsageError(one->render, text, shown); !usage.empty())
+            return SettingsError({.settings = {}, .error = usage, .refused = false});
+    }
     SharedState startUp;
     const std::string problem = PrepareSharedState(startUp, shown.id);
     if (!problem.empty()) SayEachLine(kCommand, problem);

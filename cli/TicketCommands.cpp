@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/StartUp.h"
+#include "app/DataPaths.h"
 #include "cli/CommandLine.h"
 #include "cli/SubcommandSupport.h"
 #include "exchange/InputFile.h"
