@@ -29,7 +29,7 @@ int RunWindowLibrary(int argc, char** argv) {
     const std::string places[] = {folder + MORVANE_WINDOW_LIBRARY_NAME, folder + MORVANE_WINDOW_LIBRARY_INSTALLED};
     std::string problems;
     for (const std::string& place : places) {
-        void* library = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* library = dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (library == nullptr) {
             problems += std::string(problems.empty() ? "" : "; ") + dlerror();
             continue;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,14 @@ int RunWindow(int& argc, char** argv) {
     const bool refused = instance.Result() == SingleInstance::State::Unusable;
     const std::string refusal = instance.Problem() + "; the program does not start.";
     if (refused) std::fprintf(stderr, "morvane: %s\n", refusal.c_str());
+    // The history is read while the window system starts: neither waits for the other.
+    SharedState state;
+    std::future<std::string> problem;
+    if (!refused) {
+        // --game shows its game for this run alone; without it, the one shown last.
+        const GameId game = arguments.game.value_or(RememberedGame());
+        problem = std::async(std::launch::async, [&state, game] { return PrepareSharedState(state, game); });
+    }
     const std::unique_ptr<QApplication> application = StartWindowSystem(argc, argv);
     ModalDialogHost dialogs;
     if (refused) {
@@ -73,14 +82,12 @@ int RunWindow(int& argc, char** argv) {
         dialogs.Message(nullptr, "Morvane", "Morvane cannot start: " + refusal);
         return ExitRefused;
     }
-    SharedState state;
-    // --game shows its game for this run alone; without it, the one shown last.
-    const std::string problem = PrepareSharedState(state, arguments.game.value_or(RememberedGame()));
+    const std::string said = problem.get();
     App app(state, dialogs);
     RaiseListener raise(socket, [&app] { app.Frame().BringToFront(); });
     app.Frame().PlaceOnScreen();
     app.Frame().show();
-    ReportStartUpProblem(app, problem);
+    ReportStartUpProblem(app, said);
     QApplication::exec();
     return ExitOk;
 }

@@ -23,6 +23,7 @@ test_packages=(
   xvfb xdotool imagemagick x11-utils openbox
   at-spi2-core dbus-daemon libglib2.0-bin  # the accessibility bus, dbus-run-session, gdbus
   desktop-file-utils appstream file man-db
+  libxcb1-dev  # the window benchmark's clock (bench/MapWatch.cpp)
 )
 
 case "${1:-run}" in
