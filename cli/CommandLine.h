@@ -16,8 +16,8 @@ enum ExitStatus : int { ExitOk = 0, ExitRefused = 1, ExitUsage = 2 };
 // What a command's process loads. Core: the program itself, on Qt Core
 // alone, under a QCoreApplication. Window: the window library as well
 // (libmorvane-window.so: Qt Widgets, Gui, Charts, PrintSupport), loaded only
-// then, under a QApplication on the offscreen platform; its `run` is in that
-// library's own table (cli/WindowLibrary.cpp).
+// then; its `run` is in that library's own table (cli/WindowLibrary.cpp) and
+// makes a QApplication on the offscreen platform once its arguments are usable.
 enum class Loads { Core, Window };
 
 struct Subcommand {
@@ -39,7 +39,8 @@ const Subcommand* FindSubcommand(const char* name);
 // or a command that it holds); `status` is then untouched.
 bool RunCommandLine(int argc, char** argv, int& status);
 
-// Makes the application a command runs under, given the program's name alone.
+// Makes the application a command runs under, given the program's name
+// alone; nullptr for a command that makes its own.
 using ApplicationMaker = std::unique_ptr<QCoreApplication> (*)(int& argc, char** argv);
 
 // Runs `run` as `command` with the command's own arguments from argv, under

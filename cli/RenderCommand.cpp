@@ -1,8 +1,10 @@
 #include "cli/RenderCommand.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -53,6 +55,17 @@ int WritePng(const QString& path, const QByteArray& png) {
     if (problem.empty()) return ExitOk;
     morvane::Say(kCommand, problem);
     return ExitRefused;
+}
+
+// The offscreen application that render draws under, made once its
+// arguments are known to be usable, unless one runs already (a test's).
+std::unique_ptr<QApplication> DrawingApplication() {
+    if (QCoreApplication::instance() != nullptr) return nullptr;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int count = 1;
+    static char name[] = "morvane";
+    static char* words[] = {name, nullptr};
+    return std::make_unique<QApplication>(count, words);
 }
 
 }  // namespace
@@ -121,6 +134,7 @@ int RunRender(const QStringList& arguments) {
         if (const std::string usage = RenderUsageError(one->render, text, shown); !usage.empty())
             return SettingsError({.settings = {}, .error = usage, .refused = false});
     }
+    const std::unique_ptr<QApplication> application = DrawingApplication();
     SharedState startUp;
     const std::string problem = PrepareSharedState(startUp, shown.id);
     if (!problem.empty()) SayEachLine(kCommand, problem);

@@ -1,6 +1,7 @@
 // The window library's entry: the window, and the commands that draw with
-// the window's code, each under a QApplication.
-#include <QApplication>
+// the window's code. Such a command makes its QApplication itself, once its
+// arguments are known to be usable, so that a usage error costs no more.
+#include <QCoreApplication>
 #include <cstring>
 #include <memory>
 
@@ -19,10 +20,7 @@ struct WindowCommand {
 };
 constexpr WindowCommand kWindowCommands[] = {{"render", RunRender}};
 
-std::unique_ptr<QCoreApplication> MakeOffscreenApplication(int& argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
-}
+std::unique_ptr<QCoreApplication> NoApplication(int&, char**) { return nullptr; }
 
 }  // namespace
 }  // namespace morvane
@@ -33,7 +31,7 @@ extern "C" __attribute__((visibility("default"))) int morvane_window_main(int ar
         for (const WindowCommand& c : kWindowCommands) {
             const Subcommand* command = FindSubcommand(c.name);
             if (command != nullptr && std::strcmp(argv[1], c.name) == 0)
-                return RunSubcommand(*command, c.run, MakeOffscreenApplication, argc, argv);
+                return RunSubcommand(*command, c.run, NoApplication, argc, argv);
         }
     }
     return RunWindow(argc, argv);
