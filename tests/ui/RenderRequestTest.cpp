@@ -249,3 +249,47 @@ TEST(RenderRequest, AGameWithNoDrawsHasOnlyTheScreensThatNeedNone) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// A usage error is told without the history, in the words the whole check
+// uses for the game as it is played now; a number, date or seed is left to
+// the history and the game, which alone can refuse it.
+TEST(RenderRequest, UsageErrorsAreToldAsTheWholeCheckTellsThemAndValuesAreLeftToTheHistory) {
+    struct Case {
+        const char* screen;
+        RenderSettingsText text;
+        GameId game;
+        bool usage;
+    } cases[] = {
+        {"frequency", {.period = "9y"}, GameId::Max, true},
+        {"frequency", {.number = "3"}, GameId::Max, true},
+        {"overdue", {.bonus = "maybe"}, GameId::Lotto649, true},
+        {"random", {.bonus = "included"}, GameId::Max, true},
+        {"chart-date", {.seed = "1"}, GameId::Super7, true},
+        {"entry", {.period = "1y", .date = "x"}, GameId::Max, true},
+        {"trend", {.number = "99"}, GameId::Max, false},
+        {"chart-date", {.date = "1800-01-06"}, GameId::Max, false},
+        {"random", {.seed = "-1"}, GameId::Lotto649, false},
+        {"frequency", {.bonus = "excluded", .period = "6w"}, GameId::Max, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + GameOf(c.game).name);
+        const Game& game = GameOf(c.game);
+        const CheckedSettings whole =
+            CheckRenderSettings(Rendered(c.screen), c.text, game.ShapeIn(game.eras.back()), 1300, c.game);
+        const std::string usage = RenderUsageError(Rendered(c.screen), c.text, game);
+        if (c.usage) {
+            EXPECT_FALSE(usage.empty());
+            EXPECT_EQ(usage, whole.error);
+            EXPECT_FALSE(whole.refused);
+        } else {
+            EXPECT_EQ(usage, "");
+            EXPECT_TRUE(whole.error.empty() || whole.refused) << whole.error;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace morvane
