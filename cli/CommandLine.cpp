@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/DataCommands.h"
+#include "cli/RenderArguments.h"
 #include "cli/ReportCommands.h"
 #include "cli/SubcommandSupport.h"
 #include "cli/TicketCommands.h"
@@ -91,7 +92,7 @@ std::span<const Subcommand> Subcommands() {
         Subcommand{"import", "read draw results from a file into the history", RunImport},
         Subcommand{"export", "write the whole history as a results file", RunExport},
         Subcommand{"status", "tell where the history is and which draws are stand-ins", RunStatus},
-        Subcommand{"render", "save a screen, as the window draws it, as PNG", nullptr, Loads::Window},
+        Subcommand{"render", "save a screen, as the window draws it, as PNG", CheckRender, Loads::Window},
         Subcommand{"report", "print the numbers behind an analysis, as text, JSON or CSV", RunReport},
         Subcommand{"check", "check a ticket's numbers against the draws", RunCheck},
         Subcommand{"tickets", "save tickets, and check them against every new draw", RunTickets},
@@ -120,9 +121,9 @@ bool RunCommandLine(int argc, char** argv, int& status) {
         return true;
     }
     if (const Subcommand* command = FindSubcommand(first)) {
-        if (command->loads != Loads::Core) return false;
+        if (command->run == nullptr) return false;
         status = RunSubcommand(*command, command->run, MakeCoreApplication, argc, argv);
-        return true;
+        return status != kDrawInWindowLibrary;
     }
     if (first[0] != '-') {
         std::fprintf(stderr, "morvane: unknown command '%s'\n\n", first);

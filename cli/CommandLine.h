@@ -16,15 +16,21 @@ enum ExitStatus : int { ExitOk = 0, ExitRefused = 1, ExitUsage = 2 };
 // What a command's process loads. Core: the program itself, on Qt Core
 // alone, under a QCoreApplication. Window: the window library as well
 // (libmorvane-window.so: Qt Widgets, Gui, Charts, PrintSupport), loaded only
-// then; its `run` is in that library's own table (cli/WindowLibrary.cpp) and
-// makes a QApplication on the offscreen platform once its arguments are usable.
+// once the program has checked the command's arguments; what draws is in
+// that library's own table (cli/WindowLibrary.cpp) and makes a QApplication
+// on the offscreen platform.
 enum class Loads { Core, Window };
+
+// What the program's `run` of a Loads::Window command returns when its
+// arguments are usable and the window library is to run it.
+inline constexpr int kDrawInWindowLibrary = -1;
 
 struct Subcommand {
     const char* name;
     const char* summary;
     // `arguments` starts with "morvane <name>" so that a parser can show it.
-    // Null for a command of the window library.
+    // For a Loads::Window command, what the program checks before it loads
+    // the window library (its help, its usage errors); null for no check.
     int (*run)(const QStringList& arguments);
     Loads loads = Loads::Core;
 };

@@ -1,6 +1,7 @@
 # What a command reads and loads: a usage error is told before any history
 # file is read, the odds read none, and only what draws maps the window's
-# libraries (Qt Widgets, Gui, Charts, PrintSupport).
+# libraries (Qt Widgets, Gui, Charts, PrintSupport): render's help and usage
+# errors do not.
 source "$(dirname "$0")/lib.sh"
 
 folder=$XDG_DATA_HOME/Morvane
@@ -49,7 +50,8 @@ libs() {
 }
 rm -f "$folder"/*.sqlite
 for args in "--version" "--help" "nonsense" "report odds --game max" "report frequency" "check 1 2 3 4 5 6 7" \
-            "status" "tickets list" "export -" "report frequency --bogus"; do
+            "status" "tickets list" "export -" "report frequency --bogus" "render --help" \
+            "render nonesuch -o $WORK/f.png" "render frequency --period 9y -o $WORK/f.png" "render --all"; do
   # shellcheck disable=SC2086
   got=$(libs "$MORVANE" $args)
   [ -z "$got" ] || fail "morvane $args mapped the window's libraries: $got"
