@@ -3,6 +3,7 @@
 #include "history/DrawHistory.h"
 #include "report/AnalysisReports.h"
 #include "report/ReportOptions.h"
+#include "support/EarlyUsage.h"
 #include "support/NamedModes.h"
 
 namespace morvane {
@@ -178,15 +179,8 @@ TEST(ReportUsageError, TellsUsageErrorsAsTheWholeCheckDoesAndLeavesValuesToTheHi
         SCOPED_TRACE(c.request.analysis + " " + GameOf(c.game).name);
         const Game& game = GameOf(c.game);
         const ReportChoice whole = ChooseReport(c.request, game.ShapeIn(game.eras.back()), 1300, c.game);
-        const std::string usage = ReportUsageError(c.request, c.game);
-        if (c.usage) {
-            EXPECT_FALSE(usage.empty());
-            EXPECT_EQ(usage, whole.error);
-            EXPECT_FALSE(whole.refused);
-        } else {
-            EXPECT_EQ(usage, "");
-            EXPECT_TRUE(whole.info != nullptr || whole.refused) << whole.error;
-        }
+        testing::ExpectEarlyUsage(c.usage, ReportUsageError(c.request, c.game), whole.error, whole.refused);
+        if (!c.usage && !whole.refused) EXPECT_NE(whole.info, nullptr);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "exchange/HistoryStatus.h"
 #include "history/GameCalendar.h"
 #include "render/RenderRequest.h"
+#include "support/EarlyUsage.h"
 #include "support/NamedModes.h"
 
 namespace morvane {
@@ -279,15 +280,8 @@ TEST(RenderRequest, UsageErrorsAreToldAsTheWholeCheckTellsThemAndValuesAreLeftTo
         const Game& game = GameOf(c.game);
         const CheckedSettings whole =
             CheckRenderSettings(Rendered(c.screen), c.text, game.ShapeIn(game.eras.back()), 1300, c.game);
-        const std::string usage = RenderUsageError(Rendered(c.screen), c.text, game);
-        if (c.usage) {
-            EXPECT_FALSE(usage.empty());
-            EXPECT_EQ(usage, whole.error);
-            EXPECT_FALSE(whole.refused);
-        } else {
-            EXPECT_EQ(usage, "");
-            EXPECT_TRUE(whole.error.empty() || whole.refused) << whole.error;
-        }
+        testing::ExpectEarlyUsage(c.usage, RenderUsageError(Rendered(c.screen), c.text, game), whole.error,
+                                  whole.refused);
     }
 }
 
