@@ -1,6 +1,7 @@
 #include "cli/WindowStart.h"
 
 #include <QApplication>
+#include <fontconfig/fontconfig.h>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -67,10 +68,13 @@ int RunWindow(int& argc, char** argv) {
     const bool refused = instance.Result() == SingleInstance::State::Unusable;
     const std::string refusal = instance.Problem() + "; the program does not start.";
     if (refused) std::fprintf(stderr, "morvane: %s\n", refusal.c_str());
-    // The history is read while the window system starts: neither waits for the other.
+    // The history is read, and the fonts' configuration loaded, while the
+    // window system starts: none waits for the others.
     SharedState state;
     std::future<std::string> problem;
+    std::future<FcBool> fonts;
     if (!refused) {
+        fonts = std::async(std::launch::async, FcInit);
         // --game shows its game for this run alone; without it, the one shown last.
         const GameId game = arguments.game.value_or(RememberedGame());
         problem = std::async(std::launch::async, [&state, game] { return PrepareSharedState(state, game); });
@@ -83,6 +87,7 @@ int RunWindow(int& argc, char** argv) {
         return ExitRefused;
     }
     const std::string said = problem.get();
+    fonts.wait();
     App app(state, dialogs);
     RaiseListener raise(socket, [&app] { app.Frame().BringToFront(); });
     app.Frame().PlaceOnScreen();

@@ -14,6 +14,7 @@ run_packages=(
   libsqlite3-dev libcsv-dev libboost-dev
   qt6-charts-dev libqt6opengl6-dev  # Qt Charts; its CMake files ask for Qt OpenGL's
   fonts-dejavu-core
+  libfontconfig-dev  # the window loads the fonts' configuration as it starts
   help2man  # the man pages, made from --help at build time
   qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own French texts
   libzip-dev  # the official results archives
