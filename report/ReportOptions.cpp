@@ -145,7 +145,6 @@ namespace {
 // whatever the history holds (the numbers and dates are left unchecked).
 ReportChoice Choose(const ReportRequest& request, const GameShape& game, int totalDraws, GameId gameId,
                     bool values) {
-    const GameCalendar& calendar = GameCalendar::Of(gameId);
     ReportChoice choice;
     const AnalysisInfo* info = FindAnalysis(request.analysis);
     if (info == nullptr) {
@@ -198,6 +197,8 @@ ReportChoice Choose(const ReportRequest& request, const GameShape& game, int tot
         s.era = static_cast<int>(*era);
     } else if (request.date && !offers.dateOfEra) {
         if (!offers.date) return {nullptr, s, NotTaken(*info, "--date", game)};
+        // The calendar is made on first use: a usage error needs none.
+        const GameCalendar& calendar = GameCalendar::Of(gameId);
         const std::optional<int> day = ReadDayNumber(*request.date);
         const std::optional<int> draw = day ? calendar.DrawOn(*day) : std::nullopt;
         if (values && (!draw || *draw >= totalDraws))
