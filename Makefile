@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: run build test test-sanitize deps deps-test configure install uninstall clean \
-	gallery bench-deps bench-render bench-check bench-wheels bench-wheel-time
+	gallery bench-deps bench-render bench-check bench-wheels bench-wheel-time bench-start bench-import
 
 # The program alone: only what it needs to build and run.
 run: build
@@ -79,3 +79,13 @@ bench-wheels: build
 # the peak memory (bench/wheel_time.sh).
 bench-wheel-time: build
 	bash bench/wheel_time.sh ./$(BUILD_DIR)/morvane
+
+# The commands' fixed cost and the window's start against a minimal Qt Core
+# program and a bare Qt window, under Xvfb (bench/start_cost.sh).
+bench-start: test
+	bash bench/start_cost.sh ./$(BUILD_DIR)/morvane
+
+# The first import of a whole-life Lotto Max file against a Python script
+# (bench/import_vs_python.sh).
+bench-import: test
+	bash bench/import_vs_python.sh ./$(BUILD_DIR)/morvane

@@ -70,8 +70,9 @@ MainMenuWindow::MainMenuWindow(ScreenHost& app)
 void MainMenuWindow::ShowGame() {
     const DrawHistory& history = state().history;
     const Game& game = GameOf(history.gameId);
-    titlePicture_ = GameTitlePicture(game);
-    sharpTitlePicture_ = SharpGameTitlePicture(game);
+    titlePictureDrawn_ = std::async(std::launch::async, [&game] { return GameTitlePicture(game); });
+    // Drawn when first painted at a scale above 1, which most starts never are.
+    sharpTitlePicture_ = QImage();
     ShowWhetherItHasDraws();
     CheckMenuItem(GameMenuItem(game.id));
     // The saved tickets and wheels are Lotto Super 7's alone, kept in its file.
@@ -99,8 +100,13 @@ constexpr Box kStandInLine{0, 204, 639, 228};
 
 constexpr QPoint kTitlePictureAt{213, 65};
 
+const QImage& MainMenuWindow::TitlePicture() {
+    if (titlePictureDrawn_.valid()) titlePicture_ = titlePictureDrawn_.get();
+    return titlePicture_;
+}
+
 void MainMenuWindow::Paint(DeviceContext& dc) {
-    dc.DrawImage(kTitlePictureAt.x(), kTitlePictureAt.y(), titlePicture_);
+    dc.DrawImage(kTitlePictureAt.x(), kTitlePictureAt.y(), TitlePicture());
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, kStandInLine, 1, colour::LightGrey);
     const std::string notice = Notice(state().history);
@@ -109,7 +115,7 @@ void MainMenuWindow::Paint(DeviceContext& dc) {
         {.role = QAccessible::Graphic,
          .name = QCoreApplication::translate("MainMenuWindow", "%1, the title picture")
                      .arg(QString::fromLatin1(GameOf(state().history.gameId).title)),
-         .rect = QRect(QPoint(213, 65), titlePicture_.deviceIndependentSize().toSize())}};
+         .rect = QRect(QPoint(213, 65), TitlePicture().deviceIndependentSize().toSize())}};
     if (!notice.empty()) {
         ScreenItem line = TextItem(0, kStandInLine.top + 5, notice);
         line.rect.moveLeft((kWidth - line.rect.width()) / 2);
@@ -125,10 +131,11 @@ void MainMenuWindow::Paint(DeviceContext& dc) {
 void MainMenuWindow::paintEvent(QPaintEvent* event) {
     ScreenWindow::paintEvent(event);
     if (devicePixelRatioF() <= 1.0) return;
+    if (sharpTitlePicture_.isNull()) sharpTitlePicture_ = SharpGameTitlePicture(GameOf(state().history.gameId));
     QPainter p(this);
     p.setClipRegion(event->region());
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRect(kTitlePictureAt, titlePicture_.size()), sharpTitlePicture_);
+    p.drawImage(QRect(kTitlePictureAt, TitlePicture().size()), sharpTitlePicture_);
 }
 
 namespace {

@@ -1,4 +1,6 @@
 #pragma once
+#include <future>
+
 #include "framework/ScreenWindow.h"
 
 namespace morvane {
@@ -30,6 +32,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The title picture, once drawn: it is drawn beside the window's start,
+    // on a thread of its own, and waited for at the first paint.
+    const QImage& TitlePicture();
+
+    std::future<QImage> titlePictureDrawn_;
     QImage titlePicture_;
     QImage sharpTitlePicture_;
 };

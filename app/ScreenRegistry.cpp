@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RenderScreens.h"
 #include "screens/analyses/ConjunctionAnalyzerScreen.h"
 #include "screens/analyses/FrequencyAnalyzerScreen.h"
 #include "screens/analyses/FrequencyChartScreen.h"
@@ -18,7 +19,6 @@
 #include "screens/history/ChartDateScreen.h"
 #include "screens/history/EntryDateScreen.h"
 #include "screens/history/GraphDateScreen.h"
-#include "report/ReportOptions.h"
 
 namespace morvane {
 namespace {
@@ -37,21 +37,18 @@ const ScreenEntry kRows[] = {
      .mainMenuButton = {Button::OpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
      .help = {Menu::FrequencyAnalyzerHelp, "DIALOG_1"},
      .mainMenuHelp = {Menu::FrequencyAnalyzerHelp, "DIALOG_1"},
-     .analysis = "frequency",
      .render = {"frequency", {}},
      .make = Make<FrequencyAnalyzerScreen>},
     {.identity = {Screen::RegressionAnalyzer, "Regression Analyzer", "menu2"},
      .mainMenuButton = {Button::OpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
      .help = {Menu::RegressionAnalyzerHelp, "DIALOG_2"},
      .mainMenuHelp = {Menu::RegressionAnalyzerHelp, "DIALOG_2"},
-     .analysis = "regression",
      .render = {"regression", {}},
      .make = Make<RegressionAnalyzerScreen>},
     {.identity = {Screen::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3"},
      .mainMenuButton = {Button::OpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
      .help = {Menu::ConjunctionAnalyzerHelp, "DIALOG_3"},
      .mainMenuHelp = {Menu::ConjunctionAnalyzerHelp, "DIALOG_3"},
-     .analysis = "conjunction",
      .render = {"conjunction", {}},
      .make = Make<ConjunctionAnalyzerScreen>,
      .numberClick = ConjunctionNumberClick},
@@ -59,20 +56,18 @@ const ScreenEntry kRows[] = {
      .mainMenuButton = {Button::OpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
      .help = {Menu::OverdueChartHelp, "DIALOG_4"},
      .mainMenuHelp = {Menu::OverdueChartHelp, "DIALOG_4"},
-     .analysis = "overdue",
      .render = {"overdue", {}},
      .make = Make<OverdueChartScreen>},
     {.identity = {Screen::FrequencyChartDate, "Frequency Chart - Select Date", "menu5"},
      .mainMenuButton = {Button::OpenFrequencyChartDate, "Frequency Chart", 90, 400, 229, 35},
      .help = {Menu::FrequencyChartDateHelp, "DIALOG_5a"},
      .mainMenuHelp = {Menu::FrequencyChartHelp, "DIALOG_5"},
-     .render = {"chart-date", {.date = DateRange::AllDraws}},
+     .render = {"chart-date", {}},
      .make = Make<ChartDateScreen>},
     {.identity = {Screen::Patterns, "Patterns", "menu6"},
      .mainMenuButton = {Button::OpenPatterns, "Patterns", 399, 260, 229, 35},
      .help = {Menu::PatternsHelp, "DIALOG_6"},
      .mainMenuHelp = {Menu::PatternsHelp, "DIALOG_6"},
-     .analysis = "patterns",
      .render = {"patterns", {}},
      .make = Make<PatternsScreen>,
      .numberClick = PatternsNumberClick},
@@ -80,64 +75,55 @@ const ScreenEntry kRows[] = {
      .mainMenuButton = {Button::OpenEntryDate, "Enter New or Change Old Data", 339, 365, 229, 35},
      .help = {Menu::EntryDateHelp, "DIALOG_7a"},
      .mainMenuHelp = {Menu::EntryHelp, "DIALOG_7"},
-     .render = {"entry-date", {.date = DateRange::RecentDraws, .withoutDraws = true}},
+     .render = {"entry-date", {}},
      .make = Make<EntryDateScreen>},
     {.identity = {Screen::TrendGraphDate, "Archives - Trend Graph Select Date", "menu8"},
      .mainMenuButton = {Button::OpenTrendGraphDate, "Archives and Trend Analyses", 359, 330, 229, 35},
      .help = {Menu::TrendGraphDateHelp, "DIALOG_8a"},
      .mainMenuHelp = {Menu::ArchivesHelp, "DIALOG_8"},
-     .render = {"graph-date", {.date = DateRange::AllDraws}},
+     .render = {"graph-date", {}},
      .make = Make<GraphDateScreen>},
     {.identity = {Screen::SkippingHabit, "Skipping Habit Table", "menu9"},
      .mainMenuButton = {Button::OpenSkippingHabit, "Skipping Habit Table", 379, 295, 229, 35},
      .help = {Menu::SkippingHabitHelp, "DIALOG_9"},
      .mainMenuHelp = {Menu::SkippingHabitHelp, "DIALOG_9"},
-     .analysis = "skipping",
      .render = {"skipping", {}},
      .make = Make<SkippingHabitScreen>},
     {.identity = {Screen::RandomNumbers, "Random Numbers Generator", "menu0"},
      .mainMenuButton = {Button::OpenRandomNumbers, "Random Generator", 319, 400, 229, 35},
      .help = {Menu::RandomNumbersHelp, "DIALOG_0"},
      .mainMenuHelp = {Menu::RandomNumbersHelp, "DIALOG_0"},
-     .render = {"random", {.seed = true, .withoutDraws = true}},
+     .render = {"random", {}},
      .make = Make<RandomNumbersScreen>},
     {.identity = {Screen::FrequencyChart, "Frequency Chart", "menu_1"},
      .parent = Screen::FrequencyChartDate,
      .help = {Menu::FrequencyChartScreenHelp, "DIALOG_5b"},
      .mainMenuHelp = {},
-     .analysis = "chart",
-     .render = {"frequency-chart", {.date = DateRange::AllDraws}},
+     .render = {"frequency-chart", {}},
      .make = Make<FrequencyChartScreen>},
     {.identity = {Screen::TrendGraph, "Trend Graph", "menu_2"},
      .parent = Screen::TrendGraphDate,
      .help = {Menu::TrendGraphHelp, "DIALOG_8b"},
      .mainMenuHelp = {},
-     .analysis = "trend",
-     .render = {"trend", {.date = DateRange::AllDraws}},
+     .render = {"trend", {}},
      .make = Make<TrendGraphScreen>},
     {.identity = {Screen::DrawEntry, "Enter New Data", "menu_3"},
      .parent = Screen::EntryDate,
      .help = {Menu::DrawEntryHelp, "DIALOG_7b"},
      .mainMenuHelp = {},
-     .render = {"entry", {.date = DateRange::RecentDraws, .withoutDraws = true}},
+     .render = {"entry", {}},
      .make = Make<DrawEntryScreen>},
 };
 
-// The rows with each analysis screen's `render` offers taken from its
-// analysis's row of the report table: the bonus, the periods, the number
-// and whether it needs draws, beside the screen's own date selection.
+// The rows with each screen's `render` offers and analysis, which the
+// table of render's screens holds.
 std::vector<ScreenEntry> WithTheirAnalyses() {
     std::vector<ScreenEntry> screens(std::begin(kRows), std::end(kRows));
     for (ScreenEntry& e : screens) {
-        if (e.analysis == nullptr) continue;
-        const AnalysisInfo* analysis = FindAnalysis(e.analysis);
-        if (analysis == nullptr)
-            throw std::logic_error(std::string("the screen ") + e.render.name + " names no analysis " + e.analysis);
-        RenderOptions& offers = e.render.offers;
-        offers.bonus = analysis->offers.bonus;
-        offers.periods = analysis->offers.periods;
-        offers.number = analysis->offers.number;
-        offers.withoutDraws = !analysis->needsDraws;
+        const RenderScreen* rendered = RenderScreenNamed(e.render.name);
+        if (rendered == nullptr) throw std::logic_error(std::string("render has no screen ") + e.render.name);
+        e.render = rendered->render;
+        e.analysis = rendered->analysis;
     }
     return screens;
 }

@@ -31,9 +31,8 @@ struct ScreenEntry {
     HelpItem help;                     // the help item of its own menu
     HelpItem mainMenuHelp;             // its item in the main menu's Help, where it has one
     // The name of the report table's row of the analysis it shows, or
-    // nullptr. A screen of an analysis offers `render` the settings that row
-    // takes and needs draws as it does: its `render` offers hold only its
-    // date selection.
+    // nullptr, and what `render` names it and offers: a row gives the name,
+    // and both are taken from the table of render's screens (RenderScreens()).
     const char* analysis = nullptr;
     RenderedScreen render;             // offers.withoutDraws: it opens on a game with no draws yet
     std::unique_ptr<ScreenWindow> (*make)(ScreenHost&, const ScreenIdentity&);

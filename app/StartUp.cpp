@@ -1,8 +1,5 @@
 #include "app/StartUp.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
-
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
@@ -57,17 +54,6 @@ std::string LoadHistory(SharedState& state, const Game& game) {
 }
 
 }  // namespace
-
-// The application's folder in the user's data folder. Qt's AppDataLocation
-// would add the organization name as well, which is the same word again.
-std::string DataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
-           "/" + QCoreApplication::applicationName().toStdString();
-}
-
-std::string HistoryDatabasePath() { return HistoryDatabasePath(GameOf(GameId::Super7)); }
-
-std::string HistoryDatabasePath(const Game& game) { return DataFolder() + "/" + game.fileName; }
 
 std::string PrepareSharedState(SharedState& state, GameId game) {
     state.ScreenState = Screen::MainMenu;

@@ -1,22 +1,13 @@
 #pragma once
 #include <string>
 
+#include "app/DataPaths.h"
 #include "history/Game.h"
 
 namespace morvane {
 
 class ScreenHost;
 struct SharedState;
-
-// The folder of the saved history and of the lock that keeps one copy per
-// folder running: Morvane in the user's data folder.
-std::string DataFolder();
-
-// Where the saved history lives: Morvane/history.sqlite in the user's data
-// folder ($XDG_DATA_HOME, by default ~/.local/share).
-std::string HistoryDatabasePath();
-// Where the saved history of `game` lives: its file beside Lotto Super 7's.
-std::string HistoryDatabasePath(const Game& game);
 
 // The start-up values of the shared data for `game`: its saved history (or
 // the one it starts from) with its working table and blank row, the first

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include <span>
+#include <string_view>
+
 #include "history/Game.h"
-#include "history/GameCalendar.h"
-#include "history/IsoDates.h"
 
 namespace morvane {
 namespace {
@@ -14,6 +15,16 @@ std::vector<PrizeCategory> CategoriesOf(const Game& game, std::uint32_t played) 
     for (std::size_t c = 0; c < game.categories.size(); ++c)
         if (played >> c & 1) categories.push_back({game.categories[c].matches, game.categories[c].bonus});
     return categories;
+}
+
+// The last of `eras` (oldest first) begun on or before `from`, or the first;
+// YYYY-MM-DD sorts as its text does. No calendar of draw days is needed.
+template <class Era>
+const Era& EraBegunBy(std::span<const Era> eras, std::string_view from) {
+    const Era* found = &eras.front();
+    for (const Era& e : eras)
+        if (std::string_view(e.from) <= from) found = &e;
+    return *found;
 }
 
 // A game of the games' table as its odds see it: an era begins wherever the
@@ -26,11 +37,9 @@ PrizeGame OddsGameOf(const Game& game) {
     for (const PrizeTableEra& era : game.prizeEras) starts.push_back(era.from);
     // YYYY-MM-DD sorts as its text does.
     std::sort(starts.begin(), starts.end(), [](const char* a, const char* b) { return std::string_view(a) < b; });
-    const GameCalendar& calendar = GameCalendar::Of(game);
     for (const char* from : starts) {
-        const int day = *ReadDayNumber(from);
-        const GameEra& range = calendar.EraOn(day);
-        const PrizeTableEra& prizes = game.prizeEras[calendar.PrizeEraIndexOn(day)];
+        const GameEra& range = EraBegunBy(game.eras, from);
+        const PrizeTableEra& prizes = EraBegunBy(game.prizeEras, from);
         PrizeEra next{from, {range.numbers, game.drawn, game.bonus > 0}, CategoriesOf(game, prizes.categories)};
         if (!g.eras.empty() && g.eras.back().rule == next.rule && g.eras.back().categories == next.categories)
             continue;

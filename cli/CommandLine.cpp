@@ -1,6 +1,5 @@
 #include "cli/CommandLine.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <array>
 #include <cstdio>
@@ -12,7 +11,7 @@
 #include <string>
 
 #include "cli/DataCommands.h"
-#include "cli/RenderCommand.h"
+#include "cli/RenderArguments.h"
 #include "cli/ReportCommands.h"
 #include "cli/SubcommandSupport.h"
 #include "cli/TicketCommands.h"
@@ -22,12 +21,6 @@
 
 namespace morvane {
 namespace {
-
-const Subcommand* Find(const char* name) {
-    for (const Subcommand& c : Subcommands())
-        if (std::strcmp(c.name, name) == 0) return &c;
-    return nullptr;
-}
 
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
@@ -62,23 +55,22 @@ QStringList CommandArguments(const Subcommand& command, int argc, char** argv) {
     return arguments;
 }
 
-int RunUnderQt(const Subcommand& command, int argc, char** argv) {
+std::unique_ptr<QCoreApplication> MakeCoreApplication(int& argc, char** argv) {
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+int RunUnderQt(const Subcommand& command, int (*run)(const QStringList&), ApplicationMaker make, int argc,
+               char** argv) {
     // Qt is given the program's name alone: its own options (-platform,
     // -style, ...) are the window's, and a command refuses them as unknown.
     static char* qtArguments[] = {argv[0], nullptr};
     static int qtCount = 1;
-    std::unique_ptr<QCoreApplication> application;
-    if (command.widgets) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(qtCount, qtArguments);
-    } else {
-        application = std::make_unique<QCoreApplication>(qtCount, qtArguments);
-    }
+    const std::unique_ptr<QCoreApplication> application = make(qtCount, qtArguments);
     QCoreApplication::setApplicationName(QStringLiteral("Morvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Morvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
     try {
-        return command.run(CommandArguments(command, argc, argv));
+        return run(CommandArguments(command, argc, argv));
     } catch (const std::bad_alloc&) {
         Say(gCommand, "there is not enough memory; nothing more was done");
     } catch (const std::exception& e) {
@@ -87,28 +79,35 @@ int RunUnderQt(const Subcommand& command, int argc, char** argv) {
     return ExitRefused;
 }
 
-int RunSubcommand(const Subcommand& command, int argc, char** argv) {
+}  // namespace
+
+int RunSubcommand(const Subcommand& command, int (*run)(const QStringList&), ApplicationMaker make, int argc,
+                  char** argv) {
     gCommand = std::string("morvane ") + command.name;
     const QtMessageHandler previous = qInstallMessageHandler(CommandMessage);
-    const int status = RunUnderQt(command, argc, argv);
+    const int status = RunUnderQt(command, run, make, argc, argv);
     qInstallMessageHandler(previous);
     return status;
 }
-
-}  // namespace
 
 std::span<const Subcommand> Subcommands() {
     static constexpr std::array table{
         Subcommand{"import", "read draw results from a file into the history", RunImport},
         Subcommand{"export", "write the whole history as a results file", RunExport},
         Subcommand{"status", "tell where the history is and which draws are stand-ins", RunStatus},
-        Subcommand{"render", "save a screen, as the window draws it, as PNG", RunRender, true},
+        Subcommand{"render", "save a screen, as the window draws it, as PNG", CheckRender, Loads::Window},
         Subcommand{"report", "print the numbers behind an analysis, as text, JSON or CSV", RunReport},
         Subcommand{"check", "check a ticket's numbers against the draws", RunCheck},
         Subcommand{"tickets", "save tickets, and check them against every new draw", RunTickets},
         Subcommand{"wheel", "the fewest lines that guarantee a prize among your numbers", RunWheel},
     };
     return table;
+}
+
+const Subcommand* FindSubcommand(const char* name) {
+    for (const Subcommand& c : Subcommands())
+        if (std::strcmp(c.name, name) == 0) return &c;
+    return nullptr;
 }
 
 bool RunCommandLine(int argc, char** argv, int& status) {
@@ -124,9 +123,10 @@ bool RunCommandLine(int argc, char** argv, int& status) {
         status = ExitOk;
         return true;
     }
-    if (const Subcommand* command = Find(first)) {
-        status = RunSubcommand(*command, argc, argv);
-        return true;
+    if (const Subcommand* command = FindSubcommand(first)) {
+        if (command->run == nullptr) return false;
+        status = RunSubcommand(*command, command->run, MakeCoreApplication, argc, argv);
+        return status != kDrawInWindowLibrary;
     }
     // A word that names an existing file is a results file to import: morvane FILE.
     std::error_code ec;

@@ -9,7 +9,7 @@
 
 #include "app/RaiseChannel.h"
 #include "app/SingleInstance.h"
-#include "app/StartUp.h"
+#include "app/DataPaths.h"
 #include "cli/CommandLine.h"
 #include "cli/SubcommandSupport.h"
 #include "exchange/HistoryStatus.h"

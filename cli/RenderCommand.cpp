@@ -1,8 +1,9 @@
 #include "cli/RenderCommand.h"
 
-#include <QCommandLineParser>
+#include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "app/ScreenRender.h"
 #include "app/StartUp.h"
 #include "cli/CommandLine.h"
+#include "cli/RenderArguments.h"
 #include "cli/SubcommandSupport.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/OutputFile.h"
@@ -24,24 +26,6 @@ const std::string kCommand = "morvane render";
 
 void Say(const QString& text) { morvane::Say(kCommand, text.toStdString()); }
 
-QString ScreenNames() {
-    QStringList names;
-    for (const ScreenEntry& s : ScreenEntries()) names << QString::fromLatin1(s.render.name);
-    return names.join(QStringLiteral(", "));
-}
-
-int UsageError(const QString& text) {
-    Say(text + QStringLiteral("; see morvane render --help"));
-    return ExitUsage;
-}
-
-// A setting outside its fixed choices is a usage error; a number, date or
-// seed the game or its history refuses is refused input.
-int SettingsError(const CheckedSettings& checked) {
-    Say(QString::fromStdString(checked.error) + QStringLiteral("; see morvane render --help"));
-    return checked.refused ? ExitRefused : ExitUsage;
-}
-
 // Writes the picture, never over a file of the data folder; returns the exit status.
 int WritePng(const QString& path, const QByteArray& png) {
     const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
@@ -55,67 +39,27 @@ int WritePng(const QString& path, const QByteArray& png) {
     return ExitRefused;
 }
 
+// The offscreen application that render draws under, made once its
+// arguments are known to be usable, unless one runs already (a test's).
+std::unique_ptr<QApplication> DrawingApplication() {
+    if (QCoreApplication::instance() != nullptr) return nullptr;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int count = 1;
+    static char name[] = "morvane";
+    static char* words[] = {name, nullptr};
+    return std::make_unique<QApplication>(count, words);
+}
+
 }  // namespace
 
 int RunRender(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Draws a screen of Lotto Super 7, Lotto Max or Lotto 6/49 as the window shows it and saves it as PNG."));
-    const QCommandLineOption help = AddHelpOption(parser);
-    parser.addPositionalArgument(QStringLiteral("SCREEN"),
-                                 QStringLiteral("One of: ") + ScreenNames());
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The PNG file to write, - for standard output."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption all(
-        QStringLiteral("all"),
-        QStringLiteral("Write every screen in its opening state as DIR/<SCREEN>.png."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption bonus(QStringLiteral("bonus"),
-                                   QStringLiteral("Bonus number included or excluded."),
-                                   QStringLiteral("included|excluded"));
-    const QCommandLineOption period(QStringLiteral("period"), QStringLiteral("Time period."),
-                                    QStringLiteral("2y|1y|6m|3m|6w|all"));
-    const QCommandLineOption number(QStringLiteral("number"),
-                                    QStringLiteral("The tested or indicated number."),
-                                    QStringLiteral("N"));
-    const QCommandLineOption date(QStringLiteral("date"),
-                                  QStringLiteral("The selected draw's date."),
-                                  QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption seed(
-        QStringLiteral("seed"), QStringLiteral("Seed of the random numbers."), QStringLiteral("N"));
-    const QCommandLineOption game = GameOption();
-    parser.addOptions({output, all, bonus, period, number, date, seed, game});
-
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s; see morvane render --help\n", ParseError(parser, arguments).c_str());
-        return ExitUsage;
-    }
-    if (parser.isSet(help)) return PrintAll(kCommand, SubcommandHelp(parser, arguments));
-    const std::optional<const Game*> chosen = ChosenGame(parser, game, kCommand);
-    if (!chosen) return ExitUsage;
-    const QStringList screens = parser.positionalArguments();
-    const bool everyScreen = parser.isSet(all);
-    if (everyScreen && (!screens.isEmpty() || parser.isSet(output)))
-        return UsageError(QStringLiteral("--all takes neither a SCREEN nor -o"));
-    if (!everyScreen && screens.size() != 1)
-        return UsageError(QStringLiteral("name one SCREEN: ") + ScreenNames());
-    if (!everyScreen && !parser.isSet(output))
-        return UsageError(QStringLiteral("-o FILE is missing"));
-
-    const RenderSettingsText text{OptionValue(parser, bonus), OptionValue(parser, period),
-                                  OptionValue(parser, number), OptionValue(parser, date),
-                                  OptionValue(parser, seed)};
-    if (everyScreen && (text.bonus || text.period || text.number || text.date))
-        return UsageError(
-            QStringLiteral("--all draws each screen as it opens; only --seed applies"));
-
-    const ScreenEntry* one = everyScreen ? nullptr : ScreenEntryNamed(screens[0].toStdString());
-    if (!everyScreen && !one)
-        return UsageError(
-            QStringLiteral("unknown screen '%1'; screens: %2").arg(screens[0], ScreenNames()));
-
-    const Game& shown = **chosen;
+    RenderArguments read;
+    if (const std::optional<int> done = ReadRenderArguments(arguments, read)) return *done;
+    const bool everyScreen = read.everyScreen;
+    const RenderSettingsText& text = read.text;
+    const ScreenEntry* one = everyScreen ? nullptr : ScreenEntryNamed(read.screen);
+    const Game& shown = *read.game;
+    const std::unique_ptr<QApplication> application = DrawingApplication();
     SharedState startUp;
     const std::string problem = PrepareSharedState(startUp, shown.id);
     if (!problem.empty()) SayEachLine(kCommand, problem);
@@ -130,18 +74,18 @@ int RunRender(const QStringList& arguments) {
             return ExitRefused;
         }
         const CheckedSettings checked = check(one->render, text);
-        if (!checked.error.empty()) return SettingsError(checked);
-        return WritePng(parser.value(output), PngBytes(RenderScreen(startUp, *one, checked.settings)));
+        if (!checked.error.empty()) return RenderSettingsError(checked);
+        return WritePng(read.output, PngBytes(RenderScreen(startUp, *one, checked.settings)));
     }
 
     // The seed applies to the random numbers screen; it is checked there.
     RenderSettings seeded;
     if (text.seed) {
         const CheckedSettings checked = check(ScreenEntryOf(Screen::RandomNumbers)->render, {.seed = text.seed});
-        if (!checked.error.empty()) return SettingsError(checked);
+        if (!checked.error.empty()) return RenderSettingsError(checked);
         seeded = checked.settings;
     }
-    const QString folder = parser.value(all);
+    const QString& folder = read.folder;
     if (!QDir().mkpath(folder)) {
         Say(QStringLiteral("cannot make the folder ") + folder);
         return ExitRefused;

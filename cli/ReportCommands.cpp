@@ -90,15 +90,18 @@ int RunReport(const QStringList& arguments) {
 
     const std::optional<const Game*> named = ChosenGame(parser, game, "morvane report");
     if (!named) return ExitUsage;
-    // The odds need no draws: a game whose history holds none has them too.
-    const AnalysisInfo* asked = FindAnalysis(names[0].toStdString());
-    const bool needsDraws = asked == nullptr || asked->needsDraws;
-    const std::optional<DrawHistory> history = needsDraws ? ReadHistoryWithDraws("morvane report", **named)
-                                                          : ReadSavedHistory("morvane report", **named);
-    if (!history) return ExitRefused;
     const ReportRequest request{names[0].toStdString(), OptionValue(parser, bonus),
                                 OptionValue(parser, period), OptionValue(parser, number),
                                 OptionValue(parser, date), OptionValue(parser, game)};
+    // A usage error is told before any file is read.
+    if (const std::string usage = ReportUsageError(request, (*named)->id); !usage.empty())
+        return Fail(ExitUsage, "morvane report: " + usage);
+    // The odds need no draws: they read no history, and a game whose history
+    // holds none has them too.
+    const std::optional<DrawHistory> history = FindAnalysis(request.analysis)->needsDraws
+                                                   ? ReadHistoryWithDraws("morvane report", **named)
+                                                   : StartingHistory((*named)->id);
+    if (!history) return ExitRefused;
     const ReportChoice choice = ChooseReport(request, history->game, history->TotalDraws, history->gameId);
     if (!choice.info) return Fail(choice.refused ? ExitRefused : ExitUsage, "morvane report: " + choice.error);
 

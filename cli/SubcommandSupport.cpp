@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/StartUp.h"
+#include "app/DataPaths.h"
 #include "cli/CommandLine.h"
 #include "cli/WindowOptions.h"
 #include "exchange/HistoryStatus.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "app/StartUp.h"
+#include "app/DataPaths.h"
 #include "cli/CommandLine.h"
 #include "cli/SubcommandSupport.h"
 #include "exchange/InputFile.h"

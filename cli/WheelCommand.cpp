@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/StartUp.h"
+#include "app/DataPaths.h"
 #include "cli/CommandLine.h"
 #include "cli/SubcommandSupport.h"
 #include "history/IsoDates.h"

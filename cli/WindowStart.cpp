@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <fontconfig/fontconfig.h>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +79,20 @@ int RunWindow(int& argc, char** argv) {
     const bool refused = instance.Result() == SingleInstance::State::Unusable;
     const std::string refusal = instance.Problem() + "; the program does not start.";
     if (refused) std::fprintf(stderr, "morvane: %s\n", refusal.c_str());
+    // The history is read, and the fonts' configuration loaded, while the
+    // window system starts: none waits for the others.
+    SharedState state;
+    std::future<std::string> problem;
+    std::future<FcBool> fonts;
+    if (!refused) {
+        fonts = std::async(std::launch::async, FcInit);
+        // --game shows its game for this run alone; without it, the game of the
+        // results file given, else the one shown last.
+        const std::optional<GameId> fileGame =
+            arguments.file.empty() ? std::nullopt : ResultsFileGame(arguments.file);
+        const GameId game = arguments.game.value_or(fileGame.value_or(RememberedGame()));
+        problem = std::async(std::launch::async, [&state, game] { return PrepareSharedState(state, game); });
+    }
     const std::unique_ptr<QApplication> application = StartWindowSystem(argc, argv);
     ModalDialogHost dialogs;
     if (refused) {
@@ -84,20 +100,15 @@ int RunWindow(int& argc, char** argv) {
         dialogs.Message(nullptr, "Morvane", "Morvane cannot start: " + refusal);
         return ExitRefused;
     }
-    SharedState state;
-    // --game shows its game for this run alone; without it, the game of the
-    // results file given, else the one shown last.
-    const std::optional<GameId> fileGame =
-        arguments.file.empty() ? std::nullopt : ResultsFileGame(arguments.file);
-    const std::string problem =
-        PrepareSharedState(state, arguments.game.value_or(fileGame.value_or(RememberedGame())));
+    const std::string said = problem.get();
+    fonts.wait();
     App app(state, dialogs);
     RaiseListener raise(
         socket, [&app] { app.Frame().BringToFront(); },
         [&app](const std::string& file, const RaiseListener::Answer& answer) { ImportIntoWindow(app, file, answer); });
     app.Frame().PlaceOnScreen();
     app.Frame().show();
-    ReportStartUpProblem(app, problem);
+    ReportStartUpProblem(app, said);
     // Once the window shows, the file given is imported there and its summary shown.
     if (!arguments.file.empty())
         QTimer::singleShot(0, &app.Frame(), [&app, file = arguments.file] { ImportIntoWindow(app, file, {}); });

@@ -1,8 +1,8 @@
 #include "cli/CommandLine.h"
-#include "cli/WindowStart.h"
+#include "cli/WindowLoad.h"
 
 int main(int argc, char** argv) {
     int status = 0;
     if (morvane::RunCommandLine(argc, argv, status)) return status;
-    return morvane::RunWindow(argc, argv);
+    return morvane::RunWindowLibrary(argc, argv);
 }

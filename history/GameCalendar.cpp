@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "history/IsoDates.h"
 
@@ -16,13 +19,18 @@ GameCalendar::GameCalendar(const Game& game) : game_(game) {
     for (const int start : eraStarts_) eraFirstDraws_.push_back(DrawsUpTo(start - 1));
 }
 
+// Each game's calendar is laid out on its first use, once, whichever thread
+// asks: a command on one game lays out no other's.
 const GameCalendar& GameCalendar::Of(const Game& game) {
-    static const std::vector<GameCalendar> calendars = [] {
-        std::vector<GameCalendar> all;
-        for (const Game& g : Games()) all.push_back(GameCalendar(g));
-        return all;
-    }();
-    return calendars[static_cast<std::size_t>(game.id)];
+    struct Laid {
+        std::once_flag once;
+        std::optional<GameCalendar> calendar;
+    };
+    static std::vector<Laid> calendars(Games().size());
+    const auto id = static_cast<std::size_t>(game.id);
+    Laid& laid = calendars[id];
+    std::call_once(laid.once, [&laid, id] { laid.calendar.emplace(GameCalendar(Games()[id])); });
+    return *laid.calendar;
 }
 
 std::string GameCalendar::IsoDate(int index) const { return IsoDateOfDayNumber(Day(index)); }

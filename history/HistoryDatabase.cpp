@@ -199,7 +199,8 @@ bool CreateHistoryFile(const std::string& path, const DrawHistory& after) {
     RemovedUnlessKept remove{temporary};
     {
         Connection c(temporary, SQLITE_OPEN_READWRITE);
-        WriteTransaction t(c);
+        // Nobody reads the file before it is in place: its journal is in memory.
+        WriteTransaction t(c, Journal::InMemory);
         WriteGameFile(c, ReadGameFile(c, GameOf(after.gameId)), after);
         t.Commit();
     }

@@ -78,8 +78,8 @@ void Connection::Execute(const char* sql) {
     if (rc != SQLITE_OK) Fail(rc);
 }
 
-WriteTransaction::WriteTransaction(Connection& c) : c_(c) {
-    c.Execute("PRAGMA journal_mode=DELETE");
+WriteTransaction::WriteTransaction(Connection& c, Journal journal) : c_(c) {
+    c.Execute(journal == Journal::OnDisk ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=MEMORY");
     c.Execute("PRAGMA synchronous=FULL");
     c.Execute("BEGIN IMMEDIATE");
 }

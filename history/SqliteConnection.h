@@ -44,10 +44,14 @@ private:
 
 // A write transaction with a rollback journal synced at every commit, so
 // that after a crash the journal restores the last committed state on the
-// next open. Rolled back unless committed.
+// next open. Rolled back unless committed. A file that no one reads until
+// it is wholly written and put in place (a new history file) needs no
+// journal on disk: its journal is kept in memory, and its commit is one sync
+// of the file.
+enum class Journal { OnDisk, InMemory };
 class WriteTransaction {
 public:
-    explicit WriteTransaction(Connection& c);
+    explicit WriteTransaction(Connection& c, Journal journal = Journal::OnDisk);
     ~WriteTransaction();
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;

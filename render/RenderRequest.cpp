@@ -121,8 +121,12 @@ std::string RefusalForHistory(const RenderedScreen& screen, const Game& game, in
     return std::string(screen.name) + " needs draws: " + NoDrawsYet(game);
 }
 
-CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSettingsText& text,
-                                    const GameShape& shape, int totalDraws, GameId game) {
+namespace {
+
+// Checks `text`; with `values` false, only what is a usage error whatever
+// the history holds (the numbers, dates and seeds are left unchecked).
+CheckedSettings Check(const RenderedScreen& screen, const RenderSettingsText& text, const GameShape& shape,
+                      int totalDraws, GameId game, bool values) {
     const RenderOptions& offers = screen.offers;
     SettingsChecker check(screen, shape);
     RenderSettings out;
@@ -139,14 +143,14 @@ CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSe
         if (!out.periodChoice)
             check.OutOfRange("--period", *text.period, PeriodOptionList(offers.periods));
     }
-    if (check.Offered(text.number, offers.number, "--number")) {
+    if (check.Offered(text.number, offers.number, "--number") && values) {
         const auto n = WholeNumber(*text.number);
         if (n && *n >= 1 && *n <= shape.numbers)
             out.number = static_cast<int>(*n);
         else
             check.OutOfRange("--number", *text.number, "numbers run 1.." + std::to_string(shape.numbers), true);
     }
-    if (check.Offered(text.date, offers.date != DateRange::None, "--date")) {
+    if (check.Offered(text.date, offers.date != DateRange::None, "--date") && values) {
         const DrawSpan span = DrawsInRange(offers.date, totalDraws);
         const std::optional<int> day = ReadDayNumber(*text.date);
         const std::optional<int> draw = day ? GameCalendar::Of(game).DrawOn(*day) : std::nullopt;
@@ -155,7 +159,7 @@ CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSe
         else
             check.OutOfRange("--date", *text.date, DateDescription(offers.date, totalDraws, GameOf(game)), true);
     }
-    if (check.Offered(text.seed, offers.seed, "--seed")) {
+    if (check.Offered(text.seed, offers.seed, "--seed") && values) {
         const auto seed = WholeNumber(*text.seed);
         if (seed && *seed >= 0 && *seed <= 0xFFFFFFFFLL)
             out.seed = static_cast<std::uint32_t>(*seed);
@@ -163,6 +167,18 @@ CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSe
             check.OutOfRange("--seed", *text.seed, "a whole number 0..4294967295", true);
     }
     return {out, check.Error(), check.Refused()};
+}
+
+}  // namespace
+
+CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSettingsText& text,
+                                    const GameShape& shape, int totalDraws, GameId game) {
+    return Check(screen, text, shape, totalDraws, game, true);
+}
+
+std::string RenderUsageError(const RenderedScreen& screen, const RenderSettingsText& text, const Game& game) {
+    const CheckedSettings checked = Check(screen, text, game.ShapeIn(game.eras.back()), 0, game.id, false);
+    return checked.refused ? std::string() : checked.error;
 }
 
 }  // namespace morvane

@@ -60,6 +60,11 @@ struct CheckedSettings {
 CheckedSettings CheckRenderSettings(const RenderedScreen& screen, const RenderSettingsText& text,
                                     const GameShape& shape, int totalDraws, GameId game);
 
+// The usage error of `text` on `screen`, whatever the history of `game`
+// holds (an option the screen does not take, a value outside an option's
+// fixed choices), worded for the game as it is played now; empty when there
+// is none. Told before any history is read.
+std::string RenderUsageError(const RenderedScreen& screen, const RenderSettingsText& text, const Game& game);
 // Why `screen` cannot be drawn from a history of `totalDraws` draws of
 // `game`: an analysis of a game with no draws yet. Empty when it can.
 std::string RefusalForHistory(const RenderedScreen& screen, const Game& game, int totalDraws);

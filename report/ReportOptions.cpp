@@ -139,8 +139,12 @@ std::optional<int> ParseNumber(std::string_view text, int numbers) {
     return n;
 }
 
-ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws, GameId gameId) {
-    const GameCalendar& calendar = GameCalendar::Of(gameId);
+namespace {
+
+// Checks the request; with `values` false, only what is a usage error
+// whatever the history holds (the numbers and dates are left unchecked).
+ReportChoice Choose(const ReportRequest& request, const GameShape& game, int totalDraws, GameId gameId,
+                    bool values) {
     ReportChoice choice;
     const AnalysisInfo* info = FindAnalysis(request.analysis);
     if (info == nullptr) {
@@ -150,7 +154,7 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
     choice.settings = info->defaults;
     ReportSettings& s = choice.settings;
     const ReportOffers& offers = info->offers;
-    if (info->openingDraw) s.draw = info->openingDraw(GameOf(gameId), totalDraws);
+    if (info->openingDraw && values) s.draw = info->openingDraw(GameOf(gameId), totalDraws);
 
     if (request.bonus) {
         if (!offers.bonus) return {nullptr, s, NotTaken(*info, "--bonus", game)};
@@ -168,7 +172,7 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
     }
     if (request.number) {
         if (!offers.number) return {nullptr, s, NotTaken(*info, "--number", game)};
-        const std::optional<int> n = ParseNumber(*request.number, game.numbers);
+        const std::optional<int> n = values ? ParseNumber(*request.number, game.numbers) : 1;
         if (!n) return {nullptr, s, "--number takes " + NumberRange(game) + ", not '" + *request.number + "'", true};
         s.number = *n;
     }
@@ -184,24 +188,38 @@ ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, i
                                     ", which the history given holds, not those of " + named->title};
         s.game = static_cast<int>(named - Games().data());
     }
-    if (request.date && offers.dateOfEra) {
+    if (request.date && offers.dateOfEra && values) {
         const PrizeGame& chosen = PrizeGames()[static_cast<std::size_t>(s.game)];
         const std::optional<std::size_t> era = EraOnDate(chosen, *request.date);
         if (!era)
             return {nullptr, s, "--date takes a day of " + std::string(chosen.title) + " as YYYY-MM-DD (" +
                                     GameDates(chosen) + "), not '" + *request.date + "'", true};
         s.era = static_cast<int>(*era);
-    } else if (request.date) {
+    } else if (request.date && !offers.dateOfEra) {
         if (!offers.date) return {nullptr, s, NotTaken(*info, "--date", game)};
+        // The calendar is made on first use: a usage error needs none.
+        const GameCalendar& calendar = GameCalendar::Of(gameId);
         const std::optional<int> day = ReadDayNumber(*request.date);
         const std::optional<int> draw = day ? calendar.DrawOn(*day) : std::nullopt;
-        if (!draw || *draw >= totalDraws)
+        if (values && (!draw || *draw >= totalDraws))
             return {nullptr, s, "--date takes the date of a stored draw as YYYY-MM-DD (" +
                                     DateRange(calendar, totalDraws) + "), not '" + *request.date + "'", true};
-        s.draw = *draw;
+        if (draw) s.draw = *draw;
     }
     choice.info = info;
     return choice;
+}
+
+}  // namespace
+
+ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws, GameId gameId) {
+    return Choose(request, game, totalDraws, gameId, true);
+}
+
+std::string ReportUsageError(const ReportRequest& request, GameId gameId) {
+    const Game& played = GameOf(gameId);
+    const ReportChoice choice = Choose(request, played.ShapeIn(played.eras.back()), 0, gameId, false);
+    return choice.info ? std::string() : choice.error;
 }
 
 ReportTable NamingTheGame(ReportTable t, const Game& game) {

@@ -80,6 +80,11 @@ struct ReportChoice {
 // Checks every option against what the analysis takes and the history of
 // `gameId` holds: `game` the shape of its newest draw, `totalDraws` its draws.
 ReportChoice ChooseReport(const ReportRequest& request, const GameShape& game, int totalDraws, GameId gameId);
+// The usage error of `request`, whatever the history of `gameId` holds (an
+// unknown analysis, an option it does not take, a value outside an option's
+// fixed choices, another game's draws), worded for the game as it is played
+// now; empty when there is none. Told before any history is read.
+std::string ReportUsageError(const ReportRequest& request, GameId gameId);
 
 // 1..numbers from a decimal text, or nothing.
 std::optional<int> ParseNumber(std::string_view text, int numbers);

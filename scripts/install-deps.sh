@@ -14,6 +14,7 @@ run_packages=(
   libsqlite3-dev libcsv-dev libboost-dev
   qt6-charts-dev libqt6opengl6-dev  # Qt Charts; its CMake files ask for Qt OpenGL's
   fonts-dejavu-core
+  libfontconfig-dev  # the window loads the fonts' configuration as it starts
   help2man  # the man pages, made from --help at build time
   qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own French texts
   libzip-dev  # the official results archives
@@ -23,6 +24,7 @@ test_packages=(
   xvfb xdotool imagemagick x11-utils openbox
   at-spi2-core dbus-daemon libglib2.0-bin  # the accessibility bus, dbus-run-session, gdbus
   desktop-file-utils appstream file man-db
+  libxcb1-dev  # the window benchmark's clock (bench/MapWatch.cpp)
 )
 
 case "${1:-run}" in

@@ -336,7 +336,9 @@ TEST(HistoryDatabase, TheFileIsCreatedWholeAndForItsOwnerOnly) {
     vfs.FailWrite(0);
     Create(path, after);
     const int writes = vfs.Writes();
-    ASSERT_GT(writes, 3);
+    ASSERT_GE(writes, 3);
+    // The new file's journal is kept in memory: every write is one of its own pages.
+    EXPECT_EQ(static_cast<std::uintmax_t>(writes) * 4096, std::filesystem::file_size(path));
     EXPECT_EQ(std::filesystem::status(path).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(OtherFiles(dir, "history.sqlite"), std::vector<std::string>{});

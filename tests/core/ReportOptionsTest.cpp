@@ -3,6 +3,7 @@
 #include "history/DrawHistory.h"
 #include "report/AnalysisReports.h"
 #include "report/ReportOptions.h"
+#include "support/EarlyUsage.h"
 #include "support/NamedModes.h"
 
 namespace morvane {
@@ -140,6 +141,47 @@ TEST(ReportAnalyses, EachRowIsFoundByItsNameAndMakesItsOwnTable) {
     EXPECT_EQ(ReportAnalyses().size(), 11u);
     EXPECT_EQ(AnalysisNames(), names);
     EXPECT_EQ(FindAnalysis("Frequency"), nullptr);
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// A usage error is told without the history, in the words the whole check
+// uses for the game as it is played now; a number or date is left to the
+// history, which alone can refuse it.
+TEST(ReportUsageError, TellsUsageErrorsAsTheWholeCheckDoesAndLeavesValuesToTheHistory) {
+    struct Case {
+        ReportRequest request;
+        GameId game;
+        bool usage;  // a usage error, whatever the history holds
+    } cases[] = {
+        {{"frequency", {}, "9y", {}, {}}, GameId::Max, true},
+        {{"frequency", {}, {}, "3", {}}, GameId::Max, true},
+        {{"frequency", "maybe", {}, {}, {}}, GameId::Lotto649, true},
+        {{"chart", {}, "1y", {}, {}}, GameId::Super7, true},
+        {{"history", "included", {}, {}, {}}, GameId::Max, true},
+        {{"overdue", {}, {}, {}, "2020-01-03"}, GameId::Max, true},
+        {{"nonesuch", {}, {}, {}, {}}, GameId::Max, true},
+        {{"frequency", {}, {}, {}, {}, "649"}, GameId::Max, true},
+        {{"odds", "included", {}, {}, {}, "max"}, GameId::Max, true},
+        // Values only the history can refuse, and requests without fault.
+        {{"regression", {}, {}, "99", {}}, GameId::Max, false},
+        {{"trend", {}, {}, "x", "1800-01-01"}, GameId::Lotto649, false},
+        {{"chart", {}, {}, {}, "2031-01-03"}, GameId::Max, false},
+        {{"odds", {}, {}, {}, "1800-01-01", "max"}, GameId::Max, false},
+        {{"frequency", "excluded", "6w", {}, {}}, GameId::Max, false},
+        {{"odds", {}, {}, {}, {}, "649"}, GameId::Lotto649, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.analysis + " " + GameOf(c.game).name);
+        const Game& game = GameOf(c.game);
+        const ReportChoice whole = ChooseReport(c.request, game.ShapeIn(game.eras.back()), 1300, c.game);
+        testing::ExpectEarlyUsage(c.usage, ReportUsageError(c.request, c.game), whole.error, whole.refused);
+        if (!c.usage && !whole.refused) EXPECT_NE(whole.info, nullptr);
+    }
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ for game in "Lotto Max" "Lotto 6/49" "Lotto Super 7"; do
 done
 version=$("$PREFIX/bin/morvane" --version | grep -o '[0-9][0-9.]*' | head -1)
 grep -q "<release version=\"$version\"" "$PREFIX/share/metainfo/$app.metainfo.xml" || fail "metainfo lacks release $version"
+# The installed program finds its window library where the install put it.
+find "$PREFIX" -path '*/morvane/libmorvane-window.so' | grep -q . || fail "no window library in $PREFIX"
+RUN=$(mktemp -d)
+trap 'rm -rf "$PREFIX" "$RUN"' EXIT
+XDG_DATA_HOME=$RUN XDG_RUNTIME_DIR=$RUN QT_QPA_PLATFORM=offscreen "$PREFIX/bin/morvane" render frequency -o "$RUN/f.png" ||
+  fail "the installed program does not render"
+file "$RUN/f.png" | grep -q 'PNG image data, 640 x 440' || fail "the installed program's picture: $(file "$RUN/f.png")"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$PREFIX/share/icons/hicolor/${size}x${size}/apps/$app.png
   file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" || fail "icon $size: $(file "$icon")"

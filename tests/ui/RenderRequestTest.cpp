@@ -9,6 +9,7 @@
 #include "exchange/HistoryStatus.h"
 #include "history/GameCalendar.h"
 #include "render/RenderRequest.h"
+#include "support/EarlyUsage.h"
 #include "support/NamedModes.h"
 
 namespace morvane {
@@ -244,6 +245,43 @@ TEST(RenderRequest, AGameWithNoDrawsHasOnlyTheScreensThatNeedNone) {
         EXPECT_EQ(RefusalForHistory(Rendered(screen), max, 0),
                   std::string(screen) + " needs draws: " + NoDrawsYet(max));
         EXPECT_EQ(RefusalForHistory(Rendered(screen), max, 1), "") << screen;
+    }
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// A usage error is told without the history, in the words the whole check
+// uses for the game as it is played now; a number, date or seed is left to
+// the history and the game, which alone can refuse it.
+TEST(RenderRequest, UsageErrorsAreToldAsTheWholeCheckTellsThemAndValuesAreLeftToTheHistory) {
+    struct Case {
+        const char* screen;
+        RenderSettingsText text;
+        GameId game;
+        bool usage;
+    } cases[] = {
+        {"frequency", {.period = "9y"}, GameId::Max, true},
+        {"frequency", {.number = "3"}, GameId::Max, true},
+        {"overdue", {.bonus = "maybe"}, GameId::Lotto649, true},
+        {"random", {.bonus = "included"}, GameId::Max, true},
+        {"chart-date", {.seed = "1"}, GameId::Super7, true},
+        {"entry", {.period = "1y", .date = "x"}, GameId::Max, true},
+        {"trend", {.number = "99"}, GameId::Max, false},
+        {"chart-date", {.date = "1800-01-06"}, GameId::Max, false},
+        {"random", {.seed = "-1"}, GameId::Lotto649, false},
+        {"frequency", {.bonus = "excluded", .period = "6w"}, GameId::Max, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + GameOf(c.game).name);
+        const Game& game = GameOf(c.game);
+        const CheckedSettings whole =
+            CheckRenderSettings(Rendered(c.screen), c.text, game.ShapeIn(game.eras.back()), 1300, c.game);
+        testing::ExpectEarlyUsage(c.usage, RenderUsageError(Rendered(c.screen), c.text, game), whole.error,
+                                  whole.refused);
     }
 }
 
