@@ -8,7 +8,7 @@
 
 #include "app/StartUp.h"
 #include "exchange/ImportPlan.h"
-#include "exchange/InputFile.h"
+#include "exchange/ResultsArchive.h"
 #include "exchange/ResultsFile.h"
 #include "framework/DialogHost.h"
 #include "framework/HistoryReload.h"
@@ -60,7 +60,7 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
     SharedState& s = host.state;
     const std::string name = std::filesystem::path(file).filename().string();
     std::string text;
-    if (const std::string problem = ReadInputFile(file, text); !problem.empty()) {
+    if (const std::string problem = ReadResultsInput(file, text); !problem.empty()) {
         host.dialogs.Message(&window, kTitle, "Nothing was imported: " + problem + ".");
         return false;
     }

@@ -13,7 +13,7 @@
 #include "cli/SubcommandSupport.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/ImportPlan.h"
-#include "exchange/InputFile.h"
+#include "exchange/ResultsArchive.h"
 #include "exchange/OutputFile.h"
 #include "exchange/ProtectedTargets.h"
 #include "exchange/ResultsExport.h"
@@ -54,7 +54,7 @@ int RunImport(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Reads draw results from FILE into the saved history of their game: all of them or, when any row\n"
         "is wrong, none. The PRODUCT of the rows names the game; a file without it holds Lotto Super 7's."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file (CSV)."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file (CSV), or the official ZIP archive that holds one."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Check the file and print the summary; write nothing."));
     const QCommandLineOption product(QStringLiteral("product"),
@@ -70,7 +70,7 @@ int RunImport(const QStringList& arguments) {
     if (!named) return ExitUsage;
     const std::string file = parser.positionalArguments().at(0).toStdString();
     std::string text;
-    if (const std::string problem = ReadInputFile(file, text); !problem.empty()) {
+    if (const std::string problem = ReadResultsInput(file, text); !problem.empty()) {
         Say(command, problem + "; nothing was imported");
         return ExitRefused;
     }
