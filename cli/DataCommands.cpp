@@ -7,15 +7,15 @@
 #include <optional>
 #include <string>
 
-#include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "cli/CommandLine.h"
+#include "cli/ImportLocks.h"
 #include "cli/SubcommandSupport.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/ImportPlan.h"
-#include "exchange/ResultsArchive.h"
 #include "exchange/OutputFile.h"
 #include "exchange/ProtectedTargets.h"
+#include "exchange/ResultsArchive.h"
 #include "exchange/ResultsExport.h"
 #include "exchange/ResultsFile.h"
 #include "history/HistoryDatabase.h"
@@ -23,31 +23,6 @@
 #include "report/TicketWins.h"
 
 namespace morvane {
-namespace {
-
-// The locks an import writes under: its own, which tells another import
-// that it runs, and, once that is held, the window's.
-class ImportLocks {
-public:
-    ImportLocks() : import_(DataFolder(), kImportLock) {
-        if (import_.IsFirst()) window_.emplace(DataFolder(), kWindowLock);
-    }
-    // What keeps the import from writing, empty when both locks are held.
-    std::string Problem() const {
-        if (import_.Result() == SingleInstance::State::Running)
-            return "another import is running; try again when it is done";
-        if (!import_.IsFirst()) return import_.Problem();
-        if (window_->Result() == SingleInstance::State::Running)
-            return "Morvane is running; close its window and import again";
-        return window_->Problem();
-    }
-
-private:
-    SingleInstance import_;
-    std::optional<SingleInstance> window_;
-};
-
-}  // namespace
 
 int RunImport(const QStringList& arguments) {
     QCommandLineParser parser;
