@@ -110,6 +110,7 @@ void AddPictureCommands(ScreenWindow& screen, DialogHost& dialogs) {
     // The screen's actions are also the File menu's items, so that each key has one action.
     QMenuBar& bar = *screen.MenuBar();
     auto* file = new QMenu(Tr("&File"), &bar);
+    file->setObjectName(QStringLiteral("fileMenu"));
     file->setFont(SystemFont());
     file->addActions({save, copy, print});
     QAction* before = nullptr;  // the separator that right-aligns Help

@@ -156,17 +156,21 @@ TEST(ScreenPicture, TheMainMenusFileMenuSavesCopiesAndPrints) {
     for (std::size_t i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->title().remove(QLatin1Char('&')), QString(titles[i]).remove(QLatin1Char('&')));
     QMenu& file = *menus[3];
-    ASSERT_EQ(file.actions().size(), 3);
-    EXPECT_EQ(file.actions()[0]->shortcut(), QKeySequence(QKeySequence::Save));
-    EXPECT_EQ(file.actions()[1]->shortcut(), QKeySequence(QKeySequence::Copy));
-    EXPECT_EQ(file.actions()[2]->shortcut(), QKeySequence(QKeySequence::Print));
+    // "Update results" and a separator come first, then the picture's items.
+    const QList<QAction*> items = file.actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&Update results"));
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(items[3]->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(items[4]->shortcut(), QKeySequence(QKeySequence::Print));
 
     const std::string saved = dir.File("main.png");
     h.dialogs.saveFiles = {saved};
-    file.actions()[0]->trigger();
+    items[2]->trigger();
     EXPECT_EQ(Png(saved), WindowPicture(h));
     QApplication::clipboard()->clear();
-    file.actions()[1]->trigger();
+    items[3]->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), WindowPicture(h));
     // Ctrl+S on the main menu is the File menu's item, asked once.
     h.dialogs.saveFiles = {dir.File("main-by-key.png")};
