@@ -110,13 +110,17 @@ bool Update(ScreenHost& host, MainMenuWindow& window) {
     case SaveResult::Status::Saved: {
         const DrawHistory before = std::exchange(s.history, plan.history);
         FitSelectionsToGame(s, before.game);
+        window.ShowGame();  // the new draws behind the summary
         tell(QString::fromStdString(summary).trimmed());
         return true;
     }
-    case SaveResult::Status::ChangedElsewhere:
+    case SaveResult::Status::ChangedElsewhere: {
+        const std::string reloaded = ReloadHistory(s);
+        window.ShowGame();
         tell(Tr("Nothing was updated: the saved history was changed outside this window since it was read.\n\n%1")
-                 .arg(QString::fromStdString(ReloadHistory(s))));
+                 .arg(QString::fromStdString(reloaded)));
         return true;
+    }
     case SaveResult::Status::Failed: break;
     }
     return refuse(result.problem);
@@ -143,9 +147,7 @@ void AddUpdateCommand(ScreenHost& host, MainMenuWindow& window) {
     QMenu* file = window.MenuBar() ? window.MenuBar()->findChild<QMenu*>(QStringLiteral("fileMenu")) : nullptr;
     if (file == nullptr) return;
     auto* update = new QAction(Tr("&Update results"), &window);
-    QObject::connect(update, &QAction::triggered, &window, [&host, &window] {
-        if (UpdateShownGame(host, window)) window.ShowGame();
-    });
+    QObject::connect(update, &QAction::triggered, &window, [&host, &window] { UpdateShownGame(host, window); });
     QAction* first = file->actions().value(0);
     file->insertAction(first, update);
     file->insertSeparator(first);

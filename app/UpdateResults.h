@@ -7,7 +7,8 @@ namespace morvane {
 class MainMenuWindow;
 class ScreenHost;
 
-// Returns true when the history shown changed.
+// Returns true when the history shown changed, which the window shows
+// before the summary is told.
 bool UpdateShownGame(ScreenHost& host, MainMenuWindow& window);
 
 // Puts "Update results" first in the main menu's File menu.
