@@ -14,15 +14,11 @@
 
 #include "app/MainMenuWindow.h"
 #include "app/ResultsAddress.h"
-#include "exchange/ImportPlan.h"
-#include "exchange/ResultsArchive.h"
-#include "exchange/ResultsFile.h"
 #include "framework/DialogHost.h"
 #include "framework/HistoryReload.h"
 #include "framework/ScreenHost.h"
 #include "framework/SelectionsFit.h"
 #include "history/HistoryDatabase.h"
-#include "history/TicketStore.h"
 #include "net/ResultsDownload.h"
 #include "report/ResultsUpdate.h"
 
@@ -80,27 +76,20 @@ bool Update(ScreenHost& host, MainMenuWindow& window) {
     if (download.cancelled) return false;
     if (!download.problem.isEmpty()) return refuse(download.problem.toStdString());
 
-    const std::string name = address.toDisplayString().toStdString();
-    std::string text;
-    const std::string_view bytes(download.bytes.constData(), static_cast<std::size_t>(download.bytes.size()));
-    if (std::string problem = ReadResultsArchive(name, bytes, text); !problem.empty()) return refuse(problem);
-    download.bytes.clear();
-    const ParsedResults parsed = ParseResults(text, ResultsRequest{{}, &game, {}});
-    text = std::string();
-    const auto refuseProblems = [&](const ProblemList& problems) {
-        tell(Tr("Nothing was updated:\n\n%1").arg(QString::fromStdString(FormatProblems(name, problems))));
-        return false;
-    };
-    if (!parsed.problems.empty()) return refuseProblems(parsed.problems);
-    if (std::string problem = OlderFileProblem(s.history, parsed); !problem.empty()) return refuse(name + ": " + problem);
-    const ImportPlan plan = PlanImport(s.history, parsed);
-    if (!plan.problems.empty()) return refuseProblems(plan.problems);
     const LoadedHistory saved = ReadHistoryDatabase(s.HistoryFile, game.id);
-    const std::vector<TicketWin> wins =
-        WinsOnDraws(plan.history, TicketsOfGame(saved.tickets, game.title), NewDraws(s.history, plan.history));
-    const std::string summary = FormatUpdateSummary(game, plan.summary, plan.history, wins);
-    const ImportSummary& counts = plan.summary;
-    if (counts.added + counts.changed + counts.extrasAdded + counts.extrasChanged + counts.extrasDropped == 0) {
+    const UpdatePlan update =
+        PlanUpdate(game, address.toDisplayString().toStdString(),
+                   std::string_view(download.bytes.constData(), static_cast<std::size_t>(download.bytes.size())),
+                   s.history, saved.tickets);
+    download.bytes.clear();
+    if (update.problem.find('\n') != std::string::npos) {
+        tell(Tr("Nothing was updated:\n\n%1").arg(QString::fromStdString(update.problem)));
+        return false;
+    }
+    if (!update.problem.empty()) return refuse(update.problem);
+    const ImportPlan& plan = update.plan;
+    const std::string summary = FormatUpdateSummary(game, plan.summary, plan.history, update.wins);
+    if (!update.Changes()) {
         tell(QString::fromStdString(summary).trimmed());
         return false;
     }

@@ -12,11 +12,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ImportLocks.h"
 #include "cli/SubcommandSupport.h"
-#include "exchange/ImportPlan.h"
-#include "exchange/ResultsArchive.h"
-#include "exchange/ResultsFile.h"
 #include "history/HistoryDatabase.h"
-#include "history/TicketStore.h"
 #include "net/ResultsDownload.h"
 #include "report/ResultsUpdate.h"
 
@@ -29,8 +25,7 @@ const std::string kCommand = "morvane update";
 struct PlannedUpdate {
     const Game* game;
     DrawHistory current;
-    ImportPlan plan;
-    std::vector<TicketWin> wins;
+    UpdatePlan update;
 };
 
 // One line on a terminal, rewritten as the bytes come; nothing otherwise.
@@ -70,24 +65,13 @@ std::optional<PlannedUpdate> Fetch(const Game& game, const QUrl& address) {
         download = DownloadNow(address, [&](qint64 received, qint64 total) { progress.Show(received, total); });
     }
     if (!download.problem.isEmpty()) return Refuse(game, download.problem.toStdString());
-    const std::string name = address.toDisplayString().toStdString();
-    std::string text;
-    if (std::string problem = ReadResultsArchive(name, std::string_view(download.bytes.constData(), static_cast<std::size_t>(download.bytes.size())), text);
-        !problem.empty())
-        return Refuse(game, problem);
-    download.bytes.clear();
-    const ParsedResults parsed = ParseResults(text, ResultsRequest{{}, &game, {}});
-    text = std::string();
-    if (!parsed.problems.empty()) return Refuse(game, FormatProblems(name, parsed.problems));
     const std::optional<LoadedHistory> saved = ReadSavedFile(kCommand, game);
     if (!saved) return Refuse(game, "its saved history cannot be read");
-    if (std::string problem = OlderFileProblem(saved->history, parsed); !problem.empty())
-        return Refuse(game, name + ": " + problem);
-    ImportPlan plan = PlanImport(saved->history, parsed);
-    if (!plan.problems.empty()) return Refuse(game, FormatProblems(name, plan.problems));
-    std::vector<TicketWin> wins = WinsOnDraws(plan.history, TicketsOfGame(saved->tickets, game.title),
-                                             NewDraws(saved->history, plan.history));
-    return PlannedUpdate{&game, saved->history, std::move(plan), std::move(wins)};
+    UpdatePlan update = PlanUpdate(game, address.toDisplayString().toStdString(),
+                                   std::string_view(download.bytes.constData(), static_cast<std::size_t>(download.bytes.size())),
+                                   saved->history, saved->tickets);
+    if (!update.problem.empty()) return Refuse(game, update.problem);
+    return PlannedUpdate{&game, saved->history, std::move(update)};
 }
 
 }  // namespace
@@ -139,16 +123,16 @@ int RunUpdate(const QStringList& arguments) {
     }
     std::string summary;
     for (const PlannedUpdate& u : updates) {
-        if (u.plan.summary.added + u.plan.summary.changed + u.plan.summary.extrasAdded + u.plan.summary.extrasChanged +
-                u.plan.summary.extrasDropped > 0) {
-            const SaveResult result = ReplaceHistoryInDatabase(HistoryDatabasePath(*u.game), u.current, u.plan.history);
+        const ImportPlan& plan = u.update.plan;
+        if (u.update.Changes()) {
+            const SaveResult result = ReplaceHistoryInDatabase(HistoryDatabasePath(*u.game), u.current, plan.history);
             if (result.status != SaveResult::Status::Saved) {
                 PrintAll(kCommand, summary);
                 Say(kCommand, std::string(u.game->title) + ": " + result.problem + "; its history was not updated");
                 return ExitRefused;
             }
         }
-        summary += FormatUpdateSummary(*u.game, u.plan.summary, u.plan.history, u.wins);
+        summary += FormatUpdateSummary(*u.game, plan.summary, plan.history, u.update.wins);
     }
     return PrintAll(kCommand, summary);
 }

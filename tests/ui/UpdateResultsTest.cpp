@@ -123,7 +123,7 @@ TEST(UpdateResults, EachFailureIsToldAndWritesNothing) {
         {server.Address(QStringLiteral("/cut.zip")),
          "Nothing was updated: 127.0.0.1 closed the connection before the file was whole."},
         {server.Address(QStringLiteral("/649.zip")),
-         "Nothing was updated:\n\n" + site + "/649.zip: the file holds Lotto 6/49 results (PRODUCT 649), not Lotto Max results\n"},
+         "Nothing was updated: " + site + "/649.zip: the file holds Lotto 6/49 results (PRODUCT 649), not Lotto Max results."},
         {QStringLiteral("http://192.0.2.1/LOTTOMAX.zip"),
          "Nothing was updated: http://192.0.2.1/LOTTOMAX.zip: plain http:// is for this machine alone; use https://."},
     };
