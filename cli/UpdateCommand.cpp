@@ -82,7 +82,14 @@ int RunUpdate(const QStringList& arguments) {
         "Downloads the official results of a game and imports them as import does: with --game, that\n"
         "game's; without it, those of every game that publishes them (Lotto Max, Lotto 6/49). When one\n"
         "fails, nothing is updated."));
-    const QCommandLineOption game = GameOption();
+    QString published;
+    for (const Game& g : Games())
+        if (g.resultsUrl != nullptr) published += (published.isEmpty() ? "" : ", ") + QLatin1String(g.name);
+    const QCommandLineOption game(
+        QStringLiteral("game"),
+        QStringLiteral("The game: %1; when not given, every game whose results are published for download (%2).")
+            .arg(QString::fromStdString(GameNames()), published),
+        QStringLiteral("NAME"));
     const QCommandLineOption url(QStringLiteral("url"),
                                  QStringLiteral("Download from URL for this run (https://, or http:// to this machine); needs --game."),
                                  QStringLiteral("URL"));
