@@ -28,10 +28,11 @@ archive max0630 max 2026-06-30
 archive six 649 2026-12-26
 archive seven super7 2009-09-18
 
-# start_server PORT-FILE ROUTE=ANSWER...: a results_server, its pid in $server.
+# start_server PORT-FILE ROUTE=ANSWER...: a results_server, its pid last in
+# $servers, the paths it was asked for in PORT-FILE.requests.
 servers=()
 start_server() {
-  "$RESULTS_SERVER" "$@" >"$WORK/requests" &
+  "$RESULTS_SERVER" "$@" >"$1.requests" &
   servers+=($!)
   for _ in $(seq 100); do [ -s "$1" ] && return; sleep 0.05; done
   fail "results_server did not start"
@@ -62,6 +63,10 @@ with_extras=""
 expect 0 "$N" update --game max --url "$SITE/newer/LOTTOMAX.zip"
 expect_out "Lotto Max: 2 new draws$with_extras, to Friday 2026-12-25"
 expect 0 "$N" update --game max --url "$SITE/newer/LOTTOMAX.zip"
+expect_out "Lotto Max: no new draws; the newest is of Friday 2026-12-25"
+# A redirect to this machine is followed, each one checked as the address was.
+start_server "$WORK/moved-port" /moved.zip=@redirect:"$SITE/newer/LOTTOMAX.zip"
+expect 0 "$N" update --game max --url "http://127.0.0.1:$(cat "$WORK/moved-port")/moved.zip"
 expect_out "Lotto Max: no new draws; the newest is of Friday 2026-12-25"
 
 # Each failure: its own first line, then that nothing was updated; nothing written.
@@ -94,7 +99,8 @@ max|$GONE/LOTTOMAX.zip|Lotto Max: 127.0.0.1 refused the connection
 649|$SITE/LOTTOMAX.zip|Lotto 6/49: $SITE/LOTTOMAX.zip: the file holds Lotto Max results (PRODUCT LOTTO MAX), not Lotto 6/49 results
 CASES
 unset MORVANE_DOWNLOAD_TIMEOUT_MS
-grep -q '^/missing/LOTTOMAX.zip$' "$WORK/requests" || fail "the server saw no request: $(cat "$WORK/requests")"
+grep -q '^/missing/LOTTOMAX.zip$' "$WORK/port.requests" || fail "the server saw no request: $(cat "$WORK/port.requests")"
+grep -q '^/moved.zip$' "$WORK/moved-port.requests" || fail "the redirect was not asked for"
 
 # A game with no address; --url without --game, which names no game's file.
 expect 1 "$N" update --game super7
