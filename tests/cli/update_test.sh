@@ -99,6 +99,14 @@ max|$GONE/LOTTOMAX.zip|Lotto Max: 127.0.0.1 refused the connection
 649|$SITE/LOTTOMAX.zip|Lotto 6/49: $SITE/LOTTOMAX.zip: the file holds Lotto Max results (PRODUCT LOTTO MAX), not Lotto 6/49 results
 CASES
 unset MORVANE_DOWNLOAD_TIMEOUT_MS
+
+# While the window runs (it holds the lock), an update that would write is refused, after the download.
+exec 9>"$FOLDER/morvane.lock"
+flock -n 9 || fail "could not take the lock"
+expect 1 "$N" update --game 649 --url "$SITE/649.zip"
+exec 9>&-
+expect_err "morvane update: Morvane is running; close its window and update again; nothing was updated"
+diff -r "$WORK/before" "$FOLDER" >/dev/null || fail "an update while the window runs changed the data folder"
 grep -q '^/missing/LOTTOMAX.zip$' "$WORK/port.requests" || fail "the server saw no request: $(cat "$WORK/port.requests")"
 grep -q '^/moved.zip$' "$WORK/moved-port.requests" || fail "the redirect was not asked for"
 
