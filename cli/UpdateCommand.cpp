@@ -114,7 +114,7 @@ int RunUpdate(const QStringList& arguments) {
     std::vector<PlannedUpdate> updates;
     for (const Game* g : games) {
         const QUrl address = parser.isSet(url) ? QUrl(parser.value(url)) : ResultsAddress(*g);
-        if (address.isEmpty()) {
+        if (address.isEmpty() && !parser.isSet(url)) {
             Refuse(*g, std::string("its results are not published for download") +
                            (g->lastDraw != nullptr ? std::string(" (its last draw was of ") + g->lastDraw + ")" : ""));
             return ExitRefused;

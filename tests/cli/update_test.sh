@@ -94,6 +94,7 @@ max|$SITE/older/LOTTOMAX.zip|Lotto Max: $SITE/older/LOTTOMAX.zip: the file ends 
 max|http://192.0.2.1/LOTTOMAX.zip|Lotto Max: http://192.0.2.1/LOTTOMAX.zip: plain http:// is for this machine alone; use https://
 max|http://lottery.example/LOTTOMAX.zip|Lotto Max: http://lottery.example/LOTTOMAX.zip: plain http:// is for this machine alone; use https://
 max|$SITE/away/LOTTOMAX.zip|Lotto Max: $SITE/away/LOTTOMAX.zip leads to http://192.0.2.1/LOTTOMAX.zip: plain http:// is for this machine alone; use https://
+max||Lotto Max: '' is no address to download from
 max|ftp://127.0.0.1/LOTTOMAX.zip|Lotto Max: ftp://127.0.0.1/LOTTOMAX.zip: only https:// addresses are downloaded from
 max|$GONE/LOTTOMAX.zip|Lotto Max: 127.0.0.1 refused the connection
 649|$SITE/LOTTOMAX.zip|Lotto 6/49: $SITE/LOTTOMAX.zip: the file holds Lotto Max results (PRODUCT LOTTO MAX), not Lotto 6/49 results
