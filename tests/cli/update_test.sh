@@ -28,13 +28,15 @@ archive max0630 max 2026-06-30
 archive six 649 2026-12-26
 archive seven super7 2009-09-18
 
-# start_server PORT-FILE ROUTE=ANSWER...: a results_server, its pid last in
+# start_server [--tls CERT KEY] PORT-FILE ROUTE=ANSWER...: a results_server, its pid last in
 # $servers, the paths it was asked for in PORT-FILE.requests.
 servers=()
 start_server() {
-  "$RESULTS_SERVER" "$@" >"$1.requests" &
+  local port=$1
+  [ "$1" = --tls ] && port=$4
+  "$RESULTS_SERVER" "$@" >"$port.requests" &
   servers+=($!)
-  for _ in $(seq 100); do [ -s "$1" ] && return; sleep 0.05; done
+  for _ in $(seq 100); do [ -s "$port" ] && return; sleep 0.05; done
   fail "results_server did not start"
   exit 1
 }
@@ -110,6 +112,18 @@ expect_err "morvane update: Morvane is running; close its window and update agai
 diff -r "$WORK/before" "$FOLDER" >/dev/null || fail "an update while the window runs changed the data folder"
 grep -q '^/missing/LOTTOMAX.zip$' "$WORK/port.requests" || fail "the server saw no request: $(cat "$WORK/port.requests")"
 grep -q '^/moved.zip$' "$WORK/moved-port.requests" || fail "the redirect was not asked for"
+
+# HTTPS trusts the system's certificates alone: a server of a certificate of its own is refused.
+openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 2 \
+  -keyout "$WORK/key.pem" -out "$WORK/cert.pem" 2>/dev/null
+start_server --tls "$WORK/cert.pem" "$WORK/key.pem" "$WORK/tls-port" /LOTTOMAX.zip="$WORK/max1225.zip"
+expect 1 "$N" update --game max --url "https://127.0.0.1:$(cat "$WORK/tls-port")/LOTTOMAX.zip"
+case $(head -1 "$WORK/err") in
+  "morvane update: Lotto Max: the secure connection to 127.0.0.1 failed: "?*) ;;
+  *) fail "a certificate of its own: $(head -1 "$WORK/err")" ;;
+esac
+[ ! -s "$WORK/tls-port.requests" ] || fail "the file was asked for over an untrusted connection"
+diff -r "$WORK/before" "$FOLDER" >/dev/null || fail "an untrusted server changed the data folder"
 
 # A game with no address; --url without --game, which names no game's file.
 expect 1 "$N" update --game super7

@@ -5,9 +5,12 @@
 // sent whole, "@slow" (the request read, never answered), "@cut:" and bytes
 // (a Content-Length of all of them, half sent, then the connection closed)
 // or "@redirect:" and an address (302 to it); any other path is answered 404.
+// Given a TLS configuration it speaks HTTPS, with the certificate it holds.
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -24,15 +27,26 @@ public:
     };
 
     // Listens on a port of its own choosing; Port() is 0 when it could not.
-    ResultsHttpServer() {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) Serve(socket);
+    explicit ResultsHttpServer(const QSslConfiguration* tls = nullptr) {
+        if (tls != nullptr) {
+            auto* secure = new QSslServer;
+            secure->setSslConfiguration(*tls);
+            server_.reset(secure);
+        } else {
+            server_ = std::make_unique<QTcpServer>();
+        }
+        server_->listen(QHostAddress::LocalHost, 0);
+        // Emitted once a connection is ready: for HTTPS, once its handshake is done.
+        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
+            while (QTcpSocket* socket = server_->nextPendingConnection()) Serve(socket);
         });
     }
-    quint16 Port() const { return server_.serverPort(); }
+    quint16 Port() const { return server_->serverPort(); }
     QString Address(const QString& path) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(qobject_cast<QSslServer*>(server_.get()) ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(Port())
+            .arg(path);
     }
     void Route(const QByteArray& path, Answer answer) { routes_.insert(path, std::move(answer)); }
     // Called with each request's path as it comes.
@@ -70,7 +84,7 @@ private:
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
     QHash<QByteArray, Answer> routes_;
 };
 

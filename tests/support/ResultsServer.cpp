@@ -1,12 +1,17 @@
 // The results server as a program, for the command-line and end-to-end
-// tests: results_server PORT-FILE ROUTE=ANSWER..., where ANSWER is a file
-// to send whole, @slow, @cut:FILE or @redirect:URL (see ResultsHttpServer.h).
+// tests: results_server [--tls CERT KEY] PORT-FILE ROUTE=ANSWER..., where
+// ANSWER is a file to send whole, @slow, @cut:FILE or @redirect:URL (see
+// ResultsHttpServer.h); with --tls it speaks HTTPS with that PEM
+// certificate and key.
 // The port is written to PORT-FILE once it listens; each request's path is
 // written to standard output. Runs until it is killed.
 #include <QCoreApplication>
 #include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
 
 #include <cstdio>
+#include <optional>
 
 #include "support/ResultsHttpServer.h"
 
@@ -24,12 +29,24 @@ bool ReadFile(const QString& name, QByteArray& bytes) {
 int main(int argc, char** argv) {
     using morvane::testing::ResultsHttpServer;
     QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
+    QStringList arguments = application.arguments();
+    std::optional<QSslConfiguration> tls;
+    if (arguments.size() > 3 && arguments[1] == QLatin1String("--tls")) {
+        QByteArray certificate, key;
+        if (!ReadFile(arguments[2], certificate) || !ReadFile(arguments[3], key)) {
+            std::fprintf(stderr, "results_server: cannot read the certificate or its key\n");
+            return 2;
+        }
+        tls = QSslConfiguration::defaultConfiguration();
+        tls->setLocalCertificate(QSslCertificate(certificate));
+        tls->setPrivateKey(QSslKey(key, QSsl::Rsa));
+        arguments.remove(1, 3);
+    }
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: results_server PORT-FILE [ROUTE=ANSWER...]\n");
+        std::fprintf(stderr, "usage: results_server [--tls CERT KEY] PORT-FILE [ROUTE=ANSWER...]\n");
         return 2;
     }
-    ResultsHttpServer server;
+    ResultsHttpServer server(tls ? &*tls : nullptr);
     if (server.Port() == 0) {
         std::fprintf(stderr, "results_server: cannot listen on 127.0.0.1\n");
         return 1;
