@@ -13,12 +13,12 @@
 #include <utility>
 
 #include "app/MainMenuWindow.h"
-#include "app/ResultsAddress.h"
 #include "framework/DialogHost.h"
 #include "framework/HistoryReload.h"
 #include "framework/ScreenHost.h"
 #include "framework/SelectionsFit.h"
 #include "history/HistoryDatabase.h"
+#include "net/ResultsAddress.h"
 #include "net/ResultsDownload.h"
 #include "report/ResultsUpdate.h"
 

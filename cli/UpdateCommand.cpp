@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ResultsAddress.h"
 #include "cli/CommandLine.h"
 #include "cli/ImportLocks.h"
 #include "cli/SubcommandSupport.h"
 #include "history/HistoryDatabase.h"
+#include "net/ResultsAddress.h"
 #include "net/ResultsDownload.h"
 #include "report/ResultsUpdate.h"
 

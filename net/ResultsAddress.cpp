@@ -1,14 +1,12 @@
-#include "app/ResultsAddress.h"
+#include "net/ResultsAddress.h"
 
 #include <QSettings>
 #include <QString>
 
-#include "framework/PrivateSettings.h"
 
 namespace morvane {
 
 QUrl ResultsAddress(const Game& game) {
-    MakeSettingsPrivate(false);
     const QSettings settings;
     const QString set = settings.value(QStringLiteral("resultsAddress/") + QLatin1String(game.name)).toString();
     if (!set.isEmpty()) return QUrl(set);
