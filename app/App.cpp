@@ -5,6 +5,7 @@
 #include "app/MainMenuWindow.h"
 #include "app/ScreenPicture.h"
 #include "app/ShellCommands.h"
+#include "app/UpdateResults.h"
 #include "framework/ScreenWindow.h"
 
 namespace morvane {
@@ -25,7 +26,7 @@ App::App(SharedState& s, DialogHost& d) : ScreenHost(s, d) {
     auto main = std::make_unique<MainMenuWindow>(*this);
     mainMenu_ = main.get();
     AddPictureCommands(*main, dialogs);
-    AddResultsFileItems(*main, *this);
+    AddResultsFileItems(*main, *this, MakeUpdateAction(*this, *main));
     frame_.Push(main.release());
     frame_.SetCloseGuard([this] { return ConfirmClose(*this); });
 }

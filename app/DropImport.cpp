@@ -10,7 +10,7 @@
 
 #include "app/StartUp.h"
 #include "exchange/ImportPlan.h"
-#include "exchange/InputFile.h"
+#include "exchange/ResultsArchive.h"
 #include "exchange/ResultsFile.h"
 #include "framework/DialogHost.h"
 #include "framework/HistoryReload.h"
@@ -81,7 +81,7 @@ void Tell(ScreenHost& host, ScreenWindow& window, const ImportWay& way, bool imp
 // Reads the results file: the problem that keeps it from being read, or empty.
 std::string ReadResults(const std::string& file, ParsedResults& parsed) {
     std::string text;
-    if (std::string problem = ReadInputFile(file, text); !problem.empty()) return problem;
+    if (std::string problem = ReadResultsInput(file, text); !problem.empty()) return problem;
     parsed = ParseResults(text);
     return {};
 }

@@ -110,12 +110,13 @@ QAction* Item(MainMenuWindow& menu, const QString& text, std::function<void()> r
 
 }  // namespace
 
-void AddResultsFileItems(MainMenuWindow& menu, ScreenHost& host) {
+void AddResultsFileItems(MainMenuWindow& menu, ScreenHost& host, QAction* update) {
     QMenu* file = menu.MenuBar() ? menu.MenuBar()->findChild<QMenu*>(QString::fromLatin1(kFileMenuName)) : nullptr;
     if (file == nullptr) return;
     QAction* tickets = Item(menu, Tr("Export &tickets..."), [&menu, &host] { ExportTickets(menu, host); });
     const QList<QAction*> items{
         Item(menu, Tr("&Import results..."), [&menu, &host] { ImportResults(menu, host); }),
+        update,
         Item(menu, Tr("Export &history..."), [&menu, &host] { ExportHistory(menu, host); }),
         tickets,
     };

@@ -15,6 +15,7 @@
 #include "cli/ReportCommands.h"
 #include "cli/SubcommandSupport.h"
 #include "cli/TicketCommands.h"
+#include "cli/UpdateCommand.h"
 #include "cli/WheelCommand.h"
 #include "cli/WindowOptions.h"
 #include "history/Game.h"
@@ -93,6 +94,7 @@ int RunSubcommand(const Subcommand& command, int (*run)(const QStringList&), App
 std::span<const Subcommand> Subcommands() {
     static constexpr std::array table{
         Subcommand{"import", "read draw results from a file into the history", RunImport},
+        Subcommand{"update", "download the official results and import them", RunUpdate},
         Subcommand{"export", "write the whole history as a results file", RunExport},
         Subcommand{"status", "tell where the history is and which draws are stand-ins", RunStatus},
         Subcommand{"render", "save a screen, as the window draws it, as PNG", CheckRender, Loads::Window},

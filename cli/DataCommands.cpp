@@ -8,15 +8,15 @@
 #include <string>
 
 #include "app/RaiseChannel.h"
-#include "app/SingleInstance.h"
-#include "app/DataPaths.h"
+#include "app/StartUp.h"
 #include "cli/CommandLine.h"
+#include "cli/ImportLocks.h"
 #include "cli/SubcommandSupport.h"
 #include "exchange/HistoryStatus.h"
 #include "exchange/ImportPlan.h"
-#include "exchange/InputFile.h"
 #include "exchange/OutputFile.h"
 #include "exchange/ProtectedTargets.h"
+#include "exchange/ResultsArchive.h"
 #include "exchange/ResultsExport.h"
 #include "exchange/ResultsFile.h"
 #include "history/HistoryDatabase.h"
@@ -24,33 +24,6 @@
 #include "report/TicketWins.h"
 
 namespace morvane {
-namespace {
-
-// The locks an import writes under: its own, which tells another import
-// that it runs, and, once that is held, the window's.
-class ImportLocks {
-public:
-    ImportLocks() : import_(DataFolder(), kImportLock) {
-        if (import_.IsFirst()) window_.emplace(DataFolder(), kWindowLock);
-    }
-    // What keeps the import from writing, empty when both locks are held or
-    // when the window holds its own.
-    std::string Problem() const {
-        if (import_.Result() == SingleInstance::State::Running)
-            return "another import is running; try again when it is done";
-        if (!import_.IsFirst()) return import_.Problem();
-        if (WindowRuns()) return {};
-        return window_->Problem();
-    }
-    // The window runs: it imports the file itself.
-    bool WindowRuns() const { return window_ && window_->Result() == SingleInstance::State::Running; }
-
-private:
-    SingleInstance import_;
-    std::optional<SingleInstance> window_;
-};
-
-}  // namespace
 
 int HandToWindow(const std::string& command, const std::string& file) {
     const std::optional<HandedAnswer> answer = SendImport(RaiseSocketPath(DataFolder()), file);
@@ -69,7 +42,7 @@ int RunImport(const QStringList& arguments) {
         "Reads draw results from FILE into the saved history of their game: all of them or, when any row\n"
         "is wrong, none. The PRODUCT of the rows names the game; a file without it holds Lotto Super 7's.\n"
         "While the window runs, it imports FILE itself, and its summary is printed."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file (CSV)."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file (CSV), or the official ZIP archive that holds one."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Check the file and print the summary; write nothing."));
     const QCommandLineOption product(QStringLiteral("product"),
@@ -85,7 +58,7 @@ int RunImport(const QStringList& arguments) {
     if (!named) return ExitUsage;
     const std::string file = parser.positionalArguments().at(0).toStdString();
     std::string text;
-    if (const std::string problem = ReadInputFile(file, text); !problem.empty()) {
+    if (const std::string problem = ReadResultsInput(file, text); !problem.empty()) {
         Say(command, problem + "; nothing was imported");
         return ExitRefused;
     }
@@ -111,7 +84,7 @@ int RunImport(const QStringList& arguments) {
         // The window writes the same file: import only while it is closed,
         // and keep it from opening until the import is done.
         const ImportLocks locks;
-        if (const std::string problem = locks.Problem(); !problem.empty()) {
+        if (const std::string problem = locks.Problem("import", /*windowImports=*/true); !problem.empty()) {
             Say(command, problem + "; nothing was imported");
             return ExitRefused;
         }

@@ -15,13 +15,6 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-std::string TooLarge(const std::string& name, std::size_t limit) {
-    constexpr std::size_t kMiB = std::size_t{1} << 20;
-    const std::string size = limit % kMiB == 0 ? std::to_string(limit / kMiB) + " MiB"
-                                               : std::to_string(limit) + " bytes";
-    return name + " is larger than " + size + ", the most Morvane reads";
-}
-
 // Why a file of this kind is not read; empty when it is.
 std::string KindProblem(const std::string& name, mode_t mode, InputKinds kinds) {
     if (S_ISREG(mode)) return {};
@@ -52,7 +45,7 @@ std::string ReadAll(int fd, const std::string& name, std::string& text, std::siz
         text.resize(have + static_cast<std::size_t>(n));
         if (text.size() > limit) {
             text.clear();
-            return TooLarge(name, limit);
+            return TooLargeProblem(name, limit);
         }
         if (n == 0) return {};
     }
@@ -66,7 +59,7 @@ std::string ReadOpenFile(int fd, const std::string& name, std::string& text, Inp
     if (std::string problem = KindProblem(name, st.st_mode, kinds); !problem.empty())
         return problem;
     if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > limit)
-        return TooLarge(name, limit);
+        return TooLargeProblem(name, limit);
     // Opened without blocking so that a pipe with no writer could not hold
     // the open; reading waits for data as usual.
     if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
@@ -76,6 +69,13 @@ std::string ReadOpenFile(int fd, const std::string& name, std::string& text, Inp
 }
 
 }  // namespace
+
+std::string TooLargeProblem(const std::string& name, std::size_t limit) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    const std::string size = limit % kMiB == 0 ? std::to_string(limit / kMiB) + " MiB"
+                                               : std::to_string(limit) + " bytes";
+    return name + " is larger than " + size + ", the most Morvane reads";
+}
 
 std::string ReadInputFile(const std::string& name, std::string& text, InputKinds kinds,
                           std::size_t limit) {

@@ -15,6 +15,9 @@ enum class InputKinds {
     AlsoStreams,   // a pipe or a character device too, read until its end or the bound
 };
 
+// "NAME is larger than 16 MiB, the most Morvane reads".
+std::string TooLargeProblem(const std::string& name, std::size_t limit);
+
 // Reads `name` into `text`. Returns what is wrong, naming the file, empty
 // when `text` holds all of it. Never throws: lack of memory is reported too.
 std::string ReadInputFile(const std::string& name, std::string& text,

@@ -84,6 +84,11 @@ struct Game {
     // The window's captions and the import summary name the game; not for the
     // one they have always been about.
     bool named;
+    // The address of the corporation's results archive, which `update`
+    // downloads, and the name of the results file inside it; nullptr for a
+    // game that has none.
+    const char* resultsUrl;
+    const char* resultsEntry;
 
     constexpr GameShape ShapeIn(const GameEra& era) const { return {era.numbers, drawn, bonus}; }
     // The widest range of any era.

@@ -80,7 +80,9 @@ constexpr std::array kGames{
          .linesPerPlay = 3,
          .layout = HistoryLayout::Weekly,
          .keepsTickets = true,
-         .named = false},
+         .named = false,
+         .resultsUrl = nullptr,
+         .resultsEntry = nullptr},
     Game{.id = GameId::Max,
          .name = "max",
          .title = "Lotto Max",
@@ -102,7 +104,9 @@ constexpr std::array kGames{
          .linesPerPlay = 3,
          .layout = HistoryLayout::Dated,
          .keepsTickets = true,
-         .named = true},
+         .named = true,
+         .resultsUrl = "https://www.playnow.com/resources/documents/downloadable-numbers/LOTTOMAX.zip",
+         .resultsEntry = "LOTTOMAX.csv"},
     Game{.id = GameId::Lotto649,
          .name = "649",
          .title = "Lotto 6/49",
@@ -124,7 +128,9 @@ constexpr std::array kGames{
          .linesPerPlay = 1,
          .layout = HistoryLayout::Dated,
          .keepsTickets = true,
-         .named = true},
+         .named = true,
+         .resultsUrl = "https://www.playnow.com/resources/documents/downloadable-numbers/649.zip",
+         .resultsEntry = "649.csv"},
 };
 
 static_assert(

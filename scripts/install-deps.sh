@@ -18,6 +18,7 @@ run_packages=(
   help2man  # the man pages, made from --help at build time
   qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own French texts
   libzip-dev  # the official results archives
+  ca-certificates  # the system's certificates, which update's HTTPS trusts
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
@@ -25,6 +26,7 @@ test_packages=(
   at-spi2-core dbus-daemon libglib2.0-bin  # the accessibility bus, dbus-run-session, gdbus
   desktop-file-utils appstream file man-db
   libxcb1-dev  # the window benchmark's clock (bench/MapWatch.cpp)
+  openssl  # a certificate of its own for the update test's HTTPS server
 )
 
 case "${1:-run}" in

@@ -19,7 +19,7 @@ expect() {
   fi
 }
 
-NO_DISPLAY="morvane: no display: Morvane's window needs X11 or Wayland; the commands import, export, status, render, report, check, tickets and wheel work without one; see morvane --help"
+NO_DISPLAY="morvane: no display: Morvane's window needs X11 or Wayland; the commands import, update, export, status, render, report, check, tickets and wheel work without one; see morvane --help"
 QT_ONLY="is one of Qt's options, which only the window takes"
 results=$WORK/results.csv
 "$MORVANE" export "$results"
@@ -59,7 +59,7 @@ timeout 3 "$MORVANE" -platform offscreen -style Fusion >/dev/null 2>"$WORK/err" 
 [ "$status" = 124 ] || fail "the window with Qt's options ended with $status: $(head -3 "$WORK/err")"
 
 # Help: the usage line names the command, one wording for -h, --help, no Qt option.
-for command in import export status render report check; do
+for command in import update export status render report check; do
   expect 0 "" "$command" --help
   head -1 "$WORK/out" | grep -q "^Usage: morvane $command \[options\]" || fail "$command --help: $(head -1 "$WORK/out")"
   grep -qE '^  -h, --help +Shows this help\.$' "$WORK/out" || fail "$command --help has another help line"

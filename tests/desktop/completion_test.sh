@@ -48,7 +48,7 @@ morvane report frequency --period 6|6m 6w
 morvane check fr|
 CASES
 # Each command's options are the long options its --help lists.
-for command in import export status render report check wheel; do
+for command in import update export status render report check wheel; do
   listed=$("$MORVANE" "$command" --help | sed -n '/^Options:$/,/^$/p' | grep -oE '^ +(-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+' | sort -u | tr '\n' ' ')
   [ "$(complete_line "morvane $command --")" = "${listed% }" ] || fail "$command's options: $(complete_line "morvane $command --")"
 done

@@ -37,7 +37,7 @@ expect_title "Frequency Analyzer"
 click 569 415               # "Exit"
 expect_title "Morvane"
 
-# F10 opens About; Right three times reaches File, whose item S saves.
+# F10 opens About; Right three times reaches File, where S is "Save Picture...".
 xdotool mousemove 1000 700; sleep 0.3
 xdotool key F10; sleep 0.3
 xdotool key Right; sleep 0.3

@@ -3,7 +3,7 @@
 # when a Qt header reaches the Qt-free core, or when a folder holds what
 # belongs to another role. Layers, lowest first:
 #   0 text, resources   1 history   2 analyses, entry, exchange, wheels, chance   3 report, render
-#   4 framework   5 screens/<each folder>, player   6 app   7 cli
+#   4 framework, net   5 screens/<each folder>, player   6 app   7 cli
 # Folders of one rank may not include each other. Beside the ranks:
 # - the framework knows no analysis, entry, exchange, wheel, chance, report
 #   or render: of the core it includes only text, resources and history;
@@ -20,7 +20,7 @@ rank() {
     history) echo 1 ;;
     analyses | entry | exchange | wheels | chance) echo 2 ;;
     report | render) echo 3 ;;
-    framework) echo 4 ;;
+    framework | net) echo 4 ;;
     screens | screens/* | player) echo 5 ;;
     app) echo 6 ;;
     cli) echo 7 ;;
@@ -66,6 +66,6 @@ while IFS= read -r file; do
     if [ "$from" != cli ] && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<QCommandLineParser>' "$file"; then
         refuse "$file parses the command line, which belongs in cli/"
     fi
-done < <(find text resources history analyses entry exchange wheels chance report render framework \
+done < <(find text resources history analyses entry exchange wheels chance report render framework net \
               screens player app cli -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 exit $status

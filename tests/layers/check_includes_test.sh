@@ -8,7 +8,7 @@ set -euo pipefail
 check="$(dirname "$0")/check_includes.sh"
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree"/{history/screens,analyses,wheels,framework,screens/analyses,screens/history,player,app,cli}
+mkdir -p "$tree"/{history/screens,analyses,exchange,wheels,framework,net,screens/analyses,screens/history,player,app,cli}
 # Refused.
 printf '#include "app/App.h"\n' > "$tree/history/Up.h"
 printf '#include "entry/EntryRules.h"\n' > "$tree/analyses/Peer.h"
@@ -23,6 +23,9 @@ printf '#include "screens/analyses/BarChart.h"\n' > "$tree/player/Peer.cpp"
 printf '#include "player/PlayerWindow.h"\n' > "$tree/screens/analyses/Peer.cpp"
 printf '// paints nothing yet\n' > "$tree/history/screens/Old.h"
 printf '#include <QCommandLineParser>\n' > "$tree/app/Parser.cpp"
+printf '#include "framework/ScreenWindow.h"\n' > "$tree/net/Peer.cpp"
+printf '#include "app/App.h"\n' > "$tree/net/Up.cpp"
+printf '#include <QNetworkReply>\n' > "$tree/exchange/Download.cpp"
 # Allowed.
 printf '#include "history/Draw.h"\n#include "resources/Menus.h"\n#include "text/Utf8Text.h"\n#include <QWidget>\n' \
     > "$tree/framework/Fine.h"
@@ -33,6 +36,8 @@ printf '#include "framework/MainFrame.h"\n#include "chance/Odds.h"\n#include "pl
 printf '#include "framework/ScreenWindow.h"\n#include "player/PlayerWindow.h"\n#include "screens/history/X.h"\n' \
     > "$tree/app/Fine.cpp"
 printf '#include "app/App.h"\n#include <QCommandLineParser>\n' > "$tree/cli/Fine.cpp"
+printf '#include "net/ResultsDownload.h"\n#include <QNetworkReply>\n' > "$tree/net/Fine.cpp"
+printf '#include "net/ResultsDownload.h"\n' > "$tree/app/Net.cpp"
 if out=$(bash "$check" "$tree" 2>&1); then
     echo "the check passed a tree with bad includes" >&2
     exit 1
@@ -51,6 +56,9 @@ expected=(
     "screens/analyses/Peer.cpp includes player/PlayerWindow.h"
     "history/screens/Old.h is in a subfolder of history"
     "app/Parser.cpp parses the command line"
+    "net/Peer.cpp includes framework/ScreenWindow.h"
+    "net/Up.cpp includes app/App.h"
+    "exchange/Download.cpp includes Qt"
 )
 for finding in "${expected[@]}"; do
     grep -qF "$finding" <<<"$out" || { echo "missing: $finding" >&2; echo "$out" >&2; exit 1; }

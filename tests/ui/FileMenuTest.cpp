@@ -67,7 +67,7 @@ TEST(FileMenu, HoldsTheResultsItemsBeforeThePictureItems) {
     Harness h;
     QStringList texts;
     for (QAction* a : FileMenu(h).actions()) texts.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(texts, (QStringList{"&Import results...", "Export &history...", "Export &tickets...", "-",
+    EXPECT_EQ(texts, (QStringList{"&Import results...", "&Update results", "Export &history...", "Export &tickets...", "-",
                                   "&Save Picture...", "&Copy Picture", "&Print..."}));
 }
 

@@ -157,9 +157,9 @@ TEST(ScreenPicture, TheMainMenusFileMenuSavesCopiesAndPrints) {
         EXPECT_EQ(menus[i]->title().remove(QLatin1Char('&')), QString(titles[i]).remove(QLatin1Char('&')));
     // The picture items come last, after the results files' items and a separator.
     const QList<QAction*> all = menus[3]->actions();
-    ASSERT_EQ(all.size(), 7);
-    EXPECT_TRUE(all[3]->isSeparator());
-    const QList<QAction*> pictures = all.mid(4);
+    ASSERT_EQ(all.size(), 8);
+    EXPECT_TRUE(all[4]->isSeparator());
+    const QList<QAction*> pictures = all.mid(5);
     EXPECT_EQ(pictures[0]->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_EQ(pictures[1]->shortcut(), QKeySequence(QKeySequence::Copy));
     EXPECT_EQ(pictures[2]->shortcut(), QKeySequence(QKeySequence::Print));
