@@ -4,7 +4,7 @@
 // its game's history by the window, which holds the lock, and told.
 #include <string>
 
-#include "app/RaiseChannel.h"
+#include "app/RaiseListener.h"
 
 namespace morvane {
 

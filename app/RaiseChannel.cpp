@@ -1,10 +1,6 @@
 #include "app/RaiseChannel.h"
 
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QPointer>
-#include <QTimer>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -22,17 +18,7 @@
 namespace morvane {
 namespace {
 
-constexpr char kMessage[] = "raise\n";
-constexpr qsizetype kMessageSize = sizeof kMessage - 1;
-constexpr int kReadTimeoutMs = 2000;
-constexpr char kImport[] = "import ";
-// A message is at most "import " and a path of PATH_MAX bytes and its line end.
-constexpr std::size_t kLongestPath = 4096;
-constexpr qsizetype kLongestMessage = sizeof kImport - 1 + kLongestPath + 1;
-// The window's answer: "imported\n" or "refused\n", then its text.
-constexpr char kImported[] = "imported\n";
-constexpr char kRefused[] = "refused\n";
-constexpr std::size_t kLongestAnswer = std::size_t{1} << 20;
+using namespace raise_message;
 // Reading and checking a file of 16 MiB takes a few seconds on a busy machine.
 constexpr int kAnswerTimeoutMs = 60000;
 
@@ -43,14 +29,6 @@ std::string FolderKey(const std::string& folder) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
     return text;
-}
-
-bool PeerIsThisUser(const QLocalSocket& socket) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
-                        &size) == 0 &&
-           peer.uid == ::getuid();
 }
 
 // A connected socket to `socketPath`, or -1.
@@ -114,7 +92,7 @@ std::string RaiseSocketPath(const std::string& dataFolder) {
 bool SendRaise(const std::string& socketPath) {
     const int fd = Connect(socketPath);
     if (fd < 0) return false;
-    const bool sent = WriteAll(fd, kMessage);
+    const bool sent = WriteAll(fd, kRaise);
     ::close(fd);
     return sent;
 }
@@ -133,65 +111,6 @@ std::optional<HandedAnswer> SendImport(const std::string& socketPath, const std:
     for (const auto& [head, imported] : {std::pair{std::string(kImported), true}, std::pair{std::string(kRefused), false}})
         if (got->starts_with(head)) return HandedAnswer{imported, got->substr(head.size())};
     return std::nullopt;
-}
-
-RaiseListener::RaiseListener(const std::string& socketPath, std::function<void()> onRaise, OnImport onImport)
-    : server_(new QLocalServer(this)), onRaise_(std::move(onRaise)), onImport_(std::move(onImport)) {
-    if (socketPath.empty()) return;
-    const QString path = QString::fromStdString(socketPath);
-    QLocalServer::removeServer(path);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(server_, &QLocalServer::newConnection, this, [this] { Accept(); });
-    server_->listen(path);
-}
-
-bool RaiseListener::Listening() const { return server_->isListening(); }
-
-void RaiseListener::Accept() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PeerIsThisUser(*socket)) {
-            socket->abort();
-            continue;
-        }
-        QObject::connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
-        QTimer::singleShot(kReadTimeoutMs, socket, [socket] { socket->abort(); });
-        Read(socket);
-    }
-}
-
-// Only an exact message counts, one line and nothing after it; anything else,
-// or more than the longest message, ends the connection.
-void RaiseListener::Read(QLocalSocket* socket) {
-    const QByteArray waiting = socket->peek(kLongestMessage + 1);
-    const qsizetype end = waiting.indexOf('\n');
-    if (end < 0 && waiting.size() <= kLongestMessage) return;  // the line goes on
-    const QByteArray got = socket->read(kLongestMessage + 1);
-    if (got.size() > kLongestMessage || end + 1 != got.size()) {
-        socket->abort();
-        return;
-    }
-    if (got == QByteArray(kMessage, kMessageSize)) {
-        socket->abort();
-        if (onRaise_) onRaise_();
-        return;
-    }
-    constexpr qsizetype kImportSize = sizeof kImport - 1;
-    const std::string path = got.startsWith(kImport) ? got.sliced(kImportSize, end - kImportSize).toStdString() : "";
-    if (!onImport_ || !path.starts_with('/') || path.find('\0') != std::string::npos) {
-        socket->abort();
-        return;
-    }
-    QObject::disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-    const QPointer<QLocalSocket> to(socket);
-    onImport_(path, [to](bool imported, const std::string& text) {
-        if (!to) return;
-        const QByteArray answer = QByteArray(imported ? kImported : kRefused) + QByteArray::fromStdString(text);
-        to->write(answer.left(static_cast<qsizetype>(kLongestAnswer)));
-        while (to->bytesToWrite() > 0 && to->waitForBytesWritten(kReadTimeoutMs)) {
-        }
-        to->disconnectFromServer();
-    });
 }
 
 }  // namespace morvane

@@ -4,15 +4,24 @@
 // to the user, that accepts one short message a connection: "raise\n", or
 // "import PATH\n" with an absolute PATH (the file's name, never its bytes),
 // which the window answers.
-#include <QObject>
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <string>
 
-class QLocalServer;
-class QLocalSocket;
-
 namespace morvane {
+
+// The messages and their bounds, which both ends keep.
+namespace raise_message {
+inline constexpr char kRaise[] = "raise\n";
+inline constexpr char kImport[] = "import ";
+// A message is at most "import " and a path of PATH_MAX bytes and its line end.
+inline constexpr std::size_t kLongestPath = 4096;
+inline constexpr std::size_t kLongestMessage = sizeof kImport - 1 + kLongestPath + 1;
+// The window's answer: "imported\n" or "refused\n", then its text.
+inline constexpr char kImported[] = "imported\n";
+inline constexpr char kRefused[] = "refused\n";
+inline constexpr std::size_t kLongestAnswer = std::size_t{1} << 20;
+}  // namespace raise_message
 
 // The socket of the copy that runs on `dataFolder`: in $XDG_RUNTIME_DIR, or
 // in a private folder of ours in the temporary folder when it is unset.
@@ -34,25 +43,5 @@ struct HandedAnswer {
 // waits for its answer; nothing when none answers in time, or when the name
 // cannot be sent (longer than a path can be, or holding a line break).
 std::optional<HandedAnswer> SendImport(const std::string& socketPath, const std::string& file);
-
-// The running copy's end. Call it only while holding the single-instance
-// lock: a socket left by a killed copy is removed first.
-class RaiseListener : public QObject {
-public:
-    // Answers the command that handed a file over; call it once.
-    using Answer = std::function<void(bool imported, const std::string& text)>;
-    using OnImport = std::function<void(const std::string& file, const Answer& answer)>;
-
-    RaiseListener(const std::string& socketPath, std::function<void()> onRaise, OnImport onImport = {});
-    bool Listening() const;
-
-private:
-    void Accept();
-    void Read(QLocalSocket* socket);
-
-    QLocalServer* server_;
-    std::function<void()> onRaise_;
-    OnImport onImport_;
-};
 
 }  // namespace morvane

@@ -15,8 +15,8 @@
 #include "cli/ReportCommands.h"
 #include "cli/SubcommandSupport.h"
 #include "cli/TicketCommands.h"
-#include "cli/UpdateCommand.h"
 #include "cli/WheelCommand.h"
+#include "cli/WindowLoad.h"
 #include "cli/WindowOptions.h"
 #include "history/Game.h"
 
@@ -56,10 +56,6 @@ QStringList CommandArguments(const Subcommand& command, int argc, char** argv) {
     return arguments;
 }
 
-std::unique_ptr<QCoreApplication> MakeCoreApplication(int& argc, char** argv) {
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
-
 int RunUnderQt(const Subcommand& command, int (*run)(const QStringList&), ApplicationMaker make, int argc,
                char** argv) {
     // Qt is given the program's name alone: its own options (-platform,
@@ -82,6 +78,10 @@ int RunUnderQt(const Subcommand& command, int (*run)(const QStringList&), Applic
 
 }  // namespace
 
+std::unique_ptr<QCoreApplication> MakeCoreApplication(int& argc, char** argv) {
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 int RunSubcommand(const Subcommand& command, int (*run)(const QStringList&), ApplicationMaker make, int argc,
                   char** argv) {
     gCommand = std::string("morvane ") + command.name;
@@ -94,7 +94,7 @@ int RunSubcommand(const Subcommand& command, int (*run)(const QStringList&), App
 std::span<const Subcommand> Subcommands() {
     static constexpr std::array table{
         Subcommand{"import", "read draw results from a file into the history", RunImport},
-        Subcommand{"update", "download the official results and import them", RunUpdate},
+        Subcommand{"update", "download the official results and import them", nullptr, Loads::Network},
         Subcommand{"export", "write the whole history as a results file", RunExport},
         Subcommand{"status", "tell where the history is and which draws are stand-ins", RunStatus},
         Subcommand{"render", "save a screen, as the window draws it, as PNG", CheckRender, Loads::Window},
@@ -126,6 +126,10 @@ bool RunCommandLine(int argc, char** argv, int& status) {
         return true;
     }
     if (const Subcommand* command = FindSubcommand(first)) {
+        if (command->loads == Loads::Network) {
+            status = RunNetworkLibrary(argc, argv);
+            return true;
+        }
         if (command->run == nullptr) return false;
         status = RunSubcommand(*command, command->run, MakeCoreApplication, argc, argv);
         return status != kDrawInWindowLibrary;

@@ -19,7 +19,9 @@ enum ExitStatus : int { ExitOk = 0, ExitRefused = 1, ExitUsage = 2 };
 // once the program has checked the command's arguments; what draws is in
 // that library's own table (cli/WindowLibrary.cpp) and makes a QApplication
 // on the offscreen platform.
-enum class Loads { Core, Window };
+// Network: the network library (libmorvane-network.so: Qt Network), which
+// runs the whole command, its help and usage errors included.
+enum class Loads { Core, Window, Network };
 
 // What the program's `run` of a Loads::Window command returns when its
 // arguments are usable and the window library is to run it.
@@ -48,6 +50,8 @@ bool RunCommandLine(int argc, char** argv, int& status);
 // Makes the application a command runs under, given the program's name
 // alone; nullptr for a command that makes its own.
 using ApplicationMaker = std::unique_ptr<QCoreApplication> (*)(int& argc, char** argv);
+// A QCoreApplication: what a command that draws nothing runs under.
+std::unique_ptr<QCoreApplication> MakeCoreApplication(int& argc, char** argv);
 
 // Runs `run` as `command` with the command's own arguments from argv, under
 // the application `make` makes, Qt's messages said after the command's name;

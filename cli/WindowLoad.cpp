@@ -20,13 +20,14 @@ std::string ProgramFolder() {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-}  // namespace
-
-int RunWindowLibrary(int argc, char** argv) {
+// Loads the library `name`, beside the program or at `installed` (relative
+// to the program's folder), and runs its `entry`.
+int RunLibrary(const char* what, const char* name, const char* installed, const char* entry, int argc,
+               char** argv) {
     // Beside the program in the build folder; where `cmake --install` puts
     // it, relative to the program's folder, once installed.
     const std::string folder = ProgramFolder();
-    const std::string places[] = {folder + MORVANE_WINDOW_LIBRARY_NAME, folder + MORVANE_WINDOW_LIBRARY_INSTALLED};
+    const std::string places[] = {folder + name, folder + installed};
     std::string problems;
     for (const std::string& place : places) {
         void* library = dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -34,12 +35,24 @@ int RunWindowLibrary(int argc, char** argv) {
             problems += std::string(problems.empty() ? "" : "; ") + dlerror();
             continue;
         }
-        const auto run = reinterpret_cast<int (*)(int, char**)>(dlsym(library, kWindowLibraryEntry));
+        const auto run = reinterpret_cast<int (*)(int, char**)>(dlsym(library, entry));
         if (run != nullptr) return run(argc, argv);
-        problems += std::string(problems.empty() ? "" : "; ") + place + " has no " + kWindowLibraryEntry;
+        problems += std::string(problems.empty() ? "" : "; ") + place + " has no " + entry;
     }
-    std::fprintf(stderr, "morvane: the window library cannot be loaded: %s\n", problems.c_str());
+    std::fprintf(stderr, "morvane: the %s library cannot be loaded: %s\n", what, problems.c_str());
     return ExitRefused;
+}
+
+}  // namespace
+
+int RunWindowLibrary(int argc, char** argv) {
+    return RunLibrary("window", MORVANE_WINDOW_LIBRARY_NAME, MORVANE_WINDOW_LIBRARY_INSTALLED, kWindowLibraryEntry,
+                      argc, argv);
+}
+
+int RunNetworkLibrary(int argc, char** argv) {
+    return RunLibrary("network", MORVANE_NETWORK_LIBRARY_NAME, MORVANE_NETWORK_LIBRARY_INSTALLED,
+                      kNetworkLibraryEntry, argc, argv);
 }
 
 }  // namespace morvane

@@ -14,7 +14,7 @@
 #include "app/DropImport.h"
 #include "app/GameSetting.h"
 #include "app/HandedImport.h"
-#include "app/RaiseChannel.h"
+#include "app/RaiseListener.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "cli/CommandLine.h"

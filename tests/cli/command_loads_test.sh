@@ -51,7 +51,8 @@ libs() {
 rm -f "$folder"/*.sqlite
 for args in "--version" "--help" "nonsense" "report odds --game max" "report frequency" "check 1 2 3 4 5 6 7" \
             "status" "tickets list" "export -" "report frequency --bogus" "render --help" \
-            "render nonesuch -o $WORK/f.png" "render frequency --period 9y -o $WORK/f.png" "render --all"; do
+            "render nonesuch -o $WORK/f.png" "render frequency --period 9y -o $WORK/f.png" "render --all" \
+            "update --help" "update --game nonesuch"; do
   # shellcheck disable=SC2086
   got=$(libs "$MORVANE" $args)
   [ -z "$got" ] || fail "morvane $args mapped the window's libraries: $got"

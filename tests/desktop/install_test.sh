@@ -33,6 +33,7 @@ version=$("$PREFIX/bin/morvane" --version | grep -o '[0-9][0-9.]*' | head -1)
 grep -q "<release version=\"$version\"" "$PREFIX/share/metainfo/$app.metainfo.xml" || fail "metainfo lacks release $version"
 # The installed program finds its window library where the install put it.
 find "$PREFIX" -path '*/morvane/libmorvane-window.so' | grep -q . || fail "no window library in $PREFIX"
+find "$PREFIX" -path '*/morvane/libmorvane-network.so' | grep -q . || fail "no network library in $PREFIX"
 RUN=$(mktemp -d)
 trap 'rm -rf "$PREFIX" "$RUN"' EXIT
 XDG_DATA_HOME=$RUN XDG_RUNTIME_DIR=$RUN QT_QPA_PLATFORM=offscreen "$PREFIX/bin/morvane" render frequency -o "$RUN/f.png" ||

@@ -35,8 +35,8 @@ button_face() {
   screenshot
   convert "$SHOT" -crop 229x35+$((ORIGIN_X + 10))+$((ORIGIN_Y + MENU_HEIGHT + 260)) +repage -format '%#' info:
 }
-# A click on the title picture gives the window the keyboard; F10 opens the first menu (About); Right reaches Game, Player, then File, whose first item is active.
-update_by_keys() { click 320 120; xdotool key F10; sleep 0.3; xdotool key Right Right Right; sleep 0.3; xdotool key Return; }
+# A click on the title picture gives the window the keyboard; F10 opens the first menu (About); Right reaches Game, Player, then File, where U is "Update results".
+update_by_keys() { click 320 120; xdotool key F10; sleep 0.3; xdotool key Right Right Right; sleep 0.3; xdotool key u; }
 
 start_x
 settings "$SITE/slow.zip"

@@ -222,20 +222,25 @@ TEST(FileMenu, ExportTicketsWritesTheSavedTicketsOfTheGameShown) {
     EXPECT_EQ(h.dialogs.messages[0], "Export Tickets: 2 ticket(s) of Lotto Super 7 exported to " + out + ".");
 }
 
-TEST(FileMenu, ExportTicketsWithNoneSavedOrOnAGameWithoutTicketsWritesNothing) {
-    {
-        Harness h;
-        Choose(h, "Export &tickets...");  // asks nothing
-        ASSERT_EQ(h.dialogs.messages.size(), 1u);
-        EXPECT_EQ(h.dialogs.messages[0], "Export Tickets: No ticket of Lotto Super 7 is saved; add one in My tickets.");
+// Every game keeps tickets: the item is live on each, and with none saved it
+// says so and asks nothing.
+TEST(FileMenu, ExportTicketsWithNoneSavedWritesNothing) {
+    const struct {
+        GameId game;
+        const char* message;
+    } cases[] = {
+        {GameId::Super7, "Export Tickets: No ticket of Lotto Super 7 is saved; add one in My tickets."},
+        {GameId::Max, "Export Tickets: No ticket of Lotto Max is saved; add one in My tickets."},
+    };
+    for (const auto& c : cases) {
+        Harness h(c.game, c.game == GameId::Super7 ? GameDraws::WholeLife : GameDraws::None);
         emit FileMenu(h).aboutToShow();
         EXPECT_TRUE(Item(h, "Export &tickets...")->isEnabled());
-    }
-    {
-        Harness h(GameId::Max, GameDraws::None);
-        emit FileMenu(h).aboutToShow();
-        EXPECT_FALSE(Item(h, "Export &tickets...")->isEnabled()) << "greyed as My tickets is";
         EXPECT_TRUE(Item(h, "Export &history...")->isEnabled());
+        Choose(h, "Export &tickets...");  // asks nothing
+        ASSERT_EQ(h.dialogs.messages.size(), 1u);
+        EXPECT_EQ(h.dialogs.messages[0], c.message);
+        EXPECT_TRUE(h.dialogs.questions.empty()) << "an unscripted question also fails";
     }
 }
 

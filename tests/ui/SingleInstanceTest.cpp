@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/RaiseChannel.h"
+#include "app/RaiseListener.h"
 #include "app/SingleInstance.h"
 #include "support/Sockets.h"
 
