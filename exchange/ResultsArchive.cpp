@@ -1,6 +1,5 @@
 #include "exchange/ResultsArchive.h"
 
-#include <zip.h>
 
 #include <algorithm>
 #include <cctype>
@@ -8,16 +7,21 @@
 #include <new>
 #include <vector>
 
+#include "exchange/ZipLibrary.h"
 #include "history/Game.h"
 
 namespace morvane {
 namespace {
 
+// The loaded library; ReadResultsArchive loads it before anything calls this.
+const ZipLibrary* gZip = nullptr;
+const ZipLibrary& Z() { return *gZip; }
+
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { Z().discard(archive); }
 };
 struct EntryCloser {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+    void operator()(zip_file_t* entry) const { Z().fclose(entry); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
@@ -60,14 +64,14 @@ std::string Damaged(const std::string& name) { return name + " is a damaged or t
 
 // Picks the results file among the archive's entries; sets `index` or returns what is wrong.
 std::string ChooseEntry(zip_t* archive, const std::string& name, zip_uint64_t& index) {
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = Z().get_num_entries(archive, 0);
     if (count < 0) return Damaged(name);
     if (count > kMaxArchiveEntries)
         return name + " holds " + std::to_string(count) + " entries, more than the " +
                std::to_string(kMaxArchiveEntries) + " a results archive may hold";
     std::vector<zip_uint64_t> official, csv;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
-        const char* entry = zip_get_name(archive, i, ZIP_FL_ENC_RAW);
+        const char* entry = Z().get_name(archive, i, ZIP_FL_ENC_RAW);
         if (entry == nullptr) return Damaged(name);
         if (LeavesArchive(entry)) return name + " holds an entry whose name leaves the archive: " + Shown(entry);
         if (IsOfficialName(entry)) official.push_back(i);
@@ -81,7 +85,7 @@ std::string ChooseEntry(zip_t* archive, const std::string& name, zip_uint64_t& i
     if (chosen.empty()) return name + " holds no CSV file";
     std::string names;
     for (const zip_uint64_t i : chosen)
-        names += (names.empty() ? "" : ", ") + Shown(zip_get_name(archive, i, ZIP_FL_ENC_RAW));
+        names += (names.empty() ? "" : ", ") + Shown(Z().get_name(archive, i, ZIP_FL_ENC_RAW));
     return name + " holds " + std::to_string(chosen.size()) + " CSV files (" + names +
            "), not the one results file of an archive";
 }
@@ -90,19 +94,19 @@ std::string ChooseEntry(zip_t* archive, const std::string& name, zip_uint64_t& i
 std::string Unpack(zip_t* archive, zip_uint64_t index, const std::string& name, std::string& text,
                    std::size_t limit) {
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(archive, index, 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0) return Damaged(name);
+    Z().stat_init(&st);
+    if (Z().stat_index(archive, index, 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0) return Damaged(name);
     const std::string entry = name + ": " + Shown(st.name != nullptr ? st.name : "");
     if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && st.encryption_method != ZIP_EM_NONE)
         return entry + " is encrypted";
     if (st.size > limit) return TooLargeProblem(entry + " unpacked", limit);
-    const Entry file(zip_fopen_index(archive, index, 0));
-    if (!file) return entry + " cannot be unpacked: " + zip_strerror(archive);
+    const Entry file(Z().fopen_index(archive, index, 0));
+    if (!file) return entry + " cannot be unpacked: " + Z().strerror(archive);
     text.assign(static_cast<std::size_t>(st.size) + 1, '\0');
     std::size_t have = 0;
     for (;;) {
         if (have == text.size()) text.resize(std::min(text.size() * 2, limit + 1));
-        const zip_int64_t n = zip_fread(file.get(), text.data() + have, text.size() - have);
+        const zip_int64_t n = Z().fread(file.get(), text.data() + have, text.size() - have);
         if (n < 0) {
             text.clear();
             return Damaged(name);
@@ -128,18 +132,21 @@ std::string ReadResultsArchive(const std::string& name, std::string_view archive
                                std::size_t limit) {
     text.clear();
     if (!LooksLikeZip(archive)) return name + " is not a ZIP archive";
+    std::string missing;
+    gZip = LoadZipLibrary(missing);
+    if (gZip == nullptr) return missing + "; " + name + " cannot be read";
     try {
         zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+        Z().error_init(&error);
+        zip_source_t* source = Z().source_buffer_create(archive.data(), archive.size(), 0, &error);
         if (source == nullptr) {
-            zip_error_fini(&error);
+            Z().error_fini(&error);
             return Damaged(name);
         }
-        const Archive opened(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
-        zip_error_fini(&error);
+        const Archive opened(Z().open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+        Z().error_fini(&error);
         if (!opened) {
-            zip_source_free(source);
+            Z().source_free(source);
             return Damaged(name);
         }
         zip_uint64_t index = 0;
