@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -51,7 +52,7 @@ ScreenWindow::ScreenWindow(ScreenHost& app, const ScreenIdentity& identity,
                            std::span<const ButtonLayout> buttons)
     : host_(app),
       screenNumber_(identity.state),
-      caption_(identity.caption),
+      caption_(QCoreApplication::translate("ScreenCaption", identity.caption).toStdString()),
       surface_(kWidth, kHeight, QImage::Format_RGB32),
       pending_(0, 0, kWidth, kHeight) {
     InstallScreenAccessibility();
@@ -61,7 +62,7 @@ ScreenWindow::ScreenWindow(ScreenHost& app, const ScreenIdentity& identity,
     setFont(SystemFont());
     setFocusPolicy(Qt::ClickFocus);
     for (const ButtonLayout& b : buttons) {
-        auto* button = new ScreenButton(QString::fromLatin1(b.caption), this);
+        auto* button = new ScreenButton(QCoreApplication::translate("ScreenButton", b.caption), this);
         button->setGeometry(b.x, b.y, b.width, b.height);
         button->setFont(SystemFont());
         button->setAutoDefault(false);

@@ -8,10 +8,12 @@
 #include "analyses/PatternGrid.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
+#include "framework/ScreenText.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/ControlButtons.h"
 #include "screens/analyses/DrawColumns.h"
+#include "screens/analyses/TimeAxisLine.h"
 
 namespace morvane {
 namespace {
@@ -23,6 +25,16 @@ Rgb MarkColour(MarkKind kind) {
     default: return colour::Purple;
     }
 }
+
+constexpr const char* kTwoYearsBack = QT_TRANSLATE_NOOP("PatternsScreen", "<-Two Years Back");
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("PatternsScreen", "Two Year Draws");
+constexpr const char* kPresent = QT_TRANSLATE_NOOP("PatternsScreen", "Present->");
+constexpr TimeAxisLine kAxisLine{.titleX = 270, .presentX = 568};
+
+std::string Shown(const char* text) { return ScreenText::translate("PatternsScreen", text); }
+std::string IndicatedLabel() { return ScreenText::translate("PatternsScreen", "Indicated Number:"); }
+int PresentX() { return kAxisLine.PresentX(Shown(kPresent)); }
+int TitleX() { return kAxisLine.TitleX(Shown(kTitle), Shown(kPresent)); }
 
 }  // namespace
 
@@ -53,9 +65,12 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
         s.TestedNumber = *pendingNumber_;
         pendingNumber_.reset();
     }
-    dc.TextOut(350, 5, s.BonusMode == BonusMode::Included ? "Included " : "Excluded", 9);
+    const bool included = s.BonusMode == BonusMode::Included;
+    // The shorter word is followed by a blank, which covers the other's last letter.
+    dc.TextOut(ScreenText::After(235, ScreenText::BonusLabel(), 350), 5,
+               ScreenText::BonusMode(included) + (included ? " " : ""), 9);
     dc.SetTextColor(colour::Yellow);
-    dc.TextOut(604, 5, IndicatedNumberText(s.TestedNumber), 3);
+    dc.TextOut(ScreenText::After(480, IndicatedLabel(), 604), 5, IndicatedNumberText(s.TestedNumber), 3);
     const GameShape& game = s.history.game;
     const int positions = game.CountedPositions(s.BonusMode);
     const PatternsGrid grid = PatternsGridFor(game.numbers);
@@ -86,8 +101,8 @@ std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
     const std::span<const Draw> draws = PeriodsOf(s.history).Draws(s.history.DrawArchive, 1);
     const int n = static_cast<int>(draws.size());
     std::vector<ScreenItem> items{
-        TextItem(235, 5, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Included ? "Included" : "Excluded")),
-        TextItem(480, 5, "Indicated Number:", tr("Indicated Number: %1").arg(s.TestedNumber)),
+        TextItem(235, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
+        TextItem(480, 5, IndicatedLabel(), tr("Indicated Number: %1").arg(s.TestedNumber)),
     };
     for (int v = 1; v <= game.numbers; ++v) {
         int marked = 0, newest = -1;  // newest: draws back from the latest
@@ -112,9 +127,9 @@ std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
                          .name = name,
                          .rect = QRect(8, grid.BandTop(v), 622, grid.rowPitch)});
     }
-    items.push_back(TextItem(8, 370, "<-Two Years Back"));
-    items.push_back(TextItem(270, 370, "Two Year Draws"));
-    items.push_back(TextItem(568, 370, "Present->"));
+    items.push_back(TextItem(8, 370, Shown(kTwoYearsBack)));
+    items.push_back(TextItem(TitleX(), 370, Shown(kTitle)));
+    items.push_back(TextItem(PresentX(), 370, Shown(kPresent)));
     return items;
 }
 
@@ -125,13 +140,13 @@ void PatternsScreen::Paint(DeviceContext& dc) {
     for (int k = 1; k <= columns.columns; ++k)
         DrawLine(dc, columns.X(k), 357, columns.X(k), 363, PenStyle::Solid, 1, colour::Maroon);
     dc.SetTextColor(colour::Navy);
-    dc.TextOut(8, 370, "<-Two Years Back");
-    dc.TextOut(568, 370, "Present->");
-    dc.TextOut(235, 5, "Bonus Numbers:");
+    dc.TextOut(8, 370, Shown(kTwoYearsBack));
+    dc.TextOut(PresentX(), 370, Shown(kPresent));
+    dc.TextOut(235, 5, ScreenText::BonusLabel());
     dc.SetTextColor(colour::Blue);
-    dc.TextOut(270, 370, "Two Year Draws");
+    dc.TextOut(TitleX(), 370, Shown(kTitle));
     dc.SetTextColor(colour::Maroon);
-    dc.TextOut(480, 5, "Indicated Number:");
+    dc.TextOut(480, 5, IndicatedLabel());
     DrawMarks(dc);
 }
 

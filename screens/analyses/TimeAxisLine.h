@@ -1,0 +1,28 @@
+#pragma once
+// The line under a chart of two years of draws: "<-Two Years Back" at the
+// left, the chart's title, "Present->" at the right. A longer translation
+// keeps the same order: "Present->" ends inside the frame, and the title
+// ends a blank before it.
+#include <QFontMetrics>
+#include <QString>
+#include <algorithm>
+#include <string>
+
+#include "framework/SystemFont.h"
+
+namespace morvane {
+
+struct TimeAxisLine {
+    int titleX, presentX;
+    int frameInside = 632;  // the first pixel of the frame's right edge
+
+    static int Width(const std::string& text) {
+        return QFontMetrics(SystemFont()).horizontalAdvance(QString::fromStdString(text));
+    }
+    int PresentX(const std::string& present) const { return std::min(presentX, frameInside - Width(present)); }
+    int TitleX(const std::string& title, const std::string& present) const {
+        return std::min(titleX, PresentX(present) - Width(title + " "));
+    }
+};
+
+}  // namespace morvane
