@@ -16,6 +16,7 @@
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
 #include "framework/SharedState.h"
+#include "framework/Translations.h"
 
 namespace morvane {
 namespace {
@@ -67,6 +68,8 @@ int RunWindow(int& argc, char** argv) {
     const std::string refusal = instance.Problem() + "; the program does not start.";
     if (refused) std::fprintf(stderr, "morvane: %s\n", refusal.c_str());
     const std::unique_ptr<QApplication> application = StartWindowSystem(argc, argv);
+    // The window alone speaks the user's language; the commands never get here.
+    ShowLanguage(WindowLanguage());
     ModalDialogHost dialogs;
     if (refused) {
         // Started from the desktop, standard error is seen by nobody.

@@ -1,0 +1,43 @@
+#pragma once
+// The language of the window: English, the language of the code's texts, or
+// French (Canada) from translations/morvane_fr_CA.qm with Qt's own qtbase_fr;
+// English's plural forms come from morvane_en.qm.
+// Only the window loads them; the command line stays English.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string_view>
+
+namespace morvane {
+
+enum class Language { English, French };
+
+// The system's language, as the C library picks the messages' one: the first
+// of LC_ALL, LC_MESSAGES and LANG that is set and not empty; French when it
+// begins with "fr" ("fr_CA.UTF-8", "fr"), English otherwise ("C", "en_CA").
+Language LanguageOfLocaleName(std::string_view name);
+Language SystemLanguage();
+
+// The language the user chose in the Language menu, kept in the private
+// settings; nothing when none was chosen.
+std::optional<Language> RememberedLanguage();
+bool RememberLanguage(Language language);
+
+// The one chosen, else the system's.
+Language WindowLanguage();
+
+// Where morvane_fr_CA.qm is looked for: translations/ beside the program (the
+// build tree), then the install's share/morvane/translations.
+QStringList TranslationFolders();
+
+// Shows the window's texts in `language` from now on: French installs the
+// program's translation, found in the first of `folders` that holds it, and
+// Qt's own; English removes them and installs the English plural forms
+// ("1 draw", "143 draws"). False, with English shown, when the French
+// translation cannot be loaded.
+bool ShowLanguage(Language language, const QStringList& folders = TranslationFolders());
+
+// The language the texts are shown in.
+Language ShownLanguage();
+
+}  // namespace morvane
