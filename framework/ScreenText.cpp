@@ -1,20 +1,20 @@
 #include "framework/ScreenText.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFontMetrics>
 #include <QLocale>
-#include <algorithm>
 
+#include "framework/LanguageDates.h"
 #include "framework/SystemFont.h"
+#include "framework/Translations.h"
 
 namespace morvane {
 
 namespace {
 
-// The locale whose words write the dates: its name is a text to translate.
-QLocale ScreensLocale() {
-    return QLocale(QCoreApplication::translate("ScreenText", "en_CA", "the locale of the screens' dates"));
+const QLocale& French() {
+    static const QLocale french(QLocale::French, QLocale::Canada);
+    return french;
 }
 
 }  // namespace
@@ -23,46 +23,39 @@ std::string ScreenText::translate(const char* context, const char* source, const
     return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
 }
 
-// The language's own name is itself a text to translate: a translation
-// gives "fr_CA", English leaves the source as it is.
-bool ScreenText::Translated() {
-    return QCoreApplication::translate("ScreenText", "en_CA", "the locale of the screens' dates") !=
-           QLatin1String("en_CA");
-}
+bool ScreenText::Translated() { return ShownLanguage() != Language::English; }
 
 std::string ScreenText::Date(const CalendarDate& date, const std::string& english) {
-    if (!Translated()) return english;
-    const QLocale locale = ScreensLocale();
-    const QString format = date.day == 1
-                               ? QCoreApplication::translate("ScreenText", "dddd MMMM d, yyyy",
-                                                             "a date on the first of the month")
-                               : QCoreApplication::translate("ScreenText", "dddd MMMM d, yyyy");
-    return locale.toString(QDate(date.year, date.month, date.day), format).toStdString();
+    return Translated() ? LongDateText(date).toStdString() : english;
 }
 
+// "10 juin 1994", "1er juin 1994".
 std::string ScreenText::DateWithoutWeekday(const CalendarDate& date) {
-    const QString format = date.day == 1 ? QCoreApplication::translate("ScreenText", "MMMM d, yyyy",
-                                                                       "a date on the first of the month")
-                                         : QCoreApplication::translate("ScreenText", "MMMM d, yyyy");
-    return ScreensLocale().toString(QDate(date.year, date.month, date.day), format).toStdString();
+    if (!Translated())
+        return std::string(MonthNames[static_cast<std::size_t>(date.month)]) + " " + std::to_string(date.day) + ", " +
+               std::to_string(date.year);
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day == 1 ? QStringLiteral("1er") : QString::number(date.day), French().monthName(date.month))
+        .arg(date.year)
+        .toStdString();
 }
 
 std::string ScreenText::DateCount(const CalendarDate& date, int selectedDraw, const std::string& english) {
     if (!Translated()) return english;
-    QString text = QString::fromStdString(Date(date, english));
-    if (text.size() < 29) text = text.leftJustified(29);
-    return text.toStdString() + " " + translate("ScreenText", "(%n Draws)", "after a date", selectedDraw + 1);
+    const QString text = QString::fromStdString(Date(date, english)).leftJustified(29);
+    const int draws = selectedDraw + 1;
+    return text.toStdString() + " " + ScreenText::translate("ScreenText", "(%n Draws)", "after a date", draws);
 }
 
 std::string ScreenText::DayName(int weekday) {
     if (!Translated()) return DayNames[static_cast<std::size_t>(weekday)];
     // Qt counts the days from Monday, 1, to Sunday, 7.
-    return ScreensLocale().dayName(weekday == 0 ? 7 : weekday).toStdString();
+    return French().dayName(weekday == 0 ? 7 : weekday).toStdString();
 }
 
 std::string ScreenText::MonthTitle(const CalendarDate& date, const std::string& english) {
     if (!Translated()) return english;
-    QString month = ScreensLocale().standaloneMonthName(date.month);
+    QString month = French().standaloneMonthName(date.month);
     if (!month.isEmpty()) month[0] = month[0].toUpper();
     return (month + QStringLiteral("  ") + QString::number(date.year)).toStdString();
 }

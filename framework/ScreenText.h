@@ -16,7 +16,8 @@ struct ScreenText {
     // form of a text holding %n.
     static std::string translate(const char* context, const char* source, const char* disambiguation = nullptr,
                                  int n = -1);
-    // Whether the screens speak another language than their English sources.
+    // Whether the window shows another language than the English of the
+    // code's texts; the dates and the padded titles follow it.
     static bool Translated();
     // A draw's date in the language's own words ("vendredi 10 juin 1994"),
     // or `english`, the core's text of it, when no translation is loaded.

@@ -19,6 +19,54 @@
     </message>
 </context>
 <context>
+    <name>ChartPeriod</name>
+    <message numerus="yes">
+        <source>%1 - %n Draws</source>
+        <translation>
+            <numerusform>%1 - %n Draw</numerusform>
+            <numerusform>%1 - %n Draws</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyChartScreen</name>
+    <message numerus="yes">
+        <source>%n Draws</source>
+        <translation>
+            <numerusform>%n Draw</numerusform>
+            <numerusform>%n Draws</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in play: %n Draws</source>
+        <translation>
+            <numerusform>%1 in play: %n Draw</numerusform>
+            <numerusform>%1 in play: %n Draws</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuWindow</name>
+    <message numerus="yes">
+        <source>%1 of %n draws are stand-ins, not the real results: drop the official results file here.</source>
+        <translation>
+            <numerusform>%1 of %n draw is a stand-in, not the real result: drop the official results file here.</numerusform>
+            <numerusform>%1 of %n draws are stand-ins, not the real results: drop the official results file here.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenText</name>
+    <message numerus="yes">
+        <source>(%n Draws)</source>
+        <comment>after a date</comment>
+        <translation>
+            <numerusform>(%n Draw)</numerusform>
+            <numerusform>(%n Draws)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TicketsWindow</name>
     <message numerus="yes">
         <source>&apos;%1&apos; checked against %n draw(s), %2 to %3;</source>
@@ -32,6 +80,16 @@
         <translation>
             <numerusform> %n stand-in left out.</numerusform>
             <numerusform> %n stand-ins left out.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrendGraphScreen</name>
+    <message numerus="yes">
+        <source>%n Draws</source>
+        <translation>
+            <numerusform>%n Draw</numerusform>
+            <numerusform>%n Draws</numerusform>
         </translation>
     </message>
 </context>

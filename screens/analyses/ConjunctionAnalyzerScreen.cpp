@@ -88,20 +88,19 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
 
     // For a screen reader: the headings as the picture reads, then each
     // other number's draws with the tested one.
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ConjunctionAnalyzerScreen", text); };
     std::vector<ScreenItem> items{
         TextItem(45, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included))};
     if (!period.label.empty()) items.push_back(TextItem(230, 5, period.label));
     items.push_back(TextItem(420, 5, ScreenText::translate("ConjunctionAnalyzerScreen", "Number:"),
-                             r.drawn == 1 ? tr("Number: %1, drawn once").arg(s.TestedNumber)
-                                          : tr("Number: %1, drawn %2 times").arg(s.TestedNumber).arg(r.drawn)));
+                             r.drawn == 1 ? QCoreApplication::translate("ConjunctionAnalyzerScreen", "Number: %1, drawn once").arg(s.TestedNumber)
+                                          : QCoreApplication::translate("ConjunctionAnalyzerScreen", "Number: %1, drawn %2 times").arg(s.TestedNumber).arg(r.drawn)));
     for (std::size_t i = chart.bars.size(); i-- > 0;) {
         const BarChart::Bar& b = chart.bars[i];
         const int n = (b.x - bars.firstBarX) / bars.barPitch + 1;
         items.push_back(BarItem(bars, n, b.top,
                                 r.count[n] == 1
-                                    ? tr("%1: drawn with %2 in 1 draw").arg(n).arg(s.TestedNumber)
-                                    : tr("%1: drawn with %2 in %3 draws").arg(n).arg(s.TestedNumber).arg(r.count[n])));
+                                    ? QCoreApplication::translate("ConjunctionAnalyzerScreen", "%1: drawn with %2 in 1 draw").arg(n).arg(s.TestedNumber)
+                                    : QCoreApplication::translate("ConjunctionAnalyzerScreen", "%1: drawn with %2 in %3 draws").arg(n).arg(s.TestedNumber).arg(r.count[n])));
     }
     Describe(std::move(items));
 }

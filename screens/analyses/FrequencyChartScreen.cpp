@@ -53,6 +53,8 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
     const std::string to = ScreenText::translate("FrequencyChartScreen", "To:");
     const CalendarDate first = DrawDate(s.history.gameId, 0);
     const std::string firstDate = ScreenText::Date(first, DateText(first));
+    const int dateX = ScreenText::After(5, from, 51);
+    const int inPlayX = ScreenText::After(dateX, firstDate, kInPlay.labelX);
 
     BarChart chart{.numbers = numbers,
                    .placement = bars,
@@ -68,7 +70,7 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                            d.SetTextColor(colour::Blue);
                            d.TextOut(ScreenText::After(325, label, 440), 5,
                                      ScreenText::BonusMode(s.BonusMode != BonusMode::Excluded));
-                           d.TextOut(ScreenText::After(5, from, 51), 395, firstDate);
+                           d.TextOut(dateX, 395, firstDate);
                            d.TextOut(ScreenText::After(22, to, 51), 415, s.DateCountText);
                            // A number in play for fewer of the draws than the chart holds
                            // (Lotto Max's 50 before 2019-05-14): its own count of draws,
@@ -77,10 +79,11 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                                const int n = partly.front();
                                d.SetTextColor(colour::Navy);
                                const std::string inPlay = InPlayLabel(n);
-                               d.TextOut(kInPlay.labelX, kInPlay.y, inPlay);
+                               d.TextOut(inPlayX, kInPlay.y, inPlay);
                                d.SetTextColor(colour::Blue);
-                               d.TextOut(ScreenText::After(kInPlay.labelX, inPlay, kInPlay.countX), kInPlay.y,
-                                         ScreenText::translate("FrequencyChartScreen", "%n Draws", nullptr, r.inPlay[n]));
+                               const int draws = r.inPlay[n];
+                               d.TextOut(ScreenText::After(inPlayX, inPlay, kInPlay.countX), kInPlay.y,
+                                         ScreenText::translate("FrequencyChartScreen", "%n Draws", nullptr, draws));
                            }
                        },
                    .scaleLabelX = 3,
@@ -103,19 +106,18 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
 
     // For a screen reader: the heading, the bonus mode, each number's count,
     // then the dates the chart runs between and a number's own draws in play.
-    const auto tr = [](const char* text) { return QCoreApplication::translate("FrequencyChartScreen", text); };
     std::vector<ScreenItem> items{
         TextItem(50, 5, ScreenText::translate("FrequencyChartScreen", "Number of Times Numbers Drawn")),
         TextItem(325, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode != BonusMode::Excluded))};
     for (int n = 1; n <= numbers; ++n)
-        items.push_back(BarItem(bars, n, plot.bars[n].top, r.count[n] == 1 ? tr("%1: drawn once").arg(n) : tr("%1: drawn %2 times").arg(n).arg(r.count[n])));
+        items.push_back(BarItem(bars, n, plot.bars[n].top, r.count[n] == 1 ? QCoreApplication::translate("FrequencyChartScreen", "%1: drawn once").arg(n) : QCoreApplication::translate("FrequencyChartScreen", "%1: drawn %2 times").arg(n).arg(r.count[n])));
     items.push_back(TextItem(5, 395, from + " " + firstDate));
     items.push_back(TextItem(22, 415, to + " " + s.DateCountText));
     if (!partly.empty()) {
         const int n = partly.front();
-        items.push_back(TextItem(kInPlay.labelX, kInPlay.y, InPlayLabel(n),
-                                 QCoreApplication::translate("FrequencyChartScreen", "%1 in play: %n Draws", nullptr,
-                                                             r.inPlay[n])
+        const int draws = r.inPlay[n];
+        items.push_back(TextItem(inPlayX, kInPlay.y, InPlayLabel(n),
+                                 QCoreApplication::translate("FrequencyChartScreen", "%1 in play: %n Draws", nullptr, draws)
                                      .arg(n)));
     }
     Describe(std::move(items));

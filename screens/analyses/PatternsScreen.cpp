@@ -93,7 +93,6 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
 }
 
 std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("PatternsScreen", text); };
     const SharedState& s = state();
     const GameShape& game = s.history.game;
     const int positions = game.CountedPositions(s.BonusMode);
@@ -102,7 +101,7 @@ std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
     const int n = static_cast<int>(draws.size());
     std::vector<ScreenItem> items{
         TextItem(235, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
-        TextItem(480, 5, IndicatedLabel(), tr("Indicated Number: %1").arg(s.TestedNumber)),
+        TextItem(480, 5, IndicatedLabel(), QCoreApplication::translate("PatternsScreen", "Indicated Number: %1").arg(s.TestedNumber)),
     };
     for (int v = 1; v <= game.numbers; ++v) {
         int marked = 0, newest = -1;  // newest: draws back from the latest
@@ -114,15 +113,15 @@ std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
             ++marked;
             newest = n - i;
         }
-        QString name = marked == 0 ? tr("%1: marked in none of the %2 draws").arg(v).arg(n)
+        QString name = marked == 0 ? QCoreApplication::translate("PatternsScreen", "%1: marked in none of the %2 draws").arg(v).arg(n)
                        : newest == 0
-                           ? tr("%1: marked in %2 of the %3 draws, the newest in the latest draw").arg(v).arg(marked).arg(n)
-                           : tr("%1: marked in %2 of the %3 draws, the newest %4 draws back")
+                           ? QCoreApplication::translate("PatternsScreen", "%1: marked in %2 of the %3 draws, the newest in the latest draw").arg(v).arg(marked).arg(n)
+                           : QCoreApplication::translate("PatternsScreen", "%1: marked in %2 of the %3 draws, the newest %4 draws back")
                                  .arg(v)
                                  .arg(marked)
                                  .arg(n)
                                  .arg(newest);
-        if (v == s.TestedNumber) name += tr(", indicated");
+        if (v == s.TestedNumber) name += QCoreApplication::translate("PatternsScreen", ", indicated");
         items.push_back({.role = QAccessible::Graphic,
                          .name = name,
                          .rect = QRect(8, grid.BandTop(v), 622, grid.rowPitch)});

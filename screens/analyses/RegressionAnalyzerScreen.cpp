@@ -65,18 +65,17 @@ Line RegressionLine(const RegressionLayout& layout, const PeriodRegression& g, i
 // What the screen tells a screen reader: the headings, each period's line
 // of figures as the picture reads it, then the tested number's draws.
 std::vector<ScreenItem> Described(const SharedState& s, const RegressionResult& r, int draws) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("RegressionAnalyzerScreen", text); };
     const auto shown = [](const std::string& text, std::size_t count) {
         return QString::fromLatin1(text.substr(0, count)).simplified();
     };
     std::vector<ScreenItem> items{
         TextItem(10, 3, Shown(kPeriodHeading)),
         TextItem(235, 3, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
-        TextItem(500, 3, TestedLabel(), tr("Tested Number: %1").arg(s.TestedNumber)),
+        TextItem(500, 3, TestedLabel(), QCoreApplication::translate("RegressionAnalyzerScreen", "Tested Number: %1").arg(s.TestedNumber)),
     };
     for (int p = 1; p <= 5; ++p) {
         const PeriodRegression& g = r.periods[p];
-        const QString line = tr("%1: Reg.Factor= %2, Cor= %3 %4, Freq= %5 %6")
+        const QString line = QCoreApplication::translate("RegressionAnalyzerScreen", "%1: Reg.Factor= %2, Cor= %3 %4, Freq= %5 %6")
                                  .arg(QString::fromStdString(PeriodNameShown(p)), shown(g.factorText, 7),
                                       shown(g.correlationText, 8), shown(g.determinationText, 9),
                                       shown(g.frequencyText, 6), shown(r.expectedText, 8));
@@ -87,7 +86,7 @@ std::vector<ScreenItem> Described(const SharedState& s, const RegressionResult& 
     int drawn = 0;
     for (int row = 1; row <= draws; ++row) drawn += r.drawn[static_cast<std::size_t>(row)] ? 1 : 0;
     items.push_back({.role = QAccessible::Graphic,
-                     .name = tr("%1: drawn in %2 of the %3 draws").arg(s.TestedNumber).arg(drawn).arg(draws),
+                     .name = QCoreApplication::translate("RegressionAnalyzerScreen", "%1: drawn in %2 of the %3 draws").arg(s.TestedNumber).arg(drawn).arg(draws),
                      .rect = QRect(QPoint(8, 95), QPoint(630, 365))});
     items.push_back(TextItem(7, 375, Shown(kTwoYearsBack)));
     items.push_back(TextItem(TitleX(), 375, Shown(kTitle)));

@@ -87,22 +87,21 @@ SkippingHabitScreen::Table SkippingHabitScreen::Counted() const {
 }
 
 std::vector<ScreenItem> SkippingHabitScreen::AccessibleItems() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("SkippingHabitScreen", text); };
     const SharedState& s = state();
     const Table table = Counted();
     std::vector<ScreenItem> items;
     QString title = QString::fromStdString(table.title).simplified();
     if (s.PeriodChoice == 6) title = QString::number(PeriodsOf(s.history).total) + QLatin1Char(' ') + title;
     if (!title.isEmpty()) items.push_back(TextItem(240, 7, table.title, title));
-    items.push_back(TextItem(500, 7, TestedLabel(), tr("Tested Number: %1").arg(s.TestedNumber)));
+    items.push_back(TextItem(500, 7, TestedLabel(), QCoreApplication::translate("SkippingHabitScreen", "Tested Number: %1").arg(s.TestedNumber)));
     for (int skip = 0; skip <= 99; ++skip) {
         const int count = table.counts[static_cast<std::size_t>(skip)];
-        const QString skips = skip == 99  ? tr("skips of 99 draws or more")
-                              : skip == 1 ? tr("skips of 1 draw")
-                                          : tr("skips of %1 draws").arg(skip);
+        const QString skips = skip == 99  ? QCoreApplication::translate("SkippingHabitScreen", "skips of 99 draws or more")
+                              : skip == 1 ? QCoreApplication::translate("SkippingHabitScreen", "skips of 1 draw")
+                                          : QCoreApplication::translate("SkippingHabitScreen", "skips of %1 draws").arg(skip);
         const int r = skip / 10, c = skip % 10;
         items.push_back({.role = QAccessible::Cell,
-                         .name = tr("%1: %2").arg(skips).arg(count),
+                         .name = QCoreApplication::translate("SkippingHabitScreen", "%1: %2").arg(skips).arg(count),
                          .rect = QRect(QPoint(40 * c + 141, 30 * r + 65), QPoint(40 * c + 176, 30 * r + 90))});
     }
     items.push_back(TextItem(235, 372, ScreenText::BonusLabel() + " " +

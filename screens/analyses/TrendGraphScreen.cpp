@@ -62,7 +62,8 @@ TrendTexts TextsOf(const SharedState& s, const TrendResult& r) {
     if (!ScreenText::Translated() || r.endDraw < 0) return t;
     const GameCalendar& calendar = GameCalendar::Of(s.history.gameId);
     // The draws graphed: the span, or the 600 of them the graph holds.
-    t.count = ScreenText::translate("TrendGraphScreen", "%n Draws", nullptr, static_cast<int>(r.steps.size()));
+    const int graphed = static_cast<int>(r.steps.size());
+    t.count = ScreenText::translate("TrendGraphScreen", "%n Draws", nullptr, graphed);
     t.fromDate = ScreenText::Date(calendar.Date(s.SelectedDraw), r.fromDateText);
     t.toDate = ScreenText::Date(calendar.Date(r.endDraw), r.toDateText);
     return t;
@@ -70,11 +71,10 @@ TrendTexts TextsOf(const SharedState& s, const TrendResult& r) {
 
 std::vector<ScreenItem> Described(const SharedState& s, const TrendResult& r) {
     const TrendTexts t = TextsOf(s, r);
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TrendGraphScreen", text); };
     std::vector<ScreenItem> items{
         TextItem(10, 5, t.count, QString::fromStdString(t.count).simplified()),
         TextItem(94, 5, t.from, QString::fromStdString(t.from + " " + t.fromDate).simplified()),
-        TextItem(500, 5, t.tested, tr("Tested Number: %1").arg(s.TestedNumber)),
+        TextItem(500, 5, t.tested, QCoreApplication::translate("TrendGraphScreen", "Tested Number: %1").arg(s.TestedNumber)),
         TextItem(111, 20, t.to, QString::fromStdString(t.to + " " + t.toDate).simplified()),
         TextItem(22, 35, t.bonus + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
     };
@@ -88,7 +88,7 @@ std::vector<ScreenItem> Described(const SharedState& s, const TrendResult& r) {
     }
     const auto signedText = [](double v) { return (v >= 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 1); };
     items.push_back({.role = QAccessible::Graphic,
-                     .name = tr("%1: the line ends at %2 on the scale and runs between %3 and %4")
+                     .name = QCoreApplication::translate("TrendGraphScreen", "%1: the line ends at %2 on the scale and runs between %3 and %4")
                                  .arg(s.TestedNumber)
                                  .arg(signedText(level(r.steps.size() - 1)), signedText(lowest), signedText(highest)),
                      .rect = QRect(QPoint(7, 56), QPoint(630, 384))});

@@ -147,7 +147,6 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
 }
 
 std::vector<ScreenItem> DrawEntryScreen::AccessibleItems() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("DrawEntryScreen", text); };
     const Draw& d = entry_.EntryDraw;
     const EntryBoxes boxes{shape_.drawn};
     const int positions = shape_.drawn + shape_.bonus;
@@ -157,8 +156,8 @@ std::vector<ScreenItem> DrawEntryScreen::AccessibleItems() const {
     };
     for (int j = 1; j <= positions; ++j) {
         const bool regular = j <= shape_.drawn;
-        const QString value = d[j] != 0 ? QString::number(d[j]) : tr("empty");
-        const QString name = regular ? tr("Number %1: %2").arg(j).arg(value) : tr("Bonus: %1").arg(value);
+        const QString value = d[j] != 0 ? QString::number(d[j]) : QCoreApplication::translate("DrawEntryScreen", "empty");
+        const QString name = regular ? QCoreApplication::translate("DrawEntryScreen", "Number %1: %2").arg(j).arg(value) : QCoreApplication::translate("DrawEntryScreen", "Bonus: %1").arg(value);
         const Box box = regular ? boxes.Regular(j) : boxes.Bonus();
         items.push_back({.role = QAccessible::StaticText,
                          .name = name,
@@ -175,8 +174,8 @@ std::vector<ScreenItem> DrawEntryScreen::AccessibleItems() const {
             if (d[j] == n) picked = j;
         const bool bonus = picked > shape_.drawn;
         const QString name = picked == 0 ? QString::number(n)
-                             : bonus     ? tr("%1: bonus").arg(n)
-                                         : tr("%1: picked").arg(n);
+                             : bonus     ? QCoreApplication::translate("DrawEntryScreen", "%1: bonus").arg(n)
+                                         : QCoreApplication::translate("DrawEntryScreen", "%1: picked").arg(n);
         const Box box = grid_.NumberBox(n);
         items.push_back({.role = QAccessible::CheckBox,
                          .name = name,

@@ -134,7 +134,6 @@ void DateSelectionScreen::ShowSelectedDraw() {
 // the chosen one selected, then the draw's date, its numbers and the instruction.
 std::vector<ScreenItem> DateSelectionScreen::Described(const CalendarPage& page, const Draw& numbers,
                                                        const DrawNumberBoxes& boxes) const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("DateSelectionScreen", text); };
     std::vector<ScreenItem> items{TextItem(82, 24, page.monthTitle, QString::fromStdString(page.monthTitle).simplified())};
     for (int r = 1; r <= 6; ++r) {
         for (int c = 1; c <= 7; ++c) {
@@ -149,16 +148,16 @@ std::vector<ScreenItem> DateSelectionScreen::Described(const CalendarPage& page,
     }
     items.push_back(TextItem(327, 60, Heading()));
     items.push_back(TextItem(320, 96, page.dateLine, QString::fromStdString(page.dateLine).simplified()));
-    const auto value = [&](int n) { return n != 0 ? QString::number(n) : tr("none"); };
+    const auto value = [&](int n) { return n != 0 ? QString::number(n) : QCoreApplication::translate("DateSelectionScreen", "none"); };
     for (int j = 1; j <= boxes.drawn; ++j) {
         const Box b = boxes.Regular(j);
         items.push_back({.role = QAccessible::StaticText,
-                         .name = tr("Number %1: %2").arg(j).arg(value(numbers[j])),
+                         .name = QCoreApplication::translate("DateSelectionScreen", "Number %1: %2").arg(j).arg(value(numbers[j])),
                          .rect = QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1))});
     }
     const Box b = boxes.Bonus();
     items.push_back({.role = QAccessible::StaticText,
-                     .name = tr("Bonus: %1").arg(value(numbers[boxes.drawn + 1])),
+                     .name = QCoreApplication::translate("DateSelectionScreen", "Bonus: %1").arg(value(numbers[boxes.drawn + 1])),
                      .rect = QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1))});
     const std::string instruction = ScreenText::translate("DateSelectionScreen", instruction_);
     items.push_back(TextItem(InstructionX(instruction), 276, instruction, QString::fromStdString(instruction).simplified()));
