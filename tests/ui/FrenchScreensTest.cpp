@@ -15,6 +15,7 @@
 #include "framework/Translations.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/RandomSet.h"
+#include "screens/entry/EntryGrid.h"
 #include "support/GoldenPicture.h"
 #include "support/Harness.h"
 #include "support/TextFit.h"
@@ -48,6 +49,15 @@ void Clicks(Harness& h, std::initializer_list<int> ids) {
         h.Click(id);
         h.Painted();
     }
+}
+
+// Opens "Enter New Data" on the newest draw and clicks its smallest number `times` times.
+void ClickSmallestNumber(Harness& h, int times) {
+    Clicks(h, {Button::OpenEntryDate, Button::OpenSubScreen});
+    const DrawHistory& history = h.state.history;
+    const Draw& newest = history.DrawArchive.back();
+    const Box b = EntryGridFor(history.game.numbers).NumberBox(newest[1]);
+    for (int i = 0; i < times; ++i) h.app->Mouse(h.Top(), MouseButton::Left, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
 }
 
 // Each screen as it opens from the main menu, and the main menu itself.
@@ -92,6 +102,10 @@ const Reach kStates[] = {
          h.Menu(Menu::PastSixWeeks);
      }},
     {"entry-date-one-ahead", [](Harness& h) { Clicks(h, {Button::OpenEntryDate, Button::DrawAhead}); }},
+    // The newest draw's smallest number taken off, then put back: the
+    // invalid line, then the valid one over it.
+    {"draw-entry-invalid", [](Harness& h) { ClickSmallestNumber(h, 1); }},
+    {"draw-entry-valid-again", [](Harness& h) { ClickSmallestNumber(h, 2); }},
 };
 
 std::vector<FrenchCase> Cases() {
