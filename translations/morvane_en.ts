@@ -29,6 +29,16 @@
     </message>
 </context>
 <context>
+    <name>ConjunctionAnalyzerScreen</name>
+    <message numerus="yes">
+        <source>%1: drawn with %2 in %n draws</source>
+        <translation>
+            <numerusform>%1: drawn with %2 in %n draw</numerusform>
+            <numerusform>%1: drawn with %2 in %n draws</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FrequencyChartScreen</name>
     <message numerus="yes">
         <source>%n Draws</source>
@@ -63,6 +73,16 @@
         <translation>
             <numerusform>(%n Draw)</numerusform>
             <numerusform>(%n Draws)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SkippingHabitScreen</name>
+    <message numerus="yes">
+        <source>skips of %n draws</source>
+        <translation>
+            <numerusform>skips of %n draw</numerusform>
+            <numerusform>skips of %n draws</numerusform>
         </translation>
     </message>
 </context>

@@ -182,9 +182,12 @@
         <source>%1: drawn with %2 in 1 draw</source>
         <translation>%1 : tiré avec le %2 dans 1 tirage</translation>
     </message>
-    <message>
-        <source>%1: drawn with %2 in %3 draws</source>
-        <translation>%1 : tiré avec le %2 dans %3 tirages</translation>
+    <message numerus="yes">
+        <source>%1: drawn with %2 in %n draws</source>
+        <translation>
+            <numerusform>%1 : tiré avec le %2 dans %n tirage</numerusform>
+            <numerusform>%1 : tiré avec le %2 dans %n tirages</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -808,12 +811,15 @@
         <translation>écarts de 1 tirage</translation>
     </message>
     <message>
-        <source>skips of %1 draws</source>
-        <translation>écarts de %1 tirages</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>skips of %n draws</source>
+        <translation>
+            <numerusform>écarts de %n tirage</numerusform>
+            <numerusform>écarts de %n tirages</numerusform>
+        </translation>
     </message>
 </context>
 <context>

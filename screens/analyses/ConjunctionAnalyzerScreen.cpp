@@ -97,10 +97,14 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
     for (std::size_t i = chart.bars.size(); i-- > 0;) {
         const BarChart::Bar& b = chart.bars[i];
         const int n = (b.x - bars.firstBarX) / bars.barPitch + 1;
-        items.push_back(BarItem(bars, n, b.top,
-                                r.count[n] == 1
-                                    ? QCoreApplication::translate("ConjunctionAnalyzerScreen", "%1: drawn with %2 in 1 draw").arg(n).arg(s.TestedNumber)
-                                    : QCoreApplication::translate("ConjunctionAnalyzerScreen", "%1: drawn with %2 in %3 draws").arg(n).arg(s.TestedNumber).arg(r.count[n])));
+        // One draw has its own text, English whether or not its plural forms are loaded.
+        const int together = r.count[n];
+        const QString name =
+            together == 1
+                ? QCoreApplication::translate("ConjunctionAnalyzerScreen", "%1: drawn with %2 in 1 draw")
+                : QCoreApplication::translate("ConjunctionAnalyzerScreen", "%1: drawn with %2 in %n draws", nullptr,
+                                              together);
+        items.push_back(BarItem(bars, n, b.top, name.arg(n).arg(s.TestedNumber)));
     }
     Describe(std::move(items));
 }

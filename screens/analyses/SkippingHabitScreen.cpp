@@ -96,9 +96,10 @@ std::vector<ScreenItem> SkippingHabitScreen::AccessibleItems() const {
     items.push_back(TextItem(500, 7, TestedLabel(), QCoreApplication::translate("SkippingHabitScreen", "Tested Number: %1").arg(s.TestedNumber)));
     for (int skip = 0; skip <= 99; ++skip) {
         const int count = table.counts[static_cast<std::size_t>(skip)];
+        // One draw has its own text, English whether or not its plural forms are loaded.
         const QString skips = skip == 99  ? QCoreApplication::translate("SkippingHabitScreen", "skips of 99 draws or more")
                               : skip == 1 ? QCoreApplication::translate("SkippingHabitScreen", "skips of 1 draw")
-                                          : QCoreApplication::translate("SkippingHabitScreen", "skips of %1 draws").arg(skip);
+                                          : QCoreApplication::translate("SkippingHabitScreen", "skips of %n draws", nullptr, skip);
         const int r = skip / 10, c = skip % 10;
         items.push_back({.role = QAccessible::Cell,
                          .name = QCoreApplication::translate("SkippingHabitScreen", "%1: %2").arg(skips).arg(count),

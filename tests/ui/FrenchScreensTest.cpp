@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTranslator>
 
 #include <functional>
@@ -162,6 +163,41 @@ TEST_P(FrenchScreens, EveryTextFitsItsPanelInEnglish) {
     // Random numbers draws no text, only its buttons' captions.
     ASSERT_FALSE(texts.empty() && screen.ButtonIds().empty());
     EXPECT_EQ(testing::TextFitProblems(screen, texts), std::vector<std::string>{});
+}
+
+// What a screen reader reads of a French screen, and its window's title, is
+// French too: a table of one item each screen must give, and its title.
+TEST(FrenchScreenReader, ReadsTheScreensInFrench) {
+    const FrenchShown french;
+    ASSERT_TRUE(french.Shown());
+    struct Case {
+        int open;
+        const char* caption;
+        const char* item;
+    };
+    const Case cases[] = {
+        {Button::OpenFrequencyAnalyzer, "Analyse des fréquences", "16 : tiré 25 fois au cours des 2 dernières années"},
+        {Button::OpenFrequencyAnalyzer, "Analyse des fréquences", "Complémentaires : inclus"},
+        {Button::OpenConjunctionAnalyzer, "Analyse des conjonctions", "Numéro : 1, tiré 17 fois"},
+        {Button::OpenOverdueChart, "Diagramme « EN RETARD »", "Complémentaires : inclus"},
+        {Button::OpenEntryDate, "Entrer ou modifier un tirage - Choix de la date", "vendredi 7"},
+        {Button::OpenEntryDate, "Entrer ou modifier un tirage - Choix de la date", "Choisissez la date au calendrier"},
+        {Button::OpenSkippingHabit, "Table des écarts", "écarts de 0 tirage : 0"},
+        {Button::OpenSkippingHabit, "Table des écarts", "écarts de 1 tirage : 3"},
+        {Button::OpenSkippingHabit, "Table des écarts", "écarts de 2 tirages : 2"},
+        {Button::OpenRandomNumbers, "Générateur de numéros au hasard", "Numéro au hasard 1 sur 7 : 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Harness h;
+        RandomSetOf(h.state).set = {3, 9, 17, 25, 33, 41, 47};
+        Clicks(h, {c.open});
+        ScreenWindow& screen = h.Painted();
+        EXPECT_EQ(QString::fromStdString(screen.Caption()), QString::fromUtf8(c.caption));
+        QStringList names;
+        for (const ScreenItem& item : screen.AccessibleItems()) names << item.name;
+        EXPECT_TRUE(names.contains(QString::fromUtf8(c.item))) << names.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 // A translation that makes one text too long, in place of the French one.
