@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/CommandTable.h"
+#include "app/LanguageCommands.h"
 #include "app/MainMenuWindow.h"
 #include "app/ScreenPicture.h"
 #include "app/ShellCommands.h"
@@ -24,6 +25,7 @@ App::App(SharedState& s, DialogHost& d) : ScreenHost(s, d) {
     auto main = std::make_unique<MainMenuWindow>(*this);
     mainMenu_ = main.get();
     AddPictureCommands(*main, dialogs);
+    ShowLanguageChoice(*main);
     frame_.Push(main.release());
     frame_.SetCloseGuard([this] { return ConfirmClose(*this); });
 }

@@ -1,5 +1,6 @@
 #include "app/DropImport.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -15,6 +16,7 @@
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SelectionsFit.h"
+#include "framework/Translations.h"
 #include "history/HistoryDatabase.h"
 #include "screens/entry/TicketWinsNotice.h"
 
@@ -35,7 +37,8 @@ struct ImportTarget {
 
 ImportTarget TargetOf(const SharedState& s, const Game& game) {
     if (game.id == s.history.gameId) {
-        const std::string refusal = s.SavingOff.empty() ? "" : "The draws cannot be imported: " + s.SavingOff + ".";
+        const std::string refusal =
+            s.SavingOff.empty() ? "" : Filled(QCoreApplication::translate("DropImport", "The draws cannot be imported: %1."), s.SavingOff);
         return {&game, true, s.HistoryFile, s.history, refusal};
     }
     ImportTarget target{&game, false, HistoryDatabasePath(game), StartingHistory(game.id), {}};
@@ -46,13 +49,13 @@ ImportTarget TargetOf(const SharedState& s, const Game& game) {
     case LoadedHistory::Status::Loaded:
         target.history = std::move(loaded.history);
         if (loaded.notWritable.empty()) return target;
-        problem = "it cannot be written (" + loaded.notWritable + ")";
+        problem = Filled(QCoreApplication::translate("DropImport", "it cannot be written (%1)"), loaded.notWritable);
         break;
     case LoadedHistory::Status::Unusable:
     case LoadedHistory::Status::Inaccessible: break;
     }
-    target.refusal = "Nothing was imported: the saved " + std::string(game.title) + " history " + target.path +
-                     " cannot be used: " + problem + ".";
+    target.refusal = Filled(QCoreApplication::translate("DropImport", "Nothing was imported: the saved %1 history %2 cannot be used: %3."),
+                            GameTitleText(game.title), target.path, problem);
     return target;
 }
 
@@ -61,7 +64,7 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
     const std::string name = std::filesystem::path(file).filename().string();
     std::string text;
     if (const std::string problem = ReadInputFile(file, text); !problem.empty()) {
-        host.dialogs.Message(&window, kTitle, "Nothing was imported: " + problem + ".");
+        host.dialogs.Message(&window, kTitle, Filled(QCoreApplication::translate("DropImport", "Nothing was imported: %1."), problem));
         return false;
     }
     // The file's PRODUCT names the game whose history it goes into.
@@ -71,9 +74,9 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
     const ImportPlan plan = PlanImport(target.history, parsed);
     if (!plan.problems.empty()) {
         std::string message =
-            "Nothing was imported from " + name + ":\n\n" + FormatProblems(name, plan.problems);
+            Filled(QCoreApplication::translate("DropImport", "Nothing was imported from %1:"), name) + "\n\n" + FormatProblems(name, plan.problems);
         if (parsed.products.size() > 1)
-            message += "\nImport one of them with: morvane import --product NAME " + file;
+            message += "\n" + Filled(QCoreApplication::translate("DropImport", "Import one of them with: %1"), "morvane import --product NAME " + file);
         host.dialogs.Message(&window, kTitle, message);
         return false;
     }
@@ -82,16 +85,17 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
         return false;
     }
     const std::string question =
-        "Import the draw results of " + name + "?\n\n" + FormatImportSummary(plan.summary);
-    if (!host.dialogs.Confirm(&window, kTitle, question, "Import")) return false;
+        Filled(QCoreApplication::translate("DropImport", "Import the draw results of %1?"), name) + "\n\n" + FormatImportSummary(plan.summary);
+    if (!host.dialogs.Confirm(&window, kTitle, question, Filled(QCoreApplication::translate("DropImport", "Import")))) return false;
 
     const SaveResult result = ReplaceHistoryInDatabase(target.path, target.history, plan.history);
     switch (result.status) {
     case SaveResult::Status::Saved:
         if (!target.shown) {
-            host.dialogs.Message(&window, kTitle,
-                                 "The draws of " + std::string(target.game->title) + " have been imported. Choose " +
-                                     target.game->title + " in the Game menu to see them.");
+            host.dialogs.Message(
+                &window, kTitle,
+                Filled(QCoreApplication::translate("DropImport", "The draws of %1 have been imported. Choose %1 in the Game menu to see them."),
+                       GameTitleText(target.game->title)));
             return false;
         }
         {
@@ -102,16 +106,17 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
         return true;
     case SaveResult::Status::ChangedElsewhere:
         host.dialogs.Message(&window, kTitle,
-                             "Nothing was imported: the saved history was changed outside this "
-                             "window since it was read.\n\n" +
-                                 (target.shown ? ReloadHistory(s) + " " : std::string()) +
-                                 "Drop the file again to import it.");
+                             Filled(QCoreApplication::translate("DropImport", "Nothing was imported: the saved history was changed outside this "
+                                    "window since it was read.")) +
+                                 "\n\n" + (target.shown ? ReloadHistory(s) + " " : std::string()) +
+                                 Filled(QCoreApplication::translate("DropImport", "Drop the file again to import it.")));
         return target.shown;
     case SaveResult::Status::Failed: break;
     }
     host.dialogs.Message(
         &window, kTitle,
-        "The draws could not be imported: " + result.problem + ".\n\nNothing has changed.");
+        Filled(QCoreApplication::translate("DropImport", "The draws could not be imported: %1."), result.problem) + "\n\n" +
+            Filled(QCoreApplication::translate("DropImport", "Nothing has changed.")));
     return false;
 }
 
@@ -123,11 +128,11 @@ bool ImportDroppedFile(ScreenHost& host, ScreenWindow& window, const std::string
     try {
         return ImportFile(host, window, file);
     } catch (const std::bad_alloc&) {
-        problem = "there is not enough memory";
+        problem = Filled(QCoreApplication::translate("DropImport", "there is not enough memory"));
     } catch (const std::exception& e) {
         problem = e.what();
     }
-    host.dialogs.Message(&window, kTitle, "The import failed: " + problem + ".");
+    host.dialogs.Message(&window, kTitle, Filled(QCoreApplication::translate("DropImport", "The import failed: %1."), problem));
     return false;
 }
 

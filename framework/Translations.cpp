@@ -74,7 +74,15 @@ bool RememberLanguage(Language language) {
 
 Language WindowLanguage() { return RememberedLanguage().value_or(SystemLanguage()); }
 
+QStringList& GivenFolders() {
+    static QStringList folders;
+    return folders;
+}
+
+void UseTranslationFolders(const QStringList& folders) { GivenFolders() = folders; }
+
 QStringList TranslationFolders() {
+    if (!GivenFolders().isEmpty()) return GivenFolders();
     const QDir program(QCoreApplication::applicationDirPath());
     return {program.filePath(QStringLiteral("translations")),
             QDir::cleanPath(program.filePath(QStringLiteral(MORVANE_INSTALLED_TRANSLATIONS)))};
@@ -102,5 +110,7 @@ bool ShowLanguage(Language language, const QStringList& folders) {
 }
 
 Language ShownLanguage() { return Translators().shown; }
+
+std::string GameTitleText(const char* title) { return QCoreApplication::translate("Game", title).toStdString(); }
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace morvane {
@@ -27,8 +28,10 @@ bool RememberLanguage(Language language);
 Language WindowLanguage();
 
 // Where morvane_fr_CA.qm is looked for: translations/ beside the program (the
-// build tree), then the install's share/morvane/translations.
+// build tree), then the install's share/morvane/translations; or the folders
+// UseTranslationFolders gave, for a program that runs from elsewhere (the tests).
 QStringList TranslationFolders();
+void UseTranslationFolders(const QStringList& folders);
 
 // Shows the window's texts in `language` from now on: French installs the
 // program's translation, found in the first of `folders` that holds it, and
@@ -39,5 +42,16 @@ bool ShowLanguage(Language language, const QStringList& folders = TranslationFol
 
 // The language the texts are shown in.
 Language ShownLanguage();
+
+// A game's title as the language shown writes it ("Lotto Max" in both).
+std::string GameTitleText(const char* title);
+
+// A translated `text` with its %1, %2, ... given `args` at once (so that an
+// argument that holds "%2" stays as it is), as UTF-8.
+template <typename... Args>
+std::string Filled(const QString& text, const Args&... args) {
+    if constexpr (sizeof...(Args) == 0) return text.toStdString();
+    else return text.arg(QString::fromStdString(std::string(args))...).toStdString();
+}
 
 }  // namespace morvane

@@ -8,6 +8,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
+#include <string_view>
 
 #include "analyses/GamePeriods.h"
 #include "analyses/Periods.h"
@@ -92,6 +94,18 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
     Refresh();
 }
 
+// The periods' names, as the charts write them, marked for translation.
+constexpr std::array<const char*, 6> kPeriodNames{"", QT_TRANSLATE_NOOP("ChanceView", "Past 2 Years"),
+                                                  QT_TRANSLATE_NOOP("ChanceView", "Past Year"),
+                                                  QT_TRANSLATE_NOOP("ChanceView", "Past 6 Months"),
+                                                  QT_TRANSLATE_NOOP("ChanceView", "Past 3 Months"),
+                                                  QT_TRANSLATE_NOOP("ChanceView", "Past 6 Weeks")};
+static_assert([] {
+    for (std::size_t p = 0; p < PeriodName.size(); ++p)
+        if (std::string_view(kPeriodNames[p]) != PeriodName[p]) return false;
+    return true;
+}());
+
 // Each period as the painted screens name it, by the game's calendar: "Past
 // 2 Years - 208 Draws" on a game of two draws a week.
 void ChanceView::NamePeriods() {
@@ -100,7 +114,7 @@ void ChanceView::NamePeriods() {
         const int p = period_->itemData(i).toInt();
         period_->setItemText(
             i, p == 6 ? tr("Every draw - %n Draws", nullptr, periods.total)
-                      : tr("%1 - %n Draws", nullptr, periods.length[p]).arg(tr(PeriodName[p])));
+                      : tr("%1 - %n Draws", nullptr, periods.length[p]).arg(tr(kPeriodNames[p])));
     }
 }
 

@@ -31,7 +31,7 @@ OddsView::OddsView(QWidget* parent)
       summary_(new QLabel(this)),
       model_(new QStandardItemModel(this)),
       table_(new QTableView(this)) {
-    for (const PrizeGame& g : PrizeGames()) game_->addItem(QString::fromLatin1(g.title));
+    for (const PrizeGame& g : PrizeGames()) game_->addItem(QCoreApplication::translate("Game", g.title));
     auto* gameLabel = new QLabel(tr("&Game:"), this);
     gameLabel->setBuddy(game_);
     auto* eraLabel = new QLabel(tr("&Era:"), this);

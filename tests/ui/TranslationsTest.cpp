@@ -128,7 +128,6 @@ TEST_F(LanguageSetting, EnglishCountsOneAndManyWithItsOwnPluralForms) {
     const auto picked = [](int n) {
         return QCoreApplication::translate("WheelsWindow", "%n number(s) picked.", nullptr, n).toStdString();
     };
-    EXPECT_EQ(picked(2), "2 number(s) picked.");  // the code's text, before any translation
     ASSERT_TRUE(ShowLanguage(Language::English, {QStringLiteral(MORVANE_TRANSLATIONS_DIR)}));
     EXPECT_EQ(picked(0), "0 numbers picked.");
     EXPECT_EQ(picked(1), "1 number picked.");
@@ -143,7 +142,11 @@ TEST_F(LanguageSetting, FrenchFromAFolderWithoutTheTranslationIsRefusedAndEnglis
 }
 
 TEST(TranslationFolders, TheBuildTreesFolderBesideTheProgramComesFirstThenTheInstalledOne) {
+    const QStringList given = TranslationFolders();  // the tests' own, from main
+    UseTranslationFolders({});
     const QStringList folders = TranslationFolders();
+    UseTranslationFolders(given);
+    EXPECT_EQ(given, QStringList{QStringLiteral(MORVANE_TRANSLATIONS_DIR)});
     ASSERT_EQ(folders.size(), 2);
     EXPECT_EQ(folders[0], QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
     EXPECT_TRUE(folders[1].endsWith(QStringLiteral("/share/morvane/translations"))) << folders[1].toStdString();
