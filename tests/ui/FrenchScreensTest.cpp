@@ -238,6 +238,9 @@ TEST(TextFit, ATooLongTranslationIsFound) {
         // The same text short enough: nothing is found.
         {"ConjunctionAnalyzerScreen", "Number:", "Nº :", Button::OpenConjunctionAnalyzer, ""},
         {"ScreenButton", "Exit", "Sortir", Button::OpenFrequencyAnalyzer, ""},
+        // Too long to end in its panel from its place, 350: it is centred in the panel.
+        {"DateSelectionScreen", "Please use Calendar to Select the Date",
+         "Choisissez au calendrier la date du tirage voulu", Button::OpenEntryDate, ""},
     };
     for (const SeededFault& f : faults) {
         SCOPED_TRACE(f.source);
