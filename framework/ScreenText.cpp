@@ -19,7 +19,8 @@ const QLocale& French() {
 
 }  // namespace
 
-std::string ScreenText::translate(const char* context, const char* source, const char* disambiguation, int n) {
+std::string ScreenText::translate(const char* context, const char* source,
+                                  const char* disambiguation, int n) {
     return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
 }
 
@@ -32,19 +33,22 @@ std::string ScreenText::Date(const CalendarDate& date, const std::string& englis
 // "10 juin 1994", "1er juin 1994".
 std::string ScreenText::DateWithoutWeekday(const CalendarDate& date) {
     if (!Translated())
-        return std::string(MonthNames[static_cast<std::size_t>(date.month)]) + " " + std::to_string(date.day) + ", " +
-               std::to_string(date.year);
+        return std::string(MonthNames[static_cast<std::size_t>(date.month)]) + " " +
+               std::to_string(date.day) + ", " + std::to_string(date.year);
     return QStringLiteral("%1 %2 %3")
-        .arg(date.day == 1 ? QStringLiteral("1er") : QString::number(date.day), French().monthName(date.month))
+        .arg(date.day == 1 ? QStringLiteral("1er") : QString::number(date.day),
+             French().monthName(date.month))
         .arg(date.year)
         .toStdString();
 }
 
-std::string ScreenText::DateCount(const CalendarDate& date, int selectedDraw, const std::string& english) {
+std::string ScreenText::DateCount(const CalendarDate& date, int selectedDraw,
+                                  const std::string& english) {
     if (!Translated()) return english;
     const QString text = QString::fromStdString(Date(date, english)).leftJustified(29);
     const int draws = selectedDraw + 1;
-    return text.toStdString() + " " + ScreenText::translate("ScreenText", "(%n Draws)", "after a date", draws);
+    return text.toStdString() + " " +
+           ScreenText::translate("ScreenText", "(%n Draws)", "after a date", draws);
 }
 
 std::string ScreenText::DayName(int weekday) {

@@ -14,8 +14,8 @@ namespace morvane {
 struct ScreenText {
     // `source` of `context` in the program's language; `n` picks the plural
     // form of a text holding %n.
-    static std::string translate(const char* context, const char* source, const char* disambiguation = nullptr,
-                                 int n = -1);
+    static std::string translate(const char* context, const char* source,
+                                 const char* disambiguation = nullptr, int n = -1);
     // Whether the window shows another language than the English of the
     // code's texts; the dates and the padded titles follow it.
     static bool Translated();
@@ -26,7 +26,8 @@ struct ScreenText {
     static std::string DateWithoutWeekday(const CalendarDate& date);
     // The date padded to 29 characters, then how many draws the selection
     // counts, "(143 Draws)"; `english` when no translation is loaded.
-    static std::string DateCount(const CalendarDate& date, int selectedDraw, const std::string& english);
+    static std::string DateCount(const CalendarDate& date, int selectedDraw,
+                                 const std::string& english);
     // A weekday's name, 0 = Sunday .. 6 = Saturday, and "June  1994" over a
     // month's calendar, in the language's words.
     static std::string DayName(int weekday);

@@ -19,7 +19,9 @@ struct TimeAxisLine {
     static int Width(const std::string& text) {
         return QFontMetrics(SystemFont()).horizontalAdvance(QString::fromStdString(text));
     }
-    int PresentX(const std::string& present) const { return std::min(presentX, frameInside - Width(present)); }
+    int PresentX(const std::string& present) const {
+        return std::min(presentX, frameInside - Width(present));
+    }
     int TitleX(const std::string& title, const std::string& present) const {
         return std::min(titleX, PresentX(present) - Width(title + " "));
     }

@@ -38,14 +38,15 @@ inline std::vector<QRect> TextPanels(const ScreenWindow& screen) {
     case Screen::TrendGraphDate:
         return {QRect(QPoint(8, 8), QPoint(310, 431)), QRect(QPoint(316, 8), QPoint(629, 431))};
     case Screen::DrawEntry:
-        return {QRect(QPoint(360, 163), QPoint(625, 241)), QRect(QPoint(360, 262), QPoint(625, 340)),
-                QRect(QPoint(3, 3), QPoint(634, 435))};
+        return {QRect(QPoint(360, 163), QPoint(625, 241)),
+                QRect(QPoint(360, 262), QPoint(625, 340)), QRect(QPoint(3, 3), QPoint(634, 435))};
     // Inside the frame, whose last row the headings of some screens share.
     default: return {QRect(QPoint(3, 3), QPoint(634, 435))};
     }
 }
 
-inline std::vector<std::string> TextFitProblems(const ScreenWindow& screen, const std::vector<TextRecord>& log) {
+inline std::vector<std::string> TextFitProblems(const ScreenWindow& screen,
+                                                const std::vector<TextRecord>& log) {
     std::vector<std::string> problems;
     const auto name = [](const TextRecord& t) {
         return "'" + t.text + "' at (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ")";
@@ -61,10 +62,12 @@ inline std::vector<std::string> TextFitProblems(const ScreenWindow& screen, cons
                 panel = &p;
                 break;
             }
-        if (panel == nullptr || !panel->contains(r)) problems.push_back(name(t) + " runs out of its panel");
+        if (panel == nullptr || !panel->contains(r))
+            problems.push_back(name(t) + " runs out of its panel");
         for (const int id : screen.ButtonIds())
             if (screen.Button(id)->geometry().intersects(r))
-                problems.push_back(name(t) + " runs under the button '" + screen.Button(id)->text().toStdString() + "'");
+                problems.push_back(name(t) + " runs under the button '" +
+                                   screen.Button(id)->text().toStdString() + "'");
         placed.emplace_back(&t, r);
     }
     // A text written again at its own place is the same field redrawn.
@@ -81,8 +84,9 @@ inline std::vector<std::string> TextFitProblems(const ScreenWindow& screen, cons
         const QPushButton* b = screen.Button(id);
         const int width = QFontMetrics(b->font()).horizontalAdvance(b->text());
         if (width > b->width() - 2 * kCaptionMargin)
-            problems.push_back("the caption '" + b->text().toStdString() + "' is wider than its button (" +
-                               std::to_string(width) + " of " + std::to_string(b->width()) + " pixels)");
+            problems.push_back("the caption '" + b->text().toStdString() +
+                               "' is wider than its button (" + std::to_string(width) + " of " +
+                               std::to_string(b->width()) + " pixels)");
     }
     return problems;
 }

@@ -30,7 +30,9 @@ using testing::Harness;
 // French shown for the time of a test, English again after it.
 class FrenchShown {
 public:
-    FrenchShown() { shown_ = ShowLanguage(Language::French, {QStringLiteral(MORVANE_TRANSLATIONS_DIR)}); }
+    FrenchShown() {
+        shown_ = ShowLanguage(Language::French, {QStringLiteral(MORVANE_TRANSLATIONS_DIR)});
+    }
     ~FrenchShown() { ShowLanguage(Language::English); }
     bool Shown() const { return shown_; }
 
@@ -58,7 +60,8 @@ void ClickSmallestNumber(Harness& h, int times) {
     const DrawHistory& history = h.state.history;
     const Draw& newest = history.DrawArchive.back();
     const Box b = EntryGridFor(history.game.numbers).NumberBox(newest[1]);
-    for (int i = 0; i < times; ++i) h.app->Mouse(h.Top(), MouseButton::Left, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    for (int i = 0; i < times; ++i)
+        h.app->Mouse(h.Top(), MouseButton::Left, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
 }
 
 // Each screen as it opens from the main menu, and the main menu itself.
@@ -82,16 +85,31 @@ const Reach kScreens[] = {
          RandomSetOf(h.state).set = {3, 9, 17, 25, 33, 41, 47};
          Clicks(h, {Button::OpenRandomNumbers});
      }},
-    {"frequency-chart", [](Harness& h) { Clicks(h, {Button::OpenFrequencyChartDate, Button::OpenSubScreen}); }},
-    {"trend-graph", [](Harness& h) { Clicks(h, {Button::OpenTrendGraphDate, Button::OpenSubScreen}); }},
-    {"draw-entry", [](Harness& h) { Clicks(h, {Button::OpenEntryDate, Button::OpenSubScreen}); }},
+    {"frequency-chart",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenFrequencyChartDate, Button::OpenSubScreen});
+     }},
+    {"trend-graph",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenTrendGraphDate, Button::OpenSubScreen});
+     }},
+    {"draw-entry",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenEntryDate, Button::OpenSubScreen});
+     }},
 };
 
 // States whose texts differ from the opening ones: the other bonus mode, the
 // longest period titles, a number in play for part of a chart, no draws.
 const Reach kStates[] = {
-    {"frequency-bonus-excluded", [](Harness& h) { Clicks(h, {Button::OpenFrequencyAnalyzer, Button::BonusExcluded}); }},
-    {"patterns-bonus-excluded", [](Harness& h) { Clicks(h, {Button::OpenPatterns, Button::BonusExcluded}); }},
+    {"frequency-bonus-excluded",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenFrequencyAnalyzer, Button::BonusExcluded});
+     }},
+    {"patterns-bonus-excluded",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenPatterns, Button::BonusExcluded});
+     }},
     {"skipping-habit-since-day-one",
      [](Harness& h) {
          Clicks(h, {Button::OpenSkippingHabit, Button::BonusExcluded});
@@ -102,7 +120,10 @@ const Reach kStates[] = {
          Clicks(h, {Button::OpenFrequencyAnalyzer});
          h.Menu(Menu::PastSixWeeks);
      }},
-    {"entry-date-one-ahead", [](Harness& h) { Clicks(h, {Button::OpenEntryDate, Button::DrawAhead}); }},
+    {"entry-date-one-ahead",
+     [](Harness& h) {
+         Clicks(h, {Button::OpenEntryDate, Button::DrawAhead});
+     }},
     // The newest draw's smallest number taken off, then put back: the
     // invalid line, then the valid one over it.
     {"draw-entry-invalid", [](Harness& h) { ClickSmallestNumber(h, 1); }},
@@ -114,8 +135,12 @@ std::vector<FrenchCase> Cases() {
     const std::pair<GameId, const char*> games[] = {
         {GameId::Super7, "super7"}, {GameId::Max, "max"}, {GameId::Lotto649, "649"}};
     for (const auto& [game, prefix] : games) {
-        for (const Reach& r : kScreens) cases.push_back({std::string(prefix) + "-" + r.screen, game, GameDraws::WholeLife, r.reach});
-        for (const Reach& r : kStates) cases.push_back({std::string(prefix) + "-" + r.screen, game, GameDraws::WholeLife, r.reach});
+        for (const Reach& r : kScreens)
+            cases.push_back(
+                {std::string(prefix) + "-" + r.screen, game, GameDraws::WholeLife, r.reach});
+        for (const Reach& r : kStates)
+            cases.push_back(
+                {std::string(prefix) + "-" + r.screen, game, GameDraws::WholeLife, r.reach});
     }
     cases.push_back({"max-main-menu-no-draws", GameId::Max, GameDraws::None, [](Harness&) {}});
     cases.push_back({"max-entry-date-no-draws", GameId::Max, GameDraws::None,
@@ -130,7 +155,8 @@ void PrintTo(const FrenchCase& c, std::ostream* os) { *os << c.name; }
 // The program's screen in the state the case reaches, in the language shown.
 // The built-in Lotto Super 7 history is the one the English pictures show.
 std::unique_ptr<Harness> Reached(const FrenchCase& c) {
-    auto h = c.game == GameId::Super7 ? std::make_unique<Harness>() : std::make_unique<Harness>(c.game, c.draws);
+    auto h = c.game == GameId::Super7 ? std::make_unique<Harness>()
+                                      : std::make_unique<Harness>(c.game, c.draws);
     c.reach(*h);
     return h;
 }
@@ -176,16 +202,19 @@ TEST(FrenchScreenReader, ReadsTheScreensInFrench) {
         const char* item;
     };
     const Case cases[] = {
-        {Button::OpenFrequencyAnalyzer, "Analyse des fréquences", "16 : tiré 25 fois au cours des 2 dernières années"},
+        {Button::OpenFrequencyAnalyzer, "Analyse des fréquences",
+         "16 : tiré 25 fois au cours des 2 dernières années"},
         {Button::OpenFrequencyAnalyzer, "Analyse des fréquences", "Complémentaires : inclus"},
         {Button::OpenConjunctionAnalyzer, "Analyse des conjonctions", "Numéro : 1, tiré 17 fois"},
         {Button::OpenOverdueChart, "Diagramme « EN RETARD »", "Complémentaires : inclus"},
         {Button::OpenEntryDate, "Entrer ou modifier un tirage - Choix de la date", "vendredi 7"},
-        {Button::OpenEntryDate, "Entrer ou modifier un tirage - Choix de la date", "Choisissez la date au calendrier"},
+        {Button::OpenEntryDate, "Entrer ou modifier un tirage - Choix de la date",
+         "Choisissez la date au calendrier"},
         {Button::OpenSkippingHabit, "Table des écarts", "écarts de 0 tirage : 0"},
         {Button::OpenSkippingHabit, "Table des écarts", "écarts de 1 tirage : 3"},
         {Button::OpenSkippingHabit, "Table des écarts", "écarts de 2 tirages : 2"},
-        {Button::OpenRandomNumbers, "Générateur de numéros au hasard", "Numéro au hasard 1 sur 7 : 3"},
+        {Button::OpenRandomNumbers, "Générateur de numéros au hasard",
+         "Numéro au hasard 1 sur 7 : 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -196,7 +225,8 @@ TEST(FrenchScreenReader, ReadsTheScreensInFrench) {
         EXPECT_EQ(QString::fromStdString(screen.Caption()), QString::fromUtf8(c.caption));
         QStringList names;
         for (const ScreenItem& item : screen.AccessibleItems()) names << item.name;
-        EXPECT_TRUE(names.contains(QString::fromUtf8(c.item))) << names.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(names.contains(QString::fromUtf8(c.item)))
+            << names.join(QStringLiteral(" | ")).toStdString();
     }
 }
 
@@ -225,16 +255,17 @@ struct SeededFault {
 
 TEST(TextFit, ATooLongTranslationIsFound) {
     const SeededFault faults[] = {
-        {"ConjunctionAnalyzerScreen", "Number:", "Numéro de la boule choisie :", Button::OpenConjunctionAnalyzer,
-         "crosses"},
-        {"ScreenButton", "Exit", "Quitter cet écran et revenir au menu", Button::OpenFrequencyAnalyzer,
-         "wider than its button"},
-        {"ChartPeriod", "Past 2 Years", "Au cours des deux dernières années", Button::OpenFrequencyAnalyzer,
-         "runs out of its panel"},
+        {"ConjunctionAnalyzerScreen",
+         "Number:", "Numéro de la boule choisie :", Button::OpenConjunctionAnalyzer, "crosses"},
+        {"ScreenButton", "Exit", "Quitter cet écran et revenir au menu",
+         Button::OpenFrequencyAnalyzer, "wider than its button"},
+        {"ChartPeriod", "Past 2 Years", "Au cours des deux dernières années",
+         Button::OpenFrequencyAnalyzer, "runs out of its panel"},
         {"DateSelectionScreen", "Please use Calendar to Select the Date",
-         "Veuillez choisir au calendrier la date du tirage voulu", Button::OpenEntryDate, "runs out of its panel"},
-        {"SkippingHabitScreen", "Tested Number:", "Le numéro mis à l'essai :", Button::OpenSkippingHabit,
+         "Veuillez choisir au calendrier la date du tirage voulu", Button::OpenEntryDate,
          "runs out of its panel"},
+        {"SkippingHabitScreen", "Tested Number:", "Le numéro mis à l'essai :",
+         Button::OpenSkippingHabit, "runs out of its panel"},
         // The same text short enough: nothing is found.
         {"ConjunctionAnalyzerScreen", "Number:", "Nº :", Button::OpenConjunctionAnalyzer, ""},
         {"ScreenButton", "Exit", "Sortir", Button::OpenFrequencyAnalyzer, ""},
