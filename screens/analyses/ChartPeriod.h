@@ -21,15 +21,23 @@ struct ChartPeriod {
 // The names of periods 1..5 as the screens write them, and the words a
 // screen reader says of a count within each.
 inline constexpr std::array<const char*, 6> kPeriodNames{
-    "", QT_TRANSLATE_NOOP("ChartPeriod", "Past 2 Years"), QT_TRANSLATE_NOOP("ChartPeriod", "Past Year"),
-    QT_TRANSLATE_NOOP("ChartPeriod", "Past 6 Months"), QT_TRANSLATE_NOOP("ChartPeriod", "Past 3 Months"),
+    "",
+    QT_TRANSLATE_NOOP("ChartPeriod", "Past 2 Years"),
+    QT_TRANSLATE_NOOP("ChartPeriod", "Past Year"),
+    QT_TRANSLATE_NOOP("ChartPeriod", "Past 6 Months"),
+    QT_TRANSLATE_NOOP("ChartPeriod", "Past 3 Months"),
     QT_TRANSLATE_NOOP("ChartPeriod", "Past 6 Weeks")};
 inline constexpr std::array<const char*, 6> kWithinPeriods{
-    "", QT_TRANSLATE_NOOP("ChartPeriod", "in the past 2 years"), QT_TRANSLATE_NOOP("ChartPeriod", "in the past year"),
-    QT_TRANSLATE_NOOP("ChartPeriod", "in the past 6 months"), QT_TRANSLATE_NOOP("ChartPeriod", "in the past 3 months"),
+    "",
+    QT_TRANSLATE_NOOP("ChartPeriod", "in the past 2 years"),
+    QT_TRANSLATE_NOOP("ChartPeriod", "in the past year"),
+    QT_TRANSLATE_NOOP("ChartPeriod", "in the past 6 months"),
+    QT_TRANSLATE_NOOP("ChartPeriod", "in the past 3 months"),
     QT_TRANSLATE_NOOP("ChartPeriod", "in the past 6 weeks")};
 
-inline std::string PeriodNameShown(int p) { return ScreenText::translate("ChartPeriod", kPeriodNames[p]); }
+inline std::string PeriodNameShown(int p) {
+    return ScreenText::translate("ChartPeriod", kPeriodNames[p]);
+}
 
 // "Past 2 Years - 104 Draws", as PeriodChartLabelOf writes it in English.
 inline std::string PeriodLabelShown(int p, int draws) {

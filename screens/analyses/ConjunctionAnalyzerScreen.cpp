@@ -64,11 +64,16 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
                            d.TextOut(480, 5, FormatNumber(s.TestedNumber, 2), 2);
                            d.TextOut(558, 5, FormatNumber(r.drawn, 3), 3);
                            d.SetTextColor(colour::Purple);
-                           d.TextOut(420, 5, ScreenText::translate("ConjunctionAnalyzerScreen", "Number:"));
-                           d.TextOut(510, 5, ScreenText::translate("ConjunctionAnalyzerScreen", "Drawn:"));
+                           d.TextOut(420, 5,
+                                     ScreenText::translate("ConjunctionAnalyzerScreen", "Number:"));
+                           d.TextOut(510, 5,
+                                     ScreenText::translate("ConjunctionAnalyzerScreen", "Drawn:"));
                            d.TextOut(45, 5, label);
-                           d.TextOut(590, 5, r.drawn == 1 ? ScreenText::translate("ConjunctionAnalyzerScreen", "Time")
-                                                          : ScreenText::translate("ConjunctionAnalyzerScreen", "Times"));
+                           d.TextOut(
+                               590, 5,
+                               r.drawn == 1
+                                   ? ScreenText::translate("ConjunctionAnalyzerScreen", "Time")
+                                   : ScreenText::translate("ConjunctionAnalyzerScreen", "Times"));
                        },
                    .scaleLabelX = 8,
                    .tickRight = 40,
@@ -89,11 +94,18 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
     // For a screen reader: the headings as the picture reads, then each
     // other number's draws with the tested one.
     std::vector<ScreenItem> items{
-        TextItem(45, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included))};
+        TextItem(45, 5,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included))};
     if (!period.label.empty()) items.push_back(TextItem(230, 5, period.label));
-    items.push_back(TextItem(420, 5, ScreenText::translate("ConjunctionAnalyzerScreen", "Number:"),
-                             r.drawn == 1 ? QCoreApplication::translate("ConjunctionAnalyzerScreen", "Number: %1, drawn once").arg(s.TestedNumber)
-                                          : QCoreApplication::translate("ConjunctionAnalyzerScreen", "Number: %1, drawn %2 times").arg(s.TestedNumber).arg(r.drawn)));
+    items.push_back(TextItem(
+        420, 5, ScreenText::translate("ConjunctionAnalyzerScreen", "Number:"),
+        r.drawn == 1
+            ? QCoreApplication::translate("ConjunctionAnalyzerScreen", "Number: %1, drawn once")
+                  .arg(s.TestedNumber)
+            : QCoreApplication::translate("ConjunctionAnalyzerScreen", "Number: %1, drawn %2 times")
+                  .arg(s.TestedNumber)
+                  .arg(r.drawn)));
     for (std::size_t i = chart.bars.size(); i-- > 0;) {
         const BarChart::Bar& b = chart.bars[i];
         const int n = (b.x - bars.firstBarX) / bars.barPitch + 1;
@@ -101,9 +113,10 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
         const int together = r.count[n];
         const QString name =
             together == 1
-                ? QCoreApplication::translate("ConjunctionAnalyzerScreen", "%1: drawn with %2 in 1 draw")
-                : QCoreApplication::translate("ConjunctionAnalyzerScreen", "%1: drawn with %2 in %n draws", nullptr,
-                                              together);
+                ? QCoreApplication::translate("ConjunctionAnalyzerScreen",
+                                              "%1: drawn with %2 in 1 draw")
+                : QCoreApplication::translate("ConjunctionAnalyzerScreen",
+                                              "%1: drawn with %2 in %n draws", nullptr, together);
         items.push_back(BarItem(bars, n, b.top, name.arg(n).arg(s.TestedNumber)));
     }
     Describe(std::move(items));

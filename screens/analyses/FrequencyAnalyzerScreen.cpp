@@ -23,19 +23,24 @@ constexpr CountAxisLayout kAxis{.height = 331, .marksStopBelow = 350, .marksDraw
 std::vector<ScreenItem> Described(const FrequencyResult& r, const BarChart& chart, const ChartPeriod& period,
                                   bool bonusIncluded, int choice) {
     const int numbers = chart.numbers;
-    std::vector<ScreenItem> items{TextItem(150, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(bonusIncluded))};
+    std::vector<ScreenItem> items{
+        TextItem(150, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(bonusIncluded))};
     if (!period.label.empty()) items.push_back(TextItem(450, 5, period.label));
-    const QString within =
-        period.label.empty() ? QString() : QCoreApplication::translate("ChartPeriod", kWithinPeriods[choice]);
+    const QString within = period.label.empty()
+                               ? QString()
+                               : QCoreApplication::translate("ChartPeriod", kWithinPeriods[choice]);
     for (int n = 1; n <= numbers; ++n) {
         const int count = r.count[n];
         const QString times = count == 1 ? QCoreApplication::translate("FrequencyAnalyzerScreen", "once")
                                          : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1 times").arg(count);
-        const QString name = within.isEmpty()
-                                 ? QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2").arg(n).arg(times)
-                                 : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2 %3")
-                                       .arg(n)
-                                       .arg(times, within);
+        const QString name =
+            within.isEmpty()
+                ? QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2")
+                      .arg(n)
+                      .arg(times)
+                : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2 %3")
+                      .arg(n)
+                      .arg(times, within);
         items.push_back(BarItem(chart.placement, n, chart.bars[static_cast<std::size_t>(numbers - n)].top, name));
     }
     return items;

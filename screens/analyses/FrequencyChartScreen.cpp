@@ -34,7 +34,9 @@ struct InPlayLine {
 constexpr InPlayLine kInPlay{};
 
 std::string InPlayLabel(int number) {
-    return QCoreApplication::translate("FrequencyChartScreen", "%1 in play:").arg(number).toStdString();
+    return QCoreApplication::translate("FrequencyChartScreen", "%1 in play:")
+        .arg(number)
+        .toStdString();
 }
 
 }  // namespace
@@ -63,7 +65,9 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                        [&](DeviceContext& d) {
                            d.SetTextColor(colour::Navy);
                            const std::string label = ScreenText::BonusLabel();
-                           d.TextOut(50, 5, ScreenText::translate("FrequencyChartScreen", "Number of Times Numbers Drawn"));
+                           d.TextOut(50, 5,
+                                     ScreenText::translate("FrequencyChartScreen",
+                                                           "Number of Times Numbers Drawn"));
                            d.TextOut(5, 395, from);
                            d.TextOut(22, 415, to);
                            d.TextOut(325, 5, label);
@@ -82,8 +86,10 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                                d.TextOut(inPlayX, kInPlay.y, inPlay);
                                d.SetTextColor(colour::Blue);
                                const int draws = r.inPlay[n];
-                               d.TextOut(ScreenText::After(inPlayX, inPlay, kInPlay.countX), kInPlay.y,
-                                         ScreenText::translate("FrequencyChartScreen", "%n Draws", nullptr, draws));
+                               d.TextOut(ScreenText::After(inPlayX, inPlay, kInPlay.countX),
+                                         kInPlay.y,
+                                         ScreenText::translate("FrequencyChartScreen", "%n Draws",
+                                                               nullptr, draws));
                            }
                        },
                    .scaleLabelX = 3,
@@ -107,17 +113,27 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
     // For a screen reader: the heading, the bonus mode, each number's count,
     // then the dates the chart runs between and a number's own draws in play.
     std::vector<ScreenItem> items{
-        TextItem(50, 5, ScreenText::translate("FrequencyChartScreen", "Number of Times Numbers Drawn")),
-        TextItem(325, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode != BonusMode::Excluded))};
+        TextItem(50, 5,
+                 ScreenText::translate("FrequencyChartScreen", "Number of Times Numbers Drawn")),
+        TextItem(325, 5,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode != BonusMode::Excluded))};
     for (int n = 1; n <= numbers; ++n)
-        items.push_back(BarItem(bars, n, plot.bars[n].top, r.count[n] == 1 ? QCoreApplication::translate("FrequencyChartScreen", "%1: drawn once").arg(n) : QCoreApplication::translate("FrequencyChartScreen", "%1: drawn %2 times").arg(n).arg(r.count[n])));
+        items.push_back(BarItem(
+            bars, n, plot.bars[n].top,
+            r.count[n] == 1
+                ? QCoreApplication::translate("FrequencyChartScreen", "%1: drawn once").arg(n)
+                : QCoreApplication::translate("FrequencyChartScreen", "%1: drawn %2 times")
+                      .arg(n)
+                      .arg(r.count[n])));
     items.push_back(TextItem(5, 395, from + " " + firstDate));
     items.push_back(TextItem(22, 415, to + " " + s.DateCountText));
     if (!partly.empty()) {
         const int n = partly.front();
         const int draws = r.inPlay[n];
         items.push_back(TextItem(inPlayX, kInPlay.y, InPlayLabel(n),
-                                 QCoreApplication::translate("FrequencyChartScreen", "%1 in play: %n Draws", nullptr, draws)
+                                 QCoreApplication::translate("FrequencyChartScreen",
+                                                             "%1 in play: %n Draws", nullptr, draws)
                                      .arg(n)));
     }
     Describe(std::move(items));

@@ -67,7 +67,9 @@ void OverdueChartScreen::Paint(DeviceContext& dc) {
 
     // For a screen reader: the bonus mode, then each number's rating as its bar stands on the scale.
     std::vector<ScreenItem> items{
-        TextItem(235, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included))};
+        TextItem(235, 5,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included))};
     for (int n = 1; n <= game.numbers; ++n)
         items.push_back(BarItem(bars, n, chart.bars[static_cast<std::size_t>(game.numbers - n)].top,
                                 QCoreApplication::translate("OverdueChartScreen", "%1: rating %2 of %3")

@@ -32,7 +32,9 @@ constexpr const char* kPresent = QT_TRANSLATE_NOOP("PatternsScreen", "Present->"
 constexpr TimeAxisLine kAxisLine{.titleX = 270, .presentX = 568};
 
 std::string Shown(const char* text) { return ScreenText::translate("PatternsScreen", text); }
-std::string IndicatedLabel() { return ScreenText::translate("PatternsScreen", "Indicated Number:"); }
+std::string IndicatedLabel() {
+    return ScreenText::translate("PatternsScreen", "Indicated Number:");
+}
 int PresentX() { return kAxisLine.PresentX(Shown(kPresent)); }
 int TitleX() { return kAxisLine.TitleX(Shown(kTitle), Shown(kPresent)); }
 
@@ -70,7 +72,8 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
     dc.TextOut(ScreenText::After(235, ScreenText::BonusLabel(), 350), 5,
                ScreenText::BonusMode(included) + (included ? " " : ""), 9);
     dc.SetTextColor(colour::Yellow);
-    dc.TextOut(ScreenText::After(480, IndicatedLabel(), 604), 5, IndicatedNumberText(s.TestedNumber), 3);
+    dc.TextOut(ScreenText::After(480, IndicatedLabel(), 604), 5,
+               IndicatedNumberText(s.TestedNumber), 3);
     const GameShape& game = s.history.game;
     const int positions = game.CountedPositions(s.BonusMode);
     const PatternsGrid grid = PatternsGridFor(game.numbers);
@@ -100,8 +103,12 @@ std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
     const std::span<const Draw> draws = PeriodsOf(s.history).Draws(s.history.DrawArchive, 1);
     const int n = static_cast<int>(draws.size());
     std::vector<ScreenItem> items{
-        TextItem(235, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
-        TextItem(480, 5, IndicatedLabel(), QCoreApplication::translate("PatternsScreen", "Indicated Number: %1").arg(s.TestedNumber)),
+        TextItem(235, 5,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
+        TextItem(480, 5, IndicatedLabel(),
+                 QCoreApplication::translate("PatternsScreen", "Indicated Number: %1")
+                     .arg(s.TestedNumber)),
     };
     for (int v = 1; v <= game.numbers; ++v) {
         int marked = 0, newest = -1;  // newest: draws back from the latest
@@ -113,15 +120,26 @@ std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
             ++marked;
             newest = n - i;
         }
-        QString name = marked == 0 ? QCoreApplication::translate("PatternsScreen", "%1: marked in none of the %2 draws").arg(v).arg(n)
+        QString name = marked == 0 ? QCoreApplication::translate(
+                                         "PatternsScreen", "%1: marked in none of the %2 draws")
+                                         .arg(v)
+                                         .arg(n)
                        : newest == 0
-                           ? QCoreApplication::translate("PatternsScreen", "%1: marked in %2 of the %3 draws, the newest in the latest draw").arg(v).arg(marked).arg(n)
-                           : QCoreApplication::translate("PatternsScreen", "%1: marked in %2 of the %3 draws, the newest %4 draws back")
+                           ? QCoreApplication::translate(
+                                 "PatternsScreen",
+                                 "%1: marked in %2 of the %3 draws, the newest in the latest draw")
+                                 .arg(v)
+                                 .arg(marked)
+                                 .arg(n)
+                           : QCoreApplication::translate(
+                                 "PatternsScreen",
+                                 "%1: marked in %2 of the %3 draws, the newest %4 draws back")
                                  .arg(v)
                                  .arg(marked)
                                  .arg(n)
                                  .arg(newest);
-        if (v == s.TestedNumber) name += QCoreApplication::translate("PatternsScreen", ", indicated");
+        if (v == s.TestedNumber)
+            name += QCoreApplication::translate("PatternsScreen", ", indicated");
         items.push_back({.role = QAccessible::Graphic,
                          .name = name,
                          .rect = QRect(8, grid.BandTop(v), 622, grid.rowPitch)});

@@ -10,8 +10,8 @@
 #include "framework/ScreenText.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
-#include "screens/analyses/ControlButtons.h"
 #include "screens/analyses/ChartPeriod.h"
+#include "screens/analyses/ControlButtons.h"
 #include "screens/analyses/DrawColumns.h"
 #include "screens/analyses/TimeAxisLine.h"
 #include "text/FormatNumber.h"
@@ -20,23 +20,30 @@ namespace morvane {
 namespace {
 
 // Each period's colour; its name is the charts' (ChartPeriod.h).
-constexpr std::array<Rgb, 6> kPeriodColours{colour::Black,   colour::Blue, colour::DarkGreen,
+constexpr std::array<Rgb, 6> kPeriodColours{colour::Black,    colour::Blue, colour::DarkGreen,
                                             colour::DarkGrey, colour::Red,  colour::Magenta};
 
-constexpr const char* kPeriodHeading = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Tested Time-Period");
+constexpr const char* kPeriodHeading =
+    QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Tested Time-Period");
 // The labels of each period's figures.
 constexpr const char* kFactor = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Reg.Factor=");
 constexpr const char* kCorrelation = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Cor=");
 constexpr const char* kFrequency = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Freq=");
-constexpr const char* kTwoYearsBack = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "<-Two Years Back");
-constexpr const char* kTitle = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Frequency and Regression Chart");
+constexpr const char* kTwoYearsBack =
+    QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "<-Two Years Back");
+constexpr const char* kTitle =
+    QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Frequency and Regression Chart");
 constexpr const char* kPresent = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Present->");
 constexpr TimeAxisLine kAxisLine{.titleX = 230, .presentX = 569};
 
-std::string Shown(const char* text) { return ScreenText::translate("RegressionAnalyzerScreen", text); }
+std::string Shown(const char* text) {
+    return ScreenText::translate("RegressionAnalyzerScreen", text);
+}
 int PresentX() { return kAxisLine.PresentX(Shown(kPresent)); }
 int TitleX() { return kAxisLine.TitleX(Shown(kTitle), Shown(kPresent)); }
-std::string TestedLabel() { return ScreenText::translate("RegressionAnalyzerScreen", "Tested Number:"); }
+std::string TestedLabel() {
+    return ScreenText::translate("RegressionAnalyzerScreen", "Tested Number:");
+}
 
 // One column a draw of period 1, laid out by DrawColumns; each period's
 // regression line ends at the right on its own base row, 270 pixels a unit
@@ -70,15 +77,21 @@ std::vector<ScreenItem> Described(const SharedState& s, const RegressionResult& 
     };
     std::vector<ScreenItem> items{
         TextItem(10, 3, Shown(kPeriodHeading)),
-        TextItem(235, 3, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
-        TextItem(500, 3, TestedLabel(), QCoreApplication::translate("RegressionAnalyzerScreen", "Tested Number: %1").arg(s.TestedNumber)),
+        TextItem(235, 3,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
+        TextItem(500, 3, TestedLabel(),
+                 QCoreApplication::translate("RegressionAnalyzerScreen", "Tested Number: %1")
+                     .arg(s.TestedNumber)),
     };
     for (int p = 1; p <= 5; ++p) {
         const PeriodRegression& g = r.periods[p];
-        const QString line = QCoreApplication::translate("RegressionAnalyzerScreen", "%1: Reg.Factor= %2, Cor= %3 %4, Freq= %5 %6")
-                                 .arg(QString::fromStdString(PeriodNameShown(p)), shown(g.factorText, 7),
-                                      shown(g.correlationText, 8), shown(g.determinationText, 9),
-                                      shown(g.frequencyText, 6), shown(r.expectedText, 8));
+        const QString line =
+            QCoreApplication::translate("RegressionAnalyzerScreen",
+                                        "%1: Reg.Factor= %2, Cor= %3 %4, Freq= %5 %6")
+                .arg(QString::fromStdString(PeriodNameShown(p)), shown(g.factorText, 7),
+                     shown(g.correlationText, 8), shown(g.determinationText, 9),
+                     shown(g.frequencyText, 6), shown(r.expectedText, 8));
         ScreenItem item = TextItem(10, 15 * p + 3, PeriodNameShown(p), line);
         item.rect.setRight(630);
         items.push_back(item);
@@ -86,7 +99,11 @@ std::vector<ScreenItem> Described(const SharedState& s, const RegressionResult& 
     int drawn = 0;
     for (int row = 1; row <= draws; ++row) drawn += r.drawn[static_cast<std::size_t>(row)] ? 1 : 0;
     items.push_back({.role = QAccessible::Graphic,
-                     .name = QCoreApplication::translate("RegressionAnalyzerScreen", "%1: drawn in %2 of the %3 draws").arg(s.TestedNumber).arg(drawn).arg(draws),
+                     .name = QCoreApplication::translate("RegressionAnalyzerScreen",
+                                                         "%1: drawn in %2 of the %3 draws")
+                                 .arg(s.TestedNumber)
+                                 .arg(drawn)
+                                 .arg(draws),
                      .rect = QRect(QPoint(8, 95), QPoint(630, 365))});
     items.push_back(TextItem(7, 375, Shown(kTwoYearsBack)));
     items.push_back(TextItem(TitleX(), 375, Shown(kTitle)));
@@ -122,7 +139,8 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
                  colour::Navy);
 
     dc.SetTextColor(colour::Yellow);
-    dc.TextOut(ScreenText::After(235, label, 350), 3, ScreenText::BonusMode(s.BonusMode == BonusMode::Included), 8);
+    dc.TextOut(ScreenText::After(235, label, 350), 3,
+               ScreenText::BonusMode(s.BonusMode == BonusMode::Included), 8);
     dc.TextOut(ScreenText::After(500, TestedLabel(), 610), 3, FormatNumber(s.TestedNumber, 2), 2);
 
     const RegressionResult r = ComputeRegression(periods.Draws(s.history.DrawArchive, 1), periods.length,

@@ -8,8 +8,8 @@
 #include "analyses/SkippingHabit.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenText.h"
-#include "framework/SystemFont.h"
 #include "framework/SharedState.h"
+#include "framework/SystemFont.h"
 #include "history/GameCalendar.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/ChartPeriod.h"
@@ -24,14 +24,16 @@ std::string TestedLabel() { return ScreenText::translate("SkippingHabitScreen", 
 
 // The titles of periods 1..6 in the program's language, each as long as
 // the longest, so that one covers another: "  2 ans - 104 tirages".
-std::array<std::string, 7> TranslatedTitles(const std::array<int, 6>& lengths, const CalendarDate& first) {
+std::array<std::string, 7> TranslatedTitles(const std::array<int, 6>& lengths,
+                                            const CalendarDate& first) {
     std::array<std::string, 7> titles;
     for (int p = 1; p <= 5; ++p) titles[p] = "  " + PeriodLabelShown(p, lengths[p]);
     titles[6] = "  " + QCoreApplication::translate("SkippingHabitScreen", "Draws since %1")
                            .arg(QString::fromStdString(ScreenText::DateWithoutWeekday(first)))
                            .toStdString();
     int width = 0;
-    for (const std::string& t : titles) width = std::max(width, static_cast<int>(QString::fromStdString(t).size()));
+    for (const std::string& t : titles)
+        width = std::max(width, static_cast<int>(QString::fromStdString(t).size()));
     for (std::string& t : titles)
         if (!t.empty()) t = QString::fromStdString(t).leftJustified(width).toStdString();
     return titles;
@@ -81,7 +83,8 @@ SkippingHabitScreen::Table SkippingHabitScreen::Counted() const {
         ScreenText::Translated()
             ? TranslatedTitles(periods.length, first)
             : SkipPeriodTitles(periods.length, std::string(MonthNames[first.month]) + " " +
-                                                   std::to_string(first.day) + ", " + std::to_string(first.year));
+                                                   std::to_string(first.day) + ", " +
+                                                   std::to_string(first.year));
     return {CountSkips(s.history.DrawArchive, s.TestedNumber, s.history.game, s.BonusMode, length),
             s.PeriodChoice >= 1 && s.PeriodChoice <= 6 ? titles[s.PeriodChoice] : std::string()};
 }
@@ -93,20 +96,28 @@ std::vector<ScreenItem> SkippingHabitScreen::AccessibleItems() const {
     QString title = QString::fromStdString(table.title).simplified();
     if (s.PeriodChoice == 6) title = QString::number(PeriodsOf(s.history).total) + QLatin1Char(' ') + title;
     if (!title.isEmpty()) items.push_back(TextItem(240, 7, table.title, title));
-    items.push_back(TextItem(500, 7, TestedLabel(), QCoreApplication::translate("SkippingHabitScreen", "Tested Number: %1").arg(s.TestedNumber)));
+    items.push_back(TextItem(500, 7, TestedLabel(),
+                             QCoreApplication::translate("SkippingHabitScreen", "Tested Number: %1")
+                                 .arg(s.TestedNumber)));
     for (int skip = 0; skip <= 99; ++skip) {
         const int count = table.counts[static_cast<std::size_t>(skip)];
         // One draw has its own text, English whether or not its plural forms are loaded.
-        const QString skips = skip == 99  ? QCoreApplication::translate("SkippingHabitScreen", "skips of 99 draws or more")
-                              : skip == 1 ? QCoreApplication::translate("SkippingHabitScreen", "skips of 1 draw")
-                                          : QCoreApplication::translate("SkippingHabitScreen", "skips of %n draws", nullptr, skip);
+        const QString skips =
+            skip == 99
+                ? QCoreApplication::translate("SkippingHabitScreen", "skips of 99 draws or more")
+            : skip == 1 ? QCoreApplication::translate("SkippingHabitScreen", "skips of 1 draw")
+                        : QCoreApplication::translate("SkippingHabitScreen", "skips of %n draws",
+                                                      nullptr, skip);
         const int r = skip / 10, c = skip % 10;
-        items.push_back({.role = QAccessible::Cell,
-                         .name = QCoreApplication::translate("SkippingHabitScreen", "%1: %2").arg(skips).arg(count),
-                         .rect = QRect(QPoint(40 * c + 141, 30 * r + 65), QPoint(40 * c + 176, 30 * r + 90))});
+        items.push_back(
+            {.role = QAccessible::Cell,
+             .name =
+                 QCoreApplication::translate("SkippingHabitScreen", "%1: %2").arg(skips).arg(count),
+             .rect = QRect(QPoint(40 * c + 141, 30 * r + 65), QPoint(40 * c + 176, 30 * r + 90))});
     }
-    items.push_back(TextItem(235, 372, ScreenText::BonusLabel() + " " +
-                                           ScreenText::BonusMode(s.BonusMode == BonusMode::Included)));
+    items.push_back(TextItem(235, 372,
+                             ScreenText::BonusLabel() + " " +
+                                 ScreenText::BonusMode(s.BonusMode == BonusMode::Included)));
     return items;
 }
 
@@ -120,7 +131,8 @@ void SkippingHabitScreen::ShowTable() {
     dc.SetBkColor(colour::LightGrey);
 
     dc.SetTextColor(colour::Yellow);
-    dc.TextOut(ScreenText::After(500, TestedLabel(), 610), 7, FormatNumber(s.TestedNumber, 2) + "  ", 4);
+    dc.TextOut(ScreenText::After(500, TestedLabel(), 610), 7,
+               FormatNumber(s.TestedNumber, 2) + "  ", 4);
     const bool included = s.BonusMode == BonusMode::Included;
     dc.TextOut(ScreenText::After(235, ScreenText::BonusLabel(), 350), 372,
                ScreenText::BonusMode(included) + (included ? " " : ""));
@@ -140,7 +152,8 @@ void SkippingHabitScreen::ShowTable() {
     dc.TextOut(200, 7, "          ", 10);
     // A translated title may be longer than the blanks and its own padding
     // cover: the line is cleared up to the tested number's label.
-    if (ScreenText::Translated()) dc.FillSolid(200, 7, 499, 7 + QFontMetrics(SystemFont()).height(), colour::LightGrey);
+    if (ScreenText::Translated())
+        dc.FillSolid(200, 7, 499, 7 + QFontMetrics(SystemFont()).height(), colour::LightGrey);
     if (s.PeriodChoice >= 1 && s.PeriodChoice <= 6) dc.TextOut(240, 7, table.title);
     if (s.PeriodChoice == 6) {
         dc.SetTextColor(colour::Yellow);

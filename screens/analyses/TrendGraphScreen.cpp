@@ -74,7 +74,9 @@ std::vector<ScreenItem> Described(const SharedState& s, const TrendResult& r) {
     std::vector<ScreenItem> items{
         TextItem(10, 5, t.count, QString::fromStdString(t.count).simplified()),
         TextItem(94, 5, t.from, QString::fromStdString(t.from + " " + t.fromDate).simplified()),
-        TextItem(500, 5, t.tested, QCoreApplication::translate("TrendGraphScreen", "Tested Number: %1").arg(s.TestedNumber)),
+        TextItem(500, 5, t.tested,
+                 QCoreApplication::translate("TrendGraphScreen", "Tested Number: %1")
+                     .arg(s.TestedNumber)),
         TextItem(111, 20, t.to, QString::fromStdString(t.to + " " + t.toDate).simplified()),
         TextItem(22, 35, t.bonus + " " + ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
     };
@@ -88,9 +90,12 @@ std::vector<ScreenItem> Described(const SharedState& s, const TrendResult& r) {
     }
     const auto signedText = [](double v) { return (v >= 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 1); };
     items.push_back({.role = QAccessible::Graphic,
-                     .name = QCoreApplication::translate("TrendGraphScreen", "%1: the line ends at %2 on the scale and runs between %3 and %4")
+                     .name = QCoreApplication::translate(
+                                 "TrendGraphScreen",
+                                 "%1: the line ends at %2 on the scale and runs between %3 and %4")
                                  .arg(s.TestedNumber)
-                                 .arg(signedText(level(r.steps.size() - 1)), signedText(lowest), signedText(highest)),
+                                 .arg(signedText(level(r.steps.size() - 1)), signedText(lowest),
+                                      signedText(highest)),
                      .rect = QRect(QPoint(7, 56), QPoint(630, 384))});
     return items;
 }
@@ -119,7 +124,8 @@ void TrendGraphScreen::Paint(DeviceContext& dc) {
     dc.TextOut(ScreenText::After(111, t.to, 140), 20, t.toDate);
     dc.SetTextColor(colour::Blue);
     dc.TextOut(ScreenText::After(500, t.tested, 610), 5, FormatNumber(s.TestedNumber, 2), 2);
-    dc.TextOut(ScreenText::After(22, t.bonus, 140), 35, ScreenText::BonusMode(s.BonusMode == BonusMode::Included));
+    dc.TextOut(ScreenText::After(22, t.bonus, 140), 35,
+               ScreenText::BonusMode(s.BonusMode == BonusMode::Included));
 
     DrawLine(dc, 10, 220, 610, 220, PenStyle::Solid, 1, colour::Blue);
     dc.TextOut(624, 212, "0");

@@ -25,11 +25,14 @@ constexpr std::array<ButtonLayout, 2> kButtons{{
      .x = 353, .y = 356, .width = 279, .height = 80},
 }};
 
-constexpr const char* kValidText = QT_TRANSLATE_NOOP("DrawEntryScreen", "    Data is VALID and CAN be Saved   ");
-constexpr const char* kInvalidText = QT_TRANSLATE_NOOP("DrawEntryScreen", "Data is INVALID and CAN'T be Saved");
+constexpr const char* kValidText =
+    QT_TRANSLATE_NOOP("DrawEntryScreen", "    Data is VALID and CAN be Saved   ");
+constexpr const char* kInvalidText =
+    QT_TRANSLATE_NOOP("DrawEntryScreen", "Data is INVALID and CAN'T be Saved");
 // In place of either when the history has no room for another draw; as wide
 // as the valid text, so it covers both.
-constexpr const char* kFullText = QT_TRANSLATE_NOOP("DrawEntryScreen", "  History is FULL: CAN'T Add a Draw  ");
+constexpr const char* kFullText =
+    QT_TRANSLATE_NOOP("DrawEntryScreen", "  History is FULL: CAN'T Add a Draw  ");
 
 // The two boxes of instructions right of the grid, three lines each, 20 rows apart.
 struct Instruction {
@@ -38,12 +41,14 @@ struct Instruction {
 };
 constexpr int kInstructionX = 373;
 constexpr std::array<Instruction, 2> kInstructions{{
-    {174, {QT_TRANSLATE_NOOP("DrawEntryScreen", "Use  Left Mouse Button  to  Select  or"),
-           QT_TRANSLATE_NOOP("DrawEntryScreen", "Deselect  Numbers.    Unwanted  Old"),
-           QT_TRANSLATE_NOOP("DrawEntryScreen", "Numbers Should be First Deselected.")}},
-    {273, {QT_TRANSLATE_NOOP("DrawEntryScreen", "Use  Right  Mouse  Button  to  Select"),
-           QT_TRANSLATE_NOOP("DrawEntryScreen", "New  Bonus  Number.    Deselecting"),
-           QT_TRANSLATE_NOOP("DrawEntryScreen", "Old Bonus Number is  Unnecessary.")}},
+    {174,
+     {QT_TRANSLATE_NOOP("DrawEntryScreen", "Use  Left Mouse Button  to  Select  or"),
+      QT_TRANSLATE_NOOP("DrawEntryScreen", "Deselect  Numbers.    Unwanted  Old"),
+      QT_TRANSLATE_NOOP("DrawEntryScreen", "Numbers Should be First Deselected.")}},
+    {273,
+     {QT_TRANSLATE_NOOP("DrawEntryScreen", "Use  Right  Mouse  Button  to  Select"),
+      QT_TRANSLATE_NOOP("DrawEntryScreen", "New  Bonus  Number.    Deselecting"),
+      QT_TRANSLATE_NOOP("DrawEntryScreen", "Old Bonus Number is  Unnecessary.")}},
 }};
 
 constexpr const char* kHeading = QT_TRANSLATE_NOOP("DrawEntryScreen", "Enter New Data for:");
@@ -156,8 +161,12 @@ std::vector<ScreenItem> DrawEntryScreen::AccessibleItems() const {
     };
     for (int j = 1; j <= positions; ++j) {
         const bool regular = j <= shape_.drawn;
-        const QString value = d[j] != 0 ? QString::number(d[j]) : QCoreApplication::translate("DrawEntryScreen", "empty");
-        const QString name = regular ? QCoreApplication::translate("DrawEntryScreen", "Number %1: %2").arg(j).arg(value) : QCoreApplication::translate("DrawEntryScreen", "Bonus: %1").arg(value);
+        const QString value = d[j] != 0 ? QString::number(d[j])
+                                        : QCoreApplication::translate("DrawEntryScreen", "empty");
+        const QString name =
+            regular
+                ? QCoreApplication::translate("DrawEntryScreen", "Number %1: %2").arg(j).arg(value)
+                : QCoreApplication::translate("DrawEntryScreen", "Bonus: %1").arg(value);
         const Box box = regular ? boxes.Regular(j) : boxes.Bonus();
         items.push_back({.role = QAccessible::StaticText,
                          .name = name,
@@ -173,9 +182,10 @@ std::vector<ScreenItem> DrawEntryScreen::AccessibleItems() const {
         for (int j = 1; j <= positions; ++j)
             if (d[j] == n) picked = j;
         const bool bonus = picked > shape_.drawn;
-        const QString name = picked == 0 ? QString::number(n)
-                             : bonus     ? QCoreApplication::translate("DrawEntryScreen", "%1: bonus").arg(n)
-                                         : QCoreApplication::translate("DrawEntryScreen", "%1: picked").arg(n);
+        const QString name =
+            picked == 0 ? QString::number(n)
+            : bonus     ? QCoreApplication::translate("DrawEntryScreen", "%1: bonus").arg(n)
+                        : QCoreApplication::translate("DrawEntryScreen", "%1: picked").arg(n);
         const Box box = grid_.NumberBox(n);
         items.push_back({.role = QAccessible::CheckBox,
                          .name = name,

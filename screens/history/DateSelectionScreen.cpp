@@ -2,15 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <algorithm>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "framework/DialogHost.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenText.h"
-#include "framework/SystemFont.h"
 #include "framework/SharedState.h"
+#include "framework/SystemFont.h"
 #include "history/DateNavigation.h"
 #include "history/DateTexts.h"
 #include "resources/CommandIds.h"
@@ -63,7 +63,8 @@ std::string DateSelectionScreen::Heading() const {
 // The instruction at its place, or centred in the right-hand panel when a
 // translation is too long to end inside it there.
 int DateSelectionScreen::InstructionX(const std::string& instruction) const {
-    const int width = QFontMetrics(SystemFont()).horizontalAdvance(QString::fromStdString(instruction));
+    const int width =
+        QFontMetrics(SystemFont()).horizontalAdvance(QString::fromStdString(instruction));
     constexpr int kPanelLeft = 316, kPanelRight = 629;
     if (instructionX_ + width <= kPanelRight) return instructionX_;
     return std::max(kPanelLeft, (kPanelLeft + kPanelRight - width) / 2);
@@ -132,7 +133,8 @@ void DateSelectionScreen::ShowSelectedDraw() {
 
 // What the screen tells a screen reader: the calendar's month and its days,
 // the chosen one selected, then the draw's date, its numbers and the instruction.
-std::vector<ScreenItem> DateSelectionScreen::Described(const CalendarPage& page, const Draw& numbers,
+std::vector<ScreenItem> DateSelectionScreen::Described(const CalendarPage& page,
+                                                       const Draw& numbers,
                                                        const DrawNumberBoxes& boxes) const {
     std::vector<ScreenItem> items{TextItem(82, 24, page.monthTitle, QString::fromStdString(page.monthTitle).simplified())};
     for (int r = 1; r <= 6; ++r) {
@@ -140,27 +142,36 @@ std::vector<ScreenItem> DateSelectionScreen::Described(const CalendarPage& page,
             const QString day = QString::fromStdString(page.cells[r - 1][c - 1]).trimmed();
             if (day.isEmpty()) continue;
             const bool selected = r - 1 == page.selectedRow && c - 1 == page.selectedColumn;
-            items.push_back({.role = QAccessible::Cell,
-                             .name = QStringLiteral("%1 %2").arg(QString::fromStdString(ScreenText::DayName(c - 1)), day),
-                             .rect = QRect(QPoint(40 * c - 15, 36 * r + 55), QPoint(40 * c + 13, 36 * r + 79)),
-                             .selected = selected});
+            items.push_back(
+                {.role = QAccessible::Cell,
+                 .name = QStringLiteral("%1 %2").arg(
+                     QString::fromStdString(ScreenText::DayName(c - 1)), day),
+                 .rect = QRect(QPoint(40 * c - 15, 36 * r + 55), QPoint(40 * c + 13, 36 * r + 79)),
+                 .selected = selected});
         }
     }
     items.push_back(TextItem(327, 60, Heading()));
     items.push_back(TextItem(320, 96, page.dateLine, QString::fromStdString(page.dateLine).simplified()));
-    const auto value = [&](int n) { return n != 0 ? QString::number(n) : QCoreApplication::translate("DateSelectionScreen", "none"); };
+    const auto value = [&](int n) {
+        return n != 0 ? QString::number(n)
+                      : QCoreApplication::translate("DateSelectionScreen", "none");
+    };
     for (int j = 1; j <= boxes.drawn; ++j) {
         const Box b = boxes.Regular(j);
         items.push_back({.role = QAccessible::StaticText,
-                         .name = QCoreApplication::translate("DateSelectionScreen", "Number %1: %2").arg(j).arg(value(numbers[j])),
+                         .name = QCoreApplication::translate("DateSelectionScreen", "Number %1: %2")
+                                     .arg(j)
+                                     .arg(value(numbers[j])),
                          .rect = QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1))});
     }
     const Box b = boxes.Bonus();
     items.push_back({.role = QAccessible::StaticText,
-                     .name = QCoreApplication::translate("DateSelectionScreen", "Bonus: %1").arg(value(numbers[boxes.drawn + 1])),
+                     .name = QCoreApplication::translate("DateSelectionScreen", "Bonus: %1")
+                                 .arg(value(numbers[boxes.drawn + 1])),
                      .rect = QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1))});
     const std::string instruction = ScreenText::translate("DateSelectionScreen", instruction_);
-    items.push_back(TextItem(InstructionX(instruction), 276, instruction, QString::fromStdString(instruction).simplified()));
+    items.push_back(TextItem(InstructionX(instruction), 276, instruction,
+                             QString::fromStdString(instruction).simplified()));
     return items;
 }
 
