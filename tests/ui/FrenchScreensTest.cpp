@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QStringList>
 #include <QTranslator>
 
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "app/ScreenPicture.h"
+#include "framework/ScreenText.h"
+#include "framework/SystemFont.h"
 #include "framework/Translations.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/RandomSet.h"
@@ -228,6 +232,65 @@ TEST(FrenchScreenReader, ReadsTheScreensInFrench) {
         EXPECT_TRUE(names.contains(QString::fromUtf8(c.item)))
             << names.join(QStringLiteral(" | ")).toStdString();
     }
+}
+
+TEST(ScreenText, CountsCharactersNotBytes) {
+    const struct {
+        const char* text;
+        int count;
+        const char* shown;
+    } cases[] = {
+        {"Included", 8, "Included"},
+        {"Included ", 8, "Included"},
+        {"inclus", 8, "inclus"},
+        {"été", 2, "ét"},
+        {"Fréq=", 3, "Fré"},
+        {"Fréq=", 0, ""},
+        {"«", 1, "«"},
+        {"", 3, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FirstCharacters(c.text, c.count), c.shown) << c.text;
+    // DeviceContext::TextOut draws and logs that many characters.
+    QImage surface(40, 20, QImage::Format_RGB32);
+    std::vector<TextRecord> log;
+    DeviceContext dc(surface, QRegion(), &log);
+    dc.TextOut(0, 0, "écarts", 2);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].text, "éc");
+}
+
+TEST(ScreenText, AValueMovesOnlyWhenItsLabelReachesIt) {
+    const QFontMetrics metrics(SystemFont());
+    const auto width = [&](const char* t) {
+        return metrics.horizontalAdvance(QString::fromUtf8(t));
+    };
+    // "Bonus Numbers:" ends before 265: the value keeps its place.
+    EXPECT_EQ(ScreenText::After(150, "Bonus Numbers:", 265), 265);
+    // A label ending exactly where the value starts pushes it a blank further.
+    const int end = 150 + width("Complémentaires :");
+    EXPECT_EQ(ScreenText::After(150, "Complémentaires :", end), end + width(" "));
+    EXPECT_EQ(ScreenText::After(150, "Complémentaires :", end + 1), end + 1);
+}
+
+TEST(ScreenText, DatesInTheLanguageShown) {
+    const CalendarDate first{1994, 6, 10}, firstOfMonth{2026, 12, 1};
+    EXPECT_EQ(ScreenText::Date(first, "Friday June 10, 1994"), "Friday June 10, 1994");
+    EXPECT_EQ(ScreenText::DateCount(first, 0, "english"), "english");
+    EXPECT_EQ(ScreenText::DayName(0), "Sunday");
+    const FrenchShown french;
+    ASSERT_TRUE(french.Shown());
+    EXPECT_EQ(ScreenText::Date(first, "Friday June 10, 1994"), "vendredi 10 juin 1994");
+    EXPECT_EQ(ScreenText::Date(firstOfMonth, "Tuesday December  1, 2026"),
+              "mardi 1er décembre 2026");
+    EXPECT_EQ(ScreenText::DateWithoutWeekday(first), "10 juin 1994");
+    EXPECT_EQ(ScreenText::DateWithoutWeekday(firstOfMonth), "1er décembre 2026");
+    EXPECT_EQ(ScreenText::DateCount(first, 0, "english"),
+              "vendredi 10 juin 1994         (1 tirage)");
+    EXPECT_EQ(ScreenText::DateCount(first, 142, "english"),
+              "vendredi 10 juin 1994         (143 tirages)");
+    EXPECT_EQ(ScreenText::DayName(0), "dimanche");
+    EXPECT_EQ(ScreenText::DayName(6), "samedi");
+    EXPECT_EQ(ScreenText::MonthTitle(firstOfMonth, "December  2026"), "Décembre  2026");
 }
 
 // A translation that makes one text too long, in place of the French one.
