@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
+#include <unordered_map>
 
 #include "framework/LanguageDates.h"
 #include "framework/SystemFont.h"
@@ -70,10 +71,22 @@ std::string ScreenText::BonusMode(bool included) {
     return included ? translate("ScreenText", "Included") : translate("ScreenText", "Excluded");
 }
 
+// The few labels the screens measure are measured once each, in the
+// window's thread: shaping a text costs more than the rest of a paint's
+// arithmetic.
+int ScreenText::Width(const std::string& text) {
+    static const QFontMetrics metrics(SystemFont());
+    static std::unordered_map<std::string, int> widths;
+    const auto it = widths.find(text);
+    if (it != widths.end()) return it->second;
+    const int width = metrics.horizontalAdvance(QString::fromStdString(text));
+    if (widths.size() < 512) widths.emplace(text, width);
+    return width;
+}
+
 int ScreenText::After(int labelX, const std::string& label, int valueX) {
-    const QFontMetrics metrics(SystemFont());
-    const int end = labelX + metrics.horizontalAdvance(QString::fromStdString(label));
-    return end < valueX ? valueX : end + metrics.horizontalAdvance(QLatin1Char(' '));
+    const int end = labelX + Width(label);
+    return end < valueX ? valueX : end + Width(" ");
 }
 
 std::string_view FirstCharacters(std::string_view text, int count) {

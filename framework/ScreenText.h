@@ -20,12 +20,12 @@ struct ScreenText {
     // code's texts; the dates and the padded titles follow it.
     static bool Translated();
     // A draw's date in the language's own words ("vendredi 10 juin 1994"),
-    // or `english`, the core's text of it, when no translation is loaded.
+    // or `english`, the core's text of it, when the window shows English.
     static std::string Date(const CalendarDate& date, const std::string& english);
     // "June 10, 1994", "10 juin 1994": the date without its weekday.
     static std::string DateWithoutWeekday(const CalendarDate& date);
     // The date padded to 29 characters, then how many draws the selection
-    // counts, "(143 Draws)"; `english` when no translation is loaded.
+    // counts, "(143 tirages)"; `english` when the window shows English.
     static std::string DateCount(const CalendarDate& date, int selectedDraw,
                                  const std::string& english);
     // A weekday's name, 0 = Sunday .. 6 = Saturday, and "June  1994" over a
@@ -39,6 +39,8 @@ struct ScreenText {
     // Where a value written after a label starts: at `valueX`, its place,
     // or a blank after the label when a longer translation reaches it.
     static int After(int labelX, const std::string& label, int valueX);
+    // The text's width in pixels in the screens' font.
+    static int Width(const std::string& text);
 };
 
 // A text of `count` characters at most of `text`, cut at a character's start.

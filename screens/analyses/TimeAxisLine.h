@@ -3,12 +3,10 @@
 // left, the chart's title, "Present->" at the right. A longer translation
 // keeps the same order: "Present->" ends inside the frame, and the title
 // ends a blank before it.
-#include <QFontMetrics>
-#include <QString>
 #include <algorithm>
 #include <string>
 
-#include "framework/SystemFont.h"
+#include "framework/ScreenText.h"
 
 namespace morvane {
 
@@ -16,14 +14,11 @@ struct TimeAxisLine {
     int titleX, presentX;
     int frameInside = 632;  // the first pixel of the frame's right edge
 
-    static int Width(const std::string& text) {
-        return QFontMetrics(SystemFont()).horizontalAdvance(QString::fromStdString(text));
-    }
     int PresentX(const std::string& present) const {
-        return std::min(presentX, frameInside - Width(present));
+        return std::min(presentX, frameInside - ScreenText::Width(present));
     }
     int TitleX(const std::string& title, const std::string& present) const {
-        return std::min(titleX, PresentX(present) - Width(title + " "));
+        return std::min(titleX, PresentX(present) - ScreenText::Width(title + " "));
     }
 };
 
