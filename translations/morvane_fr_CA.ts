@@ -1064,18 +1064,6 @@
 <context>
     <name>PatternsScreen</name>
     <message>
-        <source>&lt;-Two Years Back</source>
-        <translation>&lt;-Il y a 2 ans</translation>
-    </message>
-    <message>
-        <source>Two Year Draws</source>
-        <translation>Tirages des 2 dernières années</translation>
-    </message>
-    <message>
-        <source>Present-&gt;</source>
-        <translation>Présent-&gt;</translation>
-    </message>
-    <message>
         <source>Indicated Number:</source>
         <translation>Numéro indiqué :</translation>
     </message>
@@ -1139,18 +1127,6 @@
     <message>
         <source>Freq=</source>
         <translation>Fréq=</translation>
-    </message>
-    <message>
-        <source>&lt;-Two Years Back</source>
-        <translation>&lt;-Il y a 2 ans</translation>
-    </message>
-    <message>
-        <source>Frequency and Regression Chart</source>
-        <translation>Fréquence et régression</translation>
-    </message>
-    <message>
-        <source>Present-&gt;</source>
-        <translation>Présent-&gt;</translation>
     </message>
     <message>
         <source>Tested Number:</source>
@@ -1738,6 +1714,25 @@
             <numerusform> %n tirage de remplacement écarté.</numerusform>
             <numerusform> %n tirages de remplacement écartés.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TimeAxisLine</name>
+    <message>
+        <source>Two Year Draws</source>
+        <translation>Tirages des 2 dernières années</translation>
+    </message>
+    <message>
+        <source>Frequency and Regression Chart</source>
+        <translation>Fréquence et régression</translation>
+    </message>
+    <message>
+        <source>&lt;-Two Years Back</source>
+        <translation>&lt;-Il y a 2 ans</translation>
+    </message>
+    <message>
+        <source>Present-&gt;</source>
+        <translation>Présent-&gt;</translation>
     </message>
 </context>
 <context>

@@ -26,17 +26,13 @@ Rgb MarkColour(MarkKind kind) {
     }
 }
 
-constexpr const char* kTwoYearsBack = QT_TRANSLATE_NOOP("PatternsScreen", "<-Two Years Back");
-constexpr const char* kTitle = QT_TRANSLATE_NOOP("PatternsScreen", "Two Year Draws");
-constexpr const char* kPresent = QT_TRANSLATE_NOOP("PatternsScreen", "Present->");
-constexpr TimeAxisLine kAxisLine{.titleX = 270, .presentX = 568};
+constexpr TimeAxisLine kAxisLine{.title = QT_TRANSLATE_NOOP("TimeAxisLine", "Two Year Draws"),
+                                 .backX = 8, .titleX = 270, .presentX = 568, .y = 370,
+                                 .sideColour = colour::Navy, .titleColour = colour::Blue};
 
-std::string Shown(const char* text) { return ScreenText::translate("PatternsScreen", text); }
 std::string IndicatedLabel() {
     return ScreenText::translate("PatternsScreen", "Indicated Number:");
 }
-int PresentX() { return kAxisLine.PresentX(Shown(kPresent)); }
-int TitleX() { return kAxisLine.TitleX(Shown(kTitle), Shown(kPresent)); }
 
 }  // namespace
 
@@ -144,9 +140,7 @@ std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
                          .name = name,
                          .rect = QRect(8, grid.BandTop(v), 622, grid.rowPitch)});
     }
-    items.push_back(TextItem(8, 370, Shown(kTwoYearsBack)));
-    items.push_back(TextItem(TitleX(), 370, Shown(kTitle)));
-    items.push_back(TextItem(PresentX(), 370, Shown(kPresent)));
+    for (ScreenItem& item : kAxisLine.Described()) items.push_back(std::move(item));
     return items;
 }
 
@@ -156,12 +150,9 @@ void PatternsScreen::Paint(DeviceContext& dc) {
     const DrawColumns columns = DrawColumnsFor(PeriodsOf(state().history).length[1]);
     for (int k = 1; k <= columns.columns; ++k)
         DrawLine(dc, columns.X(k), 357, columns.X(k), 363, PenStyle::Solid, 1, colour::Maroon);
+    kAxisLine.Draw(dc);
     dc.SetTextColor(colour::Navy);
-    dc.TextOut(8, 370, Shown(kTwoYearsBack));
-    dc.TextOut(PresentX(), 370, Shown(kPresent));
     dc.TextOut(235, 5, ScreenText::BonusLabel());
-    dc.SetTextColor(colour::Blue);
-    dc.TextOut(TitleX(), 370, Shown(kTitle));
     dc.SetTextColor(colour::Maroon);
     dc.TextOut(480, 5, IndicatedLabel());
     DrawMarks(dc);

@@ -29,18 +29,13 @@ constexpr const char* kPeriodHeading =
 constexpr const char* kFactor = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Reg.Factor=");
 constexpr const char* kCorrelation = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Cor=");
 constexpr const char* kFrequency = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Freq=");
-constexpr const char* kTwoYearsBack =
-    QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "<-Two Years Back");
-constexpr const char* kTitle =
-    QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Frequency and Regression Chart");
-constexpr const char* kPresent = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Present->");
-constexpr TimeAxisLine kAxisLine{.titleX = 230, .presentX = 569};
+constexpr TimeAxisLine kAxisLine{.title = QT_TRANSLATE_NOOP("TimeAxisLine", "Frequency and Regression Chart"),
+                                 .backX = 7, .titleX = 230, .presentX = 569, .y = 375,
+                                 .sideColour = colour::Navy, .titleColour = colour::Maroon};
 
 std::string Shown(const char* text) {
     return ScreenText::translate("RegressionAnalyzerScreen", text);
 }
-int PresentX() { return kAxisLine.PresentX(Shown(kPresent)); }
-int TitleX() { return kAxisLine.TitleX(Shown(kTitle), Shown(kPresent)); }
 std::string TestedLabel() {
     return ScreenText::translate("RegressionAnalyzerScreen", "Tested Number:");
 }
@@ -105,9 +100,7 @@ std::vector<ScreenItem> Described(const SharedState& s, const RegressionResult& 
                                  .arg(drawn)
                                  .arg(draws),
                      .rect = QRect(QPoint(8, 95), QPoint(630, 365))});
-    items.push_back(TextItem(7, 375, Shown(kTwoYearsBack)));
-    items.push_back(TextItem(TitleX(), 375, Shown(kTitle)));
-    items.push_back(TextItem(PresentX(), 375, Shown(kPresent)));
+    for (ScreenItem& item : kAxisLine.Described()) items.push_back(std::move(item));
     return items;
 }
 
@@ -123,12 +116,9 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
 
-    dc.SetTextColor(colour::Maroon);
-    dc.TextOut(TitleX(), 375, Shown(kTitle));
+    kAxisLine.Draw(dc);
     dc.SetTextColor(colour::Navy);
     dc.TextOut(10, 3, Shown(kPeriodHeading));
-    dc.TextOut(7, 375, Shown(kTwoYearsBack));
-    dc.TextOut(PresentX(), 375, Shown(kPresent));
     dc.TextOut(500, 3, TestedLabel());
     const std::string label = ScreenText::BonusLabel();
     dc.TextOut(235, 3, label);
