@@ -819,6 +819,18 @@
         <source>either way</source>
         <translation>peu importe</translation>
     </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 sur %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source> + bonus</source>
+        <translation> + complémentaire</translation>
+    </message>
 </context>
 <context>
     <name>OverdueChartScreen</name>

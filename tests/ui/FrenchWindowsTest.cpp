@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <map>
 #include <set>
@@ -22,6 +23,7 @@
 #include "app/ScreenPicture.h"
 #include "framework/Translations.h"
 #include "player/PlayerCommands.h"
+#include "player/OddsView.h"
 #include "player/PlayerWindow.h"
 #include "player/TicketEditDialog.h"
 #include "player/TicketsWindow.h"
@@ -194,6 +196,19 @@ TEST_F(French, PluralsAndMessagesOfThePlayerWindowsAreFrench) {
     tickets->RemoveSelected();
     ASSERT_EQ(h.dialogs.questions.size(), 1u);
     EXPECT_EQ(h.dialogs.questions[0], "Morvane: Supprimer le billet 'Famille'? [Supprimer]");
+}
+
+TEST_F(French, TheOddsAreWrittenTheFrenchWay) {
+    Harness h;
+    h.Menu(Menu::Odds);
+    PlayerWindow* player = FindPlayerWindow(*h.app);
+    ASSERT_NE(player, nullptr);
+    const QStandardItemModel& m = *player->Odds().Model();
+    ASSERT_EQ(m.rowCount(), 7);
+    EXPECT_EQ(m.item(0, 0)->text().toStdString(), "7/7");
+    EXPECT_EQ(m.item(1, 0)->text().toStdString(), "6/7 + complémentaire");
+    EXPECT_EQ(m.item(0, 3)->text().toStdString(), "1 sur 62\u00a0891\u00a0499");
+    EXPECT_EQ(m.item(4, 3)->text().toStdString(), "1 sur 181,87");
 }
 
 std::vector<std::string> BarTitles(const QMenuBar& bar) {
