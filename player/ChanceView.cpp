@@ -15,6 +15,7 @@
 #include "analyses/Periods.h"
 #include "framework/Translations.h"
 #include "history/DrawHistory.h"
+#include "player/ChanceVerdictText.h"
 #include "player/CountsChart.h"
 #include "player/SortedTable.h"
 #include "report/ChanceOfHistory.h"
@@ -132,7 +133,7 @@ void ChanceView::Refresh() {
     testedDraws_ = history_.DrawArchive;
     result_ = IsItChance(ChanceInputOf(history_, PeriodFirstDraw(history_, period),
                                        bonus ? BonusMode::Included : BonusMode::Excluded));
-    verdict_->setText(QString::fromStdString(result_.verdict));
+    verdict_->setText(ChanceVerdictText::Of(result_));
     uniformity_->setText(
         tr("All the counts together, against a fair draw: %1 on %2 degrees of freedom, p = %3.")
             .arg(ShownNumber(QString::number(result_.whole.statistic, 'f', 1)))
