@@ -75,7 +75,7 @@ bool RememberLanguage(Language language) {
 
 Language WindowLanguage() { return RememberedLanguage().value_or(SystemLanguage()); }
 
-QStringList& GivenFolders() {
+static QStringList& GivenFolders() {
     static QStringList folders;
     return folders;
 }
@@ -89,13 +89,13 @@ QStringList TranslationFolders() {
             QDir::cleanPath(program.filePath(QStringLiteral(MORVANE_INSTALLED_TRANSLATIONS)))};
 }
 
-
 bool ShowLanguage(Language language, const QStringList& folders) {
     RemoveTranslators();
     // The widgets' numbers (a spin box's decimals) as the language writes them.
     QLocale::setDefault(QLocale::system());
     Installed& t = Translators();
-    std::unique_ptr<QTranslator> program = Load(language == Language::French ? kFrenchFile : kEnglishFile, folders);
+    std::unique_ptr<QTranslator> program =
+        Load(language == Language::French ? kFrenchFile : kEnglishFile, folders);
     if (program) QCoreApplication::installTranslator(program.get());
     t.program = std::move(program);
     // English is the code's own: without its plural forms it still shows.
