@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 #include <cstdlib>
@@ -74,7 +75,7 @@ bool RememberLanguage(Language language) {
 
 Language WindowLanguage() { return RememberedLanguage().value_or(SystemLanguage()); }
 
-QStringList& GivenFolders() {
+static QStringList& GivenFolders() {
     static QStringList folders;
     return folders;
 }
@@ -88,11 +89,13 @@ QStringList TranslationFolders() {
             QDir::cleanPath(program.filePath(QStringLiteral(MORVANE_INSTALLED_TRANSLATIONS)))};
 }
 
-
 bool ShowLanguage(Language language, const QStringList& folders) {
     RemoveTranslators();
+    // The widgets' numbers (a spin box's decimals) as the language writes them.
+    QLocale::setDefault(QLocale::system());
     Installed& t = Translators();
-    std::unique_ptr<QTranslator> program = Load(language == Language::French ? kFrenchFile : kEnglishFile, folders);
+    std::unique_ptr<QTranslator> program =
+        Load(language == Language::French ? kFrenchFile : kEnglishFile, folders);
     if (program) QCoreApplication::installTranslator(program.get());
     t.program = std::move(program);
     // English is the code's own: without its plural forms it still shows.
@@ -106,10 +109,23 @@ bool ShowLanguage(Language language, const QStringList& folders) {
         t.qt = std::move(qt);
     }
     t.shown = Language::French;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
     return true;
 }
 
 Language ShownLanguage() { return Translators().shown; }
+
+QString ShownNumber(const QString& english) {
+    if (ShownLanguage() == Language::English) return english;
+    QString shown = english;
+    const auto digit = [&](qsizetype i) { return i >= 0 && i < shown.size() && shown[i].isDigit(); };
+    for (qsizetype i = 1; i + 1 < shown.size(); ++i) {
+        if (!digit(i - 1) || !digit(i + 1)) continue;
+        if (shown[i] == QLatin1Char(',')) shown[i] = QChar(0x00a0);
+        else if (shown[i] == QLatin1Char('.')) shown[i] = QLatin1Char(',');
+    }
+    return shown;
+}
 
 std::string GameTitleText(const char* title) { return QCoreApplication::translate("Game", title).toStdString(); }
 

@@ -43,6 +43,12 @@ bool ShowLanguage(Language language, const QStringList& folders = TranslationFol
 // The language the texts are shown in.
 Language ShownLanguage();
 
+// A number as the core and the command line write it ("62,891,499",
+// "0.0123") as the language shown writes it: in French the digits are
+// grouped with a no-break space and the decimals follow a comma
+// ("62 891 499", "0,0123"). Other characters are kept.
+QString ShownNumber(const QString& english);
+
 // A game's title as the language shown writes it ("Lotto Max" in both).
 std::string GameTitleText(const char* title);
 

@@ -13,7 +13,9 @@
 
 #include "analyses/GamePeriods.h"
 #include "analyses/Periods.h"
+#include "framework/Translations.h"
 #include "history/DrawHistory.h"
+#include "player/ChanceVerdictText.h"
 #include "player/CountsChart.h"
 #include "player/SortedTable.h"
 #include "report/ChanceOfHistory.h"
@@ -24,7 +26,7 @@ namespace {
 // The period choices in the order offered: every draw first.
 constexpr int kPeriods[] = {6, 1, 2, 3, 4, 5};
 
-QString PText(double p) { return QString::fromStdString(PValueText(p)); }
+QString PText(double p) { return ShownNumber(QString::fromStdString(PValueText(p))); }
 
 }  // namespace
 
@@ -131,10 +133,10 @@ void ChanceView::Refresh() {
     testedDraws_ = history_.DrawArchive;
     result_ = IsItChance(ChanceInputOf(history_, PeriodFirstDraw(history_, period),
                                        bonus ? BonusMode::Included : BonusMode::Excluded));
-    verdict_->setText(QString::fromStdString(result_.verdict));
+    verdict_->setText(ChanceVerdictText::Of(result_));
     uniformity_->setText(
         tr("All the counts together, against a fair draw: %1 on %2 degrees of freedom, p = %3.")
-            .arg(result_.whole.statistic, 0, 'f', 1)
+            .arg(ShownNumber(QString::number(result_.whole.statistic, 'f', 1)))
             .arg(result_.whole.degrees)
             .arg(PText(result_.whole.p)));
     FillTable();
@@ -156,12 +158,12 @@ void ChanceView::FillTable() {
         model_->appendRow(
             {SortedItem(QString::number(c.number), c.number),
              SortedItem(QString::number(c.count), c.count),
-             SortedItem(QString::number(c.expected, 'f', 1), c.expected),
+             SortedItem(ShownNumber(QString::number(c.expected, 'f', 1)), c.expected),
              SortedItem(tr("%1 to %2").arg(c.low).arg(c.high), c.low), SortedItem(PText(c.p), c.p),
              SortedItem(PText(c.adjusted), c.adjusted), SortedItem(standsOut, standsOutOrder),
              SortedItem(gap, c.gap), SortedItem(PText(c.gapChance), c.gapChance),
              SortedItem(PText(c.gapAdjusted), c.gapAdjusted),
-             SortedItem(QString::number(c.numbersThatLong, 'f', 1), c.numbersThatLong)});
+             SortedItem(ShownNumber(QString::number(c.numbersThatLong, 'f', 1)), c.numbersThatLong)});
     }
     SortAsShown(*table_, *model_);
 }

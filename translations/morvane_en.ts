@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ChanceVerdictText</name>
+    <message numerus="yes">
+        <source>%n draw(s)</source>
+        <translation>
+            <numerusform>%n draw</numerusform>
+            <numerusform>%n draws</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of these %1 are stand-ins, not real results.</source>
+        <translation>
+            <numerusform> %n of these %1 is a stand-in, not a real result.</numerusform>
+            <numerusform> %n of these %1 are stand-ins, not real results.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChanceView</name>
     <message numerus="yes">
         <source>Every draw - %n Draws</source>

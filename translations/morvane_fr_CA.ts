@@ -2,6 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA">
 <context>
+    <name>ChanceVerdictText</name>
+    <message>
+        <source>There are no draws to test.</source>
+        <translation>Il n’y a aucun tirage à tester.</translation>
+    </message>
+    <message>
+        <source>These %1 look like a fair draw: no number is drawn more or less often than chance explains (smallest adjusted %2), nor absent longer than chance explains (smallest adjusted %3).</source>
+        <translation>Ces %1 ressemblent à un tirage équitable&#xa0;: aucun numéro n’est tiré plus ou moins souvent que le hasard ne l’explique (le plus petit ajusté&#xa0;: %2), ni absent plus longtemps que le hasard ne l’explique (la plus petite ajustée&#xa0;: %3).</translation>
+    </message>
+    <message>
+        <source>chance</source>
+        <translation>probabilité</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw(s)</source>
+        <translation>
+            <numerusform>%n tirage</numerusform>
+            <numerusform>%n tirages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 more often (%2 where %3 are expected, adjusted %4)</source>
+        <translation>%1 plus souvent (%2 quand %3 sont attendus, ajusté&#xa0;: %4)</translation>
+    </message>
+    <message>
+        <source>%1 less often (%2 where %3 are expected, adjusted %4)</source>
+        <translation>%1 moins souvent (%2 quand %3 sont attendus, ajusté&#xa0;: %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, absent from the last %2 (adjusted %3)</source>
+        <translation>%1, absent des %2 derniers (ajustée&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>In these %1 one number is drawn more or less often than chance explains: %2.</source>
+        <translation>Dans ces %1, un numéro est tiré plus ou moins souvent que le hasard ne l’explique&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>In these %1 %2 numbers are drawn more or less often than chance explains: %3.</source>
+        <translation>Dans ces %1, %2 numéros sont tirés plus ou moins souvent que le hasard ne l’explique&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>No number of these %1 stands out (smallest adjusted %2), though the counts as a whole are spread more widely than a fair draw usually spreads them (%3).</source>
+        <translation>Aucun numéro de ces %1 ne se démarque (le plus petit ajusté&#xa0;: %2), mais l’ensemble des comptes est plus dispersé qu’un tirage équitable ne le fait d’habitude (%3).</translation>
+    </message>
+    <message>
+        <source>No number of these %1 is drawn more or less often than chance explains (smallest adjusted %2).</source>
+        <translation>Aucun numéro de ces %1 n’est tiré plus ou moins souvent que le hasard ne l’explique (le plus petit ajusté&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source> One number has been absent longer than chance explains: %1.</source>
+        <translation> Un numéro est absent depuis plus longtemps que le hasard ne l’explique&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source> %1 numbers have been absent longer than chance explains: %2.</source>
+        <translation> %1 numéros sont absents depuis plus longtemps que le hasard ne l’explique&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source> This draw is a stand-in, not a real result.</source>
+        <translation> Ce tirage est un tirage de remplacement, pas un vrai résultat.</translation>
+    </message>
+    <message>
+        <source> All %1 of these draws are stand-ins, not real results.</source>
+        <translation> Ces %1 tirages sont tous des tirages de remplacement, pas de vrais résultats.</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of these %1 are stand-ins, not real results.</source>
+        <translation>
+            <numerusform> %n de ces %1 est un tirage de remplacement, pas un vrai résultat.</numerusform>
+            <numerusform> %n de ces %1 sont des tirages de remplacement, pas de vrais résultats.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gap chance</source>
+        <translation>probabilité d’absence</translation>
+    </message>
+</context>
+<context>
     <name>ChanceView</name>
     <message>
         <source>Count the &amp;bonus number</source>
@@ -1052,6 +1140,18 @@
     <message>
         <source>either way</source>
         <translation>peu importe</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 sur %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source> + bonus</source>
+        <translation> + complémentaire</translation>
     </message>
 </context>
 <context>

@@ -1,38 +1,14 @@
 # Reads "Frequency Analyses" as a screen reader does, over AT-SPI on a
 # private accessibility bus: one child per number whose name carries the
 # count `report frequency` gives, the period, then the three buttons.
-if [ -z "${MORVANE_OWN_SESSION:-}" ]; then
-  MORVANE_OWN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-source "$(dirname "$0")/lib.sh"
-start_x
-# The session bus starts the accessibility bus when it is first asked for it.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-for _ in $(seq 50); do
-  ADDR=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.a11y.Bus.GetAddress 2>/dev/null | sed -n "s/^('\(.*\)',)$/\1/p") && [ -n "$ADDR" ] && break
-  sleep 0.1
-done
-[ -n "$ADDR" ] || fail "no accessibility bus"
+source "$(dirname "$0")/a11y.sh"
 
 start_app Morvane
 click 124 277               # "Frequency Analyses"
 expect_title "Frequency Analyzer"
 
-a11y() { gdbus call --address "$ADDR" --dest "$APP" --object-path "$1" "${@:2}"; }
-name_of() { a11y "$1" --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name | sed -n "s/^(<['\"]\(.*\)['\"]>,)$/\1/p"; }
-role_of() { a11y "$1" --method org.a11y.atspi.Accessible.GetRoleName | sed -n "s/^('\(.*\)',)$/\1/p"; }
-children_of() { a11y "$1" --method org.a11y.atspi.Accessible.GetChildren | grep -o "'/org/a11y/atspi/accessible/[^']*'" | tr -d "'"; }
-
 # The program's root on the bus, then the screen: the filler named after it.
-APP=
-for n in $(gdbus call --address "$ADDR" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-             --method org.freedesktop.DBus.ListNames | grep -o "':1\.[0-9]*'" | tr -d "'"); do
-  APP=$n
-  [ "$(name_of /org/a11y/atspi/accessible/root 2>/dev/null)" = Morvane ] && break
-  APP=
-done
-[ -n "$APP" ] || fail "the program is not on the accessibility bus"
+find_app
 find_screen() {
   local k
   for k in $(children_of "$1"); do

@@ -14,14 +14,17 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <map>
 #include <set>
 #include <string>
 
+#include "app/DropImport.h"
 #include "app/ScreenPicture.h"
 #include "framework/Translations.h"
 #include "player/PlayerCommands.h"
+#include "player/OddsView.h"
 #include "player/PlayerWindow.h"
 #include "player/TicketEditDialog.h"
 #include "player/TicketsWindow.h"
@@ -194,6 +197,33 @@ TEST_F(French, PluralsAndMessagesOfThePlayerWindowsAreFrench) {
     tickets->RemoveSelected();
     ASSERT_EQ(h.dialogs.questions.size(), 1u);
     EXPECT_EQ(h.dialogs.questions[0], "Morvane: Supprimer le billet 'Famille'? [Supprimer]");
+}
+
+TEST_F(French, TheOddsAreWrittenTheFrenchWay) {
+    Harness h;
+    h.Menu(Menu::Odds);
+    PlayerWindow* player = FindPlayerWindow(*h.app);
+    ASSERT_NE(player, nullptr);
+    const QStandardItemModel& m = *player->Odds().Model();
+    ASSERT_EQ(m.rowCount(), 7);
+    EXPECT_EQ(m.item(0, 0)->text().toStdString(), "7/7");
+    EXPECT_EQ(m.item(1, 0)->text().toStdString(), "6/7 + complémentaire");
+    EXPECT_EQ(m.item(0, 3)->text().toStdString(), "1 sur 62\u00a0891\u00a0499");
+    EXPECT_EQ(m.item(4, 3)->text().toStdString(), "1 sur 181,87");
+}
+
+TEST_F(French, TheMainMenusMessagesAreFrench) {
+    Harness h;
+    ImportDroppedFile(*h.app, h.app->MainMenu(), "/nonexistent/results.csv");
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].rfind("Morvane: Rien n’a été importé\u00a0: ", 0), 0u) << h.dialogs.messages[0];
+    // The same drop in English says it in the words it always had.
+    ShowLanguage(Language::English);
+    ImportDroppedFile(*h.app, h.app->MainMenu(), "/nonexistent/results.csv");
+    ASSERT_EQ(h.dialogs.messages.size(), 2u);
+    EXPECT_EQ(h.dialogs.messages[1].rfind("Morvane: Nothing was imported: ", 0), 0u) << h.dialogs.messages[1];
+    EXPECT_EQ(h.dialogs.messages[1].substr(h.dialogs.messages[1].find(": ", 9)),
+              h.dialogs.messages[0].substr(h.dialogs.messages[0].find("\u00a0: ") + 2)) << "the reason is the same";
 }
 
 std::vector<std::string> BarTitles(const QMenuBar& bar) {

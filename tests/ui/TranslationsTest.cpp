@@ -181,6 +181,28 @@ TEST(LongDateText, EachLanguageWritesADateByItsOwnRules) {
     }
 }
 
+TEST_F(LanguageSetting, NumbersAreWrittenTheFrenchWayInFrenchAndLeftAsTheyAreInEnglish) {
+    struct Case {
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {
+        {"62,891,499", "62\u00a0891\u00a0499"},
+        {"0.0123", "0,0123"},
+        {"181.87", "181,87"},
+        {"1,280", "1\u00a0280"},
+        {"7", "7"},
+        {"3, 9, 17", "3, 9, 17"},          // a list's commas are not between digits
+        {"1994-06-10", "1994-06-10"},
+        {"p = 0.35.", "p = 0,35."},         // a sentence's last full stop stays
+        {"Past 2 Years.", "Past 2 Years."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownNumber(QString::fromUtf8(c.english)).toStdString(), c.english) << "in English";
+    ASSERT_TRUE(ShowLanguage(Language::French, {QStringLiteral(MORVANE_TRANSLATIONS_DIR)}));
+    for (const Case& c : cases) EXPECT_EQ(ShownNumber(QString::fromUtf8(c.english)).toStdString(), c.french);
+}
+
 TEST_F(LanguageSetting, ADateFollowsTheLanguageShown) {
     const CalendarDate day{2025, 11, 4};
     EXPECT_EQ(LongDateText(day).toStdString(), "Tuesday November 4, 2025");
