@@ -38,7 +38,10 @@ struct ImportTarget {
 ImportTarget TargetOf(const SharedState& s, const Game& game) {
     if (game.id == s.history.gameId) {
         const std::string refusal =
-            s.SavingOff.empty() ? "" : Filled(QCoreApplication::translate("DropImport", "The draws cannot be imported: %1."), s.SavingOff);
+            s.SavingOff.empty() ? ""
+                                : Filled(QCoreApplication::translate(
+                                             "DropImport", "The draws cannot be imported: %1."),
+                                         s.SavingOff);
         return {&game, true, s.HistoryFile, s.history, refusal};
     }
     ImportTarget target{&game, false, HistoryDatabasePath(game), StartingHistory(game.id), {}};
@@ -49,13 +52,16 @@ ImportTarget TargetOf(const SharedState& s, const Game& game) {
     case LoadedHistory::Status::Loaded:
         target.history = std::move(loaded.history);
         if (loaded.notWritable.empty()) return target;
-        problem = Filled(QCoreApplication::translate("DropImport", "it cannot be written (%1)"), loaded.notWritable);
+        problem = Filled(QCoreApplication::translate("DropImport", "it cannot be written (%1)"),
+                         loaded.notWritable);
         break;
     case LoadedHistory::Status::Unusable:
     case LoadedHistory::Status::Inaccessible: break;
     }
-    target.refusal = Filled(QCoreApplication::translate("DropImport", "Nothing was imported: the saved %1 history %2 cannot be used: %3."),
-                            GameTitleText(game.title), target.path, problem);
+    target.refusal = Filled(
+        QCoreApplication::translate(
+            "DropImport", "Nothing was imported: the saved %1 history %2 cannot be used: %3."),
+        GameTitleText(game.title), target.path, problem);
     return target;
 }
 
@@ -64,7 +70,10 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
     const std::string name = std::filesystem::path(file).filename().string();
     std::string text;
     if (const std::string problem = ReadInputFile(file, text); !problem.empty()) {
-        host.dialogs.Message(&window, kTitle, Filled(QCoreApplication::translate("DropImport", "Nothing was imported: %1."), problem));
+        host.dialogs.Message(
+            &window, kTitle,
+            Filled(QCoreApplication::translate("DropImport", "Nothing was imported: %1."),
+                   problem));
         return false;
     }
     // The file's PRODUCT names the game whose history it goes into.
@@ -74,9 +83,13 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
     const ImportPlan plan = PlanImport(target.history, parsed);
     if (!plan.problems.empty()) {
         std::string message =
-            Filled(QCoreApplication::translate("DropImport", "Nothing was imported from %1:"), name) + "\n\n" + FormatProblems(name, plan.problems);
+            Filled(QCoreApplication::translate("DropImport", "Nothing was imported from %1:"),
+                   name) +
+            "\n\n" + FormatProblems(name, plan.problems);
         if (parsed.products.size() > 1)
-            message += "\n" + Filled(QCoreApplication::translate("DropImport", "Import one of them with: %1"), "morvane import --product NAME " + file);
+            message += "\n" + Filled(QCoreApplication::translate("DropImport",
+                                                                 "Import one of them with: %1"),
+                                     "morvane import --product NAME " + file);
         host.dialogs.Message(&window, kTitle, message);
         return false;
     }
@@ -85,8 +98,11 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
         return false;
     }
     const std::string question =
-        Filled(QCoreApplication::translate("DropImport", "Import the draw results of %1?"), name) + "\n\n" + FormatImportSummary(plan.summary);
-    if (!host.dialogs.Confirm(&window, kTitle, question, Filled(QCoreApplication::translate("DropImport", "Import")))) return false;
+        Filled(QCoreApplication::translate("DropImport", "Import the draw results of %1?"), name) +
+        "\n\n" + FormatImportSummary(plan.summary);
+    if (!host.dialogs.Confirm(&window, kTitle, question,
+                              Filled(QCoreApplication::translate("DropImport", "Import"))))
+        return false;
 
     const SaveResult result = ReplaceHistoryInDatabase(target.path, target.history, plan.history);
     switch (result.status) {
@@ -94,7 +110,9 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
         if (!target.shown) {
             host.dialogs.Message(
                 &window, kTitle,
-                Filled(QCoreApplication::translate("DropImport", "The draws of %1 have been imported. Choose %1 in the Game menu to see them."),
+                Filled(QCoreApplication::translate("DropImport",
+                                                   "The draws of %1 have been imported. Choose %1 "
+                                                   "in the Game menu to see them."),
                        GameTitleText(target.game->title)));
             return false;
         }
@@ -106,17 +124,21 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
         return true;
     case SaveResult::Status::ChangedElsewhere:
         host.dialogs.Message(&window, kTitle,
-                             Filled(QCoreApplication::translate("DropImport", "Nothing was imported: the saved history was changed outside this "
-                                    "window since it was read.")) +
+                             Filled(QCoreApplication::translate(
+                                 "DropImport",
+                                 "Nothing was imported: the saved history was changed outside this "
+                                 "window since it was read.")) +
                                  "\n\n" + (target.shown ? ReloadHistory(s) + " " : std::string()) +
-                                 Filled(QCoreApplication::translate("DropImport", "Drop the file again to import it.")));
+                                 Filled(QCoreApplication::translate(
+                                     "DropImport", "Drop the file again to import it.")));
         return target.shown;
     case SaveResult::Status::Failed: break;
     }
     host.dialogs.Message(
         &window, kTitle,
-        Filled(QCoreApplication::translate("DropImport", "The draws could not be imported: %1."), result.problem) + "\n\n" +
-            Filled(QCoreApplication::translate("DropImport", "Nothing has changed.")));
+        Filled(QCoreApplication::translate("DropImport", "The draws could not be imported: %1."),
+               result.problem) +
+            "\n\n" + Filled(QCoreApplication::translate("DropImport", "Nothing has changed.")));
     return false;
 }
 
@@ -132,7 +154,9 @@ bool ImportDroppedFile(ScreenHost& host, ScreenWindow& window, const std::string
     } catch (const std::exception& e) {
         problem = e.what();
     }
-    host.dialogs.Message(&window, kTitle, Filled(QCoreApplication::translate("DropImport", "The import failed: %1."), problem));
+    host.dialogs.Message(
+        &window, kTitle,
+        Filled(QCoreApplication::translate("DropImport", "The import failed: %1."), problem));
     return false;
 }
 

@@ -23,7 +23,8 @@ void RemakePlayerWindow(ScreenHost& app, ScreenWindow& window) {
     const bool open = player->isVisible();
     const PlayerView view = player->Shown();
     delete player;
-    if (open) OpenPlayerWindow(app, window, view == PlayerView::Odds ? Menu::Odds : Menu::IsItChance);
+    if (open)
+        OpenPlayerWindow(app, window, view == PlayerView::Odds ? Menu::Odds : Menu::IsItChance);
 }
 
 }  // namespace
@@ -43,19 +44,21 @@ void ChooseLanguage(ScreenHost& app, ScreenWindow& window, int command) {
     ShowLanguageChoice(app.MainMenu());
     RemakePlayerWindow(app, window);
     if (!shown) {
-        app.dialogs.Message(&window, "Morvane",
-                            QCoreApplication::translate("LanguageCommands",
-                                                        "The French translation cannot be found beside the "
-                                                        "program; the window stays in English.")
-                                .toStdString());
+        app.dialogs.Message(
+            &window, "Morvane",
+            QCoreApplication::translate("LanguageCommands",
+                                        "The French translation cannot be found beside the "
+                                        "program; the window stays in English.")
+                .toStdString());
         return;
     }
     if (!RememberLanguage(chosen))
-        app.dialogs.Message(&window, "Morvane",
-                            QCoreApplication::translate("LanguageCommands",
-                                                        "The language is shown, but it cannot be kept for the "
-                                                        "next start: the settings cannot be written.")
-                                .toStdString());
+        app.dialogs.Message(
+            &window, "Morvane",
+            QCoreApplication::translate("LanguageCommands",
+                                        "The language is shown, but it cannot be kept for the "
+                                        "next start: the settings cannot be written.")
+                .toStdString());
 }
 
 }  // namespace morvane

@@ -58,18 +58,19 @@ void CopyScreenPicture(ScreenWindow& screen) { QGuiApplication::clipboard()->set
 
 bool SaveScreenPicture(ScreenWindow& screen, DialogHost& dialogs) {
     const QImage picture = ScreenPicture(screen);
-    const std::optional<std::string> path =
-        dialogs.AskSaveFile(&screen, QCoreApplication::translate("ScreenPicture", "Save Picture").toStdString(),
-                            SuggestedName(screen),
-                            QCoreApplication::translate("ScreenPicture", "PNG picture (*.png)").toStdString());
+    const std::optional<std::string> path = dialogs.AskSaveFile(
+        &screen, QCoreApplication::translate("ScreenPicture", "Save Picture").toStdString(),
+        SuggestedName(screen),
+        QCoreApplication::translate("ScreenPicture", "PNG picture (*.png)").toStdString());
     if (!path) return false;
     QFile file(QString::fromStdString(*path));
     const QByteArray bytes = PngBytes(picture);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        dialogs.Message(&screen, QCoreApplication::translate("ScreenPicture", "Save Picture").toStdString(),
-                        QCoreApplication::translate("ScreenPicture", "The picture could not be saved to %1: %2")
-                            .arg(file.fileName(), file.errorString())
-                            .toStdString());
+        dialogs.Message(
+            &screen, QCoreApplication::translate("ScreenPicture", "Save Picture").toStdString(),
+            QCoreApplication::translate("ScreenPicture", "The picture could not be saved to %1: %2")
+                .arg(file.fileName(), file.errorString())
+                .toStdString());
         return false;
     }
     return true;

@@ -73,8 +73,10 @@ int RunWindow(int& argc, char** argv) {
     ModalDialogHost dialogs;
     if (refused) {
         // Started from the desktop, standard error is seen by nobody.
-        dialogs.Message(nullptr, "Morvane",
-                        Filled(QCoreApplication::translate("WindowStart", "Morvane cannot start: %1"), refusal));
+        dialogs.Message(
+            nullptr, "Morvane",
+            Filled(QCoreApplication::translate("WindowStart", "Morvane cannot start: %1"),
+                   refusal));
         return ExitRefused;
     }
     SharedState state;

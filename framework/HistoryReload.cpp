@@ -15,17 +15,31 @@ std::string ReadAgain(SharedState& s) {
     case LoadedHistory::Status::Loaded:
         s.history = std::move(loaded.history);
         if (!loaded.notWritable.empty())
-            s.SavingOff = Filled(QCoreApplication::translate("HistoryReload", "the saved history file cannot be written (%1)"), loaded.notWritable);
-        return Filled(QCoreApplication::translate("HistoryReload", "The history has been read again from the file."));
+            s.SavingOff =
+                Filled(QCoreApplication::translate("HistoryReload",
+                                                   "the saved history file cannot be written (%1)"),
+                       loaded.notWritable);
+        return Filled(QCoreApplication::translate(
+            "HistoryReload", "The history has been read again from the file."));
     case LoadedHistory::Status::None:
         s.history = StartingHistory(s.history.gameId);
         return GameOf(s.history.gameId).builtIn
-                   ? Filled(QCoreApplication::translate("HistoryReload", "The file is gone; the program continues from its built-in history."))
-                   : Filled(QCoreApplication::translate("HistoryReload", "The file is gone; the program continues with no draws."));
+                   ? Filled(QCoreApplication::translate(
+                         "HistoryReload",
+                         "The file is gone; the program continues from its built-in history."))
+                   : Filled(QCoreApplication::translate(
+                         "HistoryReload",
+                         "The file is gone; the program continues with no draws."));
     default:
-        s.SavingOff = Filled(QCoreApplication::translate("HistoryReload", "the saved history file cannot be used (%1)"), loaded.problem);
-        return Filled(QCoreApplication::translate("HistoryReload", "The file cannot be read now (%1), so the history shown is kept and nothing more "
-                                                  "will be saved in this run."), loaded.problem);
+        s.SavingOff = Filled(QCoreApplication::translate(
+                                 "HistoryReload", "the saved history file cannot be used (%1)"),
+                             loaded.problem);
+        return Filled(
+            QCoreApplication::translate(
+                "HistoryReload",
+                "The file cannot be read now (%1), so the history shown is kept and nothing more "
+                "will be saved in this run."),
+            loaded.problem);
     }
 }
 

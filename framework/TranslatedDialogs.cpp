@@ -29,7 +29,8 @@ DialogResource TranslatedDialog(const DialogResource& dialog) {
     return shown;
 }
 
-std::optional<DialogResource> HelpDialogShown(std::string_view name, const HelpGame& game, const CalendarDate& firstDraw) {
+std::optional<DialogResource> HelpDialogShown(std::string_view name, const HelpGame& game,
+                                              const CalendarDate& firstDraw) {
     if (ShownLanguage() == Language::English) {
         const DialogResource* dialog = HelpDialogFor(name, game);
         return dialog ? std::optional<DialogResource>(*dialog) : std::nullopt;

@@ -15,6 +15,7 @@ DialogResource TranslatedDialog(const DialogResource& dialog);
 // language shown: in English HelpDialogFor's; in French Lotto Super 7's
 // translated, then given the game's title, first draw (written the French
 // way) and count of numbers. Nothing when there is no dialog of that name.
-std::optional<DialogResource> HelpDialogShown(std::string_view name, const HelpGame& game, const CalendarDate& firstDraw);
+std::optional<DialogResource> HelpDialogShown(std::string_view name, const HelpGame& game,
+                                              const CalendarDate& firstDraw);
 
 }  // namespace morvane
