@@ -3,7 +3,7 @@ SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run build test test-sanitize deps deps-test configure install uninstall clean \
+.PHONY: translations run build test test-sanitize deps deps-test configure install uninstall clean \
 	gallery bench-deps bench-render bench-check bench-wheels bench-wheel-time bench-start bench-import
 
 # The program alone: only what it needs to build and run.
@@ -48,6 +48,11 @@ install: build
 uninstall:
 	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "Nothing installed from $(BUILD_DIR)" >&2; exit 1; }
 	xargs -d '\n' rm -f -- < $(BUILD_DIR)/install_manifest.txt
+
+# The French translation's texts again from the window's code (lupdate);
+# then translate what it marks unfinished in translations/morvane_fr_CA.ts.
+translations:
+	@bash scripts/update-translations.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -2,6 +2,7 @@
 
 #include "app/CommandTable.h"
 #include "app/FileMenu.h"
+#include "app/LanguageCommands.h"
 #include "app/MainMenuWindow.h"
 #include "app/ScreenPicture.h"
 #include "app/ShellCommands.h"
@@ -27,6 +28,7 @@ App::App(SharedState& s, DialogHost& d) : ScreenHost(s, d) {
     mainMenu_ = main.get();
     AddPictureCommands(*main, dialogs);
     AddResultsFileItems(*main, *this, MakeUpdateAction(*this, *main));
+    ShowLanguageChoice(*main);
     frame_.Push(main.release());
     frame_.SetCloseGuard([this] { return ConfirmClose(*this); });
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/GameCommands.h"
+#include "app/LanguageCommands.h"
 #include "app/ScreenRegistry.h"
 #include "app/ShellCommands.h"
 #include "player/PlayerCommands.h"
@@ -30,6 +31,8 @@ std::span<const CommandEntry> CommandTable() {
                      .last = Menu::Wheels, .handler = OpenWheels},
         CommandEntry{.source = Source::Command, .first = Menu::FirstGame,
                      .last = LastGameMenuItem(), .handler = ChooseGame},
+        CommandEntry{.source = Source::Command, .first = Menu::English,
+                     .last = Menu::French, .handler = ChooseLanguage},
         CommandEntry{.source = Source::Command, .first = Menu::Back100,
                      .last = Menu::Back1000, .handler = NavigateDraws},
         CommandEntry{.source = Source::Command, .first = Menu::Forward100,

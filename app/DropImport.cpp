@@ -17,6 +17,7 @@
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SelectionsFit.h"
+#include "framework/Translations.h"
 #include "history/HistoryDatabase.h"
 #include "history/TicketRules.h"
 #include "history/TicketStore.h"
@@ -30,6 +31,19 @@ constexpr const char* kTitle = "Morvane";
 
 QString Tr(const char* text) { return QCoreApplication::translate("DropImport", text); }
 
+// A message as the window shows it, in its language, and as the command
+// that handed the file over prints it, in English whatever the language.
+struct Said {
+    std::string shown;
+    std::string english;
+};
+template <typename... Args>
+Said Say(const char* text, const Args&... args) {
+    return {Filled(Tr(text), args...), Filled(QString::fromUtf8(text), args...)};
+}
+Said operator+(Said a, const Said& b) { return {a.shown + b.shown, a.english + b.english}; }
+Said operator+(Said a, const std::string& b) { return {a.shown + b, a.english + b}; }
+
 // The history a file's draws go into: the one shown, when the file holds its
 // game's, else the saved history of the file's game.
 struct ImportTarget {
@@ -37,12 +51,12 @@ struct ImportTarget {
     bool shown;
     std::string path;
     DrawHistory history;
-    std::string refusal;  // why the draws cannot go into it, empty when they can
+    Said refusal;  // why the draws cannot go into it, empty when they can
 };
 
 ImportTarget TargetOf(const SharedState& s, const Game& game) {
     if (game.id == s.history.gameId) {
-        const std::string refusal = s.SavingOff.empty() ? "" : "The draws cannot be imported: " + s.SavingOff + ".";
+        const Said refusal = s.SavingOff.empty() ? Said{} : Say("The draws cannot be imported: %1.", s.SavingOff);
         return {&game, true, s.HistoryFile, s.history, refusal};
     }
     ImportTarget target{&game, false, HistoryDatabasePath(game), StartingHistory(game.id), {}};
@@ -58,8 +72,8 @@ ImportTarget TargetOf(const SharedState& s, const Game& game) {
     case LoadedHistory::Status::Unusable:
     case LoadedHistory::Status::Inaccessible: break;
     }
-    target.refusal = "Nothing was imported: the saved " + std::string(game.title) + " history " + target.path +
-                     " cannot be used: " + problem + ".";
+    target.refusal = Say("Nothing was imported: the saved %1 history %2 cannot be used: %3.", GameTitleText(game.title),
+                         target.path, problem);
     return target;
 }
 
@@ -73,9 +87,9 @@ struct ImportWay {
 
 // Tells `text` to the command that handed the file over, if one did, and then
 // in a message.
-void Tell(ScreenHost& host, ScreenWindow& window, const ImportWay& way, bool imported, const std::string& text) {
-    if (way.answer && *way.answer) (*way.answer)(imported, text);
-    host.dialogs.Message(&window, kTitle, text);
+void Tell(ScreenHost& host, ScreenWindow& window, const ImportWay& way, bool imported, const Said& text) {
+    if (way.answer && *way.answer) (*way.answer)(imported, text.english);
+    host.dialogs.Message(&window, kTitle, text.shown);
 }
 
 // Reads the results file: the problem that keeps it from being read, or empty.
@@ -117,27 +131,27 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
     const std::string name = std::filesystem::path(file).filename().string();
     ParsedResults parsed;
     if (const std::string problem = ReadResults(file, parsed); !problem.empty()) {
-        Tell(host, window, way, false, "Nothing was imported: " + problem + ".");
+        Tell(host, window, way, false, Say("Nothing was imported: %1.", problem));
         return false;
     }
     // The file's PRODUCT names the game whose history it goes into.
     const ImportTarget target = TargetOf(s, parsed.game ? *parsed.game : GameOf(s.history.gameId));
     const ImportPlan plan = PlanImport(target.history, parsed);
     if (!plan.problems.empty()) {
-        std::string message =
-            "Nothing was imported from " + name + ":\n\n" + FormatProblems(name, plan.problems);
+        Said message = Say("Nothing was imported from %1:", name) + ("\n\n" + FormatProblems(name, plan.problems));
         if (parsed.products.size() > 1)
-            message += "\nImport one of them with: morvane import --product NAME " + file;
+            message = message + "\n" + Say("Import one of them with: %1", "morvane import --product NAME " + file);
         Tell(host, window, way, false, message);
         return false;
     }
-    if (!target.refusal.empty()) {
+    if (!target.refusal.shown.empty()) {
         Tell(host, window, way, false, target.refusal);
         return false;
     }
     const std::string summary = FormatImportSummary(plan.summary);
-    if (way.ask &&
-        !host.dialogs.Confirm(&window, kTitle, "Import the draw results of " + name + "?\n\n" + summary, "Import"))
+    if (way.ask && !host.dialogs.Confirm(&window, kTitle,
+                                         Filled(Tr("Import the draw results of %1?"), name) + "\n\n" + summary,
+                                         Filled(Tr("Import"))))
         return false;
 
     const SaveResult result = ReplaceHistoryInDatabase(target.path, target.history, plan.history);
@@ -146,8 +160,8 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
         if (!way.ask) return TellHandedImport(host, window, way, name, target, plan);
         if (!target.shown) {
             host.dialogs.Message(&window, kTitle,
-                                 "The draws of " + std::string(target.game->title) + " have been imported. Choose " +
-                                     target.game->title + " in the Game menu to see them.");
+                                 Filled(Tr("The draws of %1 have been imported. Choose %1 in the Game menu to see them."),
+                                        GameTitleText(target.game->title)));
             return false;
         }
         const DrawHistory before = std::exchange(s.history, plan.history);
@@ -159,13 +173,14 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
         const std::string reloaded = target.shown ? ReloadHistory(s) + " " : std::string();
         if (target.shown && way.shown && *way.shown) (*way.shown)();
         Tell(host, window, way, false,
-             "Nothing was imported: the saved history was changed outside this window since it was read.\n\n" +
-                 reloaded + Tr("Import the file again.").toStdString());
+             Say("Nothing was imported: the saved history was changed outside this window since it was read.") +
+                 ("\n\n" + reloaded) + Say("Import the file again."));
         return target.shown;
     }
     case SaveResult::Status::Failed: break;
     }
-    Tell(host, window, way, false, "The draws could not be imported: " + result.problem + ".\n\nNothing has changed.");
+    Tell(host, window, way, false,
+         Say("The draws could not be imported: %1.", result.problem) + "\n\n" + Say("Nothing has changed."));
     return false;
 }
 
@@ -175,11 +190,11 @@ bool GuardedImport(ScreenHost& host, ScreenWindow& window, const std::string& fi
     try {
         return ImportFile(host, window, file, way);
     } catch (const std::bad_alloc&) {
-        problem = "there is not enough memory";
+        problem = "there is not enough memory";  // told in English to the command, as the core's reasons are
     } catch (const std::exception& e) {
         problem = e.what();
     }
-    Tell(host, window, way, false, "The import failed: " + problem + ".");
+    Tell(host, window, way, false, Say("The import failed: %1.", problem));
     return false;
 }
 

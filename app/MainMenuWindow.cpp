@@ -31,15 +31,22 @@ namespace {
 // game that has none yet, or nothing.
 std::string Notice(const DrawHistory& history) {
     if (history.DrawArchive.empty())
-        return "No draws of " + std::string(GameOf(history.gameId).title) +
-               " yet: drop its official results file here, or run: morvane import FILE";
+        return QCoreApplication::translate("MainMenuWindow",
+                                           "No draws of %1 yet: drop its official results file here, or run: "
+                                           "morvane import FILE")
+            .arg(QString::fromLatin1(GameOf(history.gameId).title))
+            .toStdString();
     const int standIns = DrawsIn(StandInRanges(history));
     if (standIns == 0) return {};
-    return std::to_string(standIns) + " of " + std::to_string(history.TotalDraws) +
-           " draws are stand-ins, not the real results: drop the official results file here.";
+    return QCoreApplication::translate("MainMenuWindow",
+                                       "%1 of %n draws are stand-ins, not the real results: drop the official "
+                                       "results file here.",
+                                       nullptr, history.TotalDraws)
+        .arg(standIns)
+        .toStdString();
 }
 
-constexpr ButtonLayout kExitProgram{.id = Button::ExitProgram, .caption = "Exit Program",
+constexpr ButtonLayout kExitProgram{.id = Button::ExitProgram, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Exit Program"),
                                     .x = 259, .y = 260, .width = 120, .height = 70};
 
 // The button of each screen that opens from the main menu, as its row places

@@ -15,14 +15,13 @@
 
 #include "app/ScreenRender.h"
 #include "framework/DialogHost.h"
+#include "framework/LanguageWatch.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SystemFont.h"
 #include "resources/CommandIds.h"
 
 namespace morvane {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("ScreenPicture", text); }
 
 // A file named after the screen's caption, "Frequency Analyzer.png", in the
 // user's pictures folder when there is one.
@@ -35,8 +34,8 @@ std::string SuggestedName(const ScreenWindow& screen) {
     return (pictures.exists() ? pictures.filePath(file) : file).toStdString();
 }
 
-QAction* PictureAction(QWidget& owner, const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, &owner);
+QAction* PictureAction(QWidget& owner, const QKeySequence& keys) {
+    auto* action = new QAction(&owner);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
@@ -59,17 +58,19 @@ void CopyScreenPicture(ScreenWindow& screen) { QGuiApplication::clipboard()->set
 
 bool SaveScreenPicture(ScreenWindow& screen, DialogHost& dialogs) {
     const QImage picture = ScreenPicture(screen);
-    const std::optional<std::string> path =
-        dialogs.AskSaveFile(&screen, Tr("Save Picture").toStdString(), SuggestedName(screen),
-                            Tr("PNG picture (*.png)").toStdString());
+    const std::optional<std::string> path = dialogs.AskSaveFile(
+        &screen, QCoreApplication::translate("ScreenPicture", "Save Picture").toStdString(),
+        SuggestedName(screen),
+        QCoreApplication::translate("ScreenPicture", "PNG picture (*.png)").toStdString());
     if (!path) return false;
     QFile file(QString::fromStdString(*path));
     const QByteArray bytes = PngBytes(picture);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        dialogs.Message(&screen, Tr("Save Picture").toStdString(),
-                        Tr("The picture could not be saved to %1: %2")
-                            .arg(file.fileName(), file.errorString())
-                            .toStdString());
+        dialogs.Message(
+            &screen, QCoreApplication::translate("ScreenPicture", "Save Picture").toStdString(),
+            QCoreApplication::translate("ScreenPicture", "The picture could not be saved to %1: %2")
+                .arg(file.fileName(), file.errorString())
+                .toStdString());
         return false;
     }
     return true;
@@ -97,26 +98,34 @@ bool PrintScreenPicture(ScreenWindow& screen, DialogHost& dialogs) {
 }
 
 void AddPictureCommands(ScreenWindow& screen, DialogHost& dialogs) {
-    QAction* save = PictureAction(screen, Tr("&Save Picture..."), QKeySequence::Save);
-    QAction* copy = PictureAction(screen, Tr("&Copy Picture"), QKeySequence::Copy);
-    QAction* print = PictureAction(screen, Tr("&Print..."), QKeySequence::Print);
+    QAction* save = PictureAction(screen, QKeySequence::Save);
+    QAction* copy = PictureAction(screen, QKeySequence::Copy);
+    QAction* print = PictureAction(screen, QKeySequence::Print);
     QObject::connect(save, &QAction::triggered, &screen, [&screen, &dialogs] { SaveScreenPicture(screen, dialogs); });
     QObject::connect(copy, &QAction::triggered, &screen, [&screen] { CopyScreenPicture(screen); });
     QObject::connect(print, &QAction::triggered, &screen, [&screen, &dialogs] { PrintScreenPicture(screen, dialogs); });
     screen.addActions({save, copy, print});
     if (!screen.TakesRightClick()) screen.setContextMenuPolicy(Qt::ActionsContextMenu);
-    if (screen.ScreenNumber() != Screen::MainMenu || !screen.MenuBar()) return;
-
-    // The screen's actions are also the File menu's items, so that each key has one action.
-    QMenuBar& bar = *screen.MenuBar();
-    auto* file = new QMenu(Tr("&File"), &bar);
-    file->setObjectName(QString::fromLatin1(kFileMenuName));
-    file->setFont(SystemFont());
-    file->addActions({save, copy, print});
-    QAction* before = nullptr;  // the separator that right-aligns Help
-    for (QAction* a : bar.actions())
-        if (a->isSeparator()) before = a;
-    bar.insertMenu(before, file);
+    QMenu* file = nullptr;
+    if (screen.ScreenNumber() == Screen::MainMenu && screen.MenuBar()) {
+        // The screen's actions are also the File menu's items, so that each key has one action.
+        QMenuBar& bar = *screen.MenuBar();
+        file = new QMenu(&bar);
+        file->setObjectName(QString::fromLatin1(kFileMenuName));
+        file->setFont(SystemFont());
+        file->addActions({save, copy, print});
+        // Before the Language menu, else the separator that right-aligns Help.
+        QAction* before = screen.PopupOfMenuItem(Menu::English);
+        for (QAction* a : bar.actions())
+            if (a->isSeparator() && before == nullptr) before = a;
+        bar.insertMenu(before, file);
+    }
+    KeepTranslated(screen, [save, copy, print, file] {
+        save->setText(QCoreApplication::translate("ScreenPicture", "&Save Picture..."));
+        copy->setText(QCoreApplication::translate("ScreenPicture", "&Copy Picture"));
+        print->setText(QCoreApplication::translate("ScreenPicture", "&Print..."));
+        if (file) file->setTitle(QCoreApplication::translate("ScreenPicture", "&File"));
+    });
 }
 
 }  // namespace morvane

@@ -11,6 +11,7 @@
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
+#include "framework/TranslatedDialogs.h"
 #include "history/DrawCalendar.h"
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
@@ -65,11 +66,15 @@ void ExitProgram(ScreenHost& app, ScreenWindow&, int) {
 
 bool ConfirmClose(ScreenHost& app) { return app.ScreenInUse().ConfirmLeave() != LeaveOutcome::Stay; }
 
-void ShowAbout(ScreenHost& app, ScreenWindow& window, int) { app.dialogs.RunModal(AboutDialog(), &window); }
+void ShowAbout(ScreenHost& app, ScreenWindow& window, int) {
+    app.dialogs.RunModal(TranslatedDialog(AboutDialog()), &window);
+}
 
 void ShowHelp(ScreenHost& app, ScreenWindow& window, int command) {
     const std::string_view name = HelpDialogForCommand(command);
-    const DialogResource* dialog = HelpDialogFor(name, HelpGameOf(app.state.history.gameId));
+    const GameId game = app.state.history.gameId;
+    const std::optional<DialogResource> dialog =
+        HelpDialogShown(name, HelpGameOf(game), GameCalendar::Of(game).Date(0));
     if (!dialog) throw std::logic_error("no help dialog resource named " + std::string(name));
     app.dialogs.RunModal(*dialog, &window);
 }

@@ -4,6 +4,7 @@
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
+#include "framework/Translations.h"
 #include "history/HistoryDatabase.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/RandomSet.h"
@@ -20,35 +21,63 @@ std::string LoadHistory(SharedState& state, const Game& game) {
     state.SavingOff.clear();
     state.history = StartingHistory(game.id);
     LoadedHistory loaded = ReadHistoryDatabase(state.HistoryFile, game.id);
-    const std::string file = "The saved draw history " + state.HistoryFile;
-    const std::string startsFrom = game.builtIn ? "The program starts from its built-in history."
-                                                : "The program starts with no draws of " + std::string(game.title) + ".";
+    const std::string& file = state.HistoryFile;
+    const std::string startsFrom =
+        game.builtIn ? Filled(QCoreApplication::translate(
+                           "StartUp", "The program starts from its built-in history."))
+                     : Filled(QCoreApplication::translate(
+                                  "StartUp", "The program starts with no draws of %1."),
+                              GameTitleText(game.title));
     switch (loaded.status) {
     case LoadedHistory::Status::None:
         return {};
     case LoadedHistory::Status::Loaded:
         state.history = std::move(loaded.history);
         if (loaded.notWritable.empty()) return {};
-        state.SavingOff = "the saved history file cannot be written (" + loaded.notWritable + ")";
-        return file + " cannot be written: " + loaded.notWritable +
-               ".\n\nIts draws are shown, but nothing will be saved in this run. Check the file's "
-               "and its folder's permissions and the free disk space, then start the program again.";
+        state.SavingOff = Filled(
+            QCoreApplication::translate("StartUp", "the saved history file cannot be written (%1)"),
+            loaded.notWritable);
+        return Filled(QCoreApplication::translate(
+                          "StartUp", "The saved draw history %1 cannot be written: %2."),
+                      file, loaded.notWritable) +
+               "\n\n" +
+               Filled(QCoreApplication::translate(
+                   "StartUp",
+                   "Its draws are shown, but nothing will be saved in this run. Check the file's "
+                   "and its folder's permissions and the free disk space, then start the "
+                   "program again."));
     case LoadedHistory::Status::Inaccessible:
-        state.SavingOff = "the saved history file cannot be used in this run (" + loaded.problem + ")";
-        return file + " cannot be used: " + loaded.problem +
-               ".\n\nIt is left untouched and nothing will be saved in this run. " + startsFrom;
+        state.SavingOff =
+            Filled(QCoreApplication::translate(
+                       "StartUp", "the saved history file cannot be used in this run (%1)"),
+                   loaded.problem);
+        return Filled(QCoreApplication::translate("StartUp",
+                                                  "The saved draw history %1 cannot be used: %2."),
+                      file, loaded.problem) +
+               "\n\n" +
+               Filled(QCoreApplication::translate(
+                   "StartUp", "It is left untouched and nothing will be saved in this run.")) +
+               " " + startsFrom;
     case LoadedHistory::Status::Unusable:
         break;
     }
-    std::string text = file + " could not be used: " + loaded.problem + ".\n\n";
+    std::string text = Filled(QCoreApplication::translate(
+                                  "StartUp", "The saved draw history %1 could not be used: %2."),
+                              file, loaded.problem) +
+                       "\n\n";
     const Checked<std::string> movedTo = MoveDatabaseAside(state.HistoryFile);
     if (movedTo) {
-        text += "It has been kept as " + *movedTo + ".";
+        text += Filled(QCoreApplication::translate("StartUp", "It has been kept as %1."), *movedTo);
     } else {
-        text += "It could not be moved aside (" + movedTo.error() + "), so it is left untouched and "
-                "nothing will be saved in this run.";
-        state.SavingOff = "the saved history found at start-up could not be moved aside, so nothing is "
-                          "written over it";
+        text += Filled(QCoreApplication::translate(
+                           "StartUp",
+                           "It could not be moved aside (%1), so it is left untouched and "
+                           "nothing will be saved in this run."),
+                       movedTo.error());
+        state.SavingOff = Filled(QCoreApplication::translate(
+            "StartUp",
+            "the saved history found at start-up could not be moved aside, so nothing is "
+            "written over it"));
     }
     return text + " " + startsFrom;
 }

@@ -23,6 +23,7 @@
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
 #include "framework/SharedState.h"
+#include "framework/Translations.h"
 
 namespace morvane {
 namespace {
@@ -94,10 +95,15 @@ int RunWindow(int& argc, char** argv) {
         problem = std::async(std::launch::async, [&state, game] { return PrepareSharedState(state, game); });
     }
     const std::unique_ptr<QApplication> application = StartWindowSystem(argc, argv);
+    // The window alone speaks the user's language; the commands never get here.
+    ShowLanguage(WindowLanguage());
     ModalDialogHost dialogs;
     if (refused) {
         // Started from the desktop, standard error is seen by nobody.
-        dialogs.Message(nullptr, "Morvane", "Morvane cannot start: " + refusal);
+        dialogs.Message(
+            nullptr, "Morvane",
+            Filled(QCoreApplication::translate("WindowStart", "Morvane cannot start: %1"),
+                   refusal));
         return ExitRefused;
     }
     const std::string said = problem.get();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/ScreenText.h"
 #include "framework/SystemFont.h"
 #include "framework/TextLayoutCache.h"
 
@@ -147,7 +148,8 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
-    const std::string_view shown = text.substr(0, static_cast<std::size_t>(std::max(count, 0)));
+    // `count` counts characters; a translated text holds some of more than one byte.
+    const std::string_view shown = FirstCharacters(text, std::max(count, 0));
     if (log_) log_->push_back({std::string(shown), x, y, textColour_, background_});
     if (shown.empty()) return;
     // Several hundred distinct texts cover every screen.
@@ -163,7 +165,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
     QPainter& p = Painter();
     p.setPen(QColor::fromRgb(textColour_));
     p.drawText(x, y + QFontMetrics(SystemFont()).ascent(),
-               QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size())));
+               QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
 // Pictures, and texts whose glyphs blend, go through one painter, opened on

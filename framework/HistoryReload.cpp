@@ -1,6 +1,9 @@
 #include "framework/HistoryReload.h"
 
+#include <QCoreApplication>
+
 #include "framework/SelectionsFit.h"
+#include "framework/Translations.h"
 #include "history/HistoryDatabase.h"
 
 namespace morvane {
@@ -12,17 +15,31 @@ std::string ReadAgain(SharedState& s) {
     case LoadedHistory::Status::Loaded:
         s.history = std::move(loaded.history);
         if (!loaded.notWritable.empty())
-            s.SavingOff = "the saved history file cannot be written (" + loaded.notWritable + ")";
-        return "The history has been read again from the file.";
+            s.SavingOff =
+                Filled(QCoreApplication::translate("HistoryReload",
+                                                   "the saved history file cannot be written (%1)"),
+                       loaded.notWritable);
+        return Filled(QCoreApplication::translate(
+            "HistoryReload", "The history has been read again from the file."));
     case LoadedHistory::Status::None:
         s.history = StartingHistory(s.history.gameId);
         return GameOf(s.history.gameId).builtIn
-                   ? "The file is gone; the program continues from its built-in history."
-                   : "The file is gone; the program continues with no draws.";
+                   ? Filled(QCoreApplication::translate(
+                         "HistoryReload",
+                         "The file is gone; the program continues from its built-in history."))
+                   : Filled(QCoreApplication::translate(
+                         "HistoryReload",
+                         "The file is gone; the program continues with no draws."));
     default:
-        s.SavingOff = "the saved history file cannot be used (" + loaded.problem + ")";
-        return "The file cannot be read now (" + loaded.problem +
-               "), so the history shown is kept and nothing more will be saved in this run.";
+        s.SavingOff = Filled(QCoreApplication::translate(
+                                 "HistoryReload", "the saved history file cannot be used (%1)"),
+                             loaded.problem);
+        return Filled(
+            QCoreApplication::translate(
+                "HistoryReload",
+                "The file cannot be read now (%1), so the history shown is kept and nothing more "
+                "will be saved in this run."),
+            loaded.problem);
     }
 }
 

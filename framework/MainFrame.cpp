@@ -1,6 +1,7 @@
 #include "framework/MainFrame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,7 +19,7 @@
 namespace morvane {
 
 std::string GameTitleSuffix(const Game& game) {
-    return game.named ? " - " + std::string(game.title) : std::string();
+    return game.named ? " - " + QCoreApplication::translate("Game", game.title).toStdString() : std::string();
 }
 
 QSize WindowSizeFor(QSize content, QSize room, int scrollBarExtent) {

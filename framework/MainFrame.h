@@ -48,6 +48,8 @@ public:
     // What every screen's caption is followed by in the window's title,
     // such as " - Lotto Max"; empty by default.
     void SetTitleSuffix(const std::string& suffix);
+    // The title again: the top screen's caption, then the suffix.
+    void ShowTitle();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,7 +57,6 @@ protected:
 
 private:
     void ShowTop();
-    void ShowTitle();
     QSize ContentSize() const;
     // Sizes the window for the free area, now that its frame is known.
     void FitToScreen();

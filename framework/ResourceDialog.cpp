@@ -22,7 +22,7 @@ ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QString::fromLatin1(resource.name));
-    setWindowTitle(QString::fromLatin1(resource.caption));
+    setWindowTitle(QString::fromUtf8(resource.caption));
     setModal(true);
     setFont(DialogFont());
     setFixedSize(resource.cx * kDialogUnitPixels, resource.cy * kDialogUnitPixels);
@@ -32,7 +32,7 @@ ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* owner)
         switch (c.kind) {
         case ControlKind::LeftText:
         case ControlKind::CentredText: {
-            auto* label = new QLabel(QString::fromLatin1(c.text), this);
+            auto* label = new QLabel(QString::fromUtf8(c.text), this);
             label->setWordWrap(true);
             label->setAlignment((c.kind == ControlKind::LeftText ? Qt::AlignLeft : Qt::AlignHCenter) |
                                 Qt::AlignTop);
@@ -54,7 +54,7 @@ ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* owner)
             break;
         }
         case ControlKind::PushButton: {
-            auto* button = new QPushButton(QString::fromLatin1(c.text), this);
+            auto* button = new QPushButton(QString::fromUtf8(c.text), this);
             button->setGeometry(at);
             button->setDefault(true);
             if (c.id == 1) connect(button, &QPushButton::clicked, this, &QDialog::accept);

@@ -123,13 +123,13 @@ QAccessibleInterface* ScreenFactory(const QString&, QObject* object) {
 }  // namespace
 
 ScreenItem TextItem(int x, int y, std::string_view text) {
-    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return TextItem(x, y, text, shown);
 }
 
 ScreenItem TextItem(int x, int y, std::string_view drawn, const QString& name) {
     const QFontMetrics metrics(SystemFont());
-    const QString shown = QString::fromLatin1(drawn.data(), static_cast<qsizetype>(drawn.size()));
+    const QString shown = QString::fromUtf8(drawn.data(), static_cast<qsizetype>(drawn.size()));
     return {.role = QAccessible::StaticText,
             .name = name,
             .rect = QRect(x, y, metrics.horizontalAdvance(shown), metrics.height())};

@@ -1,11 +1,13 @@
 #include "framework/ScreenWindow.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -22,6 +24,10 @@ namespace morvane {
 // "Number to Test" has a command for every number of the widest game.
 static_assert(Menu::LastTestedNumberOfAnyGame - Menu::TestedNumberBase >= kMostNumbers);
 namespace {
+
+// A menu text of the resources (marked there in the context "Menu") as the
+// window's language reads it.
+QString MenuText(const char* text) { return QCoreApplication::translate("Menu", text); }
 
 // A push button that Tab reaches and Space or Enter presses, once its screen
 // has declined the key. Any focus frame is the button's own drawing; the
@@ -51,7 +57,8 @@ ScreenWindow::ScreenWindow(ScreenHost& app, const ScreenIdentity& identity,
                            std::span<const ButtonLayout> buttons)
     : host_(app),
       screenNumber_(identity.state),
-      caption_(identity.caption),
+      captionSource_(identity.caption),
+      caption_(QCoreApplication::translate("ScreenCaption", identity.caption).toStdString()),
       surface_(kWidth, kHeight, QImage::Format_RGB32),
       pending_(0, 0, kWidth, kHeight) {
     InstallScreenAccessibility();
@@ -61,7 +68,7 @@ ScreenWindow::ScreenWindow(ScreenHost& app, const ScreenIdentity& identity,
     setFont(SystemFont());
     setFocusPolicy(Qt::ClickFocus);
     for (const ButtonLayout& b : buttons) {
-        auto* button = new ScreenButton(QString::fromLatin1(b.caption), this);
+        auto* button = new ScreenButton(QCoreApplication::translate("ScreenButton", b.caption), this);
         button->setGeometry(b.x, b.y, b.width, b.height);
         button->setFont(SystemFont());
         button->setAutoDefault(false);
@@ -69,6 +76,7 @@ ScreenWindow::ScreenWindow(ScreenHost& app, const ScreenIdentity& identity,
         const int id = b.id;
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { host_.Click(*this, id); });
         buttons_.emplace_back(id, button);
+        buttonTexts_.push_back(b.caption);
     }
     BuildMenu(identity.menu);
     host_.state.ScreenState = identity.state;  // only once the screen is whole
@@ -89,11 +97,13 @@ void ScreenWindow::BuildMenu(std::string_view menuName) {
         QActionGroup* choices = nullptr;  // the popup's radio items, one checked at a time
         for (const MenuItem& item : items) {
             if (item.command == 0) {
-                QMenu* sub = into->addMenu(QString::fromLatin1(item.text));
+                QMenu* sub = into->addMenu(MenuText(item.text));
+                menuTexts_.emplace_back(sub->menuAction(), item.text);
                 self(sub, item.items, self);
                 continue;
             }
-            QAction* action = into->addAction(QString::fromLatin1(item.text));
+            QAction* action = into->addAction(MenuText(item.text));
+            menuTexts_.emplace_back(action, item.text);
             if (item.radio) {
                 if (!choices) choices = new QActionGroup(into);
                 action->setCheckable(true);
@@ -107,10 +117,33 @@ void ScreenWindow::BuildMenu(std::string_view menuName) {
     };
     for (const MenuItem& popup : menu->popups) {
         if (std::string_view(popup.text) == "Help") menuBar_->addSeparator();  // right-aligns Help
-        QMenu* m = menuBar_->addMenu(QString::fromLatin1(popup.text));
+        QMenu* m = menuBar_->addMenu(MenuText(popup.text));
+        menuTexts_.emplace_back(m->menuAction(), popup.text);
         m->setFont(SystemFont());
         addItems(m, popup.items, addItems);
     }
+}
+
+void ScreenWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) TranslateTexts();
+    QWidget::changeEvent(event);
+}
+
+// The menus' texts are the resources'; the buttons' and the caption's the
+// screens' own ("ScreenButton", "ScreenCaption").
+void ScreenWindow::TranslateTexts() {
+    for (const auto& [action, text] : menuTexts_) action->setText(MenuText(text));
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i].second->setText(QCoreApplication::translate("ScreenButton", buttonTexts_[i]));
+    caption_ = QCoreApplication::translate("ScreenCaption", captionSource_).toStdString();
+}
+
+QAction* ScreenWindow::PopupOfMenuItem(int command) const {
+    const auto it = actions_.find(command);
+    if (it == actions_.end() || !menuBar_) return nullptr;
+    for (QAction* entry : menuBar_->actions())
+        if (entry->menu() != nullptr && entry->menu()->actions().contains(it->second)) return entry;
+    return nullptr;
 }
 
 bool ScreenWindow::MenuItemEnabled(int command) const {

@@ -106,6 +106,9 @@ public:
 
     QMenuBar* MenuBar() const { return menuBar_; }
     bool HasMenuItem(int command) const { return actions_.count(command) != 0; }
+    // The bar's entry of the popup that holds the item `command`; nullptr when
+    // no popup of the bar holds it directly.
+    QAction* PopupOfMenuItem(int command) const;
     bool MenuItemEnabled(int command) const;
     void EnableMenuItem(int command, bool enabled);
     // A radio item: checking it unchecks the other choices of its popup.
@@ -128,15 +131,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // Escape acts as the screen's Exit button, after ConfirmLeave.
     void keyPressEvent(QKeyEvent* event) override;
+    // A change of language shows the menus, the buttons and the caption in
+    // the new one.
+    void changeEvent(QEvent* event) override;
     // The paint routine tells what it drew, as AccessibleItems() answers.
     void Describe(std::vector<ScreenItem> items) { described_ = std::move(items); }
 
 private:
     void Present();
     void BuildMenu(std::string_view menuName);
+    void TranslateTexts();
 
     ScreenHost& host_;
     Screen screenNumber_;
+    const char* captionSource_;  // the caption as the code writes it, before translation
     std::string caption_;
     QImage surface_;
     QRegion pending_;
@@ -145,7 +153,9 @@ private:
     std::vector<TextRecord>* textLog_ = nullptr;
     QPointer<QMenuBar> menuBar_;
     std::map<int, QAction*> actions_;
+    std::vector<std::pair<QAction*, const char*>> menuTexts_;  // each item and popup, its resource's text
     std::vector<std::pair<int, QPushButton*>> buttons_;
+    std::vector<const char*> buttonTexts_;  // the caption of buttons_[i] as the code writes it
     std::vector<ScreenItem> described_;
 };
 

@@ -26,7 +26,7 @@ const TextLayoutCache::Layout& TextLayoutCache::Find(std::string_view text) {
 // Draws the text white on black, as the screens draw it, with room all round
 // for glyphs that reach out of the text's box, and reads back the white runs.
 TextLayoutCache::Layout TextLayoutCache::Lay(std::string_view text) const {
-    const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics fm(font_);
     Layout layout{fm.horizontalAdvance(s), true, {}};
     const int margin = fm.height();

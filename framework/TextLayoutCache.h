@@ -31,7 +31,7 @@ public:
     };
 
     TextLayoutCache(const QFont& font, std::size_t capacity);
-    // The layout of a Latin-1 text in the cache's font.
+    // The layout of a UTF-8 text in the cache's font.
     const Layout& Find(std::string_view text);
     std::size_t Size() const { return index_.size(); }
     bool Holds(std::string_view text) const { return index_.find(text) != index_.end(); }

@@ -6,6 +6,7 @@
 
 #include "history/Draw.h"
 #include "history/Game.h"
+#include "resources/Translatable.h"
 
 namespace morvane {
 namespace {
@@ -61,7 +62,7 @@ constexpr int kScheduledGameDraws = 10000;
 constexpr std::array kGames{
     Game{.id = GameId::Super7,
          .name = "super7",
-         .title = "Lotto Super 7",
+         .title = QT_TRANSLATE_NOOP("Game", "Lotto Super 7"),
          .products = kSuper7Products,
          .fileName = "history.sqlite",
          .drawn = 7,
@@ -85,7 +86,7 @@ constexpr std::array kGames{
          .resultsEntry = nullptr},
     Game{.id = GameId::Max,
          .name = "max",
-         .title = "Lotto Max",
+         .title = QT_TRANSLATE_NOOP("Game", "Lotto Max"),
          .products = kMaxProducts,
          .fileName = "history-max.sqlite",
          .drawn = 7,
@@ -109,7 +110,7 @@ constexpr std::array kGames{
          .resultsEntry = "LOTTOMAX.csv"},
     Game{.id = GameId::Lotto649,
          .name = "649",
-         .title = "Lotto 6/49",
+         .title = QT_TRANSLATE_NOOP("Game", "Lotto 6/49"),
          .products = k649Products,
          .fileName = "history-649.sqlite",
          .drawn = 6,

@@ -8,10 +8,14 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
+#include <string_view>
 
 #include "analyses/GamePeriods.h"
 #include "analyses/Periods.h"
+#include "framework/Translations.h"
 #include "history/DrawHistory.h"
+#include "player/ChanceVerdictText.h"
 #include "player/CountsChart.h"
 #include "player/SortedTable.h"
 #include "report/ChanceOfHistory.h"
@@ -22,7 +26,7 @@ namespace {
 // The period choices in the order offered: every draw first.
 constexpr int kPeriods[] = {6, 1, 2, 3, 4, 5};
 
-QString PText(double p) { return QString::fromStdString(PValueText(p)); }
+QString PText(double p) { return ShownNumber(QString::fromStdString(PValueText(p))); }
 
 }  // namespace
 
@@ -92,6 +96,18 @@ ChanceView::ChanceView(const DrawHistory& history, QWidget* parent)
     Refresh();
 }
 
+// The periods' names, as the charts write them, marked for translation.
+constexpr std::array<const char*, 6> kPeriodNames{"", QT_TRANSLATE_NOOP("ChanceView", "Past 2 Years"),
+                                                  QT_TRANSLATE_NOOP("ChanceView", "Past Year"),
+                                                  QT_TRANSLATE_NOOP("ChanceView", "Past 6 Months"),
+                                                  QT_TRANSLATE_NOOP("ChanceView", "Past 3 Months"),
+                                                  QT_TRANSLATE_NOOP("ChanceView", "Past 6 Weeks")};
+static_assert([] {
+    for (std::size_t p = 0; p < PeriodName.size(); ++p)
+        if (std::string_view(kPeriodNames[p]) != PeriodName[p]) return false;
+    return true;
+}());
+
 // Each period as the painted screens name it, by the game's calendar: "Past
 // 2 Years - 208 Draws" on a game of two draws a week.
 void ChanceView::NamePeriods() {
@@ -100,7 +116,7 @@ void ChanceView::NamePeriods() {
         const int p = period_->itemData(i).toInt();
         period_->setItemText(
             i, p == 6 ? tr("Every draw - %n Draws", nullptr, periods.total)
-                      : tr("%1 - %n Draws", nullptr, periods.length[p]).arg(tr(PeriodName[p])));
+                      : tr("%1 - %n Draws", nullptr, periods.length[p]).arg(tr(kPeriodNames[p])));
     }
 }
 
@@ -117,10 +133,10 @@ void ChanceView::Refresh() {
     testedDraws_ = history_.DrawArchive;
     result_ = IsItChance(ChanceInputOf(history_, PeriodFirstDraw(history_, period),
                                        bonus ? BonusMode::Included : BonusMode::Excluded));
-    verdict_->setText(QString::fromStdString(result_.verdict));
+    verdict_->setText(ChanceVerdictText::Of(result_));
     uniformity_->setText(
         tr("All the counts together, against a fair draw: %1 on %2 degrees of freedom, p = %3.")
-            .arg(result_.whole.statistic, 0, 'f', 1)
+            .arg(ShownNumber(QString::number(result_.whole.statistic, 'f', 1)))
             .arg(result_.whole.degrees)
             .arg(PText(result_.whole.p)));
     FillTable();
@@ -142,12 +158,12 @@ void ChanceView::FillTable() {
         model_->appendRow(
             {SortedItem(QString::number(c.number), c.number),
              SortedItem(QString::number(c.count), c.count),
-             SortedItem(QString::number(c.expected, 'f', 1), c.expected),
+             SortedItem(ShownNumber(QString::number(c.expected, 'f', 1)), c.expected),
              SortedItem(tr("%1 to %2").arg(c.low).arg(c.high), c.low), SortedItem(PText(c.p), c.p),
              SortedItem(PText(c.adjusted), c.adjusted), SortedItem(standsOut, standsOutOrder),
              SortedItem(gap, c.gap), SortedItem(PText(c.gapChance), c.gapChance),
              SortedItem(PText(c.gapAdjusted), c.gapAdjusted),
-             SortedItem(QString::number(c.numbersThatLong, 'f', 1), c.numbersThatLong)});
+             SortedItem(ShownNumber(QString::number(c.numbersThatLong, 'f', 1)), c.numbersThatLong)});
     }
     SortAsShown(*table_, *model_);
 }

@@ -10,12 +10,33 @@
 
 #include "chance/Odds.h"
 #include "chance/PrizeGames.h"
+#include "framework/Translations.h"
 #include "player/SortedTable.h"
 
 namespace morvane {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// The odds as the core writes them ("1 in 62,891,499", "never") in the
+// language shown.
+QString OddsView::OddsText(const std::string& odds) {
+    const std::string oneIn = "1 in ";
+    if (odds.rfind(oneIn, 0) == 0) return tr("1 in %1").arg(ShownNumber(Text(odds.substr(oneIn.size()))));
+    return odds == "never" ? tr("never") : Text(odds);
+}
+
+// A prize category as the core names it ("6/7 + bonus") in the language shown.
+QString OddsView::CategoryText(const std::string& category) {
+    const std::string bonus = " + bonus";
+    if (category.size() > bonus.size() && category.compare(category.size() - bonus.size(), bonus.size(), bonus) == 0)
+        return Text(category.substr(0, category.size() - bonus.size())) + tr(" + bonus");
+    return Text(category);
+}
+
+namespace {
 
 // The wins of a play on average, and the chance that a play wins, shown
 // when a play is several lines.
@@ -31,7 +52,7 @@ OddsView::OddsView(QWidget* parent)
       summary_(new QLabel(this)),
       model_(new QStandardItemModel(this)),
       table_(new QTableView(this)) {
-    for (const PrizeGame& g : PrizeGames()) game_->addItem(QString::fromLatin1(g.title));
+    for (const PrizeGame& g : PrizeGames()) game_->addItem(QCoreApplication::translate("Game", g.title));
     auto* gameLabel = new QLabel(tr("&Game:"), this);
     gameLabel->setBuddy(game_);
     auto* eraLabel = new QLabel(tr("&Era:"), this);
@@ -100,11 +121,11 @@ void OddsView::ShowOdds() {
         tr("A line is %1 numbers of 1 to %2: there are %3 different lines, one of them drawn. ")
             .arg(era.rule.drawn)
             .arg(era.rule.numbers)
-            .arg(Text(GroupedDigits(odds.combinations)));
+            .arg(ShownNumber(Text(GroupedDigits(odds.combinations))));
     if (game.linesPerPlay == 1) {
         text += tr("A play is one line. ");
         text += tr("Any prize: %1 a line, %2 a play.")
-                    .arg(Text(OneInText(odds.anyPrize)), Text(OneInText(odds.anyPrizePlay)));
+                    .arg(OddsText(OneInText(odds.anyPrize)), OddsText(OneInText(odds.anyPrizePlay)));
         model_->setHeaderData(kPlayColumn, Qt::Horizontal, tr("Odds, one play"));
         table_->setColumnHidden(kPlayChanceColumn, true);
     } else {
@@ -114,8 +135,8 @@ void OddsView::ShowOdds() {
         text += tr("A play is %1 different lines. Any prize: %2 a line. Prizes per play, on average: %3. "
                    "Chance that a play wins a prize: %4.")
                     .arg(game.linesPerPlay)
-                    .arg(Text(OneInText(odds.anyPrize)), Text(OneInText(odds.anyPrizePlay)),
-                         Text(OneInText(odds.playAnyPrize)));
+                    .arg(OddsText(OneInText(odds.anyPrize)), OddsText(OneInText(odds.anyPrizePlay)),
+                         OddsText(OneInText(odds.playAnyPrize)));
         model_->setHeaderData(kPlayColumn, Qt::Horizontal, tr("Per play, on average"));
         table_->setColumnHidden(kPlayChanceColumn, false);
     }
@@ -129,11 +150,11 @@ void OddsView::ShowOdds() {
                                                                         : tr("either way");
         const double chance = c.line.Value();
         model_->appendRow(
-            {SortedItem(Text(CategoryName(era.rule, c.category)), static_cast<double>(i), false),
+            {SortedItem(CategoryText(CategoryName(era.rule, c.category)), static_cast<double>(i), false),
              SortedItem(bonus, static_cast<double>(c.condition), false),
-             SortedItem(Text(FractionText(c.line)), chance), SortedItem(Text(OneInText(c.line)), chance),
-             SortedItem(Text(OneInText(c.play)), c.play.Value()),
-             SortedItem(Text(OneInText(c.playChance)), c.playChance.Value())});
+             SortedItem(Text(FractionText(c.line)), chance), SortedItem(OddsText(OneInText(c.line)), chance),
+             SortedItem(OddsText(OneInText(c.play)), c.play.Value()),
+             SortedItem(OddsText(OneInText(c.playChance)), c.playChance.Value())});
     }
     SortAsShown(*table_, *model_);
 }

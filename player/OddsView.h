@@ -5,6 +5,7 @@
 // game and one for its era.
 #include <QCoreApplication>
 #include <QWidget>
+#include <string>
 #include <string_view>
 
 class QComboBox;
@@ -31,6 +32,8 @@ public:
     QLabel* Summary() const { return summary_; }
 
 private:
+    static QString OddsText(const std::string& odds);
+    static QString CategoryText(const std::string& category);
     void ListEras();
     void ShowOdds();
 

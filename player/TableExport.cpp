@@ -21,8 +21,6 @@
 namespace morvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TableExport", text); }
-
 // The rows or columns shown, in the order shown.
 std::vector<int> ShownSections(const QHeaderView& header, int count) {
     std::vector<int> sections;
@@ -162,17 +160,19 @@ void FillTableDocument(QTextDocument& document, const QTableView& table, const Q
 void CopySelectedCells(const QTableView& table) { QGuiApplication::clipboard()->setText(SelectedCellsText(table)); }
 
 bool SaveTableCsv(QTableView& table, DialogHost& dialogs) {
-    const std::optional<std::string> path =
-        dialogs.AskSaveFile(&table, Tr("Save Table").toStdString(), SuggestedName(table, ".csv").toStdString(),
-                            Tr("CSV table (*.csv)").toStdString());
+    const std::optional<std::string> path = dialogs.AskSaveFile(
+        &table, QCoreApplication::translate("TableExport", "Save Table").toStdString(),
+        SuggestedName(table, ".csv").toStdString(),
+        QCoreApplication::translate("TableExport", "CSV table (*.csv)").toStdString());
     if (!path) return false;
     QFile file(QString::fromStdString(*path));
     const QByteArray bytes = TableCsv(table).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        dialogs.Message(&table, Tr("Save Table").toStdString(),
-                        Tr("The table could not be saved to %1: %2")
-                            .arg(file.fileName(), file.errorString())
-                            .toStdString());
+        dialogs.Message(
+            &table, QCoreApplication::translate("TableExport", "Save Table").toStdString(),
+            QCoreApplication::translate("TableExport", "The table could not be saved to %1: %2")
+                .arg(file.fileName(), file.errorString())
+                .toStdString());
         return false;
     }
     return true;
@@ -191,9 +191,12 @@ bool PrintTable(QTableView& table, DialogHost& dialogs) {
 
 void AddTableCommands(QWidget& window, DialogHost& dialogs) {
     // One action for each key in the window, so that no two claim it.
-    QAction* copy = WindowAction(window, Tr("&Copy"), QKeySequence::Copy);
-    QAction* save = WindowAction(window, Tr("&Save as CSV..."), QKeySequence::Save);
-    QAction* print = WindowAction(window, Tr("&Print..."), QKeySequence::Print);
+    QAction* copy = WindowAction(window, QCoreApplication::translate("TableExport", "&Copy"),
+                                 QKeySequence::Copy);
+    QAction* save = WindowAction(
+        window, QCoreApplication::translate("TableExport", "&Save as CSV..."), QKeySequence::Save);
+    QAction* print = WindowAction(window, QCoreApplication::translate("TableExport", "&Print..."),
+                                  QKeySequence::Print);
     QWidget* w = &window;
     QObject::connect(copy, &QAction::triggered, w, [w] {
         if (QTableView* table = TableInUse(*w)) CopySelectedCells(*table);

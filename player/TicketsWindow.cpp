@@ -174,10 +174,9 @@ void TicketsWindow::ShowRecord() {
     if (r.span.Empty()) {
         span_->setText(tr("No draw of the history lies in the span of '%1' yet.").arg(QString::fromStdString(r.ticket.name)));
     } else {
-        span_->setText(tr("'%1' checked against %n draw(s), %2 to %3; %4 stand-in(s) left out.", nullptr,
-                          r.span.last - r.span.first + 1)
-                           .arg(QString::fromStdString(r.ticket.name), DrawText(r.span.first), DrawText(r.span.last))
-                           .arg(r.standIns.count));
+        span_->setText(tr("'%1' checked against %n draw(s), %2 to %3;", nullptr, r.span.last - r.span.first + 1)
+                           .arg(QString::fromStdString(r.ticket.name), DrawText(r.span.first), DrawText(r.span.last)) +
+                       tr(" %n stand-in(s) left out.", nullptr, r.standIns.count));
     }
     for (int c = 0; c < kPrizeCategories; ++c)
         categories_->setItem(c, 0, CountItem(QString::number(r.result.perCategory[c])));

@@ -94,6 +94,9 @@ enum : int {
     // table, 0 first, is FirstGame + g, up to LastGameRoom.
     FirstGame = 1221,
     LastGameRoom = 1299,
+    // The main menu's "Language" menu: the window's language, remembered.
+    English = 1301,
+    French = 1302,
     Back100 = 301,
     Back200 = 302,
     Back500 = 303,

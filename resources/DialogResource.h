@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/Translatable.h"
+
 namespace morvane {
 
 enum class ControlKind {
@@ -48,6 +50,16 @@ inline const HelpGame kSuper7Help{"Lotto Super 7", "Friday June 10, 1994", 7};
 // enough for what it gained. Lotto Super 7's own dialog for Lotto Super 7;
 // nullptr when there is no dialog of that name.
 const DialogResource* HelpDialogFor(std::string_view name, const HelpGame& game);
+
+// How the help texts write the count of numbers a draw, %1 standing for it.
+inline constexpr const char* kDrawnPhrase = QT_TRANSLATE_NOOP("Dialog", "Set of %1 Random");
+// `phrase` with %1 the count: "Set of 7 Random".
+std::string DrawnPhrase(std::string_view phrase, int drawn);
+// `dialog`, whose texts are written for `from`, with `from`'s first draw,
+// title and count of numbers (as `drawnPhrase` writes it) replaced by
+// `to`'s, each one-line text made wide enough for what it gained.
+DialogResource DialogForGame(const DialogResource& dialog, const HelpGame& from, const HelpGame& to,
+                             std::string_view drawnPhrase);
 
 const DialogResource& AboutDialog();
 

@@ -12,6 +12,7 @@
 
 #include "resources/CommandIds.h"
 #include "resources/KeptText.h"
+#include "resources/Translatable.h"
 
 namespace morvane {
 namespace {
@@ -24,7 +25,7 @@ MenuItem NumberToTest(int numbers) {
     const auto itemText = [](int n) {
         return n <= 7 ? std::to_string(n) : (n < 10 ? "  " : "") + std::to_string(n);
     };
-    MenuItem popup{"Number to Test", 0, {}};
+    MenuItem popup{QT_TRANSLATE_NOOP("Menu", "Number to Test"), 0, {}};
     for (int first = 1; first <= numbers; first += 7) {
         const int last = std::min(numbers, first + 6);
         std::string caption;
@@ -39,32 +40,32 @@ MenuItem NumberToTest(int numbers) {
 }
 
 MenuItem TimePeriod(const char* year, bool sinceDayOne) {
-    MenuItem popup{"Time Period",
+    MenuItem popup{QT_TRANSLATE_NOOP("Menu", "Time Period"),
                    0,
-                   {{"Past 2 Years", Menu::PastTwoYears, {}},
+                   {{QT_TRANSLATE_NOOP("Menu", "Past 2 Years"), Menu::PastTwoYears, {}},
                     {year, Menu::PastYear, {}},
-                    {"Past 6 Months", Menu::PastSixMonths, {}},
-                    {"Past 3 Months", Menu::PastThreeMonths, {}},
-                    {"Past 6 Weeks", Menu::PastSixWeeks, {}}}};
-    if (sinceDayOne) popup.items.push_back({"Since Day One", Menu::SinceDayOne, {}});
+                    {QT_TRANSLATE_NOOP("Menu", "Past 6 Months"), Menu::PastSixMonths, {}},
+                    {QT_TRANSLATE_NOOP("Menu", "Past 3 Months"), Menu::PastThreeMonths, {}},
+                    {QT_TRANSLATE_NOOP("Menu", "Past 6 Weeks"), Menu::PastSixWeeks, {}}}};
+    if (sinceDayOne) popup.items.push_back({QT_TRANSLATE_NOOP("Menu", "Since Day One"), Menu::SinceDayOne, {}});
     return popup;
 }
 
-MenuItem Help(std::vector<MenuItem> items) { return {"Help", 0, std::move(items)}; }
+MenuItem Help(std::vector<MenuItem> items) { return {QT_TRANSLATE_NOOP("Menu", "Help"), 0, std::move(items)}; }
 
 const std::vector<MenuItem> kGoBackForward{
-    {"Go Back",
+    {QT_TRANSLATE_NOOP("Menu", "Go Back"),
      0,
-     {{"  100 Draws", Menu::Back100, {}},
-      {"  200 Draws", Menu::Back200, {}},
-      {"  500 Draws", Menu::Back500, {}},
-      {"1000 Draws", Menu::Back1000, {}}}},
-    {"Go Forward",
+     {{QT_TRANSLATE_NOOP("Menu", "  100 Draws"), Menu::Back100, {}},
+      {QT_TRANSLATE_NOOP("Menu", "  200 Draws"), Menu::Back200, {}},
+      {QT_TRANSLATE_NOOP("Menu", "  500 Draws"), Menu::Back500, {}},
+      {QT_TRANSLATE_NOOP("Menu", "1000 Draws"), Menu::Back1000, {}}}},
+    {QT_TRANSLATE_NOOP("Menu", "Go Forward"),
      0,
-     {{"  100 Draws", Menu::Forward100, {}},
-      {"  200 Draws", Menu::Forward200, {}},
-      {"  500 Draws", Menu::Forward500, {}},
-      {"1000 Draws", Menu::Forward1000, {}}}},
+     {{QT_TRANSLATE_NOOP("Menu", "  100 Draws"), Menu::Forward100, {}},
+      {QT_TRANSLATE_NOOP("Menu", "  200 Draws"), Menu::Forward200, {}},
+      {QT_TRANSLATE_NOOP("Menu", "  500 Draws"), Menu::Forward500, {}},
+      {QT_TRANSLATE_NOOP("Menu", "1000 Draws"), Menu::Forward1000, {}}}},
 };
 
 std::vector<MenuItem> With(std::vector<MenuItem> head, MenuItem last) {
@@ -115,7 +116,7 @@ std::string WithMnemonic(std::string_view title, std::size_t from, std::string& 
 // "Game": one radio item for each game, game g's command FirstGame + g,
 // each with a letter of its own for the Alt key.
 MenuItem GameChoice(std::span<const char* const> titles) {
-    MenuItem popup{"&Game", 0, {}};
+    MenuItem popup{QT_TRANSLATE_NOOP("Menu", "&Game"), 0, {}};
     const std::size_t from = SharedWords(titles);
     std::string taken;
     for (std::size_t g = 0; g < titles.size(); ++g)
@@ -128,48 +129,52 @@ std::vector<MenuResource> MakeMenus(const MenuGames& games) {
     const int numbers = games.numbers;
     return {
         {"menum",
-         {{"About", 0, {{"About Morvane", Menu::About, {}}}},
+         {{QT_TRANSLATE_NOOP("Menu", "About"), 0, {{QT_TRANSLATE_NOOP("Menu", "About Morvane"), Menu::About, {}}}},
           GameChoice(games.titles),
-          {"&Player",
+          {QT_TRANSLATE_NOOP("Menu", "&Player"),
            0,
-           {{"&My tickets", Menu::MyTickets, {}},
-            {"&Wheels", Menu::Wheels, {}},
-            {"&Is it chance?", Menu::IsItChance, {}},
-            {"&Odds", Menu::Odds, {}}}},
-          Help({{"Frequency Analyzer Help", Menu::FrequencyAnalyzerHelp, {}},
-                {"Regression Analyzer Help", Menu::RegressionAnalyzerHelp, {}},
-                {"Conjunction Analyzer Help", Menu::ConjunctionAnalyzerHelp, {}},
-                {"'OVERDUE' Chart Help", Menu::OverdueChartHelp, {}},
-                {"Frequency Chart Help", Menu::FrequencyChartHelp, {}},
-                {"'Patterns' Help", Menu::PatternsHelp, {}},
-                {"Skipping Habit Table Help", Menu::SkippingHabitHelp, {}},
-                {"Archives and Trend Graph Help", Menu::ArchivesHelp, {}},
-                {"Enter New or Change Old Data Help", Menu::EntryHelp, {}},
-                {"Random Generator Help", Menu::RandomNumbersHelp, {}}})}},
+           {{QT_TRANSLATE_NOOP("Menu", "&My tickets"), Menu::MyTickets, {}},
+            {QT_TRANSLATE_NOOP("Menu", "&Wheels"), Menu::Wheels, {}},
+            {QT_TRANSLATE_NOOP("Menu", "&Is it chance?"), Menu::IsItChance, {}},
+            {QT_TRANSLATE_NOOP("Menu", "&Odds"), Menu::Odds, {}}}},
+          // Each language by its own name, whatever the language shown.
+          {QT_TRANSLATE_NOOP("Menu", "&Language"),
+           0,
+           {{"&English", Menu::English, {}, true}, {"&Fran\u00e7ais", Menu::French, {}, true}}},
+          Help({{QT_TRANSLATE_NOOP("Menu", "Frequency Analyzer Help"), Menu::FrequencyAnalyzerHelp, {}},
+                {QT_TRANSLATE_NOOP("Menu", "Regression Analyzer Help"), Menu::RegressionAnalyzerHelp, {}},
+                {QT_TRANSLATE_NOOP("Menu", "Conjunction Analyzer Help"), Menu::ConjunctionAnalyzerHelp, {}},
+                {QT_TRANSLATE_NOOP("Menu", "'OVERDUE' Chart Help"), Menu::OverdueChartHelp, {}},
+                {QT_TRANSLATE_NOOP("Menu", "Frequency Chart Help"), Menu::FrequencyChartHelp, {}},
+                {QT_TRANSLATE_NOOP("Menu", "'Patterns' Help"), Menu::PatternsHelp, {}},
+                {QT_TRANSLATE_NOOP("Menu", "Skipping Habit Table Help"), Menu::SkippingHabitHelp, {}},
+                {QT_TRANSLATE_NOOP("Menu", "Archives and Trend Graph Help"), Menu::ArchivesHelp, {}},
+                {QT_TRANSLATE_NOOP("Menu", "Enter New or Change Old Data Help"), Menu::EntryHelp, {}},
+                {QT_TRANSLATE_NOOP("Menu", "Random Generator Help"), Menu::RandomNumbersHelp, {}}})}},
         {"menu1",
-         {TimePeriod("Past 1 Year", false),
-          Help({{"Frequency Analyzer Help", Menu::FrequencyAnalyzerHelp, {}}})}},
+         {TimePeriod(QT_TRANSLATE_NOOP("Menu", "Past 1 Year"), false),
+          Help({{QT_TRANSLATE_NOOP("Menu", "Frequency Analyzer Help"), Menu::FrequencyAnalyzerHelp, {}}})}},
         {"menu2",
-         {NumberToTest(numbers), Help({{"Regression Analyzer Help", Menu::RegressionAnalyzerHelp, {}}})}},
+         {NumberToTest(numbers), Help({{QT_TRANSLATE_NOOP("Menu", "Regression Analyzer Help"), Menu::RegressionAnalyzerHelp, {}}})}},
         {"menu3",
-         {TimePeriod("Past Year", false),
-          Help({{"Conjunction Analyzer Help", Menu::ConjunctionAnalyzerHelp, {}}})}},
-        {"menu4", {Help({{"'OVERDUE' Chart Help", Menu::OverdueChartHelp, {}}})}},
+         {TimePeriod(QT_TRANSLATE_NOOP("Menu", "Past Year"), false),
+          Help({{QT_TRANSLATE_NOOP("Menu", "Conjunction Analyzer Help"), Menu::ConjunctionAnalyzerHelp, {}}})}},
+        {"menu4", {Help({{QT_TRANSLATE_NOOP("Menu", "'OVERDUE' Chart Help"), Menu::OverdueChartHelp, {}}})}},
         {"menu5",
          With(kGoBackForward,
-              Help({{"Frequency Chart - Select Date Help", Menu::FrequencyChartDateHelp, {}}}))},
-        {"menu6", {Help({{"Patterns Help", Menu::PatternsHelp, {}}})}},
-        {"menu7", {Help({{"Entering New or Changing Old Data Help", Menu::EntryDateHelp, {}}})}},
-        {"menu8", With(kGoBackForward, Help({{"Archives and Trend Graph - Select Date Help",
+              Help({{QT_TRANSLATE_NOOP("Menu", "Frequency Chart - Select Date Help"), Menu::FrequencyChartDateHelp, {}}}))},
+        {"menu6", {Help({{QT_TRANSLATE_NOOP("Menu", "Patterns Help"), Menu::PatternsHelp, {}}})}},
+        {"menu7", {Help({{QT_TRANSLATE_NOOP("Menu", "Entering New or Changing Old Data Help"), Menu::EntryDateHelp, {}}})}},
+        {"menu8", With(kGoBackForward, Help({{QT_TRANSLATE_NOOP("Menu", "Archives and Trend Graph - Select Date Help"),
                                               Menu::TrendGraphDateHelp,
                                               {}}}))},
         {"menu9",
-         {NumberToTest(numbers), TimePeriod("Past Year", true),
-          Help({{"Skipping Habit Table Help", Menu::SkippingHabitHelp, {}}})}},
-        {"menu0", {Help({{"Random Number Generator Help", Menu::RandomNumbersHelp, {}}})}},
-        {"menu_1", {Help({{"Frequency Chart Help", Menu::FrequencyChartScreenHelp, {}}})}},
-        {"menu_2", {NumberToTest(numbers), Help({{"Trend Graph Help", Menu::TrendGraphHelp, {}}})}},
-        {"menu_3", {Help({{"Enter New or Change Old Data Help", Menu::DrawEntryHelp, {}}})}},
+         {NumberToTest(numbers), TimePeriod(QT_TRANSLATE_NOOP("Menu", "Past Year"), true),
+          Help({{QT_TRANSLATE_NOOP("Menu", "Skipping Habit Table Help"), Menu::SkippingHabitHelp, {}}})}},
+        {"menu0", {Help({{QT_TRANSLATE_NOOP("Menu", "Random Number Generator Help"), Menu::RandomNumbersHelp, {}}})}},
+        {"menu_1", {Help({{QT_TRANSLATE_NOOP("Menu", "Frequency Chart Help"), Menu::FrequencyChartScreenHelp, {}}})}},
+        {"menu_2", {NumberToTest(numbers), Help({{QT_TRANSLATE_NOOP("Menu", "Trend Graph Help"), Menu::TrendGraphHelp, {}}})}},
+        {"menu_3", {Help({{QT_TRANSLATE_NOOP("Menu", "Enter New or Change Old Data Help"), Menu::DrawEntryHelp, {}}})}},
     };
 }
 

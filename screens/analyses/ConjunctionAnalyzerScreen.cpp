@@ -4,6 +4,7 @@
 
 #include "analyses/ConjunctionAnalysis.h"
 #include "framework/Primitives.h"
+#include "framework/ScreenText.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/BarChart.h"
@@ -54,17 +55,25 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
                    .headings =
                        [&](DeviceContext& d) {
                            d.SetTextColor(colour::Blue);
-                           d.TextOut(160, 5, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
+                           const std::string label = ScreenText::BonusLabel();
+                           d.TextOut(ScreenText::After(45, label, 160), 5,
+                                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included), 8);
                            d.SetTextColor(colour::Maroon);
                            if (!period.label.empty()) d.TextOut(230, 5, period.label);
                            d.SetTextColor(colour::Yellow);
                            d.TextOut(480, 5, FormatNumber(s.TestedNumber, 2), 2);
                            d.TextOut(558, 5, FormatNumber(r.drawn, 3), 3);
                            d.SetTextColor(colour::Purple);
-                           d.TextOut(420, 5, "Number:");
-                           d.TextOut(510, 5, "Drawn:");
-                           d.TextOut(45, 5, "Bonus Numbers:");
-                           d.TextOut(590, 5, r.drawn == 1 ? "Time" : "Times");
+                           d.TextOut(420, 5,
+                                     ScreenText::translate("ConjunctionAnalyzerScreen", "Number:"));
+                           d.TextOut(510, 5,
+                                     ScreenText::translate("ConjunctionAnalyzerScreen", "Drawn:"));
+                           d.TextOut(45, 5, label);
+                           d.TextOut(
+                               590, 5,
+                               r.drawn == 1
+                                   ? ScreenText::translate("ConjunctionAnalyzerScreen", "Time")
+                                   : ScreenText::translate("ConjunctionAnalyzerScreen", "Times"));
                        },
                    .scaleLabelX = 8,
                    .tickRight = 40,
@@ -84,20 +93,31 @@ void ConjunctionAnalyzerScreen::Paint(DeviceContext& dc) {
 
     // For a screen reader: the headings as the picture reads, then each
     // other number's draws with the tested one.
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ConjunctionAnalyzerScreen", text); };
     std::vector<ScreenItem> items{
-        TextItem(45, 5, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Included ? "Included" : "Excluded"))};
+        TextItem(45, 5,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included))};
     if (!period.label.empty()) items.push_back(TextItem(230, 5, period.label));
-    items.push_back(TextItem(420, 5, "Number:",
-                             r.drawn == 1 ? tr("Number: %1, drawn once").arg(s.TestedNumber)
-                                          : tr("Number: %1, drawn %2 times").arg(s.TestedNumber).arg(r.drawn)));
+    items.push_back(TextItem(
+        420, 5, ScreenText::translate("ConjunctionAnalyzerScreen", "Number:"),
+        r.drawn == 1
+            ? QCoreApplication::translate("ConjunctionAnalyzerScreen", "Number: %1, drawn once")
+                  .arg(s.TestedNumber)
+            : QCoreApplication::translate("ConjunctionAnalyzerScreen", "Number: %1, drawn %2 times")
+                  .arg(s.TestedNumber)
+                  .arg(r.drawn)));
     for (std::size_t i = chart.bars.size(); i-- > 0;) {
         const BarChart::Bar& b = chart.bars[i];
         const int n = (b.x - bars.firstBarX) / bars.barPitch + 1;
-        items.push_back(BarItem(bars, n, b.top,
-                                r.count[n] == 1
-                                    ? tr("%1: drawn with %2 in 1 draw").arg(n).arg(s.TestedNumber)
-                                    : tr("%1: drawn with %2 in %3 draws").arg(n).arg(s.TestedNumber).arg(r.count[n])));
+        // One draw has its own text, English whether or not its plural forms are loaded.
+        const int together = r.count[n];
+        const QString name =
+            together == 1
+                ? QCoreApplication::translate("ConjunctionAnalyzerScreen",
+                                              "%1: drawn with %2 in 1 draw")
+                : QCoreApplication::translate("ConjunctionAnalyzerScreen",
+                                              "%1: drawn with %2 in %n draws", nullptr, together);
+        items.push_back(BarItem(bars, n, b.top, name.arg(n).arg(s.TestedNumber)));
     }
     Describe(std::move(items));
 }

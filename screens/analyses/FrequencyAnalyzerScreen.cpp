@@ -4,6 +4,7 @@
 
 #include "analyses/FrequencyAnalysis.h"
 #include "framework/Primitives.h"
+#include "framework/ScreenText.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/BarChart.h"
@@ -22,20 +23,24 @@ constexpr CountAxisLayout kAxis{.height = 331, .marksStopBelow = 350, .marksDraw
 std::vector<ScreenItem> Described(const FrequencyResult& r, const BarChart& chart, const ChartPeriod& period,
                                   bool bonusIncluded, int choice) {
     const int numbers = chart.numbers;
-    const char* mode = bonusIncluded ? "Included" : "Excluded";
-    std::vector<ScreenItem> items{TextItem(150, 5, std::string("Bonus Numbers: ") + mode)};
+    std::vector<ScreenItem> items{
+        TextItem(150, 5, ScreenText::BonusLabel() + " " + ScreenText::BonusMode(bonusIncluded))};
     if (!period.label.empty()) items.push_back(TextItem(450, 5, period.label));
-    const QString within = period.label.empty() ? QString()
-                                                : QString::fromLatin1(PeriodName[choice]).toLower();
+    const QString within = period.label.empty()
+                               ? QString()
+                               : QCoreApplication::translate("ChartPeriod", kWithinPeriods[choice]);
     for (int n = 1; n <= numbers; ++n) {
         const int count = r.count[n];
         const QString times = count == 1 ? QCoreApplication::translate("FrequencyAnalyzerScreen", "once")
                                          : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1 times").arg(count);
-        const QString name = within.isEmpty()
-                                 ? QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2").arg(n).arg(times)
-                                 : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2 in the %3")
-                                       .arg(n)
-                                       .arg(times, within);
+        const QString name =
+            within.isEmpty()
+                ? QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2")
+                      .arg(n)
+                      .arg(times)
+                : QCoreApplication::translate("FrequencyAnalyzerScreen", "%1: drawn %2 %3")
+                      .arg(n)
+                      .arg(times, within);
         items.push_back(BarItem(chart.placement, n, chart.bars[static_cast<std::size_t>(numbers - n)].top, name));
     }
     return items;
@@ -62,11 +67,13 @@ void FrequencyAnalyzerScreen::Paint(DeviceContext& dc) {
                    .headings =
                        [&](DeviceContext& d) {
                            d.SetTextColor(colour::Blue);
-                           d.TextOut(265, 5, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
+                           const std::string label = ScreenText::BonusLabel();
+                           d.TextOut(ScreenText::After(150, label, 265), 5,
+                                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included), 8);
                            d.SetTextColor(colour::Maroon);
                            if (!period.label.empty()) d.TextOut(450, 5, period.label);
                            d.SetTextColor(colour::Navy);
-                           d.TextOut(150, 5, "Bonus Numbers:");
+                           d.TextOut(150, 5, label);
                        },
                    .scaleLabelX = 8,
                    .tickRight = 39,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/Primitives.h"
+#include "framework/ScreenText.h"
 #include "framework/SharedState.h"
 #include "history/DateTexts.h"
 #include "resources/CommandIds.h"
@@ -17,11 +18,11 @@ namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 3> kButtons{{
-    {.id = Button::BonusIncluded, .caption = "Bonus INCL",
+    {.id = Button::BonusIncluded, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Bonus INCL"),
      .x = 373, .y = 396, .width = 95, .height = 40},
-    {.id = Button::BonusExcluded, .caption = "Bonus EXCL",
+    {.id = Button::BonusExcluded, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Bonus EXCL"),
      .x = 468, .y = 396, .width = 95, .height = 40},
-    {.id = Button::ExitSubScreen, .caption = "Exit", .x = 563, .y = 396, .width = 70, .height = 40},
+    {.id = Button::ExitSubScreen, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Exit"), .x = 563, .y = 396, .width = 70, .height = 40},
 }};
 
 // The line naming a number's draws in play, on the row of the From date.
@@ -31,6 +32,12 @@ struct InPlayLine {
     int y = 395;
 };
 constexpr InPlayLine kInPlay{};
+
+std::string InPlayLabel(int number) {
+    return QCoreApplication::translate("FrequencyChartScreen", "%1 in play:")
+        .arg(number)
+        .toStdString();
+}
 
 }  // namespace
 
@@ -44,6 +51,12 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
     const BarPlacement bars = BarsFor(numbers);
     const FrequencyChartPlot plot = PlotFrequencyChart(r, numbers);
     const std::vector<int> partly = PartlyInPlay(r);
+    const std::string from = ScreenText::translate("FrequencyChartScreen", "From:");
+    const std::string to = ScreenText::translate("FrequencyChartScreen", "To:");
+    const CalendarDate first = DrawDate(s.history.gameId, 0);
+    const std::string firstDate = ScreenText::Date(first, DateText(first));
+    const int dateX = ScreenText::After(5, from, 51);
+    const int inPlayX = ScreenText::After(dateX, firstDate, kInPlay.labelX);
 
     BarChart chart{.numbers = numbers,
                    .placement = bars,
@@ -51,23 +64,32 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
                    .headings =
                        [&](DeviceContext& d) {
                            d.SetTextColor(colour::Navy);
-                           d.TextOut(50, 5, "Number of Times Numbers Drawn");
-                           d.TextOut(5, 395, "From:");
-                           d.TextOut(22, 415, "To:");
-                           d.TextOut(325, 5, "Bonus Numbers:");
+                           const std::string label = ScreenText::BonusLabel();
+                           d.TextOut(50, 5,
+                                     ScreenText::translate("FrequencyChartScreen",
+                                                           "Number of Times Numbers Drawn"));
+                           d.TextOut(5, 395, from);
+                           d.TextOut(22, 415, to);
+                           d.TextOut(325, 5, label);
                            d.SetTextColor(colour::Blue);
-                           d.TextOut(440, 5, s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included");
-                           d.TextOut(51, 395, DateText(DrawDate(s.history.gameId, 0)));
-                           d.TextOut(51, 415, s.DateCountText);
+                           d.TextOut(ScreenText::After(325, label, 440), 5,
+                                     ScreenText::BonusMode(s.BonusMode != BonusMode::Excluded));
+                           d.TextOut(dateX, 395, firstDate);
+                           d.TextOut(ScreenText::After(22, to, 51), 415, s.DateCountText);
                            // A number in play for fewer of the draws than the chart holds
                            // (Lotto Max's 50 before 2019-05-14): its own count of draws,
                            // right of the From date and left of the buttons.
                            if (!partly.empty()) {
                                const int n = partly.front();
                                d.SetTextColor(colour::Navy);
-                               d.TextOut(kInPlay.labelX, kInPlay.y, std::to_string(n) + " in play:");
+                               const std::string inPlay = InPlayLabel(n);
+                               d.TextOut(inPlayX, kInPlay.y, inPlay);
                                d.SetTextColor(colour::Blue);
-                               d.TextOut(kInPlay.countX, kInPlay.y, std::to_string(r.inPlay[n]) + " Draws");
+                               const int draws = r.inPlay[n];
+                               d.TextOut(ScreenText::After(inPlayX, inPlay, kInPlay.countX),
+                                         kInPlay.y,
+                                         ScreenText::translate("FrequencyChartScreen", "%n Draws",
+                                                               nullptr, draws));
                            }
                        },
                    .scaleLabelX = 3,
@@ -90,19 +112,29 @@ void FrequencyChartScreen::Paint(DeviceContext& dc) {
 
     // For a screen reader: the heading, the bonus mode, each number's count,
     // then the dates the chart runs between and a number's own draws in play.
-    const auto tr = [](const char* text) { return QCoreApplication::translate("FrequencyChartScreen", text); };
     std::vector<ScreenItem> items{
-        TextItem(50, 5, "Number of Times Numbers Drawn"),
-        TextItem(325, 5, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Excluded ? "Excluded" : "Included"))};
+        TextItem(50, 5,
+                 ScreenText::translate("FrequencyChartScreen", "Number of Times Numbers Drawn")),
+        TextItem(325, 5,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode != BonusMode::Excluded))};
     for (int n = 1; n <= numbers; ++n)
-        items.push_back(BarItem(bars, n, plot.bars[n].top, r.count[n] == 1 ? tr("%1: drawn once").arg(n) : tr("%1: drawn %2 times").arg(n).arg(r.count[n])));
-    const std::string from = DateText(DrawDate(s.history.gameId, 0));
-    items.push_back(TextItem(5, 395, "From: " + from));
-    items.push_back(TextItem(22, 415, "To: " + s.DateCountText));
+        items.push_back(BarItem(
+            bars, n, plot.bars[n].top,
+            r.count[n] == 1
+                ? QCoreApplication::translate("FrequencyChartScreen", "%1: drawn once").arg(n)
+                : QCoreApplication::translate("FrequencyChartScreen", "%1: drawn %2 times")
+                      .arg(n)
+                      .arg(r.count[n])));
+    items.push_back(TextItem(5, 395, from + " " + firstDate));
+    items.push_back(TextItem(22, 415, to + " " + s.DateCountText));
     if (!partly.empty()) {
         const int n = partly.front();
-        items.push_back(TextItem(kInPlay.labelX, kInPlay.y, std::to_string(n) + " in play:",
-                                 tr("%1 in play: %2 Draws").arg(n).arg(r.inPlay[n])));
+        const int draws = r.inPlay[n];
+        items.push_back(TextItem(inPlayX, kInPlay.y, InPlayLabel(n),
+                                 QCoreApplication::translate("FrequencyChartScreen",
+                                                             "%1 in play: %n Draws", nullptr, draws)
+                                     .arg(n)));
     }
     Describe(std::move(items));
 }

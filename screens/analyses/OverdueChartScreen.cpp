@@ -5,6 +5,7 @@
 #include "analyses/GamePeriods.h"
 #include "analyses/OverdueRating.h"
 #include "framework/Primitives.h"
+#include "framework/ScreenText.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/BarChart.h"
@@ -42,9 +43,11 @@ void OverdueChartScreen::Paint(DeviceContext& dc) {
                    .headings =
                        [&](DeviceContext& d) {
                            d.SetTextColor(colour::Blue);
-                           d.TextOut(350, 5, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
+                           const std::string label = ScreenText::BonusLabel();
+                           d.TextOut(ScreenText::After(235, label, 350), 5,
+                                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included), 8);
                            d.SetTextColor(colour::Navy);
-                           d.TextOut(235, 5, "Bonus Numbers:");
+                           d.TextOut(235, 5, label);
                        },
                    .scaleLabelX = 18,
                    .tickRight = 39,
@@ -64,7 +67,9 @@ void OverdueChartScreen::Paint(DeviceContext& dc) {
 
     // For a screen reader: the bonus mode, then each number's rating as its bar stands on the scale.
     std::vector<ScreenItem> items{
-        TextItem(235, 5, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Included ? "Included" : "Excluded"))};
+        TextItem(235, 5,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included))};
     for (int n = 1; n <= game.numbers; ++n)
         items.push_back(BarItem(bars, n, chart.bars[static_cast<std::size_t>(game.numbers - n)].top,
                                 QCoreApplication::translate("OverdueChartScreen", "%1: rating %2 of %3")

@@ -8,10 +8,12 @@
 #include "analyses/PatternGrid.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
+#include "framework/ScreenText.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
 #include "screens/analyses/ControlButtons.h"
 #include "screens/analyses/DrawColumns.h"
+#include "screens/analyses/TimeAxisLine.h"
 
 namespace morvane {
 namespace {
@@ -22,6 +24,14 @@ Rgb MarkColour(MarkKind kind) {
     case MarkKind::Indicated: return colour::Yellow;
     default: return colour::Purple;
     }
+}
+
+constexpr TimeAxisLine kAxisLine{.title = QT_TRANSLATE_NOOP("TimeAxisLine", "Two Year Draws"),
+                                 .backX = 8, .titleX = 270, .presentX = 568, .y = 370,
+                                 .sideColour = colour::Navy, .titleColour = colour::Blue};
+
+std::string IndicatedLabel() {
+    return ScreenText::translate("PatternsScreen", "Indicated Number:");
 }
 
 }  // namespace
@@ -53,9 +63,13 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
         s.TestedNumber = *pendingNumber_;
         pendingNumber_.reset();
     }
-    dc.TextOut(350, 5, s.BonusMode == BonusMode::Included ? "Included " : "Excluded", 9);
+    const bool included = s.BonusMode == BonusMode::Included;
+    // The shorter word is followed by a blank, which covers the other's last letter.
+    dc.TextOut(ScreenText::After(235, ScreenText::BonusLabel(), 350), 5,
+               ScreenText::BonusMode(included) + (included ? " " : ""), 9);
     dc.SetTextColor(colour::Yellow);
-    dc.TextOut(604, 5, IndicatedNumberText(s.TestedNumber), 3);
+    dc.TextOut(ScreenText::After(480, IndicatedLabel(), 604), 5,
+               IndicatedNumberText(s.TestedNumber), 3);
     const GameShape& game = s.history.game;
     const int positions = game.CountedPositions(s.BonusMode);
     const PatternsGrid grid = PatternsGridFor(game.numbers);
@@ -78,7 +92,6 @@ void PatternsScreen::DrawMarks(DeviceContext& dc) {
 }
 
 std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("PatternsScreen", text); };
     const SharedState& s = state();
     const GameShape& game = s.history.game;
     const int positions = game.CountedPositions(s.BonusMode);
@@ -86,8 +99,12 @@ std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
     const std::span<const Draw> draws = PeriodsOf(s.history).Draws(s.history.DrawArchive, 1);
     const int n = static_cast<int>(draws.size());
     std::vector<ScreenItem> items{
-        TextItem(235, 5, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Included ? "Included" : "Excluded")),
-        TextItem(480, 5, "Indicated Number:", tr("Indicated Number: %1").arg(s.TestedNumber)),
+        TextItem(235, 5,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
+        TextItem(480, 5, IndicatedLabel(),
+                 QCoreApplication::translate("PatternsScreen", "Indicated Number: %1")
+                     .arg(s.TestedNumber)),
     };
     for (int v = 1; v <= game.numbers; ++v) {
         int marked = 0, newest = -1;  // newest: draws back from the latest
@@ -99,22 +116,31 @@ std::vector<ScreenItem> PatternsScreen::AccessibleItems() const {
             ++marked;
             newest = n - i;
         }
-        QString name = marked == 0 ? tr("%1: marked in none of the %2 draws").arg(v).arg(n)
+        QString name = marked == 0 ? QCoreApplication::translate(
+                                         "PatternsScreen", "%1: marked in none of the %2 draws")
+                                         .arg(v)
+                                         .arg(n)
                        : newest == 0
-                           ? tr("%1: marked in %2 of the %3 draws, the newest in the latest draw").arg(v).arg(marked).arg(n)
-                           : tr("%1: marked in %2 of the %3 draws, the newest %4 draws back")
+                           ? QCoreApplication::translate(
+                                 "PatternsScreen",
+                                 "%1: marked in %2 of the %3 draws, the newest in the latest draw")
+                                 .arg(v)
+                                 .arg(marked)
+                                 .arg(n)
+                           : QCoreApplication::translate(
+                                 "PatternsScreen",
+                                 "%1: marked in %2 of the %3 draws, the newest %4 draws back")
                                  .arg(v)
                                  .arg(marked)
                                  .arg(n)
                                  .arg(newest);
-        if (v == s.TestedNumber) name += tr(", indicated");
+        if (v == s.TestedNumber)
+            name += QCoreApplication::translate("PatternsScreen", ", indicated");
         items.push_back({.role = QAccessible::Graphic,
                          .name = name,
                          .rect = QRect(8, grid.BandTop(v), 622, grid.rowPitch)});
     }
-    items.push_back(TextItem(8, 370, "<-Two Years Back"));
-    items.push_back(TextItem(270, 370, "Two Year Draws"));
-    items.push_back(TextItem(568, 370, "Present->"));
+    for (ScreenItem& item : kAxisLine.Described()) items.push_back(std::move(item));
     return items;
 }
 
@@ -124,14 +150,11 @@ void PatternsScreen::Paint(DeviceContext& dc) {
     const DrawColumns columns = DrawColumnsFor(PeriodsOf(state().history).length[1]);
     for (int k = 1; k <= columns.columns; ++k)
         DrawLine(dc, columns.X(k), 357, columns.X(k), 363, PenStyle::Solid, 1, colour::Maroon);
+    kAxisLine.Draw(dc);
     dc.SetTextColor(colour::Navy);
-    dc.TextOut(8, 370, "<-Two Years Back");
-    dc.TextOut(568, 370, "Present->");
-    dc.TextOut(235, 5, "Bonus Numbers:");
-    dc.SetTextColor(colour::Blue);
-    dc.TextOut(270, 370, "Two Year Draws");
+    dc.TextOut(235, 5, ScreenText::BonusLabel());
     dc.SetTextColor(colour::Maroon);
-    dc.TextOut(480, 5, "Indicated Number:");
+    dc.TextOut(480, 5, IndicatedLabel());
     DrawMarks(dc);
 }
 

@@ -13,9 +13,9 @@ namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 2> kButtons{{
-    {.id = Button::GenerateRandom, .caption = "Generate New Random Numbers",
+    {.id = Button::GenerateRandom, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Generate New Random Numbers"),
      .x = 7, .y = 386, .width = 410, .height = 50},
-    {.id = Button::Exit, .caption = "Exit", .x = 417, .y = 386, .width = 215, .height = 50},
+    {.id = Button::Exit, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Exit"), .x = 417, .y = 386, .width = 215, .height = 50},
 }};
 
 struct BoxColours {

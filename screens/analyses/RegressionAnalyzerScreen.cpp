@@ -7,27 +7,38 @@
 #include "analyses/RealTruncation.h"
 #include "analyses/RegressionAnalysis.h"
 #include "framework/Primitives.h"
+#include "framework/ScreenText.h"
 #include "framework/SharedState.h"
 #include "resources/CommandIds.h"
+#include "screens/analyses/ChartPeriod.h"
 #include "screens/analyses/ControlButtons.h"
 #include "screens/analyses/DrawColumns.h"
+#include "screens/analyses/TimeAxisLine.h"
 #include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
 
-struct PeriodStyle {
-    Rgb colour;
-    const char* label;
-};
-constexpr std::array<PeriodStyle, 6> kPeriods{{
-    {colour::Black, ""},
-    {colour::Blue, "Past 2 Years"},
-    {colour::DarkGreen, "Past Year"},
-    {colour::DarkGrey, "Past 6 Months"},
-    {colour::Red, "Past 3 Months"},
-    {colour::Magenta, "Past 6 Weeks"},
-}};
+// Each period's colour; its name is the charts' (ChartPeriod.h).
+constexpr std::array<Rgb, 6> kPeriodColours{colour::Black,    colour::Blue, colour::DarkGreen,
+                                            colour::DarkGrey, colour::Red,  colour::Magenta};
+
+constexpr const char* kPeriodHeading =
+    QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Tested Time-Period");
+// The labels of each period's figures.
+constexpr const char* kFactor = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Reg.Factor=");
+constexpr const char* kCorrelation = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Cor=");
+constexpr const char* kFrequency = QT_TRANSLATE_NOOP("RegressionAnalyzerScreen", "Freq=");
+constexpr TimeAxisLine kAxisLine{.title = QT_TRANSLATE_NOOP("TimeAxisLine", "Frequency and Regression Chart"),
+                                 .backX = 7, .titleX = 230, .presentX = 569, .y = 375,
+                                 .sideColour = colour::Navy, .titleColour = colour::Maroon};
+
+std::string Shown(const char* text) {
+    return ScreenText::translate("RegressionAnalyzerScreen", text);
+}
+std::string TestedLabel() {
+    return ScreenText::translate("RegressionAnalyzerScreen", "Tested Number:");
+}
 
 // One column a draw of period 1, laid out by DrawColumns; each period's
 // regression line ends at the right on its own base row, 270 pixels a unit
@@ -56,33 +67,40 @@ Line RegressionLine(const RegressionLayout& layout, const PeriodRegression& g, i
 // What the screen tells a screen reader: the headings, each period's line
 // of figures as the picture reads it, then the tested number's draws.
 std::vector<ScreenItem> Described(const SharedState& s, const RegressionResult& r, int draws) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("RegressionAnalyzerScreen", text); };
     const auto shown = [](const std::string& text, std::size_t count) {
         return QString::fromLatin1(text.substr(0, count)).simplified();
     };
     std::vector<ScreenItem> items{
-        TextItem(10, 3, "Tested Time-Period"),
-        TextItem(235, 3, std::string("Bonus Numbers: ") + (s.BonusMode == BonusMode::Included ? "Included" : "Excluded")),
-        TextItem(500, 3, "Tested Number:", tr("Tested Number: %1").arg(s.TestedNumber)),
+        TextItem(10, 3, Shown(kPeriodHeading)),
+        TextItem(235, 3,
+                 ScreenText::BonusLabel() + " " +
+                     ScreenText::BonusMode(s.BonusMode == BonusMode::Included)),
+        TextItem(500, 3, TestedLabel(),
+                 QCoreApplication::translate("RegressionAnalyzerScreen", "Tested Number: %1")
+                     .arg(s.TestedNumber)),
     };
     for (int p = 1; p <= 5; ++p) {
         const PeriodRegression& g = r.periods[p];
-        const QString line = QStringLiteral("%1: Reg.Factor= %2, Cor= %3 %4, Freq= %5 %6")
-                                 .arg(QString::fromLatin1(kPeriods[p].label), shown(g.factorText, 7),
-                                      shown(g.correlationText, 8), shown(g.determinationText, 9),
-                                      shown(g.frequencyText, 6), shown(r.expectedText, 8));
-        ScreenItem item = TextItem(10, 15 * p + 3, kPeriods[p].label, line);
+        const QString line =
+            QCoreApplication::translate("RegressionAnalyzerScreen",
+                                        "%1: Reg.Factor= %2, Cor= %3 %4, Freq= %5 %6")
+                .arg(QString::fromStdString(PeriodNameShown(p)), shown(g.factorText, 7),
+                     shown(g.correlationText, 8), shown(g.determinationText, 9),
+                     shown(g.frequencyText, 6), shown(r.expectedText, 8));
+        ScreenItem item = TextItem(10, 15 * p + 3, PeriodNameShown(p), line);
         item.rect.setRight(630);
         items.push_back(item);
     }
     int drawn = 0;
     for (int row = 1; row <= draws; ++row) drawn += r.drawn[static_cast<std::size_t>(row)] ? 1 : 0;
     items.push_back({.role = QAccessible::Graphic,
-                     .name = tr("%1: drawn in %2 of the %3 draws").arg(s.TestedNumber).arg(drawn).arg(draws),
+                     .name = QCoreApplication::translate("RegressionAnalyzerScreen",
+                                                         "%1: drawn in %2 of the %3 draws")
+                                 .arg(s.TestedNumber)
+                                 .arg(drawn)
+                                 .arg(draws),
                      .rect = QRect(QPoint(8, 95), QPoint(630, 365))});
-    items.push_back(TextItem(7, 375, "<-Two Years Back"));
-    items.push_back(TextItem(230, 375, "Frequency and Regression Chart"));
-    items.push_back(TextItem(569, 375, "Present->"));
+    for (ScreenItem& item : kAxisLine.Described()) items.push_back(std::move(item));
     return items;
 }
 
@@ -98,14 +116,12 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, 1, 1, 637, 439, 3, colour::Red);
 
-    dc.SetTextColor(colour::Maroon);
-    dc.TextOut(230, 375, "Frequency and Regression Chart");
+    kAxisLine.Draw(dc);
     dc.SetTextColor(colour::Navy);
-    dc.TextOut(10, 3, "Tested Time-Period");
-    dc.TextOut(7, 375, "<-Two Years Back");
-    dc.TextOut(569, 375, "Present->");
-    dc.TextOut(500, 3, "Tested Number:");
-    dc.TextOut(235, 3, "Bonus Numbers:");
+    dc.TextOut(10, 3, Shown(kPeriodHeading));
+    dc.TextOut(500, 3, TestedLabel());
+    const std::string label = ScreenText::BonusLabel();
+    dc.TextOut(235, 3, label);
     const HistoryPeriods periods = PeriodsOf(s.history);
     const RegressionLayout layout = RegressionLayoutFor(periods.length[1]);
     for (int k = 1; k <= layout.columns.columns; ++k)
@@ -113,8 +129,9 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
                  colour::Navy);
 
     dc.SetTextColor(colour::Yellow);
-    dc.TextOut(350, 3, s.BonusMode == BonusMode::Included ? "Included" : "Excluded", 8);
-    dc.TextOut(610, 3, FormatNumber(s.TestedNumber, 2), 2);
+    dc.TextOut(ScreenText::After(235, label, 350), 3,
+               ScreenText::BonusMode(s.BonusMode == BonusMode::Included), 8);
+    dc.TextOut(ScreenText::After(500, TestedLabel(), 610), 3, FormatNumber(s.TestedNumber, 2), 2);
 
     const RegressionResult r = ComputeRegression(periods.Draws(s.history.DrawArchive, 1), periods.length,
                                                  s.TestedNumber, s.history.game, s.BonusMode);
@@ -126,17 +143,17 @@ void RegressionAnalyzerScreen::Paint(DeviceContext& dc) {
     for (int p = 1; p <= 5; ++p) {
         const PeriodRegression& g = r.periods[p];
         const int y = 15 * p + 3;
-        dc.SetTextColor(kPeriods[p].colour);
-        dc.TextOut(10, y, kPeriods[p].label);
-        dc.TextOut(280, y, "Cor=");
+        dc.SetTextColor(kPeriodColours[p]);
+        dc.TextOut(10, y, PeriodNameShown(p));
+        dc.TextOut(280, y, Shown(kCorrelation));
         dc.TextOut(310, y, g.correlationText, 8);
         dc.TextOut(370, y, g.determinationText, 9);
-        dc.TextOut(130, y, "Reg.Factor=");
+        dc.TextOut(130, y, Shown(kFactor));
         dc.TextOut(205, y, g.factorText, 7);
-        dc.TextOut(470, y, "Freq=");
+        dc.TextOut(470, y, Shown(kFrequency));
         dc.TextOut(510, y, g.frequencyText, 6);
         dc.TextOut(570, y, r.expectedText, 8);
-        DrawLine(dc, RegressionLine(layout, g, p), PenStyle::Solid, 3, kPeriods[p].colour);
+        DrawLine(dc, RegressionLine(layout, g, p), PenStyle::Solid, 3, kPeriodColours[p]);
     }
     Describe(Described(s, r, layout.draws));
 }

@@ -8,6 +8,7 @@
 #include "framework/DialogHost.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
+#include "framework/ScreenText.h"
 #include "framework/SharedState.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
@@ -18,17 +19,20 @@ namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 2> kButtons{{
-    {.id = Button::SaveNewData, .caption = "Save New Data and Exit",
+    {.id = Button::SaveNewData, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Save New Data and Exit"),
      .x = 353, .y = 67, .width = 279, .height = 80},
-    {.id = Button::ExitSubScreen, .caption = "Exit without Saving",
+    {.id = Button::ExitSubScreen, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Exit without Saving"),
      .x = 353, .y = 356, .width = 279, .height = 80},
 }};
 
-constexpr const char* kValidText = "    Data is VALID and CAN be Saved   ";
-constexpr const char* kInvalidText = "Data is INVALID and CAN'T be Saved";
+constexpr const char* kValidText =
+    QT_TRANSLATE_NOOP("DrawEntryScreen", "    Data is VALID and CAN be Saved   ");
+constexpr const char* kInvalidText =
+    QT_TRANSLATE_NOOP("DrawEntryScreen", "Data is INVALID and CAN'T be Saved");
 // In place of either when the history has no room for another draw; as wide
 // as the valid text, so it covers both.
-constexpr const char* kFullText = "  History is FULL: CAN'T Add a Draw  ";
+constexpr const char* kFullText =
+    QT_TRANSLATE_NOOP("DrawEntryScreen", "  History is FULL: CAN'T Add a Draw  ");
 
 // The two boxes of instructions right of the grid, three lines each, 20 rows apart.
 struct Instruction {
@@ -37,11 +41,19 @@ struct Instruction {
 };
 constexpr int kInstructionX = 373;
 constexpr std::array<Instruction, 2> kInstructions{{
-    {174, {"Use  Left Mouse Button  to  Select  or", "Deselect  Numbers.    Unwanted  Old",
-           "Numbers Should be First Deselected."}},
-    {273, {"Use  Right  Mouse  Button  to  Select", "New  Bonus  Number.    Deselecting",
-           "Old Bonus Number is  Unnecessary."}},
+    {174,
+     {QT_TRANSLATE_NOOP("DrawEntryScreen", "Use  Left Mouse Button  to  Select  or"),
+      QT_TRANSLATE_NOOP("DrawEntryScreen", "Deselect  Numbers.    Unwanted  Old"),
+      QT_TRANSLATE_NOOP("DrawEntryScreen", "Numbers Should be First Deselected.")}},
+    {273,
+     {QT_TRANSLATE_NOOP("DrawEntryScreen", "Use  Right  Mouse  Button  to  Select"),
+      QT_TRANSLATE_NOOP("DrawEntryScreen", "New  Bonus  Number.    Deselecting"),
+      QT_TRANSLATE_NOOP("DrawEntryScreen", "Old Bonus Number is  Unnecessary.")}},
 }};
+
+constexpr const char* kHeading = QT_TRANSLATE_NOOP("DrawEntryScreen", "Enter New Data for:");
+
+std::string Shown(const char* text) { return ScreenText::translate("DrawEntryScreen", text); }
 
 void DrawSelectionFrame(DeviceContext& dc, const EntryGrid& grid, int n, Rgb colour) {
     FrameBox(dc, grid.SelectionFrame(n), 4, colour);
@@ -97,13 +109,13 @@ void DrawEntryScreen::EntryClick() {
 
     if (!HistoryHasRoom()) {
         dc->SetTextColor(colour::Red);
-        dc->TextOut(62, 114, kFullText, 37);
+        dc->TextOut(62, 114, Shown(kFullText));
     } else if (entry_.EntryInvalid == 0) {
         dc->SetTextColor(colour::Blue);
-        dc->TextOut(62, 114, kValidText, 37);
+        dc->TextOut(62, 114, Shown(kValidText));
     } else {
         dc->SetTextColor(colour::Red);
-        dc->TextOut(65, 114, kInvalidText, 34);
+        dc->TextOut(65, 114, Shown(kInvalidText));
     }
 }
 
@@ -117,8 +129,8 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
 
     for (const Instruction& box : kInstructions)
         for (std::size_t i = 0; i < box.lines.size(); ++i)
-            dc.TextOut(kInstructionX, box.top + 20 * static_cast<int>(i), box.lines[i]);
-    dc.TextOut(41, 7, "Enter New Data for:");
+            dc.TextOut(kInstructionX, box.top + 20 * static_cast<int>(i), Shown(box.lines[i]));
+    dc.TextOut(41, 7, Shown(kHeading));
 
     dc.SetTextColor(colour::Yellow);
     dc.TextOut(80, 33, state().DateText);
@@ -140,18 +152,21 @@ void DrawEntryScreen::Paint(DeviceContext& dc) {
 }
 
 std::vector<ScreenItem> DrawEntryScreen::AccessibleItems() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("DrawEntryScreen", text); };
     const Draw& d = entry_.EntryDraw;
     const EntryBoxes boxes{shape_.drawn};
     const int positions = shape_.drawn + shape_.bonus;
     std::vector<ScreenItem> items{
-        TextItem(41, 7, "Enter New Data for:"),
+        TextItem(41, 7, Shown(kHeading)),
         TextItem(80, 33, state().DateText),
     };
     for (int j = 1; j <= positions; ++j) {
         const bool regular = j <= shape_.drawn;
-        const QString value = d[j] != 0 ? QString::number(d[j]) : tr("empty");
-        const QString name = regular ? tr("Number %1: %2").arg(j).arg(value) : tr("Bonus: %1").arg(value);
+        const QString value = d[j] != 0 ? QString::number(d[j])
+                                        : QCoreApplication::translate("DrawEntryScreen", "empty");
+        const QString name =
+            regular
+                ? QCoreApplication::translate("DrawEntryScreen", "Number %1: %2").arg(j).arg(value)
+                : QCoreApplication::translate("DrawEntryScreen", "Bonus: %1").arg(value);
         const Box box = regular ? boxes.Regular(j) : boxes.Bonus();
         items.push_back({.role = QAccessible::StaticText,
                          .name = name,
@@ -160,15 +175,17 @@ std::vector<ScreenItem> DrawEntryScreen::AccessibleItems() const {
     const char* validity = !HistoryHasRoom()           ? kFullText
                            : entry_.EntryInvalid == 0 ? kValidText
                                                       : kInvalidText;
-    items.push_back(TextItem(62, 114, validity, QString::fromLatin1(validity).simplified()));
+    const std::string shown = Shown(validity);
+    items.push_back(TextItem(62, 114, shown, QString::fromStdString(shown).simplified()));
     for (int n = 1; n <= shape_.numbers; ++n) {
         int picked = 0;
         for (int j = 1; j <= positions; ++j)
             if (d[j] == n) picked = j;
         const bool bonus = picked > shape_.drawn;
-        const QString name = picked == 0 ? QString::number(n)
-                             : bonus     ? tr("%1: bonus").arg(n)
-                                         : tr("%1: picked").arg(n);
+        const QString name =
+            picked == 0 ? QString::number(n)
+            : bonus     ? QCoreApplication::translate("DrawEntryScreen", "%1: bonus").arg(n)
+                        : QCoreApplication::translate("DrawEntryScreen", "%1: picked").arg(n);
         const Box box = grid_.NumberBox(n);
         items.push_back({.role = QAccessible::CheckBox,
                          .name = name,

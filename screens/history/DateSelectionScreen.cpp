@@ -1,12 +1,16 @@
 #include "screens/history/DateSelectionScreen.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "framework/DialogHost.h"
 #include "framework/Primitives.h"
 #include "framework/ScreenHost.h"
+#include "framework/ScreenText.h"
 #include "framework/SharedState.h"
+#include "framework/SystemFont.h"
 #include "history/DateNavigation.h"
 #include "history/DateTexts.h"
 #include "resources/CommandIds.h"
@@ -33,10 +37,37 @@ DateSelectionScreen::DateSelectionScreen(ScreenHost& app, const ScreenIdentity& 
       instruction_(instruction),
       instructionX_(instructionX) {}
 
+// The date texts of the page in the program's language.
+CalendarPage DateSelectionScreen::ShownPage() const {
+    CalendarPage page = CalendarPageForDraw(state().history.gameId, state().SelectedDraw);
+    page.dateCountText = ScreenText::DateCount(page.date, state().SelectedDraw, page.dateCountText);
+    if (!ScreenText::Translated()) return page;
+    page.dateText = ScreenText::Date(page.date, page.dateText);
+    page.dateLine = CentreText(page.dateText, 50);
+    page.monthTitle = CentreText(ScreenText::MonthTitle(page.date, page.monthTitle), 30);
+    return page;
+}
+
 void DateSelectionScreen::UpdateDateTexts() {
-    const CalendarPage page = CalendarPageForDraw(state().history.gameId, state().SelectedDraw);
+    const CalendarPage page = ShownPage();
     state().DateText = page.dateText;
     state().DateCountText = page.dateCountText;
+}
+
+std::string DateSelectionScreen::Heading() const {
+    return QCoreApplication::translate("DateSelectionScreen", "Canadian '%1' Numbers Drawn on:")
+        .arg(QString::fromLatin1(GameOf(state().history.gameId).title))
+        .toStdString();
+}
+
+// The instruction at its place, or centred in the right-hand panel when a
+// translation is too long to end inside it there.
+int DateSelectionScreen::InstructionX(const std::string& instruction) const {
+    const int width =
+        QFontMetrics(SystemFont()).horizontalAdvance(QString::fromStdString(instruction));
+    constexpr int kPanelLeft = 316, kPanelRight = 629;
+    if (instructionX_ + width <= kPanelRight) return instructionX_;
+    return std::max(kPanelLeft, (kPanelLeft + kPanelRight - width) / 2);
 }
 
 void DateSelectionScreen::Paint(DeviceContext& dc) {
@@ -46,8 +77,9 @@ void DateSelectionScreen::Paint(DeviceContext& dc) {
     FrameBox(dc, 313, 5, 632, 434, 3, colour::Magenta);
     dc.SetTextColor(colour::Navy);
     const Game& game = GameOf(state().history.gameId);
-    dc.TextOut(327, 60, "Canadian '" + std::string(game.title) + "' Numbers Drawn on:");
-    dc.TextOut(instructionX_, 276, instruction_);
+    dc.TextOut(327, 60, Heading());
+    const std::string instruction = ScreenText::translate("DateSelectionScreen", instruction_);
+    dc.TextOut(InstructionX(instruction), 276, instruction);
 
     for (int y = 14; y <= 302; y += 36) DrawLine(dc, 21, y, 300, y, PenStyle::Solid, 2, colour::Blue);
     DrawLine(dc, 20, 14, 20, 301, PenStyle::Solid, 2, colour::Blue);
@@ -66,13 +98,13 @@ void DateSelectionScreen::InternalCommand(int command) {
 
 void DateSelectionScreen::ShowSelectedDraw() {
     SharedState& s = state();
-    const CalendarPage page = CalendarPageForDraw(s.history.gameId, s.SelectedDraw);
+    const CalendarPage page = ShownPage();
     ClientDC client(*this);
     DeviceContext& dc = *client;
     dc.SetBkColor(colour::LightGrey);
 
     dc.SetTextColor(colour::Yellow);
-    for (int c = 0; c < 7; ++c) dc.TextOut(40 * c + 27, 60, DayNames[c], 3);
+    for (int c = 0; c < 7; ++c) dc.TextOut(40 * c + 27, 60, ScreenText::DayName(c), 3);
     s.DateText = page.dateText;
     dc.TextOut(320, 96, page.dateLine);
     s.DateCountText = page.dateCountText;
@@ -101,36 +133,45 @@ void DateSelectionScreen::ShowSelectedDraw() {
 
 // What the screen tells a screen reader: the calendar's month and its days,
 // the chosen one selected, then the draw's date, its numbers and the instruction.
-std::vector<ScreenItem> DateSelectionScreen::Described(const CalendarPage& page, const Draw& numbers,
+std::vector<ScreenItem> DateSelectionScreen::Described(const CalendarPage& page,
+                                                       const Draw& numbers,
                                                        const DrawNumberBoxes& boxes) const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("DateSelectionScreen", text); };
     std::vector<ScreenItem> items{TextItem(82, 24, page.monthTitle, QString::fromStdString(page.monthTitle).simplified())};
     for (int r = 1; r <= 6; ++r) {
         for (int c = 1; c <= 7; ++c) {
             const QString day = QString::fromStdString(page.cells[r - 1][c - 1]).trimmed();
             if (day.isEmpty()) continue;
             const bool selected = r - 1 == page.selectedRow && c - 1 == page.selectedColumn;
-            items.push_back({.role = QAccessible::Cell,
-                             .name = QStringLiteral("%1 %2").arg(QString::fromLatin1(DayNames[c - 1]), day),
-                             .rect = QRect(QPoint(40 * c - 15, 36 * r + 55), QPoint(40 * c + 13, 36 * r + 79)),
-                             .selected = selected});
+            items.push_back(
+                {.role = QAccessible::Cell,
+                 .name = QStringLiteral("%1 %2").arg(
+                     QString::fromStdString(ScreenText::DayName(c - 1)), day),
+                 .rect = QRect(QPoint(40 * c - 15, 36 * r + 55), QPoint(40 * c + 13, 36 * r + 79)),
+                 .selected = selected});
         }
     }
-    const Game& game = GameOf(state().history.gameId);
-    items.push_back(TextItem(327, 60, "Canadian '" + std::string(game.title) + "' Numbers Drawn on:"));
+    items.push_back(TextItem(327, 60, Heading()));
     items.push_back(TextItem(320, 96, page.dateLine, QString::fromStdString(page.dateLine).simplified()));
-    const auto value = [&](int n) { return n != 0 ? QString::number(n) : tr("none"); };
+    const auto value = [&](int n) {
+        return n != 0 ? QString::number(n)
+                      : QCoreApplication::translate("DateSelectionScreen", "none");
+    };
     for (int j = 1; j <= boxes.drawn; ++j) {
         const Box b = boxes.Regular(j);
         items.push_back({.role = QAccessible::StaticText,
-                         .name = tr("Number %1: %2").arg(j).arg(value(numbers[j])),
+                         .name = QCoreApplication::translate("DateSelectionScreen", "Number %1: %2")
+                                     .arg(j)
+                                     .arg(value(numbers[j])),
                          .rect = QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1))});
     }
     const Box b = boxes.Bonus();
     items.push_back({.role = QAccessible::StaticText,
-                     .name = tr("Bonus: %1").arg(value(numbers[boxes.drawn + 1])),
+                     .name = QCoreApplication::translate("DateSelectionScreen", "Bonus: %1")
+                                 .arg(value(numbers[boxes.drawn + 1])),
                      .rect = QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1))});
-    items.push_back(TextItem(instructionX_, 276, instruction_, QString::fromLatin1(instruction_).simplified()));
+    const std::string instruction = ScreenText::translate("DateSelectionScreen", instruction_);
+    items.push_back(TextItem(InstructionX(instruction), 276, instruction,
+                             QString::fromStdString(instruction).simplified()));
     return items;
 }
 

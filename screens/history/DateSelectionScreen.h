@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "framework/ScreenWindow.h"
 #include "history/DateTexts.h"
 #include "history/Draw.h"
@@ -35,6 +37,11 @@ private:
     virtual bool SelectDraw(int draw) = 0;
     virtual void SelectFirstDraw() = 0;
     void GoToTypedDraw();
+    // The selected draw's calendar page, its texts in the program's language.
+    CalendarPage ShownPage() const;
+    // "Canadian 'Lotto Max' Numbers Drawn on:"
+    std::string Heading() const;
+    int InstructionX(const std::string& instruction) const;
     std::vector<ScreenItem> Described(const CalendarPage& page, const Draw& numbers,
                                       const DrawNumberBoxes& boxes) const;
 

@@ -9,18 +9,18 @@ namespace morvane {
 namespace {
 
 constexpr std::array<ButtonLayout, 7> kButtons{{
-    {.id = Button::OpenSubScreen, .caption = "Enter/Change Data",
+    {.id = Button::OpenSubScreen, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Enter/Change Data"),
      .x = 318, .y = 310, .width = 310, .height = 60},
-    {.id = Button::Exit, .caption = "Exit", .x = 318, .y = 370, .width = 310, .height = 60},
-    {.id = Button::DrawBack, .caption = "1 Draw Back",
+    {.id = Button::Exit, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Exit"), .x = 318, .y = 370, .width = 310, .height = 60},
+    {.id = Button::DrawBack, .caption = QT_TRANSLATE_NOOP("ScreenButton", "1 Draw Back"),
      .x = 10, .y = 310, .width = 150, .height = 40},
-    {.id = Button::EightBack, .caption = "8 Draws Back",
+    {.id = Button::EightBack, .caption = QT_TRANSLATE_NOOP("ScreenButton", "8 Draws Back"),
      .x = 10, .y = 350, .width = 150, .height = 40},
-    {.id = Button::DrawAhead, .caption = "1 Draw Ahead",
+    {.id = Button::DrawAhead, .caption = QT_TRANSLATE_NOOP("ScreenButton", "1 Draw Ahead"),
      .x = 160, .y = 310, .width = 150, .height = 40},
-    {.id = Button::EightAhead, .caption = "8 Draws Ahead",
+    {.id = Button::EightAhead, .caption = QT_TRANSLATE_NOOP("ScreenButton", "8 Draws Ahead"),
      .x = 160, .y = 350, .width = 150, .height = 40},
-    {.id = Button::LastDraw, .caption = "Last Entered Draw",
+    {.id = Button::LastDraw, .caption = QT_TRANSLATE_NOOP("ScreenButton", "Last Entered Draw"),
      .x = 10, .y = 390, .width = 300, .height = 40},
 }};
 
@@ -28,7 +28,7 @@ constexpr std::array<ButtonLayout, 7> kButtons{{
 
 EntryDateScreen::EntryDateScreen(ScreenHost& app, const ScreenIdentity& identity)
     : DateSelectionScreen(app, identity, kButtons,
-                          "Please use Calendar to Select the Date", 350) {
+                          QT_TRANSLATE_NOOP("DateSelectionScreen", "Please use Calendar to Select the Date"), 350) {
     state().EntryTotal = state().history.TotalDraws;
     Select(LastEntrySelection(state().EntryTotal));
     UpdateDateTexts();

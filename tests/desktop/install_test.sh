@@ -1,7 +1,8 @@
 # An install into a temporary prefix holds the program, a desktop entry and
 # metainfo on which the validators, pedantic, have nothing to say, the icon
 # drawn at every size with a transparent ground, a man page for the program
-# and each command, and the bash completion; make uninstall removes it all.
+# and each command, the bash completion, and the compiled translations where
+# the installed program looks for them; make uninstall removes it all.
 set -euo pipefail
 BUILD=${1:?build folder} SOURCE=${2:?source folder}
 PREFIX=$(mktemp -d)
@@ -64,6 +65,11 @@ for command in $commands; do
 done
 [ "$(find "$man" -name '*.1' | wc -l)" -eq $(($(wc -w <<<"$commands") + 1)) ] || fail "man pages: $(ls "$man")"
 grep -q '^complete .*morvane$' "$PREFIX/share/bash-completion/completions/morvane" || fail "no bash completion"
+for translation in morvane_fr_CA morvane_en; do
+  qm=$PREFIX/share/morvane/translations/$translation.qm
+  [ -s "$qm" ] || fail "no $translation.qm"
+  cmp -s "$qm" "$BUILD/translations/$translation.qm" || fail "$translation.qm is not the build's"
+done
 
 make -s -C "$SOURCE" uninstall BUILD_DIR="$BUILD" >/dev/null
 left=$(find "$PREFIX" -type f | wc -l)

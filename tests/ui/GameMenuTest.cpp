@@ -104,7 +104,7 @@ TEST_F(GameMenu, StandsBetweenAboutAndPlayerWithTheThreeGamesAsChoices) {
         titles.push_back(a->text().toStdString());
         if (a->text() == QStringLiteral("&Game")) games = a->menu();
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"About", "&Game", "&Player", "&File", "Help"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"About", "&Game", "&Player", "&File", "&Language", "Help"}));
     ASSERT_NE(games, nullptr);
     std::vector<std::string> items;
     for (QAction* a : games->actions()) {
@@ -115,11 +115,11 @@ TEST_F(GameMenu, StandsBetweenAboutAndPlayerWithTheThreeGamesAsChoices) {
         EXPECT_EQ(a->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
     }
     EXPECT_EQ(items, (std::vector<std::string>{"Lotto &Super 7", "Lotto &Max", "Lotto &6/49"}));
-    // No other menu of the program has a choice of that kind.
+    // No other menu of the program has a choice of that kind but the Language menu.
     for (const char* name : {"menum", "menu0", "menu1", "menu2", "menu3", "menu4", "menu5", "menu6", "menu7",
                              "menu8", "menu9", "menu_1", "menu_2", "menu_3"}) {
         for (const MenuItem& popup : FindMenu(name, {47, GameTitles()})->popups) {
-            if (std::string_view(popup.text) == "&Game") continue;
+            if (std::string_view(popup.text) == "&Game" || std::string_view(popup.text) == "&Language") continue;
             for (const MenuItem& item : popup.items) EXPECT_FALSE(item.radio) << name << " " << item.text;
         }
     }

@@ -155,8 +155,8 @@ TEST(Mnemonics, EveryPlayerWindowMarksALetterOnEachControlNoTwoAlike) {
 }
 
 // The menus of the main menu's bar: in each, the letters marked are its own;
-// Game and Player, the program's own menus, mark one on every item. About and
-// Help keep their texts as they were.
+// Game, Player, File and Language, the program's own menus, mark one on every
+// item. About and Help keep their texts as they were.
 TEST(Mnemonics, EachMenuOfTheMainMenusBarMarksLettersOfItsOwn) {
     ActiveHarness h;
     const QMenuBar* bar = h.app->MainMenu().MenuBar();
@@ -175,9 +175,9 @@ TEST(Mnemonics, EachMenuOfTheMainMenusBarMarksLettersOfItsOwn) {
         ++ours;
         for (const QString& item : items) EXPECT_FALSE(Letter(item).isEmpty()) << item.toStdString();
     }
-    EXPECT_EQ(titles, (QStringList{"About", "&Game", "&Player", "&File", "Help"}));
+    EXPECT_EQ(titles, (QStringList{"About", "&Game", "&Player", "&File", "&Language", "Help"}));
     EXPECT_EQ(SharedLetters(titles), QStringList{});
-    EXPECT_EQ(ours, 3);
+    EXPECT_EQ(ours, 4);
 }
 
 TEST(Mnemonics, AltGOpensTheGameMenuAndAltPThePlayerMenu) {

@@ -143,16 +143,17 @@ TEST(ScreenPicture, CtrlPPrintsThePictureOnOnePage) {
     EXPECT_EQ(QDir(QString::fromStdString(dir.File(""))).entryList(QDir::Files).size(), 1) << "a cancelled print wrote";
 }
 
-// The main menu's File menu stands before Help, so About, Game and Player
-// keep their places; its items are the screen's own three commands.
+// The main menu's File menu stands after Player, so About, Game and Player
+// keep their places, and the Language menu comes after it; its items are the
+// screen's own three commands.
 TEST(ScreenPicture, TheMainMenusFileMenuSavesCopiesAndPrints) {
     const TempDir dir;
     ActiveHarness h;
     std::vector<QMenu*> menus;
     for (QAction* a : h.app->MainMenu().MenuBar()->actions())
         if (a->menu()) menus.push_back(a->menu());
-    ASSERT_EQ(menus.size(), 5u);
-    const char* titles[] = {"About", "Game", "Player", "&File", "Help"};
+    ASSERT_EQ(menus.size(), 6u);
+    const char* titles[] = {"About", "Game", "Player", "&File", "Language", "Help"};
     for (std::size_t i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->title().remove(QLatin1Char('&')), QString(titles[i]).remove(QLatin1Char('&')));
     // The picture items come last, after the results files' items and a separator.

@@ -47,11 +47,12 @@ int HeaderColumn(const QStandardItemModel& m, const QString& name) {
 TEST(PlayerMenu, BesideAboutAndHelpOnTheMainMenuOnly) {
     const MenuResource* menu = FindMenu("menum", {47, GameTitles()});
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->popups.size(), 4u);
+    ASSERT_EQ(menu->popups.size(), 5u);
     EXPECT_STREQ(menu->popups[0].text, "About");
     EXPECT_STREQ(menu->popups[1].text, "&Game");
     EXPECT_STREQ(menu->popups[2].text, "&Player");
-    EXPECT_STREQ(menu->popups[3].text, "Help");
+    EXPECT_STREQ(menu->popups[3].text, "&Language");
+    EXPECT_STREQ(menu->popups[4].text, "Help");
     // After the saved tickets and the wheels, the two views of the player's window.
     const std::vector<MenuItem>& player = menu->popups[2].items;
     ASSERT_EQ(player.size(), 4u);

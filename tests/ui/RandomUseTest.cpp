@@ -26,7 +26,9 @@
 #include "app/MainMenuWindow.h"
 #include "app/StartUp.h"
 #include "entry/EntryRules.h"
+#include "framework/LanguageDates.h"
 #include "framework/MainFrame.h"
+#include "framework/Translations.h"
 #include "history/DateTexts.h"
 #include "history/GameCalendar.h"
 #include "history/HistoryDatabase.h"
@@ -72,7 +74,18 @@ GameShape ShapeNow(const DrawHistory& h) {
     return h.TotalDraws == 0 ? game.ShapeIn(game.eras.back()) : ShapeOfDraw(h, h.TotalDraws - 1);
 }
 
-std::string DateOfDraw(GameId game, int draw) { return DateText(DrawDate(game, draw)); }
+// The draw's date as the window writes it in the language shown (a step may
+// choose French in the Language menu), and with the draws counted.
+std::string DateOfDraw(GameId game, int draw) {
+    if (ShownLanguage() == Language::French) return LongDateText(DrawDate(game, draw)).toStdString();
+    return DateText(DrawDate(game, draw));
+}
+std::string DateCountOfDraw(GameId game, int draw) {
+    if (ShownLanguage() == Language::English) return DateCountText(DateOfDraw(game, draw), draw);
+    const int draws = draw + 1;
+    return QString::fromStdString(DateOfDraw(game, draw)).leftJustified(29).toStdString() + " (" +
+           std::to_string(draws) + (draws == 1 ? " tirage)" : " tirages)");
+}
 
 void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     SCOPED_TRACE("step " + std::to_string(step));
@@ -104,7 +117,7 @@ void CheckInvariants(Harness& h, int step, int selectionUnderSubScreen) {
     if (s == Screen::FrequencyChartDate || s == Screen::EntryDate || s == Screen::TrendGraphDate ||
         s >= Screen::FrequencyChart) {
         EXPECT_EQ(h.state.DateText, DateOfDraw(id, h.state.SelectedDraw));
-        EXPECT_EQ(h.state.DateCountText, DateCountText(h.state.DateText, h.state.SelectedDraw));
+        EXPECT_EQ(h.state.DateCountText, DateCountOfDraw(id, h.state.SelectedDraw));
     }
     if (s >= Screen::FrequencyChart) {
         EXPECT_EQ(h.state.SelectedDraw, selectionUnderSubScreen);

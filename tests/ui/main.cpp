@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "framework/Translations.h"
+
 int main(int argc, char** argv) {
     // Widget tests never need a display, and never touch the user's data or settings.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // The window's translations are the build tree's, not beside this program.
+    morvane::UseTranslationFolders({QStringLiteral(MORVANE_TRANSLATIONS_DIR)});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

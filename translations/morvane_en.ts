@@ -1,0 +1,157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ChanceVerdictText</name>
+    <message numerus="yes">
+        <source>%n draw(s)</source>
+        <translation>
+            <numerusform>%n draw</numerusform>
+            <numerusform>%n draws</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of these %1 are stand-ins, not real results.</source>
+        <translation>
+            <numerusform> %n of these %1 is a stand-in, not a real result.</numerusform>
+            <numerusform> %n of these %1 are stand-ins, not real results.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChanceView</name>
+    <message numerus="yes">
+        <source>Every draw - %n Draws</source>
+        <translation>
+            <numerusform>Every draw - %n Draw</numerusform>
+            <numerusform>Every draw - %n Draws</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n Draws</source>
+        <translation>
+            <numerusform>%1 - %n Draw</numerusform>
+            <numerusform>%1 - %n Draws</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChartPeriod</name>
+    <message numerus="yes">
+        <source>%1 - %n Draws</source>
+        <translation>
+            <numerusform>%1 - %n Draw</numerusform>
+            <numerusform>%1 - %n Draws</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConjunctionAnalyzerScreen</name>
+    <message numerus="yes">
+        <source>%1: drawn with %2 in %n draws</source>
+        <translation>
+            <numerusform>%1: drawn with %2 in %n draw</numerusform>
+            <numerusform>%1: drawn with %2 in %n draws</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyChartScreen</name>
+    <message numerus="yes">
+        <source>%n Draws</source>
+        <translation>
+            <numerusform>%n Draw</numerusform>
+            <numerusform>%n Draws</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in play: %n Draws</source>
+        <translation>
+            <numerusform>%1 in play: %n Draw</numerusform>
+            <numerusform>%1 in play: %n Draws</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuWindow</name>
+    <message numerus="yes">
+        <source>%1 of %n draws are stand-ins, not the real results: drop the official results file here.</source>
+        <translation>
+            <numerusform>%1 of %n draw is a stand-in, not the real result: drop the official results file here.</numerusform>
+            <numerusform>%1 of %n draws are stand-ins, not the real results: drop the official results file here.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenText</name>
+    <message numerus="yes">
+        <source>(%n Draws)</source>
+        <comment>after a date</comment>
+        <translation>
+            <numerusform>(%n Draw)</numerusform>
+            <numerusform>(%n Draws)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SkippingHabitScreen</name>
+    <message numerus="yes">
+        <source>skips of %n draws</source>
+        <translation>
+            <numerusform>skips of %n draw</numerusform>
+            <numerusform>skips of %n draws</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TicketsWindow</name>
+    <message numerus="yes">
+        <source>&apos;%1&apos; checked against %n draw(s), %2 to %3;</source>
+        <translation>
+            <numerusform>&apos;%1&apos; checked against %n draw, %2 to %3;</numerusform>
+            <numerusform>&apos;%1&apos; checked against %n draws, %2 to %3;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n stand-in(s) left out.</source>
+        <translation>
+            <numerusform> %n stand-in left out.</numerusform>
+            <numerusform> %n stand-ins left out.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrendGraphScreen</name>
+    <message numerus="yes">
+        <source>%n Draws</source>
+        <translation>
+            <numerusform>%n Draw</numerusform>
+            <numerusform>%n Draws</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WheelsWindow</name>
+    <message numerus="yes">
+        <source>%n number(s) picked.</source>
+        <translation>
+            <numerusform>%n number picked.</numerusform>
+            <numerusform>%n numbers picked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching: %n line(s) so far, the bound is %1.</source>
+        <translation>
+            <numerusform>Searching: %n line so far, the bound is %1.</numerusform>
+            <numerusform>Searching: %n lines so far, the bound is %1.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
