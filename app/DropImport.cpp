@@ -29,6 +29,8 @@ namespace {
 
 constexpr const char* kTitle = "Morvane";
 
+// The texts below are marked with QT_TRANSLATE_NOOP for lupdate and
+// translated here, in the window's context for them.
 QString Tr(const char* text) { return QCoreApplication::translate("DropImport", text); }
 
 // A message as the window shows it, in its language, and as the command
@@ -56,7 +58,7 @@ struct ImportTarget {
 
 ImportTarget TargetOf(const SharedState& s, const Game& game) {
     if (game.id == s.history.gameId) {
-        const Said refusal = s.SavingOff.empty() ? Said{} : Say("The draws cannot be imported: %1.", s.SavingOff);
+        const Said refusal = s.SavingOff.empty() ? Said{} : Say(QT_TRANSLATE_NOOP("DropImport", "The draws cannot be imported: %1."), s.SavingOff);
         return {&game, true, s.HistoryFile, s.history, refusal};
     }
     ImportTarget target{&game, false, HistoryDatabasePath(game), StartingHistory(game.id), {}};
@@ -72,7 +74,7 @@ ImportTarget TargetOf(const SharedState& s, const Game& game) {
     case LoadedHistory::Status::Unusable:
     case LoadedHistory::Status::Inaccessible: break;
     }
-    target.refusal = Say("Nothing was imported: the saved %1 history %2 cannot be used: %3.", GameTitleText(game.title),
+    target.refusal = Say(QT_TRANSLATE_NOOP("DropImport", "Nothing was imported: the saved %1 history %2 cannot be used: %3."), GameTitleText(game.title),
                          target.path, problem);
     return target;
 }
@@ -112,7 +114,7 @@ bool TellHandedImport(ScreenHost& host, ScreenWindow& window, const ImportWay& w
         told += WinLines(WinsOnDraws(plan.history, TicketsOfGame(saved.tickets, tickets->name),
                                      NewDraws(target.history, plan.history)));
     if (way.answer && *way.answer) (*way.answer)(true, told);
-    QString text = Tr("The draw results of %1 have been imported.").arg(QString::fromStdString(name)) +
+    QString text = Tr(QT_TRANSLATE_NOOP("DropImport", "The draw results of %1 have been imported.")).arg(QString::fromStdString(name)) +
                    QStringLiteral("\n\n") + QString::fromStdString(told);
     if (target.shown) {
         const DrawHistory before = std::exchange(host.state.history, plan.history);
@@ -120,7 +122,7 @@ bool TellHandedImport(ScreenHost& host, ScreenWindow& window, const ImportWay& w
         if (way.shown && *way.shown) (*way.shown)();
     } else {
         text += QStringLiteral("\n") +
-                Tr("Choose %1 in the Game menu to see them.").arg(QString::fromLatin1(target.game->title));
+                Tr(QT_TRANSLATE_NOOP("DropImport", "Choose %1 in the Game menu to see them.")).arg(QString::fromLatin1(target.game->title));
     }
     host.dialogs.Message(&window, kTitle, text.toStdString());
     return target.shown;
@@ -131,16 +133,16 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
     const std::string name = std::filesystem::path(file).filename().string();
     ParsedResults parsed;
     if (const std::string problem = ReadResults(file, parsed); !problem.empty()) {
-        Tell(host, window, way, false, Say("Nothing was imported: %1.", problem));
+        Tell(host, window, way, false, Say(QT_TRANSLATE_NOOP("DropImport", "Nothing was imported: %1."), problem));
         return false;
     }
     // The file's PRODUCT names the game whose history it goes into.
     const ImportTarget target = TargetOf(s, parsed.game ? *parsed.game : GameOf(s.history.gameId));
     const ImportPlan plan = PlanImport(target.history, parsed);
     if (!plan.problems.empty()) {
-        Said message = Say("Nothing was imported from %1:", name) + ("\n\n" + FormatProblems(name, plan.problems));
+        Said message = Say(QT_TRANSLATE_NOOP("DropImport", "Nothing was imported from %1:"), name) + ("\n\n" + FormatProblems(name, plan.problems));
         if (parsed.products.size() > 1)
-            message = message + "\n" + Say("Import one of them with: %1", "morvane import --product NAME " + file);
+            message = message + "\n" + Say(QT_TRANSLATE_NOOP("DropImport", "Import one of them with: %1"), "morvane import --product NAME " + file);
         Tell(host, window, way, false, message);
         return false;
     }
@@ -150,8 +152,8 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
     }
     const std::string summary = FormatImportSummary(plan.summary);
     if (way.ask && !host.dialogs.Confirm(&window, kTitle,
-                                         Filled(Tr("Import the draw results of %1?"), name) + "\n\n" + summary,
-                                         Filled(Tr("Import"))))
+                                         Filled(Tr(QT_TRANSLATE_NOOP("DropImport", "Import the draw results of %1?")), name) + "\n\n" + summary,
+                                         Filled(Tr(QT_TRANSLATE_NOOP("DropImport", "Import")))))
         return false;
 
     const SaveResult result = ReplaceHistoryInDatabase(target.path, target.history, plan.history);
@@ -160,7 +162,7 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
         if (!way.ask) return TellHandedImport(host, window, way, name, target, plan);
         if (!target.shown) {
             host.dialogs.Message(&window, kTitle,
-                                 Filled(Tr("The draws of %1 have been imported. Choose %1 in the Game menu to see them."),
+                                 Filled(Tr(QT_TRANSLATE_NOOP("DropImport", "The draws of %1 have been imported. Choose %1 in the Game menu to see them.")),
                                         GameTitleText(target.game->title)));
             return false;
         }
@@ -173,14 +175,14 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
         const std::string reloaded = target.shown ? ReloadHistory(s) + " " : std::string();
         if (target.shown && way.shown && *way.shown) (*way.shown)();
         Tell(host, window, way, false,
-             Say("Nothing was imported: the saved history was changed outside this window since it was read.") +
-                 ("\n\n" + reloaded) + Say("Import the file again."));
+             Say(QT_TRANSLATE_NOOP("DropImport", "Nothing was imported: the saved history was changed outside this window since it was read.")) +
+                 ("\n\n" + reloaded) + Say(QT_TRANSLATE_NOOP("DropImport", "Import the file again.")));
         return target.shown;
     }
     case SaveResult::Status::Failed: break;
     }
     Tell(host, window, way, false,
-         Say("The draws could not be imported: %1.", result.problem) + "\n\n" + Say("Nothing has changed."));
+         Say(QT_TRANSLATE_NOOP("DropImport", "The draws could not be imported: %1."), result.problem) + "\n\n" + Say(QT_TRANSLATE_NOOP("DropImport", "Nothing has changed.")));
     return false;
 }
 
@@ -194,7 +196,7 @@ bool GuardedImport(ScreenHost& host, ScreenWindow& window, const std::string& fi
     } catch (const std::exception& e) {
         problem = e.what();
     }
-    Tell(host, window, way, false, Say("The import failed: %1.", problem));
+    Tell(host, window, way, false, Say(QT_TRANSLATE_NOOP("DropImport", "The import failed: %1."), problem));
     return false;
 }
 

@@ -13,21 +13,17 @@
 #include "resources/CommandIds.h"
 
 namespace morvane {
-namespace {
-
-std::string Tr(const char* text) { return QCoreApplication::translate("HandedImport", text).toStdString(); }
-
-}  // namespace
 
 void ImportIntoWindow(ScreenHost& host, const std::string& file, const RaiseListener::Answer& answer) {
     host.Frame().BringToFront();
     // A screen or a dialog may hold draws or a question of its own: the
-    // history is replaced only under the main menu, as a drop is.
+    // history is replaced only under the main menu, as a drop is. Only the
+    // command is told, in English as its messages are.
     std::string busy;
     if (QApplication::activeModalWidget() != nullptr)
-        busy = Tr("Nothing was imported: Morvane's window is waiting for an answer in a dialog; answer it and import again.");
+        busy = "Nothing was imported: Morvane's window is waiting for an answer in a dialog; answer it and import again.";
     else if (host.state.ScreenState != Screen::MainMenu)
-        busy = Tr("Nothing was imported: Morvane's window shows a screen; go back to its main menu and import again.");
+        busy = "Nothing was imported: Morvane's window shows a screen; go back to its main menu and import again.";
     if (!busy.empty()) {
         if (answer) answer(false, busy);
         return;

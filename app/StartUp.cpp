@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include <QCoreApplication>
+
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"

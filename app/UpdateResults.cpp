@@ -25,14 +25,13 @@
 namespace morvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("UpdateResults", text); }
 
 // The download, shown in a dialog whose Cancel ends it; returns once it is over.
 DownloadResult DownloadShowingProgress(MainMenuWindow& window, const Game& game, const QUrl& address) {
-    QProgressDialog progress(Tr("Downloading the results of %1 from %2...")
+    QProgressDialog progress(QCoreApplication::translate("UpdateResults", "Downloading the results of %1 from %2...")
                                  .arg(QString::fromLatin1(game.title), address.host()),
-                             Tr("Cancel"), 0, 0, &window);
-    progress.setWindowTitle(Tr("Update results"));
+                             QCoreApplication::translate("UpdateResults", "Cancel"), 0, 0, &window);
+    progress.setWindowTitle(QCoreApplication::translate("UpdateResults", "Update results"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
@@ -60,15 +59,15 @@ DownloadResult DownloadShowingProgress(MainMenuWindow& window, const Game& game,
 bool Update(ScreenHost& host, MainMenuWindow& window) {
     SharedState& s = host.state;
     const Game& game = GameOf(s.history.gameId);
-    const std::string title = Tr("Update results").toStdString();
+    const std::string title = QCoreApplication::translate("UpdateResults", "Update results").toStdString();
     const auto tell = [&](const QString& text) { host.dialogs.Message(&window, title, text.toStdString()); };
     const auto refuse = [&](const std::string& problem) {
-        tell(Tr("Nothing was updated: %1.").arg(QString::fromStdString(problem)));
+        tell(QCoreApplication::translate("UpdateResults", "Nothing was updated: %1.").arg(QString::fromStdString(problem)));
         return false;
     };
     const QUrl address = ResultsAddress(game);
     if (address.isEmpty()) {
-        tell(Tr("The results of %1 are not published for download.").arg(QString::fromLatin1(game.title)));
+        tell(QCoreApplication::translate("UpdateResults", "The results of %1 are not published for download.").arg(QString::fromLatin1(game.title)));
         return false;
     }
     if (!s.SavingOff.empty()) return refuse(s.SavingOff);
@@ -83,7 +82,7 @@ bool Update(ScreenHost& host, MainMenuWindow& window) {
                    s.history, saved.tickets);
     download.bytes.clear();
     if (update.problem.find('\n') != std::string::npos) {
-        tell(Tr("Nothing was updated:\n\n%1").arg(QString::fromStdString(update.problem)));
+        tell(QCoreApplication::translate("UpdateResults", "Nothing was updated:\n\n%1").arg(QString::fromStdString(update.problem)));
         return false;
     }
     if (!update.problem.empty()) return refuse(update.problem);
@@ -106,7 +105,7 @@ bool Update(ScreenHost& host, MainMenuWindow& window) {
     case SaveResult::Status::ChangedElsewhere: {
         const std::string reloaded = ReloadHistory(s);
         window.ShowGame();
-        tell(Tr("Nothing was updated: the saved history was changed outside this window since it was read.\n\n%1")
+        tell(QCoreApplication::translate("UpdateResults", "Nothing was updated: the saved history was changed outside this window since it was read.\n\n%1")
                  .arg(QString::fromStdString(reloaded)));
         return true;
     }
@@ -127,13 +126,13 @@ bool UpdateShownGame(ScreenHost& host, MainMenuWindow& window) {
     } catch (const std::exception& e) {
         problem = e.what();
     }
-    host.dialogs.Message(&window, Tr("Update results").toStdString(),
-                         Tr("The update failed: %1.").arg(QString::fromStdString(problem)).toStdString());
+    host.dialogs.Message(&window, QCoreApplication::translate("UpdateResults", "Update results").toStdString(),
+                         QCoreApplication::translate("UpdateResults", "The update failed: %1.").arg(QString::fromStdString(problem)).toStdString());
     return false;
 }
 
 QAction* MakeUpdateAction(ScreenHost& host, MainMenuWindow& window) {
-    auto* update = new QAction(Tr("&Update results"), &window);
+    auto* update = new QAction(QCoreApplication::translate("UpdateResults", "&Update results"), &window);
     QObject::connect(update, &QAction::triggered, &window, [&host, &window] { UpdateShownGame(host, window); });
     return update;
 }

@@ -63,6 +63,23 @@
     </message>
 </context>
 <context>
+    <name>FileMenu</name>
+    <message numerus="yes">
+        <source>%n draw(s) of %1 exported to %2.</source>
+        <translation>
+            <numerusform>%n draw of %1 exported to %2.</numerusform>
+            <numerusform>%n draws of %1 exported to %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ticket(s) of %1 exported to %2.</source>
+        <translation>
+            <numerusform>%n ticket of %1 exported to %2.</numerusform>
+            <numerusform>%n tickets of %1 exported to %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FrequencyChartScreen</name>
     <message numerus="yes">
         <source>%n Draws</source>

@@ -713,10 +713,6 @@
         <translation>Les tirages ne peuvent pas être importés&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>il ne peut pas être écrit (%1)</translation>
-    </message>
-    <message>
         <source>Nothing was imported: the saved %1 history %2 cannot be used: %3.</source>
         <translation>Rien n’a été importé&#xa0;: l’historique enregistré du %1, %2, ne peut pas être utilisé&#xa0;: %3.</translation>
     </message>
@@ -749,10 +745,6 @@
         <translation>Rien n’a été importé&#xa0;: l’historique enregistré a été modifié hors de cette fenêtre depuis sa lecture.</translation>
     </message>
     <message>
-        <source>Drop the file again to import it.</source>
-        <translation>Déposez le fichier de nouveau pour l’importer.</translation>
-    </message>
-    <message>
         <source>The draws could not be imported: %1.</source>
         <translation>Les tirages n’ont pas pu être importés&#xa0;: %1.</translation>
     </message>
@@ -761,12 +753,85 @@
         <translation>Rien n’a changé.</translation>
     </message>
     <message>
-        <source>there is not enough memory</source>
-        <translation>la mémoire manque</translation>
-    </message>
-    <message>
         <source>The import failed: %1.</source>
         <translation>L’importation a échoué&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The draw results of %1 have been imported.</source>
+        <translation>Les résultats des tirages de %1 ont été importés.</translation>
+    </message>
+    <message>
+        <source>Choose %1 in the Game menu to see them.</source>
+        <translation>Choisissez %1 dans le menu Jeu pour les voir.</translation>
+    </message>
+    <message>
+        <source>Import the file again.</source>
+        <translation>Importez le fichier de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1.</source>
+        <translation>Rien n’a été écrit : %1.</translation>
+    </message>
+    <message>
+        <source>Import Results</source>
+        <translation>Importer des résultats</translation>
+    </message>
+    <message>
+        <source>Results files (*.csv *.zip)</source>
+        <translation>Fichiers de résultats (*.csv *.zip)</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exporter l’historique</translation>
+    </message>
+    <message>
+        <source>The saved history %1 cannot be used: %2.</source>
+        <translation>L’historique enregistré %1 ne peut pas être utilisé : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw(s) of %1 exported to %2.</source>
+        <translation>
+            <numerusform>%n tirage de %1 exporté dans %2.</numerusform>
+            <numerusform>%n tirages de %1 exportés dans %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Tickets</source>
+        <translation>Exporter les billets</translation>
+    </message>
+    <message>
+        <source>The saved tickets cannot be read: %1.</source>
+        <translation>Les billets enregistrés ne peuvent pas être lus : %1.</translation>
+    </message>
+    <message>
+        <source>No ticket of %1 is saved; add one in My tickets.</source>
+        <translation>Aucun billet de %1 n’est enregistré; ajoutez-en un dans Mes billets.</translation>
+    </message>
+    <message>
+        <source>Export &amp;tickets...</source>
+        <translation>Exporter les &amp;billets…</translation>
+    </message>
+    <message>
+        <source>&amp;Import results...</source>
+        <translation>Importer des &amp;résultats…</translation>
+    </message>
+    <message>
+        <source>Export &amp;history...</source>
+        <translation>Exporter l’&amp;historique…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ticket(s) of %1 exported to %2.</source>
+        <translation>
+            <numerusform>%n billet de %1 exporté dans %2.</numerusform>
+            <numerusform>%n billets de %1 exportés dans %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1928,53 @@
     <message>
         <source>%1: the line ends at %2 on the scale and runs between %3 and %4</source>
         <translation>%1 : la courbe finit à %2 sur l&apos;échelle et va de %3 à %4</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateResults</name>
+    <message>
+        <source>Downloading the results of %1 from %2...</source>
+        <translation>Téléchargement des résultats de %1 depuis %2…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update results</source>
+        <translation>Mise à jour des résultats</translation>
+    </message>
+    <message>
+        <source>Nothing was updated: %1.</source>
+        <translation>Rien n’a été mis à jour : %1.</translation>
+    </message>
+    <message>
+        <source>The results of %1 are not published for download.</source>
+        <translation>Les résultats de %1 ne sont pas publiés en téléchargement.</translation>
+    </message>
+    <message>
+        <source>Nothing was updated:
+
+%1</source>
+        <translation>Rien n’a été mis à jour :
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was updated: the saved history was changed outside this window since it was read.
+
+%1</source>
+        <translation>Rien n’a été mis à jour : l’historique enregistré a été modifié hors de cette fenêtre depuis sa lecture.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The update failed: %1.</source>
+        <translation>La mise à jour a échoué : %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Update results</source>
+        <translation>&amp;Mettre à jour les résultats</translation>
     </message>
 </context>
 <context>
