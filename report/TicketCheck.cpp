@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <numeric>
-#include <span>
 
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
@@ -19,12 +17,6 @@ constexpr const char* kNoPrize = "no prize";
 constexpr int kBonusShift = 56;
 static_assert(kMostNumbers < kBonusShift);
 
-DrawMatch Match(int draw, std::uint64_t word, std::uint64_t ticket) {
-    const int matches = std::popcount(word & ticket);
-    const bool bonus = ((ticket >> (word >> kBonusShift)) & 1) != 0;
-    return {draw, matches, bonus, Prize::None};
-}
-
 std::uint64_t TicketMask(const Ticket& ticket) {
     std::uint64_t mask = 0;
     for (int n : ticket)
@@ -32,35 +24,93 @@ std::uint64_t TicketMask(const Ticket& ticket) {
     return mask;
 }
 
+// Whether the ticket holds the draw's bonus number.
+inline bool HoldsBonus(std::uint64_t word, std::uint64_t ticket) { return ((ticket >> (word >> kBonusShift)) & 1) != 0; }
+
+// A candidate draw as one word: its index above the count of its matches.
+constexpr int kCountBits = 4;
+static_assert(kMostDrawn < (1 << kCountBits));
+
+// The check of one ticket against a run of draws, inlined into each of the
+// two builds below, so that each counts with its own popcount.
+struct DrawsCheck {
+    const std::uint64_t* words;
+    const std::uint8_t* eras;
+    const PrizeRules& rules;
+
+    // Each draw of first..last with at least `fewest` matches goes to
+    // `candidates` with its count; no branch depends on a draw, so none is
+    // mispredicted. Returns how many there are.
+    [[gnu::always_inline]] int Candidates(int first, int last, std::uint64_t ticket, int fewest,
+                                          std::uint32_t* candidates) const {
+        int count = 0;
+        for (int i = first; i <= last; ++i) {
+            const int matches = std::popcount(words[i] & ticket);
+            candidates[count] = static_cast<std::uint32_t>(i) << kCountBits | static_cast<std::uint32_t>(matches);
+            count += matches >= fewest;
+        }
+        return count;
+    }
+
+    // The wins and the best match of draws first..last, into `result`.
+    [[gnu::always_inline]] void Run(int first, int last, std::uint64_t ticket, std::uint32_t* candidates,
+                                    TicketResult& result) const {
+        int count = Candidates(first, last, ticket, rules.FewestWinning(), candidates);
+        // Without a draw of the fewest winning matches, the best is among all of them.
+        if (count == 0) count = Candidates(first, last, ticket, 0, candidates);
+        DrawMatch best{-1, -1, false, Prize::None};
+        for (int c = 0; c < count; ++c) {
+            const int draw = static_cast<int>(candidates[c] >> kCountBits);
+            const DrawMatch m{draw, static_cast<int>(candidates[c] & ((1u << kCountBits) - 1)),
+                              HoldsBonus(words[draw], ticket), Prize::None};
+            // The earliest of the most matches, the bonus breaking ties.
+            if (m.matches > best.matches || (m.matches == best.matches && m.bonus && !best.bonus)) best = m;
+            const Prize prize = rules.For(eras[draw], m.matches, m.bonus);
+            if (prize == Prize::None) continue;
+            result.wins.push_back(m);
+            result.wins.back().prize = prize;
+            ++result.perCategory[static_cast<int>(prize)];
+        }
+        best.prize = rules.For(eras[best.draw], best.matches, best.bonus);
+        // An earlier range's best stays on a tie.
+        if (!result.best || best.matches > result.best->matches ||
+            (best.matches == result.best->matches && best.bonus && !result.best->bonus))
+            result.best = best;
+    }
+
+    // The extra draws first..last-1 that match the ticket whole, and the best of them.
+    [[gnu::always_inline]] static void Extras(const std::uint64_t* extraWords, std::ptrdiff_t first,
+                                              std::ptrdiff_t last, std::uint64_t ticket, int all,
+                                              TicketResult& result) {
+        for (auto i = first; i < last; ++i) {
+            const ExtraMatch m{static_cast<int>(i), std::popcount(extraWords[i] & ticket)};
+            if (m.matches == all) result.extraWins.push_back(m);
+            if (!result.extraBest || m.matches > result.extraBest->matches) result.extraBest = m;
+        }
+    }
+};
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// The processor's popcnt instruction where it has one, the portable count elsewhere.
-#define MORVANE_WITH_POPCNT [[gnu::target_clones("popcnt", "default")]]
-#else
-#define MORVANE_WITH_POPCNT
-#endif
-
-// Writes the draws of first..last that match at least `fewest` numbers to
-// `winners`, which has room for every draw of the range, and returns how
-// many there are. No branch depends on a draw, so none is mispredicted.
-MORVANE_WITH_POPCNT int WinningDraws(const std::uint64_t* words, int first, int last, std::uint64_t ticket,
-                                     int fewest, int* winners) {
-    int count = 0;
-    for (int i = first; i <= last; ++i) {
-        winners[count] = i;
-        count += std::popcount(words[i] & ticket) >= fewest;
-    }
-    return count;
+#define MORVANE_POPCNT_BUILD 1
+// The same code with the processor's popcnt instruction.
+[[gnu::target("popcnt")]] void RunWithPopcnt(const DrawsCheck& check, int first, int last, std::uint64_t ticket,
+                                              std::uint32_t* candidates, TicketResult& result) {
+    check.Run(first, last, ticket, candidates, result);
 }
-
-// The best match among `draws`: most matches, the bonus breaking ties, the earliest.
-template <class Draws>
-DrawMatch BestMatch(const Draws& draws, const std::uint64_t* words, std::uint64_t ticket) {
-    DrawMatch best{-1, -1, false, Prize::None};
-    for (const int i : draws) {
-        const DrawMatch m = Match(i, words[i], ticket);
-        if (m.matches > best.matches || (m.matches == best.matches && m.bonus && !best.bonus)) best = m;
-    }
-    return best;
+[[gnu::target("popcnt")]] void ExtrasWithPopcnt(const std::uint64_t* extraWords, std::ptrdiff_t first,
+                                                 std::ptrdiff_t last, std::uint64_t ticket, int all,
+                                                 TicketResult& result) {
+    DrawsCheck::Extras(extraWords, first, last, ticket, all, result);
+}
+#endif
+// The portable count, for processors without the instruction.
+void RunPortably(const DrawsCheck& check, int first, int last, std::uint64_t ticket, std::uint32_t* candidates,
+                 TicketResult& result) {
+    check.Run(first, last, ticket, candidates, result);
+}
+void ExtrasPortably(const std::uint64_t* extraWords, std::ptrdiff_t first, std::ptrdiff_t last,
+                    std::uint64_t ticket, int all, TicketResult& result) {
+    DrawsCheck::Extras(extraWords, first, last, ticket, all, result);
 }
 
 }  // namespace
@@ -97,12 +147,16 @@ Prize PrizeFor(int matches, bool bonus) {
     return rules.For(0, matches, bonus);
 }
 
-Checked<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game) {
+namespace {
+
+// The ticket of the first `held` of `words` words, of which `numbers` holds
+// the first ones (at most kMostDrawn).
+Checked<Ticket> TicketOfWords(const std::string_view* numbers, std::size_t words, const Game& game) {
     Ticket t{};
     const std::size_t count = std::min(static_cast<std::size_t>(game.drawn), t.size());
-    if (numbers.size() != count)
+    if (words != count)
         return Checked<Ticket>::Refused(std::string("a ticket has ") + CountWord(game.drawn) + " numbers, not " +
-                                        std::to_string(numbers.size()));
+                                        std::to_string(words));
     const int most = game.MostNumbers();
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<int> n = ParseNumber(numbers[i], most);
@@ -120,17 +174,27 @@ Checked<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const 
     return t;
 }
 
+}  // namespace
+
+Checked<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game) {
+    return TicketOfWords(numbers.data(), numbers.size(), game);
+}
+
 Checked<Ticket> ParseTicketLine(std::string_view line, const Game& game) {
-    std::vector<std::string_view> words;
+    // The first words are kept, the others only counted: a ticket has no more.
+    std::array<std::string_view, kMostDrawn> words;
+    std::size_t count = 0;
     std::size_t i = 0;
     auto separator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; };
     while (i < line.size()) {
         while (i < line.size() && separator(line[i])) ++i;
         const std::size_t start = i;
         while (i < line.size() && !separator(line[i])) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
+        if (i == start) continue;
+        if (count < words.size()) words[count] = line.substr(start, i - start);
+        ++count;
     }
-    return ParseTicket(words, game);
+    return TicketOfWords(words.data(), count, game);
 }
 
 bool TicketLineReader::Line(std::string_view line, std::vector<Ticket>& tickets) {
@@ -223,8 +287,10 @@ std::vector<RangeRun> RangeRunsOf(const GameCalendar& calendar, const DrawRange&
 
 int TopNumber(const Ticket& ticket) { return *std::max_element(ticket.begin(), ticket.end()); }
 
-DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns)
-    : calendar_(GameCalendar::Of(h.gameId)), rules_(calendar_.game()) {
+DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns, Popcount popcount)
+    : calendar_(GameCalendar::Of(h.gameId)),
+      rules_(calendar_.game()),
+      popcount_(popcount == Popcount::Hardware && HardwarePopcount() ? Popcount::Hardware : Popcount::Portable) {
     const Game& game = rules_.game();
     const GameCalendar& calendar = calendar_;
     fewestNumbers_ = game.eras.front().numbers;
@@ -284,41 +350,38 @@ void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult
 }
 
 void DrawMasks::CheckDraws(std::uint64_t mask, const DrawRange& range, TicketResult& result) const {
-    thread_local std::vector<int> winners;
-    winners.resize(static_cast<std::size_t>(range.last - range.first + 1));
-    const int count = WinningDraws(words_.data(), range.first, range.last, mask, rules_.FewestWinning(), winners.data());
-    for (int w = 0; w < count; ++w) {
-        DrawMatch m = Match(winners[w], words_[winners[w]], mask);
-        m.prize = rules_.For(eras_[static_cast<std::size_t>(m.draw)], m.matches, m.bonus);
-        if (m.prize == Prize::None) continue;
-        result.wins.push_back(m);
-        ++result.perCategory[static_cast<int>(m.prize)];
+    thread_local std::vector<std::uint32_t> candidates;
+    candidates.resize(static_cast<std::size_t>(range.last - range.first + 1));
+    const DrawsCheck check{words_.data(), eras_.data(), rules_};
+#ifdef MORVANE_POPCNT_BUILD
+    if (popcount_ == Popcount::Hardware) {
+        RunWithPopcnt(check, range.first, range.last, mask, candidates.data(), result);
+        return;
     }
-    // A draw of the fewest winning matches or more matches more than any
-    // other; without one, every draw is looked at.
-    DrawMatch best;
-    if (count > 0) {
-        best = BestMatch(std::span(winners.data(), static_cast<std::size_t>(count)), words_.data(), mask);
-    } else {
-        std::iota(winners.begin(), winners.end(), range.first);
-        best = BestMatch(winners, words_.data(), mask);
-    }
-    best.prize = rules_.For(eras_[static_cast<std::size_t>(best.draw)], best.matches, best.bonus);
-    // An earlier range's best stays on a tie.
-    if (!result.best || best.matches > result.best->matches ||
-        (best.matches == result.best->matches && best.bonus && !result.best->bonus))
-        result.best = best;
+#endif
+    RunPortably(check, range.first, range.last, mask, candidates.data(), result);
 }
 
 void DrawMasks::CheckExtras(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const {
     const auto first = std::lower_bound(extraDraws_.begin(), extraDraws_.end(), range.first) - extraDraws_.begin();
     const auto last = std::upper_bound(extraDraws_.begin(), extraDraws_.end(), range.last) - extraDraws_.begin();
     const int all = rules_.game().drawn;
-    for (auto i = first; i < last; ++i) {
-        const ExtraMatch m{static_cast<int>(i), std::popcount(extraWords_[static_cast<std::size_t>(i)] & ticket)};
-        if (m.matches == all) result.extraWins.push_back(m);
-        if (!result.extraBest || m.matches > result.extraBest->matches) result.extraBest = m;
+#ifdef MORVANE_POPCNT_BUILD
+    if (popcount_ == Popcount::Hardware) {
+        ExtrasWithPopcnt(extraWords_.data(), first, last, ticket, all, result);
+        return;
     }
+#endif
+    ExtrasPortably(extraWords_.data(), first, last, ticket, all, result);
+}
+
+bool HardwarePopcount() {
+#ifdef MORVANE_POPCNT_BUILD
+    static const bool has = __builtin_cpu_supports("popcnt");
+    return has;
+#else
+    return false;
+#endif
 }
 
 TicketResult CheckTicket(const DrawHistory& h, const Ticket& ticket, int first, int last) {

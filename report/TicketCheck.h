@@ -144,10 +144,18 @@ std::pair<int, int> ExtraDrawsOf(const DrawHistory& h, const DrawRange& range);
 // set bits of the two words' intersection. The extra draws likewise, without a bonus.
 // Whether a stand-in draw is checked like the others or matches nothing.
 enum class StandIns { Counted, Skipped };
+// How matches are counted: with the processor's popcount instruction where
+// it has one (chosen when the program runs), or portably on any processor.
+enum class Popcount { Hardware, Portable };
+// Whether this processor has the popcount instruction.
+bool HardwarePopcount();
 
 class DrawMasks {
 public:
-    explicit DrawMasks(const DrawHistory& h, StandIns standIns = StandIns::Counted);
+    explicit DrawMasks(const DrawHistory& h, StandIns standIns = StandIns::Counted,
+                       Popcount popcount = Popcount::Hardware);
+    // The count in use: Hardware only where the processor has it.
+    Popcount popcount() const { return popcount_; }
     // Checks draws range.first..range.last, and their extra draws, into
     // `result`, whose storage is reused.
     void Check(const Ticket& ticket, const DrawRange& range, TicketResult& result) const;
@@ -159,6 +167,7 @@ private:
 
     const GameCalendar& calendar_;
     PrizeRules rules_;
+    Popcount popcount_;
     int fewestNumbers_ = 0;  // the narrowest range of any era: a ticket within it is checked on every draw
     std::vector<std::uint64_t> words_;
     std::vector<std::uint8_t> eras_;  // the prize era of each draw

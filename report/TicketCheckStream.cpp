@@ -1,17 +1,17 @@
 #include "report/TicketCheckStream.h"
 
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <condition_variable>
+#include <cstdint>
 #include <cstring>
-#include <deque>
-#include <mutex>
 #include <thread>
 #include <vector>
+
+#include "text/UsableCores.h"
 
 namespace morvane {
 namespace {
@@ -22,54 +22,50 @@ constexpr std::size_t kReadSize = 64 * 1024;
 constexpr std::size_t kBatchTickets = 16;
 constexpr const char* kNoTicket = "no ticket given";
 
-struct Batch {
+// One batch of tickets in the ring: the tickets and the text of their results.
+struct Slot {
     std::vector<Ticket> tickets;
-    bool first = false;  // holds the output's first ticket
-    bool done = false;
     std::string text;
     int standInWins = 0;
+    std::atomic<std::uint32_t> done{0};  // k + 1 once batch k's text is made
 };
 
-// The batches in input order: the caller adds them, the workers check them
-// in any order, one writer thread writes them in order. Batch k is
-// queue_[k - written_]; a deque keeps the other batches in place while one
-// is added at the back or the written one leaves at the front.
+// The batches in input order, in a ring of slots, without a lock: the caller
+// fills batch k into slot k % size once batch k - size is written; each
+// worker takes the next batch from one counter and checks its tickets into
+// the slot's own text; one writer thread writes the texts in order. Each
+// counter is moved by one thread (the workers' by fetch_add), and the
+// threads that wait for it sleep on it.
 class Pipeline {
 public:
     Pipeline(const DrawMasks& masks, const CheckWriter& writer, const DrawRange& range, const WriteOut& write,
              unsigned workers)
-        : masks_(masks), writer_(writer), range_(range), write_(write), limit_(2 * workers + 2) {
+        : masks_(masks), writer_(writer), range_(range), write_(write), slots_(2 * workers + 2) {
         threads_.emplace_back(&Pipeline::WriteInOrder, this);
         for (unsigned i = 0; i < workers; ++i) threads_.emplace_back(&Pipeline::Work, this);
     }
     ~Pipeline() { Close(); }
 
-    // Queues one batch; waits while many are not yet written.
+    // Queues one batch; waits while its slot holds a batch not yet written.
     void Add(const Ticket* tickets, std::size_t count) {
-        std::unique_lock lock(mutex_);
-        roomLeft_.wait(lock, [&] { return queued_ - written_ < limit_; });
-        Batch& b = queue_.emplace_back();
-        b.tickets.assign(tickets, tickets + count);
-        b.first = queued_ == 0;
-        if (!spare_.empty()) {
-            b.text = std::move(spare_.back());
-            spare_.pop_back();
-        }
-        ++queued_;
-        workToDo_.notify_one();
+        const std::uint32_t k = queued_;
+        for (std::uint32_t w = written_.load(std::memory_order_acquire); w + slots_.size() <= k;
+             w = written_.load(std::memory_order_acquire))
+            written_.wait(w, std::memory_order_acquire);
+        slots_[k % slots_.size()].tickets.assign(tickets, tickets + count);
+        queued_ = k + 1;
+        filled_.store(queued_, std::memory_order_release);
+        filled_.notify_all();
     }
 
     // Waits until every batch is written and the threads have ended, then
     // closes the output. Returns the number of tickets written.
     int Close() {
-        {
-            std::lock_guard lock(mutex_);
-            if (closing_) return ticketsWritten_;
-            closing_ = true;
-        }
-        workToDo_.notify_all();
-        batchDone_.notify_all();
+        if (threads_.empty()) return ticketsWritten_;
+        filled_.store(queued_ | kClosed, std::memory_order_release);
+        filled_.notify_all();
         for (std::thread& t : threads_) t.join();
+        threads_.clear();
         if (ticketsWritten_ > 0) write_(writer_.Tail());
         return ticketsWritten_;
     }
@@ -77,44 +73,47 @@ public:
     int StandInWins() const { return standInWins_; }
 
 private:
+    static constexpr std::uint32_t kClosed = 1u << 31;  // in filled_: no batch comes after these
+
+    // Waits until batch k is filled; false when the input ended before it.
+    bool Filled(std::uint32_t k) {
+        for (std::uint32_t f = filled_.load(std::memory_order_acquire); (f & ~kClosed) <= k;
+             f = filled_.load(std::memory_order_acquire)) {
+            if (f & kClosed) return false;
+            filled_.wait(f, std::memory_order_acquire);
+        }
+        return true;
+    }
+
     void Work() {
         TicketResult result;
-        std::unique_lock lock(mutex_);
         for (;;) {
-            workToDo_.wait(lock, [&] { return started_ < queued_ || closing_; });
-            if (started_ == queued_) return;
-            Batch& b = queue_[started_++ - written_];
-            lock.unlock();
-            b.text.clear();
-            b.standInWins = 0;
-            for (std::size_t i = 0; i < b.tickets.size(); ++i) {
-                masks_.Check(b.tickets[i], range_, result);
-                b.standInWins += writer_.Append(result, b.first && i == 0, b.text);
+            const std::uint32_t k = next_.fetch_add(1, std::memory_order_relaxed);
+            if (!Filled(k)) return;
+            Slot& s = slots_[k % slots_.size()];
+            s.text.clear();
+            s.standInWins = 0;
+            for (std::size_t i = 0; i < s.tickets.size(); ++i) {
+                masks_.Check(s.tickets[i], range_, result);
+                s.standInWins += writer_.Append(result, k == 0 && i == 0, s.text);
             }
-            lock.lock();
-            b.done = true;
-            if (&b == &queue_.front()) batchDone_.notify_one();
+            s.done.store(k + 1, std::memory_order_release);
+            s.done.notify_one();
         }
     }
 
     void WriteInOrder() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            batchDone_.wait(lock, [&] {
-                return (written_ < queued_ && queue_.front().done) || (closing_ && written_ == queued_);
-            });
-            if (written_ == queued_) return;
-            Batch& b = queue_.front();
-            lock.unlock();
-            if (b.first) write_(writer_.Head());
-            write_(b.text);
-            lock.lock();
-            ticketsWritten_ += static_cast<int>(b.tickets.size());
-            standInWins_ += b.standInWins;
-            spare_.push_back(std::move(b.text));
-            queue_.pop_front();
-            ++written_;
-            roomLeft_.notify_one();
+        for (std::uint32_t k = 0; Filled(k); ++k) {
+            Slot& s = slots_[k % slots_.size()];
+            for (std::uint32_t d = s.done.load(std::memory_order_acquire); d != k + 1;
+                 d = s.done.load(std::memory_order_acquire))
+                s.done.wait(d, std::memory_order_acquire);
+            if (k == 0) write_(writer_.Head());
+            write_(s.text);
+            ticketsWritten_ += static_cast<int>(s.tickets.size());
+            standInWins_ += s.standInWins;
+            written_.store(k + 1, std::memory_order_release);
+            written_.notify_one();
         }
     }
 
@@ -122,27 +121,16 @@ private:
     const CheckWriter& writer_;
     const DrawRange range_;
     const WriteOut& write_;
-    const std::size_t limit_;
+    std::vector<Slot> slots_;
 
-    std::mutex mutex_;
-    std::condition_variable workToDo_, batchDone_, roomLeft_;
-    std::deque<Batch> queue_;
-    std::vector<std::string> spare_;  // the texts of written batches, kept for their storage
-    std::size_t queued_ = 0, started_ = 0, written_ = 0;
-    int ticketsWritten_ = 0;
+    std::uint32_t queued_ = 0;               // the caller's: batches filled
+    std::atomic<std::uint32_t> filled_{0};   // batches filled, with kClosed once the input ended
+    std::atomic<std::uint32_t> next_{0};     // the next batch a worker takes
+    std::atomic<std::uint32_t> written_{0};  // batches written
+    int ticketsWritten_ = 0;                 // the writer thread's until it ends
     int standInWins_ = 0;
-    bool closing_ = false;
     std::vector<std::thread> threads_;
 };
-
-// The cores this process may run on.
-unsigned Cores() {
-#ifdef CPU_COUNT
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 // Reads the input to its end or to its first bad line, handing the tickets
 // of each piece read to `take`.
@@ -188,7 +176,7 @@ ReadSome ReadFromDescriptor(int fd, int& error) {
 
 StreamedCheck CheckTicketStream(const DrawHistory& h, const DrawRange& range, CheckFormat format,
                                 const ReadSome& read, const WriteOut& write, unsigned workers, bool nameGame) {
-    if (workers == 0) workers = Cores();
+    if (workers == 0) workers = UsableCores();
     const DrawMasks masks(h);
     const CheckWriter writer(format, range, h, nameGame);
     Pipeline pipeline(masks, writer, range, write, workers);

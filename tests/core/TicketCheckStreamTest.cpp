@@ -90,6 +90,48 @@ TEST(CheckTicketStream, WritesWhatCheckingOneByOneGivesInInputOrder) {
     }
 }
 
+// However many workers share the tickets, the output is the one worker's,
+// byte for byte: batches that end unevenly, a lone ticket, a refused line
+// in the middle (the tickets before it written, the JSON closed), no ticket.
+TEST(CheckTicketStream, AnyNumberOfWorkersWritesWhatOneWrites) {
+    const DrawHistory h = testing::MadeUpHistory(700);
+    const std::string many = RandomTickets(1000 + 37, 12).text;
+    struct Case {
+        const char* name;
+        std::string input;
+        int tickets;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"uneven batches", many, 1037, ""},
+        {"one ticket", "3 9 14 22 30 41 47\n", 1, ""},
+        {"a refused line in the middle", RandomTickets(500, 13).text + "1 2 3 4 5 6 48\n" + many, 500,
+         "line 503: '48' is not a number from 1 to 47"},
+        {"empty", "", 0, "no ticket given"},
+        {"comments alone", "# none\n\n", 0, "no ticket given"},
+    };
+    for (const Case& c : cases)
+        for (const CheckFormat format : {CheckFormat::Text, CheckFormat::Json}) {
+            Written alone;
+            const StreamedCheck one =
+                CheckTicketStream(h, {0, 699}, format, InRandomPieces(c.input, 2), Into(alone), 1);
+            EXPECT_EQ(one.error, c.error) << c.name;
+            EXPECT_EQ(one.tickets, c.tickets) << c.name;
+            if (c.tickets == 0) EXPECT_EQ(alone.text, "") << c.name;
+            if (format == CheckFormat::Json && c.tickets > 0)
+                EXPECT_EQ(testing::StrictJsonProblem(alone.text), "") << c.name;
+            for (const unsigned workers : {2u, 3u, 8u, 15u, 40u}) {
+                Written out;
+                const StreamedCheck checked =
+                    CheckTicketStream(h, {0, 699}, format, InRandomPieces(c.input, workers), Into(out), workers);
+                EXPECT_EQ(checked.error, one.error) << c.name << ", " << workers << " workers";
+                EXPECT_EQ(checked.tickets, one.tickets) << c.name << ", " << workers << " workers";
+                EXPECT_EQ(checked.standInWins, one.standInWins) << c.name;
+                EXPECT_TRUE(out.text == alone.text) << c.name << ", " << workers << " workers";
+            }
+        }
+}
+
 TEST(CheckJson, OneStrictDocumentWithDrawNumbersBesideTheDates) {
     const DrawHistory h = InitialHistory();
     const Input in = RandomTickets(40, 4);
