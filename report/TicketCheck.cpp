@@ -4,6 +4,10 @@
 #include <array>
 #include <bit>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "report/ReportOptions.h"
@@ -53,11 +57,13 @@ struct DrawsCheck {
     }
 
     // The wins and the best match of draws first..last, into `result`.
+    // `scan` is Candidates or one that gives the same.
+    template <class Scan>
     [[gnu::always_inline]] void Run(int first, int last, std::uint64_t ticket, std::uint32_t* candidates,
-                                    TicketResult& result) const {
-        int count = Candidates(first, last, ticket, rules.FewestWinning(), candidates);
+                                    TicketResult& result, Scan scan) const {
+        int count = scan(first, last, ticket, rules.FewestWinning(), candidates);
         // Without a draw of the fewest winning matches, the best is among all of them.
-        if (count == 0) count = Candidates(first, last, ticket, 0, candidates);
+        if (count == 0) count = scan(first, last, ticket, 0, candidates);
         DrawMatch best{-1, -1, false, Prize::None};
         for (int c = 0; c < count; ++c) {
             const int draw = static_cast<int>(candidates[c] >> kCountBits);
@@ -90,12 +96,59 @@ struct DrawsCheck {
     }
 };
 
+// Room after the candidates for a whole vector's store past the last.
+constexpr std::size_t kCandidatesSlack = 8;
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define MORVANE_POPCNT_BUILD 1
 // The same code with the processor's popcnt instruction.
 [[gnu::target("popcnt")]] void RunWithPopcnt(const DrawsCheck& check, int first, int last, std::uint64_t ticket,
                                               std::uint32_t* candidates, TicketResult& result) {
-    check.Run(first, last, ticket, candidates, result);
+    check.Run(first, last, ticket, candidates, result,
+              [&check](int f, int l, std::uint64_t t, int fewest, std::uint32_t* c) {
+                  return check.Candidates(f, l, t, fewest, c);
+              });
+}
+
+// Eight draws at a time with AVX-512's popcount of each 64-bit lane: the
+// counts of the draws that match enough are packed to the front and
+// stored whole, the next store starting after them.
+[[gnu::target("avx512f,avx512vl,avx512vpopcntdq,popcnt")]] int CandidatesAvx512(const std::uint64_t* words,
+                                                                              int first, int last,
+                                                                              std::uint64_t ticket, int fewest,
+                                                                              std::uint32_t* candidates) {
+    const __m512i mask = _mm512_set1_epi64(static_cast<long long>(ticket));
+    const __m256i least = _mm256_set1_epi32(fewest);
+    const __m256i step = _mm256_set1_epi32(8 << kCountBits);
+    __m256i index = _mm256_slli_epi32(_mm256_add_epi32(_mm256_set1_epi32(first), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)),
+                                      kCountBits);
+    int count = 0;
+    int i = first;
+    for (; i + 8 <= last + 1; i += 8) {
+        const __m512i counts = _mm512_popcnt_epi64(_mm512_and_si512(_mm512_loadu_si512(words + i), mask));
+        const __m256i narrow = _mm512_maskz_cvtepi64_epi32(0xFF, counts);  // masked: GCC 12 warns of the plain one
+        const __mmask8 enough = _mm256_cmpge_epi32_mask(narrow, least);
+        const __m256i packed = _mm256_maskz_compress_epi32(enough, _mm256_or_si256(index, narrow));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(candidates + count), packed);
+        count += std::popcount(static_cast<unsigned>(enough));
+        index = _mm256_add_epi32(index, step);
+    }
+    for (; i <= last; ++i) {
+        const int matches = std::popcount(words[i] & ticket);
+        candidates[count] = static_cast<std::uint32_t>(i) << kCountBits | static_cast<std::uint32_t>(matches);
+        count += matches >= fewest;
+    }
+    return count;
+}
+
+[[gnu::target("avx512f,avx512vl,avx512vpopcntdq,popcnt")]] void RunWithAvx512(const DrawsCheck& check, int first,
+                                                                            int last, std::uint64_t ticket,
+                                                                            std::uint32_t* candidates,
+                                                                            TicketResult& result) {
+    check.Run(first, last, ticket, candidates, result,
+              [&check](int f, int l, std::uint64_t t, int fewest, std::uint32_t* c) {
+                  return CandidatesAvx512(check.words, f, l, t, fewest, c);
+              });
 }
 [[gnu::target("popcnt")]] void ExtrasWithPopcnt(const std::uint64_t* extraWords, std::ptrdiff_t first,
                                                  std::ptrdiff_t last, std::uint64_t ticket, int all,
@@ -106,11 +159,44 @@ struct DrawsCheck {
 // The portable count, for processors without the instruction.
 void RunPortably(const DrawsCheck& check, int first, int last, std::uint64_t ticket, std::uint32_t* candidates,
                  TicketResult& result) {
-    check.Run(first, last, ticket, candidates, result);
+    check.Run(first, last, ticket, candidates, result,
+              [&check](int f, int l, std::uint64_t t, int fewest, std::uint32_t* c) {
+                  return check.Candidates(f, l, t, fewest, c);
+              });
 }
 void ExtrasPortably(const std::uint64_t* extraWords, std::ptrdiff_t first, std::ptrdiff_t last,
                     std::uint64_t ticket, int all, TicketResult& result) {
     DrawsCheck::Extras(extraWords, first, last, ticket, all, result);
+}
+
+}  // namespace
+
+bool HardwarePopcount() {
+#ifdef MORVANE_POPCNT_BUILD
+    static const bool has = __builtin_cpu_supports("popcnt");
+    return has;
+#else
+    return false;
+#endif
+}
+
+bool VectorPopcount() {
+#ifdef MORVANE_POPCNT_BUILD
+    static const bool has = HardwarePopcount() && __builtin_cpu_supports("avx512f") &&
+                            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vpopcntdq");
+    return has;
+#else
+    return false;
+#endif
+}
+
+namespace {
+
+// The count asked for where the processor has it, else the next below it.
+Popcount Usable(Popcount asked) {
+    if (asked == Popcount::Vector && !VectorPopcount()) asked = Popcount::Hardware;
+    if (asked == Popcount::Hardware && !HardwarePopcount()) asked = Popcount::Portable;
+    return asked;
 }
 
 }  // namespace
@@ -290,7 +376,7 @@ int TopNumber(const Ticket& ticket) { return *std::max_element(ticket.begin(), t
 DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns, Popcount popcount)
     : calendar_(GameCalendar::Of(h.gameId)),
       rules_(calendar_.game()),
-      popcount_(popcount == Popcount::Hardware && HardwarePopcount() ? Popcount::Hardware : Popcount::Portable) {
+      popcount_(Usable(popcount)) {
     const Game& game = rules_.game();
     const GameCalendar& calendar = calendar_;
     fewestNumbers_ = game.eras.front().numbers;
@@ -351,9 +437,13 @@ void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult
 
 void DrawMasks::CheckDraws(std::uint64_t mask, const DrawRange& range, TicketResult& result) const {
     thread_local std::vector<std::uint32_t> candidates;
-    candidates.resize(static_cast<std::size_t>(range.last - range.first + 1));
+    candidates.resize(static_cast<std::size_t>(range.last - range.first + 1) + kCandidatesSlack);
     const DrawsCheck check{words_.data(), eras_.data(), rules_};
 #ifdef MORVANE_POPCNT_BUILD
+    if (popcount_ == Popcount::Vector) {
+        RunWithAvx512(check, range.first, range.last, mask, candidates.data(), result);
+        return;
+    }
     if (popcount_ == Popcount::Hardware) {
         RunWithPopcnt(check, range.first, range.last, mask, candidates.data(), result);
         return;
@@ -367,7 +457,7 @@ void DrawMasks::CheckExtras(std::uint64_t ticket, const DrawRange& range, Ticket
     const auto last = std::upper_bound(extraDraws_.begin(), extraDraws_.end(), range.last) - extraDraws_.begin();
     const int all = rules_.game().drawn;
 #ifdef MORVANE_POPCNT_BUILD
-    if (popcount_ == Popcount::Hardware) {
+    if (popcount_ != Popcount::Portable) {
         ExtrasWithPopcnt(extraWords_.data(), first, last, ticket, all, result);
         return;
     }
@@ -375,14 +465,6 @@ void DrawMasks::CheckExtras(std::uint64_t ticket, const DrawRange& range, Ticket
     ExtrasPortably(extraWords_.data(), first, last, ticket, all, result);
 }
 
-bool HardwarePopcount() {
-#ifdef MORVANE_POPCNT_BUILD
-    static const bool has = __builtin_cpu_supports("popcnt");
-    return has;
-#else
-    return false;
-#endif
-}
 
 TicketResult CheckTicket(const DrawHistory& h, const Ticket& ticket, int first, int last) {
     TicketResult r;

@@ -144,17 +144,20 @@ std::pair<int, int> ExtraDrawsOf(const DrawHistory& h, const DrawRange& range);
 // set bits of the two words' intersection. The extra draws likewise, without a bonus.
 // Whether a stand-in draw is checked like the others or matches nothing.
 enum class StandIns { Counted, Skipped };
-// How matches are counted: with the processor's popcount instruction where
-// it has one (chosen when the program runs), or portably on any processor.
-enum class Popcount { Hardware, Portable };
-// Whether this processor has the popcount instruction.
+// How matches are counted, chosen when the program runs: eight draws at a
+// time with AVX-512's vector popcount, one at a time with the processor's
+// popcount instruction, or portably on any processor. A count the processor
+// lacks gives way to the next.
+enum class Popcount { Vector, Hardware, Portable };
+// Whether this processor has the popcount instruction; the vector one.
 bool HardwarePopcount();
+bool VectorPopcount();
 
 class DrawMasks {
 public:
     explicit DrawMasks(const DrawHistory& h, StandIns standIns = StandIns::Counted,
-                       Popcount popcount = Popcount::Hardware);
-    // The count in use: Hardware only where the processor has it.
+                       Popcount popcount = Popcount::Vector);
+    // The count in use: the one asked for or, where the processor lacks it, the next.
     Popcount popcount() const { return popcount_; }
     // Checks draws range.first..range.last, and their extra draws, into
     // `result`, whose storage is reused.

@@ -27,20 +27,23 @@ struct Slot {
     std::vector<Ticket> tickets;
     std::string text;
     int standInWins = 0;
-    std::atomic<std::uint32_t> done{0};  // k + 1 once batch k's text is made
+    // Where its batch is (Pipeline::Step); kClosed is added once the input ended.
+    std::atomic<std::uint32_t> step{0};
 };
 
 // The batches in input order, in a ring of slots, without a lock: the caller
 // fills batch k into slot k % size once batch k - size is written; each
-// worker takes the next batch from one counter and checks its tickets into
-// the slot's own text; one writer thread writes the texts in order. Each
-// counter is moved by one thread (the workers' by fetch_add), and the
-// threads that wait for it sleep on it.
+// worker takes the next batch number from one counter and checks the
+// batch's tickets into the slot's own text; one writer thread writes the
+// texts in order. Each thread waits on the one slot it needs, and each step
+// wakes only the threads waiting on that slot.
 class Pipeline {
 public:
     Pipeline(const DrawMasks& masks, const CheckWriter& writer, const DrawRange& range, const WriteOut& write,
              unsigned workers)
         : masks_(masks), writer_(writer), range_(range), write_(write), slots_(2 * workers + 2) {
+        // As if the batches before the first were written.
+        for (std::uint32_t i = 0; i < slots_.size(); ++i) slots_[i].step.store(3 * i + 3, std::memory_order_relaxed);
         threads_.emplace_back(&Pipeline::WriteInOrder, this);
         for (unsigned i = 0; i < workers; ++i) threads_.emplace_back(&Pipeline::Work, this);
     }
@@ -48,22 +51,23 @@ public:
 
     // Queues one batch; waits while its slot holds a batch not yet written.
     void Add(const Ticket* tickets, std::size_t count) {
-        const std::uint32_t k = queued_;
-        for (std::uint32_t w = written_.load(std::memory_order_acquire); w + slots_.size() <= k;
-             w = written_.load(std::memory_order_acquire))
-            written_.wait(w, std::memory_order_acquire);
-        slots_[k % slots_.size()].tickets.assign(tickets, tickets + count);
-        queued_ = k + 1;
-        filled_.store(queued_, std::memory_order_release);
-        filled_.notify_all();
+        const std::uint32_t k = queued_++;
+        Slot& s = SlotOf(k);
+        Await(s, Step(k - static_cast<std::uint32_t>(slots_.size()), kWritten));
+        s.tickets.assign(tickets, tickets + count);
+        s.step.store(Step(k, kFilled), std::memory_order_release);
+        s.step.notify_all();
     }
 
     // Waits until every batch is written and the threads have ended, then
     // closes the output. Returns the number of tickets written.
     int Close() {
         if (threads_.empty()) return ticketsWritten_;
-        filled_.store(queued_ | kClosed, std::memory_order_release);
-        filled_.notify_all();
+        closedAt_.store(queued_, std::memory_order_relaxed);
+        for (Slot& s : slots_) {
+            s.step.fetch_or(kClosed, std::memory_order_release);
+            s.step.notify_all();
+        }
         for (std::thread& t : threads_) t.join();
         threads_.clear();
         if (ticketsWritten_ > 0) write_(writer_.Tail());
@@ -73,47 +77,52 @@ public:
     int StandInWins() const { return standInWins_; }
 
 private:
-    static constexpr std::uint32_t kClosed = 1u << 31;  // in filled_: no batch comes after these
+    static constexpr std::uint32_t kClosed = 1u << 31;
+    enum : std::uint32_t { kFilled = 1, kChecked = 2, kWritten = 3 };
+    // Batch k at a step, counted from the batch before the first in each slot.
+    std::uint32_t Step(std::uint32_t k, std::uint32_t step) const {
+        return 3 * (k + static_cast<std::uint32_t>(slots_.size())) + step;
+    }
 
-    // Waits until batch k is filled; false when the input ended before it.
-    bool Filled(std::uint32_t k) {
-        for (std::uint32_t f = filled_.load(std::memory_order_acquire); (f & ~kClosed) <= k;
-             f = filled_.load(std::memory_order_acquire)) {
-            if (f & kClosed) return false;
-            filled_.wait(f, std::memory_order_acquire);
+    Slot& SlotOf(std::uint32_t k) { return slots_[k % slots_.size()]; }
+
+    // Waits until the slot reaches `step`. False when the input ended first:
+    // `batch`, the batch the step is of, never comes.
+    bool Await(Slot& s, std::uint32_t step, std::uint32_t batch = 0) {
+        for (std::uint32_t now = s.step.load(std::memory_order_acquire);; now = s.step.load(std::memory_order_acquire)) {
+            if ((now & ~kClosed) == step) return true;
+            if ((now & kClosed) && batch >= closedAt_.load(std::memory_order_relaxed)) return false;
+            s.step.wait(now, std::memory_order_acquire);
         }
-        return true;
     }
 
     void Work() {
         TicketResult result;
         for (;;) {
             const std::uint32_t k = next_.fetch_add(1, std::memory_order_relaxed);
-            if (!Filled(k)) return;
-            Slot& s = slots_[k % slots_.size()];
+            Slot& s = SlotOf(k);
+            if (!Await(s, Step(k, kFilled), k)) return;
             s.text.clear();
             s.standInWins = 0;
             for (std::size_t i = 0; i < s.tickets.size(); ++i) {
                 masks_.Check(s.tickets[i], range_, result);
                 s.standInWins += writer_.Append(result, k == 0 && i == 0, s.text);
             }
-            s.done.store(k + 1, std::memory_order_release);
-            s.done.notify_one();
+            s.step.fetch_add(1, std::memory_order_release);
+            s.step.notify_all();
         }
     }
 
     void WriteInOrder() {
-        for (std::uint32_t k = 0; Filled(k); ++k) {
-            Slot& s = slots_[k % slots_.size()];
-            for (std::uint32_t d = s.done.load(std::memory_order_acquire); d != k + 1;
-                 d = s.done.load(std::memory_order_acquire))
-                s.done.wait(d, std::memory_order_acquire);
+        for (std::uint32_t k = 0;; ++k) {
+            Slot& s = SlotOf(k);
+            if (!Await(s, Step(k, kChecked), k)) return;
             if (k == 0) write_(writer_.Head());
             write_(s.text);
             ticketsWritten_ += static_cast<int>(s.tickets.size());
             standInWins_ += s.standInWins;
-            written_.store(k + 1, std::memory_order_release);
-            written_.notify_one();
+            s.step.fetch_add(1, std::memory_order_release);
+            s.step.notify_all();
         }
     }
 
@@ -123,11 +132,10 @@ private:
     const WriteOut& write_;
     std::vector<Slot> slots_;
 
-    std::uint32_t queued_ = 0;               // the caller's: batches filled
-    std::atomic<std::uint32_t> filled_{0};   // batches filled, with kClosed once the input ended
-    std::atomic<std::uint32_t> next_{0};     // the next batch a worker takes
-    std::atomic<std::uint32_t> written_{0};  // batches written
-    int ticketsWritten_ = 0;                 // the writer thread's until it ends
+    std::uint32_t queued_ = 0;                // the caller's: batches filled
+    std::atomic<std::uint32_t> closedAt_{0};  // the batches filled, once the input ended
+    std::atomic<std::uint32_t> next_{0};      // the next batch a worker takes
+    int ticketsWritten_ = 0;                  // the writer thread's until it ends
     int standInWins_ = 0;
     std::vector<std::thread> threads_;
 };

@@ -130,21 +130,27 @@ TEST_P(MasksAgree, WithCountingEveryNumber) {
     EXPECT_GT(noWin, 50) << "the short ranges check tickets that win nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCounts, MasksAgree, ::testing::Values(Popcount::Hardware, Popcount::Portable),
-                         [](const auto& info) { return info.param == Popcount::Hardware ? "Hardware" : "Portable"; });
+INSTANTIATE_TEST_SUITE_P(EveryCount, MasksAgree,
+                         ::testing::Values(Popcount::Vector, Popcount::Hardware, Popcount::Portable),
+                         [](const auto& info) {
+                             return info.param == Popcount::Vector     ? "Vector"
+                                    : info.param == Popcount::Hardware ? "Hardware"
+                                                                       : "Portable";
+                         });
 
-// The two counts agree on every game's whole life, a Lotto Max ticket
+// The three counts agree on every game's whole life, a Lotto Max ticket
 // holding 50 among them, which its early draws leave out.
-TEST(DrawMasks, BothCountsGiveOneResultOnEveryGame) {
+TEST(DrawMasks, EveryCountGivesOneResultOnEveryGame) {
     for (const GameId id : {GameId::Super7, GameId::Max, GameId::Lotto649}) {
         const DrawHistory h = testing::WholeLifeHistory(id);
         const Game& game = GameOf(id);
+        const DrawMasks vector(h, StandIns::Counted, Popcount::Vector);
         const DrawMasks hardware(h, StandIns::Counted, Popcount::Hardware);
         const DrawMasks portable(h, StandIns::Counted, Popcount::Portable);
         std::mt19937 random(static_cast<unsigned>(id) + 3);
         std::vector<int> all(static_cast<std::size_t>(game.MostNumbers()));
         for (int n = 1; n <= game.MostNumbers(); ++n) all[n - 1] = n;
-        TicketResult a, b;
+        TicketResult a, b, v;
         int leftOut = 0;
         for (int round = 0; round < 60; ++round) {
             std::shuffle(all.begin(), all.end(), random);
@@ -154,6 +160,15 @@ TEST(DrawMasks, BothCountsGiveOneResultOnEveryGame) {
             const DrawRange range{0, h.TotalDraws - 1};
             hardware.Check(t, range, a);
             portable.Check(t, range, b);
+            vector.Check(t, range, v);
+            ASSERT_EQ(v.wins.size(), b.wins.size()) << game.name << " " << round;
+            for (std::size_t w = 0; w < v.wins.size(); ++w) {
+                EXPECT_EQ(v.wins[w].draw, b.wins[w].draw);
+                EXPECT_EQ(v.wins[w].matches, b.wins[w].matches);
+                EXPECT_EQ(v.wins[w].bonus, b.wins[w].bonus);
+            }
+            ASSERT_TRUE(v.best && b.best);
+            EXPECT_EQ(v.best->draw, b.best->draw);
             leftOut += a.leftOut > 0 ? 1 : 0;
             ASSERT_EQ(a.wins.size(), b.wins.size()) << game.name << " " << round;
             for (std::size_t w = 0; w < a.wins.size(); ++w) {
@@ -177,7 +192,11 @@ TEST(DrawMasks, BothCountsGiveOneResultOnEveryGame) {
 TEST(DrawMasks, CountsWithThePopcountAskedFor) {
     const DrawHistory h = testing::MadeUpHistory(200);
     EXPECT_EQ(DrawMasks(h, StandIns::Counted, Popcount::Portable).popcount(), Popcount::Portable);
-    EXPECT_EQ(DrawMasks(h).popcount(), HardwarePopcount() ? Popcount::Hardware : Popcount::Portable);
+    EXPECT_EQ(DrawMasks(h, StandIns::Counted, Popcount::Hardware).popcount(),
+              HardwarePopcount() ? Popcount::Hardware : Popcount::Portable);
+    EXPECT_EQ(DrawMasks(h).popcount(), VectorPopcount()     ? Popcount::Vector
+                                       : HardwarePopcount() ? Popcount::Hardware
+                                                            : Popcount::Portable);
 #if defined(__x86_64__)
     EXPECT_EQ(HardwarePopcount(), __builtin_cpu_supports("popcnt") != 0);
 #endif
