@@ -236,7 +236,7 @@ void CheckWriter::AppendLeftOut(const TicketResult& r, std::string& out) const {
 }
 
 void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
-    if (!first) out += '\n';
+    if (!first) out += Separator();
     out += "Ticket ";
     AppendNumbers(r.ticket, game_.drawn, ' ', out);
     out += ": " + rangeText_ + "\n";
@@ -300,7 +300,7 @@ void CheckWriter::AppendExtrasJson(const TicketResult& r, std::string& out) cons
 }
 
 void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out) const {
-    if (!first) out += ',';
+    if (!first) out += Separator();
     out += "{\"numbers\":[";
     AppendNumbers(r.ticket, game_.drawn, ',', out);
     out += ']';

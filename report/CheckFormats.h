@@ -41,6 +41,8 @@ public:
     int Append(const TicketResult& r, bool first, std::string& out) const;
     // JSON: the document's close and a line break.
     std::string Tail() const;
+    // What stands before each ticket but the first: a blank line, or a comma.
+    std::string_view Separator() const { return format_ == CheckFormat::Json ? "," : "\n"; }
 
 private:
     CheckWriter(CheckFormat format, const DrawRange& range, const GameCalendar& calendar,

@@ -65,7 +65,9 @@ class TicketLineReader {
 public:
     static constexpr std::size_t kLongestTicketLine = 1000;
 
-    explicit TicketLineReader(const Game& game) : game_(game) {}
+    // `linesBefore`: the lines of the input before the first piece, which
+    // the lines named in errors count.
+    explicit TicketLineReader(const Game& game, int linesBefore = 0) : game_(game), lines_(linesBefore) {}
 
     // Appends the tickets of the whole lines now known to `tickets`. Stops at
     // the first bad line and returns false; Error() then names it.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,15 +18,34 @@ namespace morvane {
 namespace {
 
 constexpr std::size_t kReadSize = 64 * 1024;
-// Small enough that the batches in flight hold a few megabytes of output
-// even when every ticket wins hundreds of times.
-constexpr std::size_t kBatchTickets = 16;
 constexpr const char* kNoTicket = "no ticket given";
 
-// One batch of tickets in the ring: the tickets and the text of their results.
+// The lines of a batch: enough that handing one over (a thread woken) costs
+// little beside its work, few enough that the batches in flight hold a few
+// megabytes of output even when every ticket wins hundreds of times. A
+// ticket's results take about 600 bytes and 3 more for each draw checked
+// (a win on some 6 % of the draws), its line about 20.
+std::size_t BatchBytes(const DrawRange& range) {
+    constexpr std::size_t kOutputPerBatch = 256 * 1024;
+    constexpr std::size_t kLineBytes = 20;
+    const std::size_t draws = range.Empty() ? 0 : static_cast<std::size_t>(range.last - range.first + 1);
+    return std::clamp<std::size_t>(kLineBytes * kOutputPerBatch / (600 + 3 * draws), 256, 16 * 1024);
+}
+// A batch only read for its problems.
+constexpr std::size_t kReadBatchBytes = 16 * 1024;
+
+// What the workers do with a batch: check its tickets and write their
+// results, or only read them for the first bad line.
+enum class Pass { Check, Read };
+
+// One batch of lines in the ring, and what its worker made of them.
 struct Slot {
+    std::string lines;     // whole lines; the input's last may lack its line break
+    int linesBefore = 0;   // the input's lines before them
+    std::string after;     // what is wrong right after them: a line too long
     std::vector<Ticket> tickets;
-    std::string text;
+    std::string text;      // their results, each ticket with its separator
+    std::string error;     // the first bad line among them
     int standInWins = 0;
     // Where its batch is (Pipeline::Step); kClosed is added once the input ended.
     std::atomic<std::uint32_t> step{0};
@@ -33,15 +53,16 @@ struct Slot {
 
 // The batches in input order, in a ring of slots, without a lock: the caller
 // fills batch k into slot k % size once batch k - size is written; each
-// worker takes the next batch number from one counter and checks the
-// batch's tickets into the slot's own text; one writer thread writes the
-// texts in order. Each thread waits on the one slot it needs, and each step
-// wakes only the threads waiting on that slot.
+// worker takes the next batch number from one counter, reads the batch's
+// tickets and checks them into the slot's own text; one writer thread
+// writes the texts in order. Each thread waits on the one slot it needs,
+// and each step wakes only the threads waiting on that slot.
 class Pipeline {
 public:
-    Pipeline(const DrawMasks& masks, const CheckWriter& writer, const DrawRange& range, const WriteOut& write,
-             unsigned workers)
-        : masks_(masks), writer_(writer), range_(range), write_(write), slots_(2 * workers + 2) {
+    Pipeline(Pass pass, const DrawMasks& masks, const CheckWriter& writer, const DrawRange& range,
+             const Game& game, const WriteOut& write, unsigned workers)
+        : pass_(pass), masks_(masks), writer_(writer), range_(range), game_(game), write_(write),
+          slots_(2 * workers + 2) {
         // As if the batches before the first were written.
         for (std::uint32_t i = 0; i < slots_.size(); ++i) slots_[i].step.store(3 * i + 3, std::memory_order_relaxed);
         threads_.emplace_back(&Pipeline::WriteInOrder, this);
@@ -49,32 +70,38 @@ public:
     }
     ~Pipeline() { Close(); }
 
-    // Queues one batch; waits while its slot holds a batch not yet written.
-    void Add(const Ticket* tickets, std::size_t count) {
+    // Queues a batch of whole lines, the input's `linesBefore` lines before
+    // them, and what is wrong right after them if anything; waits while its
+    // slot holds a batch not yet written.
+    void Add(std::string_view lines, int linesBefore, std::string after = {}) {
         const std::uint32_t k = queued_++;
         Slot& s = SlotOf(k);
         Await(s, Step(k - static_cast<std::uint32_t>(slots_.size()), kWritten));
-        s.tickets.assign(tickets, tickets + count);
+        s.lines.assign(lines);
+        s.linesBefore = linesBefore;
+        s.after = std::move(after);
         s.step.store(Step(k, kFilled), std::memory_order_release);
         s.step.notify_all();
     }
+    // Whether a bad line was met: what follows it is not wanted.
+    bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
 
     // Waits until every batch is written and the threads have ended, then
-    // closes the output. Returns the number of tickets written.
-    int Close() {
-        if (threads_.empty()) return ticketsWritten_;
-        closedAt_.store(queued_, std::memory_order_relaxed);
-        for (Slot& s : slots_) {
-            s.step.fetch_or(kClosed, std::memory_order_release);
-            s.step.notify_all();
+    // closes the output.
+    StreamedCheck Close() {
+        if (!threads_.empty()) {
+            closedAt_.store(queued_, std::memory_order_relaxed);
+            for (Slot& s : slots_) {
+                s.step.fetch_or(kClosed, std::memory_order_release);
+                s.step.notify_all();
+            }
+            for (std::thread& t : threads_) t.join();
+            threads_.clear();
+            if (pass_ == Pass::Check && done_.tickets > 0) write_(writer_.Tail());
+            if (done_.error.empty() && done_.tickets == 0) done_.error = kNoTicket;
         }
-        for (std::thread& t : threads_) t.join();
-        threads_.clear();
-        if (ticketsWritten_ > 0) write_(writer_.Tail());
-        return ticketsWritten_;
+        return done_;
     }
-    // Once closed: the wins written that fell on stand-in draws.
-    int StandInWins() const { return standInWins_; }
 
 private:
     static constexpr std::uint32_t kClosed = 1u << 31;
@@ -102,12 +129,17 @@ private:
             const std::uint32_t k = next_.fetch_add(1, std::memory_order_relaxed);
             Slot& s = SlotOf(k);
             if (!Await(s, Step(k, kFilled), k)) return;
+            s.tickets.clear();
             s.text.clear();
             s.standInWins = 0;
-            for (std::size_t i = 0; i < s.tickets.size(); ++i) {
-                masks_.Check(s.tickets[i], range_, result);
-                s.standInWins += writer_.Append(result, k == 0 && i == 0, s.text);
-            }
+            TicketLineReader reader(game_, s.linesBefore);
+            const bool good = reader.Feed(s.lines, s.tickets) && reader.Finish(s.tickets);
+            s.error = good ? std::string() : reader.Error();
+            if (pass_ == Pass::Check && !Stopped())
+                for (const Ticket& t : s.tickets) {
+                    masks_.Check(t, range_, result);
+                    s.standInWins += writer_.Append(result, false, s.text);
+                }
             s.step.fetch_add(1, std::memory_order_release);
             s.step.notify_all();
         }
@@ -117,52 +149,126 @@ private:
         for (std::uint32_t k = 0;; ++k) {
             Slot& s = SlotOf(k);
             if (!Await(s, Step(k, kChecked), k)) return;
-            if (k == 0) write_(writer_.Head());
-            write_(s.text);
-            ticketsWritten_ += static_cast<int>(s.tickets.size());
-            standInWins_ += s.standInWins;
+            if (!Stopped()) Take(s);
             s.step.fetch_add(1, std::memory_order_release);
             s.step.notify_all();
         }
     }
 
+    // Writes a checked batch; the output's first ticket has no separator.
+    void Take(const Slot& s) {
+        if (pass_ == Pass::Check && !s.tickets.empty()) {
+            std::string_view text = s.text;
+            if (done_.tickets == 0) {
+                write_(writer_.Head());
+                text.remove_prefix(writer_.Separator().size());
+            }
+            write_(text);
+        }
+        done_.tickets += static_cast<int>(s.tickets.size());
+        done_.standInWins += s.standInWins;
+        done_.error = !s.error.empty() ? s.error : s.after;
+        if (!done_.error.empty()) stopped_.store(true, std::memory_order_relaxed);
+    }
+
+    const Pass pass_;
     const DrawMasks& masks_;
     const CheckWriter& writer_;
     const DrawRange range_;
+    const Game& game_;
     const WriteOut& write_;
     std::vector<Slot> slots_;
 
     std::uint32_t queued_ = 0;                // the caller's: batches filled
     std::atomic<std::uint32_t> closedAt_{0};  // the batches filled, once the input ended
     std::atomic<std::uint32_t> next_{0};      // the next batch a worker takes
-    int ticketsWritten_ = 0;                  // the writer thread's until it ends
-    int standInWins_ = 0;
+    std::atomic<bool> stopped_{false};
+    StreamedCheck done_;                      // the writer thread's until it ends
     std::vector<std::thread> threads_;
 };
 
-// Reads the input to its end or to its first bad line, handing the tickets
-// of each piece read to `take`.
-template <class Take>
-void ReadTickets(const ReadSome& read, TicketLineReader& reader, Take take) {
+// Cuts the input into batches of whole lines as TicketLineReader reads it:
+// a line that a piece holds whole is read whatever its length, a line cut
+// between pieces may not pass kLongestTicketLine. `answerEachPiece` hands
+// each piece's lines over when it is read, so that a ticket typed at a
+// terminal is answered before the next line comes, and stops reading at
+// the first bad line.
+void ReadBatches(const ReadSome& read, Pipeline& pipeline, const Game& game, std::size_t batchBytes,
+                 bool answerEachPiece) {
+    constexpr std::size_t kLongest = TicketLineReader::kLongestTicketLine;
     std::vector<char> buffer(kReadSize);
-    std::vector<Ticket> tickets;
-    for (bool good = true, more = true; good && more;) {
+    std::string partial, batch;
+    int lines = 0;  // in the batches handed over
+    const auto handOver = [&](std::string after = {}) {
+        const int before = lines;
+        lines += static_cast<int>(std::count(batch.begin(), batch.end(), '\n'));
+        if (!batch.empty() || !after.empty()) pipeline.Add(batch, before, std::move(after));
+        batch.clear();
+    };
+    // The line after the batch's lines.
+    const auto tooLong = [&] {
+        const int at = lines + static_cast<int>(std::count(batch.begin(), batch.end(), '\n')) + 1;
+        handOver("line " + std::to_string(at) + " is longer than a ticket can be");
+    };
+    // Whole lines, handed over a batch at a time.
+    const auto addLines = [&](std::string_view whole) {
+        while (batch.size() + whole.size() > batchBytes) {
+            const std::size_t room = batchBytes > batch.size() ? batchBytes - batch.size() : 1;
+            const std::size_t end = whole.find('\n', room - 1);
+            batch.append(whole.substr(0, end + 1));
+            whole.remove_prefix(end + 1);
+            handOver();
+        }
+        batch.append(whole);
+    };
+    std::optional<TicketLineReader> asked;
+    std::vector<Ticket> unused;
+    if (answerEachPiece) asked.emplace(game);
+    while (!pipeline.Stopped()) {
         const std::size_t n = read(buffer.data(), buffer.size());
-        more = n > 0;
-        good = more ? reader.Feed({buffer.data(), n}, tickets) : reader.Finish(tickets);
-        take(tickets);
-        tickets.clear();
+        if (n == 0) {
+            batch.append(partial);  // a last line without a line break
+            handOver();
+            return;
+        }
+        std::string_view piece(buffer.data(), n);
+        const bool bad = asked && !asked->Feed(piece, unused);
+        unused.clear();
+        const std::size_t first = piece.find('\n');
+        if (first == std::string_view::npos) {
+            partial.append(piece);
+            if (partial.size() > kLongest) return tooLong();
+            continue;
+        }
+        if (!partial.empty()) {
+            if (partial.size() + first > kLongest) return tooLong();
+            batch.append(partial);
+            batch.append(piece.substr(0, first + 1));
+            partial.clear();
+            piece.remove_prefix(first + 1);
+        }
+        const std::size_t last = piece.rfind('\n');
+        if (last != std::string_view::npos) {
+            addLines(piece.substr(0, last + 1));
+            piece.remove_prefix(last + 1);
+        }
+        partial.assign(piece);
+        if (partial.size() > kLongest) return tooLong();
+        if (answerEachPiece) handOver();
+        if (bad) return handOver();
     }
 }
 
-// Reads the whole input and returns its first problem as CheckTicketStream
-// would name it; empty when it holds tickets and nothing else.
-std::string TicketInputProblem(const ReadSome& read, const Game& game) {
-    TicketLineReader reader(game);
-    bool any = false;
-    ReadTickets(read, reader, [&](const std::vector<Ticket>& tickets) { any = any || !tickets.empty(); });
-    if (!reader.Error().empty()) return reader.Error();
-    return any ? std::string() : kNoTicket;
+StreamedCheck RunPass(Pass pass, const DrawHistory& h, const DrawRange& range, CheckFormat format,
+                      const ReadSome& read, const WriteOut& write, unsigned workers, bool nameGame,
+                      bool answerEachPiece) {
+    if (workers == 0) workers = UsableCores();
+    const DrawMasks masks(h);
+    const CheckWriter writer(format, range, h, nameGame);
+    const Game& game = GameOf(h.gameId);
+    Pipeline pipeline(pass, masks, writer, range, game, write, workers);
+    ReadBatches(read, pipeline, game, pass == Pass::Read ? kReadBatchBytes : BatchBytes(range), answerEachPiece);
+    return pipeline.Close();
 }
 
 // The input of `fd` as it comes; a failed read ends it and leaves its errno
@@ -184,18 +290,7 @@ ReadSome ReadFromDescriptor(int fd, int& error) {
 
 StreamedCheck CheckTicketStream(const DrawHistory& h, const DrawRange& range, CheckFormat format,
                                 const ReadSome& read, const WriteOut& write, unsigned workers, bool nameGame) {
-    if (workers == 0) workers = UsableCores();
-    const DrawMasks masks(h);
-    const CheckWriter writer(format, range, h, nameGame);
-    Pipeline pipeline(masks, writer, range, write, workers);
-    TicketLineReader reader(GameOf(h.gameId));
-    ReadTickets(read, reader, [&](const std::vector<Ticket>& tickets) {
-        for (std::size_t i = 0; i < tickets.size(); i += kBatchTickets)
-            pipeline.Add(tickets.data() + i, std::min(kBatchTickets, tickets.size() - i));
-    });
-    StreamedCheck result{pipeline.Close(), reader.Error(), pipeline.StandInWins()};
-    if (result.error.empty() && result.tickets == 0) result.error = kNoTicket;
-    return result;
+    return RunPass(Pass::Check, h, range, format, read, write, workers, nameGame, true);
 }
 
 ReadSome ReadFromText(std::string_view text) {
@@ -214,12 +309,16 @@ StreamedCheck CheckTicketsOf(const DrawHistory& h, const DrawRange& range, Check
     StreamedCheck checked;
     struct stat file {};
     const off_t start = lseek(fd, 0, SEEK_CUR);
-    if (start >= 0 && fstat(fd, &file) == 0 && S_ISREG(file.st_mode)) {
-        checked.error = TicketInputProblem(read, GameOf(h.gameId));
+    // A regular file is read whole for its first problem, by every worker,
+    // then checked; it changes not while it is read, so no piece needs an
+    // answer before the next.
+    const bool regular = start >= 0 && fstat(fd, &file) == 0 && S_ISREG(file.st_mode);
+    if (regular) {
+        checked.error = RunPass(Pass::Read, h, range, format, read, [](std::string_view) {}, 0, nameGame, false).error;
         if (checked.error.empty() && readError == 0 && lseek(fd, start, SEEK_SET) != start) readError = errno;
     }
     if (checked.error.empty() && readError == 0)
-        checked = CheckTicketStream(h, range, format, read, write, 0, nameGame);
+        checked = RunPass(Pass::Check, h, range, format, read, write, 0, nameGame, !regular);
     if (readError != 0) checked.error = "cannot read " + name + ": " + std::strerror(readError);
     return checked;
 }

@@ -92,7 +92,8 @@ TEST(CheckTicketStream, WritesWhatCheckingOneByOneGivesInInputOrder) {
 
 // However many workers share the tickets, the output is the one worker's,
 // byte for byte: batches that end unevenly, a lone ticket, a refused line
-// in the middle (the tickets before it written, the JSON closed), no ticket.
+// in the middle or one too long (the tickets before it written, the JSON
+// closed), no ticket.
 TEST(CheckTicketStream, AnyNumberOfWorkersWritesWhatOneWrites) {
     const DrawHistory h = testing::MadeUpHistory(700);
     const std::string many = RandomTickets(1000 + 37, 12).text;
@@ -107,6 +108,9 @@ TEST(CheckTicketStream, AnyNumberOfWorkersWritesWhatOneWrites) {
         {"one ticket", "3 9 14 22 30 41 47\n", 1, ""},
         {"a refused line in the middle", RandomTickets(500, 13).text + "1 2 3 4 5 6 48\n" + many, 500,
          "line 503: '48' is not a number from 1 to 47"},
+        {"a line longer than any piece", RandomTickets(300, 14).text + "1 2 3" + std::string(6000, ' ') + "4 5 6 7\n" + many,
+         300, "line 303 is longer than a ticket can be"},
+        {"a last line without its line break", many + "3 9 14 22 30 41 47", 1038, ""},
         {"empty", "", 0, "no ticket given"},
         {"comments alone", "# none\n\n", 0, "no ticket given"},
     };
