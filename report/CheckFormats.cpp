@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <tuple>
 
 #include "history/GameCalendar.h"
@@ -114,6 +115,23 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const GameC
                         : std::string(rules_.Name(prize)) + "  (" + MatchText(matches, game.drawn, bonus) + ")\n";
             }
     }
+    piecesFit_ = true;
+    drawPieces_.resize(drawTexts_.size());
+    for (std::size_t d = 0; d < drawTexts_.size(); ++d) piecesFit_ = ToPiece(drawTexts_[d], drawPieces_[d]) && piecesFit_;
+    for (const auto& byMatches : outcomes_)
+        for (const auto& byBonus : byMatches)
+            for (const std::string& text : byBonus) piecesFit_ = ToPiece(text, outcomePieces_.emplace_back()) && piecesFit_;
+    std::size_t widestDraw = 0, widestOutcome = 0;
+    for (const Piece& p : drawPieces_) widestDraw = std::max(widestDraw, p.size);
+    for (const Piece& p : outcomePieces_) widestOutcome = std::max(widestOutcome, p.size);
+    widestLine_ = widestDraw + widestOutcome;
+}
+
+bool CheckWriter::ToPiece(const std::string& text, Piece& piece) {
+    if (text.size() > Piece::kWidth) return false;
+    std::copy(text.begin(), text.end(), piece.bytes.begin());
+    piece.size = text.size();
+    return true;
 }
 
 std::string CheckWriter::Head() const {
@@ -150,6 +168,43 @@ int CheckWriter::Append(const TicketResult& r, bool first, std::string& out) con
         AppendText(r, first, out);
     int standIns = 0;
     for (const DrawMatch& m : r.wins) standIns += StandIn(m.draw) ? 1 : 0;
+    return standIns;
+}
+
+int CheckWriter::AppendWins(const TicketResult& r, std::string_view separator, std::string& out) const {
+    int standIns = 0;
+    if (!piecesFit_) {
+        for (std::size_t i = 0; i < r.wins.size(); ++i) {
+            if (i > 0) out += separator;
+            out += DrawText(r.wins[i].draw);
+            AppendOutcome(r.wins[i], out);
+            standIns += StandIn(r.wins[i].draw) ? 1 : 0;
+        }
+        return standIns;
+    }
+    // Room for every line at its widest, and for the whole width of the last copy.
+    constexpr std::string_view kMark = " (stand-in)\n";
+    const std::size_t start = out.size();
+    out.resize(start + r.wins.size() * (widestLine_ + separator.size() + kMark.size()) + Piece::kWidth);
+    char* at = out.data() + start;
+    const std::size_t perEra = static_cast<std::size_t>(kMostDrawn + 1) * 2;
+    for (std::size_t i = 0; i < r.wins.size(); ++i) {
+        const DrawMatch& m = r.wins[i];
+        if (i > 0) at = std::copy(separator.begin(), separator.end(), at);
+        const Piece& draw = drawPieces_[static_cast<std::size_t>(m.draw - range_.first)];
+        std::memcpy(at, draw.bytes.data(), Piece::kWidth);
+        at += draw.size;
+        const Piece& outcome =
+            outcomePieces_[static_cast<std::size_t>(EraOf(m.draw)) * perEra + static_cast<std::size_t>(m.matches) * 2 + (m.bonus ? 1 : 0)];
+        std::memcpy(at, outcome.bytes.data(), Piece::kWidth);
+        at += outcome.size;
+        if (StandIn(m.draw)) {
+            ++standIns;
+            // The text's line says so before its line break; JSON's object already has it.
+            if (format_ == CheckFormat::Text) at = std::copy(kMark.begin(), kMark.end(), at - 1);
+        }
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return standIns;
 }
 
@@ -241,10 +296,7 @@ void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out
     AppendNumbers(r.ticket, game_.drawn, ' ', out);
     out += ": " + rangeText_ + "\n";
     AppendLeftOut(r, out);
-    for (const DrawMatch& m : r.wins) {
-        out += DrawText(m.draw);
-        AppendOutcome(m, out);
-    }
+    AppendWins(r, {}, out);
     if (r.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
     const Expectations& expected = ExpectedFor(r.ticket);
@@ -306,12 +358,7 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
     out += ']';
     AppendLeftOut(r, out);
     out += ",\"wins\":[";
-    for (std::size_t i = 0; i < r.wins.size(); ++i) {
-        const DrawMatch& m = r.wins[i];
-        if (i > 0) out += ',';
-        out += DrawText(m.draw);
-        AppendOutcome(m, out);
-    }
+    AppendWins(r, ",", out);
     out += "],\"summary\":[";
     bool firstCategory = true;
     const Expectations& expected = ExpectedFor(r.ticket);

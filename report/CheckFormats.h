@@ -57,6 +57,21 @@ private:
     bool StandIn(int draw) const { return standIn_[draw - range_.first]; }
     // The outcome of a win on `draw`, marked when the draw is a stand-in.
     void AppendOutcome(const DrawMatch& m, std::string& out) const;
+    // Every win's line or object, `separator` between two; returns how many fell on stand-ins.
+    int AppendWins(const TicketResult& r, std::string_view separator, std::string& out) const;
+
+    // A short text held whole in a fixed width, so that it is copied at once.
+    struct Piece {
+        static constexpr std::size_t kWidth = 64;
+        std::array<char, kWidth> bytes{};
+        std::size_t size = 0;
+    };
+    // Per draw of the range, its text; per prize era, match count and bonus,
+    // the outcome's: as Pieces, when every one fits.
+    std::vector<Piece> drawPieces_, outcomePieces_;
+    bool piecesFit_ = false;
+    std::size_t widestLine_ = 0;  // a draw's text and an outcome's, the widest of each
+    static bool ToPiece(const std::string& text, Piece& piece);
 
     CheckFormat format_;
     DrawRange range_;

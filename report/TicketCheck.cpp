@@ -64,19 +64,29 @@ struct DrawsCheck {
         int count = scan(first, last, ticket, rules.FewestWinning(), candidates);
         // Without a draw of the fewest winning matches, the best is among all of them.
         if (count == 0) count = scan(first, last, ticket, 0, candidates);
-        DrawMatch best{-1, -1, false, Prize::None};
+        // Every candidate is written as a win, the next written over it when
+        // it wins nothing: no branch depends on whether a draw wins.
+        const std::size_t before = result.wins.size();
+        result.wins.resize(before + static_cast<std::size_t>(count));
+        DrawMatch* win = result.wins.data() + before;
+        std::array<int, static_cast<int>(Prize::None) + 1> perPrize{};
+        int bestDraw = -1, bestKey = -1;  // the key: twice the matches, plus 1 with the bonus
         for (int c = 0; c < count; ++c) {
             const int draw = static_cast<int>(candidates[c] >> kCountBits);
-            const DrawMatch m{draw, static_cast<int>(candidates[c] & ((1u << kCountBits) - 1)),
-                              HoldsBonus(words[draw], ticket), Prize::None};
+            const int matches = static_cast<int>(candidates[c] & ((1u << kCountBits) - 1));
+            const bool bonus = HoldsBonus(words[draw], ticket);
+            const Prize prize = rules.For(eras[draw], matches, bonus);
+            *win = DrawMatch{draw, matches, bonus, prize};
+            win += prize != Prize::None;
+            ++perPrize[static_cast<std::size_t>(prize)];
             // The earliest of the most matches, the bonus breaking ties.
-            if (m.matches > best.matches || (m.matches == best.matches && m.bonus && !best.bonus)) best = m;
-            const Prize prize = rules.For(eras[draw], m.matches, m.bonus);
-            if (prize == Prize::None) continue;
-            result.wins.push_back(m);
-            result.wins.back().prize = prize;
-            ++result.perCategory[static_cast<int>(prize)];
+            const int key = 2 * matches + (bonus ? 1 : 0);
+            bestDraw = key > bestKey ? draw : bestDraw;
+            bestKey = std::max(key, bestKey);
         }
+        result.wins.resize(static_cast<std::size_t>(win - result.wins.data()));
+        for (std::size_t p = 0; p < result.perCategory.size(); ++p) result.perCategory[p] += perPrize[p];
+        DrawMatch best{bestDraw, bestKey / 2, (bestKey & 1) != 0, Prize::None};
         best.prize = rules.For(eras[best.draw], best.matches, best.bonus);
         // An earlier range's best stays on a tie.
         if (!result.best || best.matches > result.best->matches ||
