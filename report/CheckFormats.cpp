@@ -68,7 +68,7 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const GameC
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
     if (tops.empty() || tops.back() < game.MostNumbers()) tops.push_back(game.MostNumbers());
     for (const int top : tops) {
-        Expectations e{GameExpectations(calendar, range, top), {}};
+        Expectations e{GameExpectations(calendar, range, top), {}, {}};
         for (std::size_t c = 0; c < game.categories.size(); ++c)
             if (played >> c & 1)
                 e.texts[c] = format == CheckFormat::Json ? ShortestDecimal(e.laws[c].expected)
@@ -85,6 +85,18 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const GameC
             categoryTexts_[c] = "  " + name;
         }
     }
+    // The counts outside which a ticket falls once in a billion, at most 512 of them.
+    constexpr double kRare = 1e-9;
+    constexpr int kMostLines = 512;
+    for (auto& [top, e] : expected_)
+        for (std::size_t c = 0; c < game.categories.size(); ++c) {
+            if (categoryTexts_[c].empty()) continue;
+            const auto [low, high] = e.laws[c].law.CentralRange(kRare);
+            Expectations::Lines& lines = e.lines[c];
+            lines.first = low;
+            for (int wins = low; wins <= std::min(high, low + kMostLines - 1); ++wins)
+                MakeCategory(e, c, wins, lines.byWins.emplace_back());
+        }
     if (range.Empty()) {
         rangeText_ = "no draws in the range";
         return;
@@ -221,6 +233,16 @@ const CheckWriter::Expectations& CheckWriter::ExpectedFor(const Ticket& t) const
 }
 
 void CheckWriter::AppendCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const {
+    const Expectations::Lines& made = e.lines[c];
+    const auto at = static_cast<std::size_t>(wins - made.first);
+    if (wins >= made.first && at < made.byWins.size()) {
+        out += made.byWins[at];
+        return;
+    }
+    MakeCategory(e, c, wins, out);
+}
+
+void CheckWriter::MakeCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const {
     const CountLaw& law = e.laws[c].law;
     out += categoryTexts_[c];
     const std::string count = std::to_string(wins);

@@ -95,6 +95,13 @@ private:
     struct Expectations {
         std::vector<CategoryExpectation> laws;
         std::array<std::string, kMostPrizeCategories> texts;
+        // Per category, made once: the line or object of each count of wins
+        // from `first` on, over the counts a ticket is all but sure to fall in.
+        struct Lines {
+            int first = 0;
+            std::vector<std::string> byWins;
+        };
+        std::array<Lines, kMostPrizeCategories> lines;
     };
     // By the largest number a ticket holds: the first entry whose top is at
     // or above it. One entry for each range of the eras the range reaches,
@@ -105,6 +112,7 @@ private:
     std::vector<RangeRun> runs_;
     // The count of wins in category `c` and how it compares with a fair draw's.
     void AppendCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const;
+    void MakeCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const;
     // The lines or objects that name the draws left out for the ticket.
     void AppendLeftOut(const TicketResult& r, std::string& out) const;
 };
