@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -47,8 +49,12 @@ struct Slot {
     std::string text;      // their results, each ticket with its separator
     std::string error;     // the first bad line among them
     int standInWins = 0;
-    // Where its batch is (Pipeline::Step); kClosed is added once the input ended.
-    std::atomic<std::uint32_t> step{0};
+    // Where its batch is (Pipeline::Step), and whether the input ended: the
+    // slot's own lock guards them, which only the threads of its batch take.
+    std::mutex lock;
+    std::condition_variable moved;
+    std::uint32_t step = 0;
+    bool closed = false;
 };
 
 // The batches in input order, in a ring of slots, without a lock: the caller
@@ -56,32 +62,35 @@ struct Slot {
 // worker takes the next batch number from one counter, reads the batch's
 // tickets and checks them into the slot's own text; one writer thread
 // writes the texts in order. Each thread waits on the one slot it needs,
-// and each step wakes only the threads waiting on that slot.
+// under that slot's lock, and each step wakes only the threads waiting on
+// that slot: no lock is shared by all the threads.
 class Pipeline {
 public:
     Pipeline(Pass pass, const DrawMasks& masks, const CheckWriter& writer, const DrawRange& range,
              const Game& game, const WriteOut& write, unsigned workers)
         : pass_(pass), masks_(masks), writer_(writer), range_(range), game_(game), write_(write),
-          slots_(2 * workers + 2) {
-        // As if the batches before the first were written.
-        for (std::uint32_t i = 0; i < slots_.size(); ++i) slots_[i].step.store(3 * i + 3, std::memory_order_relaxed);
+          slots_(4 * workers + 4) {
         threads_.emplace_back(&Pipeline::WriteInOrder, this);
         for (unsigned i = 0; i < workers; ++i) threads_.emplace_back(&Pipeline::Work, this);
     }
     ~Pipeline() { Close(); }
 
     // Queues a batch of whole lines, the input's `linesBefore` lines before
-    // them, and what is wrong right after them if anything; waits while its
-    // slot holds a batch not yet written.
+    // them, and what is wrong right after them if anything. When its slot
+    // holds a batch not yet written, waits until half the ring is written,
+    // so as to be woken once for many batches, not once for each.
     void Add(std::string_view lines, int linesBefore, std::string after = {}) {
         const std::uint32_t k = queued_++;
         Slot& s = SlotOf(k);
-        Await(s, Step(k - static_cast<std::uint32_t>(slots_.size()), kWritten));
+        if (!Reached(s, Step(k, kFilled) - 1)) {
+            const std::uint32_t half = k + static_cast<std::uint32_t>(slots_.size()) / 2;
+            Await(SlotOf(half), Step(half, kFilled) - 1);
+            Await(s, Step(k, kFilled) - 1);  // the slot's batch before it written, or none there
+        }
         s.lines.assign(lines);
         s.linesBefore = linesBefore;
         s.after = std::move(after);
-        s.step.store(Step(k, kFilled), std::memory_order_release);
-        s.step.notify_all();
+        Advance(s);
     }
     // Whether a bad line was met: what follows it is not wanted.
     bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
@@ -90,10 +99,12 @@ public:
     // closes the output.
     StreamedCheck Close() {
         if (!threads_.empty()) {
-            closedAt_.store(queued_, std::memory_order_relaxed);
             for (Slot& s : slots_) {
-                s.step.fetch_or(kClosed, std::memory_order_release);
-                s.step.notify_all();
+                {
+                    const std::lock_guard held(s.lock);
+                    s.closed = true;
+                }
+                s.moved.notify_all();
             }
             for (std::thread& t : threads_) t.join();
             threads_.clear();
@@ -104,11 +115,10 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kClosed = 1u << 31;
     enum : std::uint32_t { kFilled = 1, kChecked = 2, kWritten = 3 };
-    // Batch k at a step, counted from the batch before the first in each slot.
+    // Batch k at a step: its slot has passed three steps for each batch before it there.
     std::uint32_t Step(std::uint32_t k, std::uint32_t step) const {
-        return 3 * (k + static_cast<std::uint32_t>(slots_.size())) + step;
+        return 3 * (k / static_cast<std::uint32_t>(slots_.size())) + step;
     }
 
     Slot& SlotOf(std::uint32_t k) { return slots_[k % slots_.size()]; }
@@ -116,11 +126,21 @@ private:
     // Waits until the slot reaches `step`. False when the input ended first:
     // `batch`, the batch the step is of, never comes.
     bool Await(Slot& s, std::uint32_t step, std::uint32_t batch = 0) {
-        for (std::uint32_t now = s.step.load(std::memory_order_acquire);; now = s.step.load(std::memory_order_acquire)) {
-            if ((now & ~kClosed) == step) return true;
-            if ((now & kClosed) && batch >= closedAt_.load(std::memory_order_relaxed)) return false;
-            s.step.wait(now, std::memory_order_acquire);
+        std::unique_lock held(s.lock);
+        s.moved.wait(held, [&] { return s.step == step || (s.closed && batch >= queued_); });
+        return s.step == step;
+    }
+    bool Reached(Slot& s, std::uint32_t step) {
+        const std::lock_guard held(s.lock);
+        return s.step == step;
+    }
+    // Moves the slot's batch to its next step.
+    static void Advance(Slot& s) {
+        {
+            const std::lock_guard held(s.lock);
+            ++s.step;
         }
+        s.moved.notify_all();
     }
 
     void Work() {
@@ -140,8 +160,7 @@ private:
                     masks_.Check(t, range_, result);
                     s.standInWins += writer_.Append(result, false, s.text);
                 }
-            s.step.fetch_add(1, std::memory_order_release);
-            s.step.notify_all();
+            Advance(s);
         }
     }
 
@@ -150,8 +169,7 @@ private:
             Slot& s = SlotOf(k);
             if (!Await(s, Step(k, kChecked), k)) return;
             if (!Stopped()) Take(s);
-            s.step.fetch_add(1, std::memory_order_release);
-            s.step.notify_all();
+            Advance(s);
         }
     }
 
@@ -179,8 +197,7 @@ private:
     const WriteOut& write_;
     std::vector<Slot> slots_;
 
-    std::uint32_t queued_ = 0;                // the caller's: batches filled
-    std::atomic<std::uint32_t> closedAt_{0};  // the batches filled, once the input ended
+    std::uint32_t queued_ = 0;                // batches filled: the caller's, read by the others once closed
     std::atomic<std::uint32_t> next_{0};      // the next batch a worker takes
     std::atomic<bool> stopped_{false};
     StreamedCheck done_;                      // the writer thread's until it ends
