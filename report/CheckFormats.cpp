@@ -129,20 +129,24 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const GameC
     }
     piecesFit_ = true;
     drawPieces_.resize(drawTexts_.size());
-    for (std::size_t d = 0; d < drawTexts_.size(); ++d) piecesFit_ = ToPiece(drawTexts_[d], drawPieces_[d]) && piecesFit_;
+    for (std::size_t d = 0; d < drawTexts_.size(); ++d) {
+        piecesFit_ = ToPiece(drawTexts_[d], drawPieces_[d]) && piecesFit_;
+        drawPieces_[d].era = eras_[d];
+        drawPieces_[d].standIn = standIn_[d];
+    }
     for (const auto& byMatches : outcomes_)
         for (const auto& byBonus : byMatches)
             for (const std::string& text : byBonus) piecesFit_ = ToPiece(text, outcomePieces_.emplace_back()) && piecesFit_;
     std::size_t widestDraw = 0, widestOutcome = 0;
-    for (const Piece& p : drawPieces_) widestDraw = std::max(widestDraw, p.size);
-    for (const Piece& p : outcomePieces_) widestOutcome = std::max(widestOutcome, p.size);
+    for (const Piece& p : drawPieces_) widestDraw = std::max<std::size_t>(widestDraw, p.size);
+    for (const Piece& p : outcomePieces_) widestOutcome = std::max<std::size_t>(widestOutcome, p.size);
     widestLine_ = widestDraw + widestOutcome;
 }
 
 bool CheckWriter::ToPiece(const std::string& text, Piece& piece) {
     if (text.size() > Piece::kWidth) return false;
     std::copy(text.begin(), text.end(), piece.bytes.begin());
-    piece.size = text.size();
+    piece.size = static_cast<std::uint8_t>(text.size());
     return true;
 }
 
@@ -174,13 +178,7 @@ std::string CheckWriter::Head() const {
 std::string CheckWriter::Tail() const { return format_ == CheckFormat::Json ? "]}\n" : ""; }
 
 int CheckWriter::Append(const TicketResult& r, bool first, std::string& out) const {
-    if (format_ == CheckFormat::Json)
-        AppendJson(r, first, out);
-    else
-        AppendText(r, first, out);
-    int standIns = 0;
-    for (const DrawMatch& m : r.wins) standIns += StandIn(m.draw) ? 1 : 0;
-    return standIns;
+    return format_ == CheckFormat::Json ? AppendJson(r, first, out) : AppendText(r, first, out);
 }
 
 int CheckWriter::AppendWins(const TicketResult& r, std::string_view separator, std::string& out) const {
@@ -207,10 +205,10 @@ int CheckWriter::AppendWins(const TicketResult& r, std::string_view separator, s
         std::memcpy(at, draw.bytes.data(), Piece::kWidth);
         at += draw.size;
         const Piece& outcome =
-            outcomePieces_[static_cast<std::size_t>(EraOf(m.draw)) * perEra + static_cast<std::size_t>(m.matches) * 2 + (m.bonus ? 1 : 0)];
+            outcomePieces_[draw.era * perEra + static_cast<std::size_t>(m.matches) * 2 + (m.bonus ? 1 : 0)];
         std::memcpy(at, outcome.bytes.data(), Piece::kWidth);
         at += outcome.size;
-        if (StandIn(m.draw)) {
+        if (draw.standIn) {
             ++standIns;
             // The text's line says so before its line break; JSON's object already has it.
             if (format_ == CheckFormat::Text) at = std::copy(kMark.begin(), kMark.end(), at - 1);
@@ -312,13 +310,13 @@ void CheckWriter::AppendLeftOut(const TicketResult& r, std::string& out) const {
     if (format_ == CheckFormat::Json) out += ']';
 }
 
-void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
+int CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
     if (!first) out += Separator();
     out += "Ticket ";
     AppendNumbers(r.ticket, game_.drawn, ' ', out);
     out += ": " + rangeText_ + "\n";
     AppendLeftOut(r, out);
-    AppendWins(r, {}, out);
+    const int standIns = AppendWins(r, {}, out);
     if (r.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
     const Expectations& expected = ExpectedFor(r.ticket);
@@ -333,6 +331,7 @@ void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out
         out += "Best match: none\n";
     }
     if (game_.HasExtras()) AppendExtrasText(r, out);
+    return standIns;
 }
 
 // "2020-01-03, draw 1056, MAXMILLIONS 4"
@@ -373,14 +372,14 @@ void CheckWriter::AppendExtrasJson(const TicketResult& r, std::string& out) cons
     out += "],\"best\":" + (r.extraBest ? object(*r.extraBest) : std::string("null")) + "}";
 }
 
-void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out) const {
+int CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out) const {
     if (!first) out += Separator();
     out += "{\"numbers\":[";
     AppendNumbers(r.ticket, game_.drawn, ',', out);
     out += ']';
     AppendLeftOut(r, out);
     out += ",\"wins\":[";
-    AppendWins(r, ",", out);
+    const int standIns = AppendWins(r, ",", out);
     out += "],\"summary\":[";
     bool firstCategory = true;
     const Expectations& expected = ExpectedFor(r.ticket);
@@ -399,6 +398,7 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
     }
     if (game_.HasExtras()) AppendExtrasJson(r, out);
     out += '}';
+    return standIns;
 }
 
 namespace {

@@ -47,12 +47,13 @@ public:
 private:
     CheckWriter(CheckFormat format, const DrawRange& range, const GameCalendar& calendar,
                 std::span<const Provenance> sources, std::span<const ExtraDraw> extras, bool nameGame);
-    void AppendText(const TicketResult& r, bool first, std::string& out) const;
+    // Each returns how many of the wins fell on stand-ins.
+    int AppendText(const TicketResult& r, bool first, std::string& out) const;
     void AppendExtrasText(const TicketResult& r, std::string& out) const;
     void AppendExtrasJson(const TicketResult& r, std::string& out) const;
     std::string ExtraText(int extra) const;
     int EraOf(int draw) const { return eras_[static_cast<std::size_t>(draw - range_.first)]; }
-    void AppendJson(const TicketResult& r, bool first, std::string& out) const;
+    int AppendJson(const TicketResult& r, bool first, std::string& out) const;
     const std::string& DrawText(int draw) const { return drawTexts_[draw - range_.first]; }
     bool StandIn(int draw) const { return standIn_[draw - range_.first]; }
     // The outcome of a win on `draw`, marked when the draw is a stand-in.
@@ -64,7 +65,9 @@ private:
     struct Piece {
         static constexpr std::size_t kWidth = 64;
         std::array<char, kWidth> bytes{};
-        std::size_t size = 0;
+        std::uint8_t size = 0;
+        std::uint8_t era = 0;    // a draw's: its prize era
+        bool standIn = false;    // and whether it is a stand-in
     };
     // Per draw of the range, its text; per prize era, match count and bonus,
     // the outcome's: as Pieces, when every one fits.

@@ -69,7 +69,8 @@ struct DrawsCheck {
         const std::size_t before = result.wins.size();
         result.wins.resize(before + static_cast<std::size_t>(count));
         DrawMatch* win = result.wins.data() + before;
-        std::array<int, static_cast<int>(Prize::None) + 1> perPrize{};
+        // Four tallies in turn, so that a count waits not on the one before it.
+        std::array<std::array<int, static_cast<int>(Prize::None) + 1>, 4> perPrize{};
         int bestDraw = -1, bestKey = -1;  // the key: twice the matches, plus 1 with the bonus
         for (int c = 0; c < count; ++c) {
             const int draw = static_cast<int>(candidates[c] >> kCountBits);
@@ -78,14 +79,15 @@ struct DrawsCheck {
             const Prize prize = rules.For(eras[draw], matches, bonus);
             *win = DrawMatch{draw, matches, bonus, prize};
             win += prize != Prize::None;
-            ++perPrize[static_cast<std::size_t>(prize)];
+            ++perPrize[static_cast<std::size_t>(c) & 3][static_cast<std::size_t>(prize)];
             // The earliest of the most matches, the bonus breaking ties.
             const int key = 2 * matches + (bonus ? 1 : 0);
             bestDraw = key > bestKey ? draw : bestDraw;
             bestKey = std::max(key, bestKey);
         }
         result.wins.resize(static_cast<std::size_t>(win - result.wins.data()));
-        for (std::size_t p = 0; p < result.perCategory.size(); ++p) result.perCategory[p] += perPrize[p];
+        for (std::size_t p = 0; p < result.perCategory.size(); ++p)
+            result.perCategory[p] += perPrize[0][p] + perPrize[1][p] + perPrize[2][p] + perPrize[3][p];
         DrawMatch best{bestDraw, bestKey / 2, (bestKey & 1) != 0, Prize::None};
         best.prize = rules.For(eras[best.draw], best.matches, best.bonus);
         // An earlier range's best stays on a tie.
