@@ -141,6 +141,7 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const GameC
     for (const Piece& p : drawPieces_) widestDraw = std::max<std::size_t>(widestDraw, p.size);
     for (const Piece& p : outcomePieces_) widestOutcome = std::max<std::size_t>(widestOutcome, p.size);
     widestLine_ = widestDraw + widestOutcome;
+    anyStandIn_ = std::find(standIn_.begin(), standIn_.end(), true) != standIn_.end();
 }
 
 bool CheckWriter::ToPiece(const std::string& text, Piece& piece) {
@@ -195,7 +196,8 @@ int CheckWriter::AppendWins(const TicketResult& r, std::string_view separator, s
     // Room for every line at its widest, and for the whole width of the last copy.
     constexpr std::string_view kMark = " (stand-in)\n";
     const std::size_t start = out.size();
-    out.resize(start + r.wins.size() * (widestLine_ + separator.size() + kMark.size()) + Piece::kWidth);
+    const std::size_t mark = anyStandIn_ ? kMark.size() : 0;
+    out.resize(start + r.wins.size() * (widestLine_ + separator.size() + mark) + Piece::kWidth);
     char* at = out.data() + start;
     const std::size_t perEra = static_cast<std::size_t>(kMostDrawn + 1) * 2;
     for (std::size_t i = 0; i < r.wins.size(); ++i) {

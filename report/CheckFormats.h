@@ -74,6 +74,7 @@ private:
     std::vector<Piece> drawPieces_, outcomePieces_;
     bool piecesFit_ = false;
     std::size_t widestLine_ = 0;  // a draw's text and an outcome's, the widest of each
+    bool anyStandIn_ = false;     // whether a draw of the range is a stand-in
     static bool ToPiece(const std::string& text, Piece& piece);
 
     CheckFormat format_;
