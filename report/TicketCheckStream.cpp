@@ -57,13 +57,13 @@ struct Slot {
     bool closed = false;
 };
 
-// The batches in input order, in a ring of slots, without a lock: the caller
-// fills batch k into slot k % size once batch k - size is written; each
-// worker takes the next batch number from one counter, reads the batch's
-// tickets and checks them into the slot's own text; one writer thread
-// writes the texts in order. Each thread waits on the one slot it needs,
-// under that slot's lock, and each step wakes only the threads waiting on
-// that slot: no lock is shared by all the threads.
+// The batches in input order, in a ring of slots: the caller fills batch k
+// into slot k % size once batch k - size is written; each worker takes the
+// next batch number from one atomic counter, reads the batch's tickets and
+// checks them into the slot's own text; one writer thread writes the texts
+// in order. Each thread waits on the one slot it needs, under that slot's
+// lock, and each step wakes only the threads waiting on that slot: no lock
+// is shared by all the threads.
 class Pipeline {
 public:
     Pipeline(Pass pass, const DrawMasks& masks, const CheckWriter& writer, const DrawRange& range,
