@@ -245,5 +245,45 @@ TEST(CheckTicketsOf, AFileIsCheckedWholeBeforeItsResults) {
     EXPECT_NE(fromPipe.text, "");
 }
 
+// A regular file is read whole, on every core, before any result: an empty
+// one and one refused in its middle write nothing, one ticket writes what
+// one worker writes for it.
+TEST(CheckTicketsOf, ARegularFileWritesAllOrNothing) {
+    const DrawHistory h = InitialHistory();
+    const testing::TempDir folder;
+    const std::string ticket = "3 9 14 22 30 41 47\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "no ticket given"},
+        {"refused in the middle", RandomTickets(2000, 21).text + "1 2 3 4 5 6 48\n" + RandomTickets(2000, 22).text,
+         "line 2003: '48' is not a number from 1 to 47"},
+        {"one ticket", ticket, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.File("tickets");
+        std::ofstream(path, std::ios::trunc) << c.text;
+        std::FILE* file = std::fopen(path.c_str(), "r");
+        ASSERT_NE(file, nullptr);
+        Written out;
+        const StreamedCheck checked =
+            CheckTicketsOf(h, {0, 142}, CheckFormat::Json, fileno(file), "tickets", Into(out));
+        std::fclose(file);
+        EXPECT_EQ(checked.error, c.error) << c.name;
+        if (!c.error.empty()) {
+            EXPECT_EQ(out.text, "") << c.name;
+            continue;
+        }
+        Written alone;
+        CheckTicketStream(h, {0, 142}, CheckFormat::Json, ReadFromText(c.text), Into(alone), 1);
+        EXPECT_EQ(checked.tickets, 1) << c.name;
+        EXPECT_EQ(out.text, alone.text) << c.name;
+        EXPECT_EQ(testing::StrictJsonProblem(out.text), "") << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace morvane
