@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: translations run build test test-sanitize deps deps-test configure install uninstall clean \
-	gallery bench-deps bench-render bench-check bench-wheels bench-wheel-time bench-start bench-import
+	gallery bench-deps bench-render bench-check bench-check-scaling bench-wheels bench-wheel-time bench-start bench-import
 
 # The program alone: only what it needs to build and run.
 run: build
@@ -75,6 +75,14 @@ bench-render: test bench-deps
 # median time and peak memory, plain and --json.
 bench-check: build bench-deps
 	bash bench/check_at_scale.sh ./$(BUILD_DIR)/morvane
+
+# `morvane check --file` of BASELINE (another build's morvane; this one's by
+# default) against this build, paired, on 1, 2, 4, 8 and 15 cores: medians
+# and scaling (bench/check_scaling.sh). It needs the official_file test tool.
+BASELINE ?= ./$(BUILD_DIR)/morvane
+bench-check-scaling:
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target morvane official_file
+	bash bench/check_scaling.sh $(BASELINE) ./$(BUILD_DIR)/morvane ./$(BUILD_DIR)/tests/official_file
 
 # The wheels' sizes beside their lower bounds, 10 s a wheel (bench/wheel_quality.sh).
 bench-wheels: build

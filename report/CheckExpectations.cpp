@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
+#include "text/FormatNumber.h"
 
 namespace morvane {
 namespace {
@@ -52,14 +52,8 @@ std::vector<CategoryExpectation> GameExpectations(const GameCalendar& calendar, 
 }
 
 std::string SmallNumberText(double v) {
-    char text[32];
-    if (v >= 0.01 || v <= 0) {
-        std::snprintf(text, sizeof text, "%.2f", v);
-    } else {
-        const int decimals = std::min(17, static_cast<int>(std::ceil(-std::log10(v))) + 2);
-        std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    }
-    return text;
+    if (v >= 0.01 || v <= 0) return FixedDecimal(v, 2);
+    return FixedDecimal(v, std::min(17, static_cast<int>(std::ceil(-std::log10(v))) + 2));
 }
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <tuple>
 
 #include "history/GameCalendar.h"
@@ -67,7 +68,7 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const GameC
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
     if (tops.empty() || tops.back() < game.MostNumbers()) tops.push_back(game.MostNumbers());
     for (const int top : tops) {
-        Expectations e{GameExpectations(calendar, range, top), {}};
+        Expectations e{GameExpectations(calendar, range, top), {}, {}};
         for (std::size_t c = 0; c < game.categories.size(); ++c)
             if (played >> c & 1)
                 e.texts[c] = format == CheckFormat::Json ? ShortestDecimal(e.laws[c].expected)
@@ -84,6 +85,18 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const GameC
             categoryTexts_[c] = "  " + name;
         }
     }
+    // The counts outside which a ticket falls once in a billion, at most 512 of them.
+    constexpr double kRare = 1e-9;
+    constexpr int kMostLines = 512;
+    for (auto& [top, e] : expected_)
+        for (std::size_t c = 0; c < game.categories.size(); ++c) {
+            if (categoryTexts_[c].empty()) continue;
+            const auto [low, high] = e.laws[c].law.CentralRange(kRare);
+            Expectations::Lines& lines = e.lines[c];
+            lines.first = low;
+            for (int wins = low; wins <= std::min(high, low + kMostLines - 1); ++wins)
+                MakeCategory(e, c, wins, lines.byWins.emplace_back());
+        }
     if (range.Empty()) {
         rangeText_ = "no draws in the range";
         return;
@@ -114,6 +127,28 @@ CheckWriter::CheckWriter(CheckFormat format, const DrawRange& range, const GameC
                         : std::string(rules_.Name(prize)) + "  (" + MatchText(matches, game.drawn, bonus) + ")\n";
             }
     }
+    piecesFit_ = true;
+    drawPieces_.resize(drawTexts_.size());
+    for (std::size_t d = 0; d < drawTexts_.size(); ++d) {
+        piecesFit_ = ToPiece(drawTexts_[d], drawPieces_[d]) && piecesFit_;
+        drawPieces_[d].era = eras_[d];
+        drawPieces_[d].standIn = standIn_[d];
+    }
+    for (const auto& byMatches : outcomes_)
+        for (const auto& byBonus : byMatches)
+            for (const std::string& text : byBonus) piecesFit_ = ToPiece(text, outcomePieces_.emplace_back()) && piecesFit_;
+    std::size_t widestDraw = 0, widestOutcome = 0;
+    for (const Piece& p : drawPieces_) widestDraw = std::max<std::size_t>(widestDraw, p.size);
+    for (const Piece& p : outcomePieces_) widestOutcome = std::max<std::size_t>(widestOutcome, p.size);
+    widestLine_ = widestDraw + widestOutcome;
+    anyStandIn_ = std::find(standIn_.begin(), standIn_.end(), true) != standIn_.end();
+}
+
+bool CheckWriter::ToPiece(const std::string& text, Piece& piece) {
+    if (text.size() > Piece::kWidth) return false;
+    std::copy(text.begin(), text.end(), piece.bytes.begin());
+    piece.size = static_cast<std::uint8_t>(text.size());
+    return true;
 }
 
 std::string CheckWriter::Head() const {
@@ -144,12 +179,44 @@ std::string CheckWriter::Head() const {
 std::string CheckWriter::Tail() const { return format_ == CheckFormat::Json ? "]}\n" : ""; }
 
 int CheckWriter::Append(const TicketResult& r, bool first, std::string& out) const {
-    if (format_ == CheckFormat::Json)
-        AppendJson(r, first, out);
-    else
-        AppendText(r, first, out);
+    return format_ == CheckFormat::Json ? AppendJson(r, first, out) : AppendText(r, first, out);
+}
+
+int CheckWriter::AppendWins(const TicketResult& r, std::string_view separator, std::string& out) const {
     int standIns = 0;
-    for (const DrawMatch& m : r.wins) standIns += StandIn(m.draw) ? 1 : 0;
+    if (!piecesFit_) {
+        for (std::size_t i = 0; i < r.wins.size(); ++i) {
+            if (i > 0) out += separator;
+            out += DrawText(r.wins[i].draw);
+            AppendOutcome(r.wins[i], out);
+            standIns += StandIn(r.wins[i].draw) ? 1 : 0;
+        }
+        return standIns;
+    }
+    // Room for every line at its widest, and for the whole width of the last copy.
+    constexpr std::string_view kMark = " (stand-in)\n";
+    const std::size_t start = out.size();
+    const std::size_t mark = anyStandIn_ ? kMark.size() : 0;
+    out.resize(start + r.wins.size() * (widestLine_ + separator.size() + mark) + Piece::kWidth);
+    char* at = out.data() + start;
+    const std::size_t perEra = static_cast<std::size_t>(kMostDrawn + 1) * 2;
+    for (std::size_t i = 0; i < r.wins.size(); ++i) {
+        const DrawMatch& m = r.wins[i];
+        if (i > 0) at = std::copy(separator.begin(), separator.end(), at);
+        const Piece& draw = drawPieces_[static_cast<std::size_t>(m.draw - range_.first)];
+        std::memcpy(at, draw.bytes.data(), Piece::kWidth);
+        at += draw.size;
+        const Piece& outcome =
+            outcomePieces_[draw.era * perEra + static_cast<std::size_t>(m.matches) * 2 + (m.bonus ? 1 : 0)];
+        std::memcpy(at, outcome.bytes.data(), Piece::kWidth);
+        at += outcome.size;
+        if (draw.standIn) {
+            ++standIns;
+            // The text's line says so before its line break; JSON's object already has it.
+            if (format_ == CheckFormat::Text) at = std::copy(kMark.begin(), kMark.end(), at - 1);
+        }
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return standIns;
 }
 
@@ -166,6 +233,16 @@ const CheckWriter::Expectations& CheckWriter::ExpectedFor(const Ticket& t) const
 }
 
 void CheckWriter::AppendCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const {
+    const Expectations::Lines& made = e.lines[c];
+    const auto at = static_cast<std::size_t>(wins - made.first);
+    if (wins >= made.first && at < made.byWins.size()) {
+        out += made.byWins[at];
+        return;
+    }
+    MakeCategory(e, c, wins, out);
+}
+
+void CheckWriter::MakeCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const {
     const CountLaw& law = e.laws[c].law;
     out += categoryTexts_[c];
     const std::string count = std::to_string(wins);
@@ -235,16 +312,13 @@ void CheckWriter::AppendLeftOut(const TicketResult& r, std::string& out) const {
     if (format_ == CheckFormat::Json) out += ']';
 }
 
-void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
-    if (!first) out += '\n';
+int CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out) const {
+    if (!first) out += Separator();
     out += "Ticket ";
     AppendNumbers(r.ticket, game_.drawn, ' ', out);
     out += ": " + rangeText_ + "\n";
     AppendLeftOut(r, out);
-    for (const DrawMatch& m : r.wins) {
-        out += DrawText(m.draw);
-        AppendOutcome(m, out);
-    }
+    const int standIns = AppendWins(r, {}, out);
     if (r.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
     const Expectations& expected = ExpectedFor(r.ticket);
@@ -259,6 +333,7 @@ void CheckWriter::AppendText(const TicketResult& r, bool first, std::string& out
         out += "Best match: none\n";
     }
     if (game_.HasExtras()) AppendExtrasText(r, out);
+    return standIns;
 }
 
 // "2020-01-03, draw 1056, MAXMILLIONS 4"
@@ -299,19 +374,14 @@ void CheckWriter::AppendExtrasJson(const TicketResult& r, std::string& out) cons
     out += "],\"best\":" + (r.extraBest ? object(*r.extraBest) : std::string("null")) + "}";
 }
 
-void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out) const {
-    if (!first) out += ',';
+int CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out) const {
+    if (!first) out += Separator();
     out += "{\"numbers\":[";
     AppendNumbers(r.ticket, game_.drawn, ',', out);
     out += ']';
     AppendLeftOut(r, out);
     out += ",\"wins\":[";
-    for (std::size_t i = 0; i < r.wins.size(); ++i) {
-        const DrawMatch& m = r.wins[i];
-        if (i > 0) out += ',';
-        out += DrawText(m.draw);
-        AppendOutcome(m, out);
-    }
+    const int standIns = AppendWins(r, ",", out);
     out += "],\"summary\":[";
     bool firstCategory = true;
     const Expectations& expected = ExpectedFor(r.ticket);
@@ -330,6 +400,7 @@ void CheckWriter::AppendJson(const TicketResult& r, bool first, std::string& out
     }
     if (game_.HasExtras()) AppendExtrasJson(r, out);
     out += '}';
+    return standIns;
 }
 
 namespace {

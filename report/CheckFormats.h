@@ -41,20 +41,41 @@ public:
     int Append(const TicketResult& r, bool first, std::string& out) const;
     // JSON: the document's close and a line break.
     std::string Tail() const;
+    // What stands before each ticket but the first: a blank line, or a comma.
+    std::string_view Separator() const { return format_ == CheckFormat::Json ? "," : "\n"; }
 
 private:
     CheckWriter(CheckFormat format, const DrawRange& range, const GameCalendar& calendar,
                 std::span<const Provenance> sources, std::span<const ExtraDraw> extras, bool nameGame);
-    void AppendText(const TicketResult& r, bool first, std::string& out) const;
+    // Each returns how many of the wins fell on stand-ins.
+    int AppendText(const TicketResult& r, bool first, std::string& out) const;
     void AppendExtrasText(const TicketResult& r, std::string& out) const;
     void AppendExtrasJson(const TicketResult& r, std::string& out) const;
     std::string ExtraText(int extra) const;
     int EraOf(int draw) const { return eras_[static_cast<std::size_t>(draw - range_.first)]; }
-    void AppendJson(const TicketResult& r, bool first, std::string& out) const;
+    int AppendJson(const TicketResult& r, bool first, std::string& out) const;
     const std::string& DrawText(int draw) const { return drawTexts_[draw - range_.first]; }
     bool StandIn(int draw) const { return standIn_[draw - range_.first]; }
     // The outcome of a win on `draw`, marked when the draw is a stand-in.
     void AppendOutcome(const DrawMatch& m, std::string& out) const;
+    // Every win's line or object, `separator` between two; returns how many fell on stand-ins.
+    int AppendWins(const TicketResult& r, std::string_view separator, std::string& out) const;
+
+    // A short text held whole in a fixed width, so that it is copied at once.
+    struct Piece {
+        static constexpr std::size_t kWidth = 64;
+        std::array<char, kWidth> bytes{};
+        std::uint8_t size = 0;
+        std::uint8_t era = 0;    // a draw's: its prize era
+        bool standIn = false;    // and whether it is a stand-in
+    };
+    // Per draw of the range, its text; per prize era, match count and bonus,
+    // the outcome's: as Pieces, when every one fits.
+    std::vector<Piece> drawPieces_, outcomePieces_;
+    bool piecesFit_ = false;
+    std::size_t widestLine_ = 0;  // a draw's text and an outcome's, the widest of each
+    bool anyStandIn_ = false;     // whether a draw of the range is a stand-in
+    static bool ToPiece(const std::string& text, Piece& piece);
 
     CheckFormat format_;
     DrawRange range_;
@@ -78,6 +99,13 @@ private:
     struct Expectations {
         std::vector<CategoryExpectation> laws;
         std::array<std::string, kMostPrizeCategories> texts;
+        // Per category, made once: the line or object of each count of wins
+        // from `first` on, over the counts a ticket is all but sure to fall in.
+        struct Lines {
+            int first = 0;
+            std::vector<std::string> byWins;
+        };
+        std::array<Lines, kMostPrizeCategories> lines;
     };
     // By the largest number a ticket holds: the first entry whose top is at
     // or above it. One entry for each range of the eras the range reaches,
@@ -88,6 +116,7 @@ private:
     std::vector<RangeRun> runs_;
     // The count of wins in category `c` and how it compares with a fair draw's.
     void AppendCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const;
+    void MakeCategory(const Expectations& e, std::size_t c, int wins, std::string& out) const;
     // The lines or objects that name the draws left out for the ticket.
     void AppendLeftOut(const TicketResult& r, std::string& out) const;
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <numeric>
-#include <span>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "history/GameCalendar.h"
 #include "history/IsoDates.h"
@@ -19,12 +21,6 @@ constexpr const char* kNoPrize = "no prize";
 constexpr int kBonusShift = 56;
 static_assert(kMostNumbers < kBonusShift);
 
-DrawMatch Match(int draw, std::uint64_t word, std::uint64_t ticket) {
-    const int matches = std::popcount(word & ticket);
-    const bool bonus = ((ticket >> (word >> kBonusShift)) & 1) != 0;
-    return {draw, matches, bonus, Prize::None};
-}
-
 std::uint64_t TicketMask(const Ticket& ticket) {
     std::uint64_t mask = 0;
     for (int n : ticket)
@@ -32,35 +28,187 @@ std::uint64_t TicketMask(const Ticket& ticket) {
     return mask;
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// The processor's popcnt instruction where it has one, the portable count elsewhere.
-#define MORVANE_WITH_POPCNT [[gnu::target_clones("popcnt", "default")]]
-#else
-#define MORVANE_WITH_POPCNT
-#endif
+// Whether the ticket holds the draw's bonus number.
+inline bool HoldsBonus(std::uint64_t word, std::uint64_t ticket) { return ((ticket >> (word >> kBonusShift)) & 1) != 0; }
 
-// Writes the draws of first..last that match at least `fewest` numbers to
-// `winners`, which has room for every draw of the range, and returns how
-// many there are. No branch depends on a draw, so none is mispredicted.
-MORVANE_WITH_POPCNT int WinningDraws(const std::uint64_t* words, int first, int last, std::uint64_t ticket,
-                                     int fewest, int* winners) {
+// A candidate draw as one word: its index above the count of its matches.
+constexpr int kCountBits = 4;
+static_assert(kMostDrawn < (1 << kCountBits));
+
+// The check of one ticket against a run of draws, inlined into each of the
+// two builds below, so that each counts with its own popcount.
+struct DrawsCheck {
+    const std::uint64_t* words;
+    const std::uint8_t* eras;
+    const PrizeRules& rules;
+
+    // Each draw of first..last with at least `fewest` matches goes to
+    // `candidates` with its count; no branch depends on a draw, so none is
+    // mispredicted. Returns how many there are.
+    [[gnu::always_inline]] int Candidates(int first, int last, std::uint64_t ticket, int fewest,
+                                          std::uint32_t* candidates) const {
+        int count = 0;
+        for (int i = first; i <= last; ++i) {
+            const int matches = std::popcount(words[i] & ticket);
+            candidates[count] = static_cast<std::uint32_t>(i) << kCountBits | static_cast<std::uint32_t>(matches);
+            count += matches >= fewest;
+        }
+        return count;
+    }
+
+    // The wins and the best match of draws first..last, into `result`.
+    // `scan` is Candidates or one that gives the same.
+    template <class Scan>
+    [[gnu::always_inline]] void Run(int first, int last, std::uint64_t ticket, std::uint32_t* candidates,
+                                    TicketResult& result, Scan scan) const {
+        int count = scan(first, last, ticket, rules.FewestWinning(), candidates);
+        // Without a draw of the fewest winning matches, the best is among all of them.
+        if (count == 0) count = scan(first, last, ticket, 0, candidates);
+        // Every candidate is written as a win, the next written over it when
+        // it wins nothing: no branch depends on whether a draw wins.
+        const std::size_t before = result.wins.size();
+        result.wins.resize(before + static_cast<std::size_t>(count));
+        DrawMatch* win = result.wins.data() + before;
+        // Four tallies in turn, so that a count waits not on the one before it.
+        std::array<std::array<int, static_cast<int>(Prize::None) + 1>, 4> perPrize{};
+        int bestDraw = -1, bestKey = -1;  // the key: twice the matches, plus 1 with the bonus
+        for (int c = 0; c < count; ++c) {
+            const int draw = static_cast<int>(candidates[c] >> kCountBits);
+            const int matches = static_cast<int>(candidates[c] & ((1u << kCountBits) - 1));
+            const bool bonus = HoldsBonus(words[draw], ticket);
+            const Prize prize = rules.For(eras[draw], matches, bonus);
+            *win = DrawMatch{draw, matches, bonus, prize};
+            win += prize != Prize::None;
+            ++perPrize[static_cast<std::size_t>(c) & 3][static_cast<std::size_t>(prize)];
+            // The earliest of the most matches, the bonus breaking ties.
+            const int key = 2 * matches + (bonus ? 1 : 0);
+            bestDraw = key > bestKey ? draw : bestDraw;
+            bestKey = std::max(key, bestKey);
+        }
+        result.wins.resize(static_cast<std::size_t>(win - result.wins.data()));
+        for (std::size_t p = 0; p < result.perCategory.size(); ++p)
+            result.perCategory[p] += perPrize[0][p] + perPrize[1][p] + perPrize[2][p] + perPrize[3][p];
+        DrawMatch best{bestDraw, bestKey / 2, (bestKey & 1) != 0, Prize::None};
+        best.prize = rules.For(eras[best.draw], best.matches, best.bonus);
+        // An earlier range's best stays on a tie.
+        if (!result.best || best.matches > result.best->matches ||
+            (best.matches == result.best->matches && best.bonus && !result.best->bonus))
+            result.best = best;
+    }
+
+    // The extra draws first..last-1 that match the ticket whole, and the best of them.
+    [[gnu::always_inline]] static void Extras(const std::uint64_t* extraWords, std::ptrdiff_t first,
+                                              std::ptrdiff_t last, std::uint64_t ticket, int all,
+                                              TicketResult& result) {
+        for (auto i = first; i < last; ++i) {
+            const ExtraMatch m{static_cast<int>(i), std::popcount(extraWords[i] & ticket)};
+            if (m.matches == all) result.extraWins.push_back(m);
+            if (!result.extraBest || m.matches > result.extraBest->matches) result.extraBest = m;
+        }
+    }
+};
+
+// Room after the candidates for a whole vector's store past the last.
+constexpr std::size_t kCandidatesSlack = 8;
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MORVANE_POPCNT_BUILD 1
+// The same code with the processor's popcnt instruction.
+[[gnu::target("popcnt")]] void RunWithPopcnt(const DrawsCheck& check, int first, int last, std::uint64_t ticket,
+                                              std::uint32_t* candidates, TicketResult& result) {
+    check.Run(first, last, ticket, candidates, result,
+              [&check](int f, int l, std::uint64_t t, int fewest, std::uint32_t* c) {
+                  return check.Candidates(f, l, t, fewest, c);
+              });
+}
+
+// Eight draws at a time with AVX-512's popcount of each 64-bit lane: the
+// counts of the draws that match enough are packed to the front and
+// stored whole, the next store starting after them.
+[[gnu::target("avx512f,avx512vl,avx512vpopcntdq,popcnt")]] int CandidatesAvx512(const std::uint64_t* words,
+                                                                              int first, int last,
+                                                                              std::uint64_t ticket, int fewest,
+                                                                              std::uint32_t* candidates) {
+    const __m512i mask = _mm512_set1_epi64(static_cast<long long>(ticket));
+    const __m256i least = _mm256_set1_epi32(fewest);
+    const __m256i step = _mm256_set1_epi32(8 << kCountBits);
+    __m256i index = _mm256_slli_epi32(_mm256_add_epi32(_mm256_set1_epi32(first), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)),
+                                      kCountBits);
     int count = 0;
-    for (int i = first; i <= last; ++i) {
-        winners[count] = i;
-        count += std::popcount(words[i] & ticket) >= fewest;
+    int i = first;
+    for (; i + 8 <= last + 1; i += 8) {
+        const __m512i counts = _mm512_popcnt_epi64(_mm512_and_si512(_mm512_loadu_si512(words + i), mask));
+        const __m256i narrow = _mm512_maskz_cvtepi64_epi32(0xFF, counts);  // masked: GCC 12 warns of the plain one
+        const __mmask8 enough = _mm256_cmpge_epi32_mask(narrow, least);
+        const __m256i packed = _mm256_maskz_compress_epi32(enough, _mm256_or_si256(index, narrow));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(candidates + count), packed);
+        count += std::popcount(static_cast<unsigned>(enough));
+        index = _mm256_add_epi32(index, step);
+    }
+    for (; i <= last; ++i) {
+        const int matches = std::popcount(words[i] & ticket);
+        candidates[count] = static_cast<std::uint32_t>(i) << kCountBits | static_cast<std::uint32_t>(matches);
+        count += matches >= fewest;
     }
     return count;
 }
 
-// The best match among `draws`: most matches, the bonus breaking ties, the earliest.
-template <class Draws>
-DrawMatch BestMatch(const Draws& draws, const std::uint64_t* words, std::uint64_t ticket) {
-    DrawMatch best{-1, -1, false, Prize::None};
-    for (const int i : draws) {
-        const DrawMatch m = Match(i, words[i], ticket);
-        if (m.matches > best.matches || (m.matches == best.matches && m.bonus && !best.bonus)) best = m;
-    }
-    return best;
+[[gnu::target("avx512f,avx512vl,avx512vpopcntdq,popcnt")]] void RunWithAvx512(const DrawsCheck& check, int first,
+                                                                            int last, std::uint64_t ticket,
+                                                                            std::uint32_t* candidates,
+                                                                            TicketResult& result) {
+    check.Run(first, last, ticket, candidates, result,
+              [&check](int f, int l, std::uint64_t t, int fewest, std::uint32_t* c) {
+                  return CandidatesAvx512(check.words, f, l, t, fewest, c);
+              });
+}
+[[gnu::target("popcnt")]] void ExtrasWithPopcnt(const std::uint64_t* extraWords, std::ptrdiff_t first,
+                                                 std::ptrdiff_t last, std::uint64_t ticket, int all,
+                                                 TicketResult& result) {
+    DrawsCheck::Extras(extraWords, first, last, ticket, all, result);
+}
+#endif
+// The portable count, for processors without the instruction.
+void RunPortably(const DrawsCheck& check, int first, int last, std::uint64_t ticket, std::uint32_t* candidates,
+                 TicketResult& result) {
+    check.Run(first, last, ticket, candidates, result,
+              [&check](int f, int l, std::uint64_t t, int fewest, std::uint32_t* c) {
+                  return check.Candidates(f, l, t, fewest, c);
+              });
+}
+void ExtrasPortably(const std::uint64_t* extraWords, std::ptrdiff_t first, std::ptrdiff_t last,
+                    std::uint64_t ticket, int all, TicketResult& result) {
+    DrawsCheck::Extras(extraWords, first, last, ticket, all, result);
+}
+
+}  // namespace
+
+bool HardwarePopcount() {
+#ifdef MORVANE_POPCNT_BUILD
+    static const bool has = __builtin_cpu_supports("popcnt");
+    return has;
+#else
+    return false;
+#endif
+}
+
+bool VectorPopcount() {
+#ifdef MORVANE_POPCNT_BUILD
+    static const bool has = HardwarePopcount() && __builtin_cpu_supports("avx512f") &&
+                            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vpopcntdq");
+    return has;
+#else
+    return false;
+#endif
+}
+
+namespace {
+
+// The count asked for where the processor has it, else the next below it.
+Popcount Usable(Popcount asked) {
+    if (asked == Popcount::Vector && !VectorPopcount()) asked = Popcount::Hardware;
+    if (asked == Popcount::Hardware && !HardwarePopcount()) asked = Popcount::Portable;
+    return asked;
 }
 
 }  // namespace
@@ -117,12 +265,16 @@ Prize PrizeFor(const Game& game, int draw, int matches, bool bonus) {
     return RulesOf(game).For(era, matches, bonus);
 }
 
-Checked<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game) {
+namespace {
+
+// The ticket of the first `held` of `words` words, of which `numbers` holds
+// the first ones (at most kMostDrawn).
+Checked<Ticket> TicketOfWords(const std::string_view* numbers, std::size_t words, const Game& game) {
     Ticket t{};
     const std::size_t count = std::min(static_cast<std::size_t>(game.drawn), t.size());
-    if (numbers.size() != count)
+    if (words != count)
         return Checked<Ticket>::Refused(std::string("a ticket has ") + CountWord(game.drawn) + " numbers, not " +
-                                        std::to_string(numbers.size()));
+                                        std::to_string(words));
     const int most = game.MostNumbers();
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<int> n = ParseNumber(numbers[i], most);
@@ -140,17 +292,27 @@ Checked<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const 
     return t;
 }
 
+}  // namespace
+
+Checked<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game) {
+    return TicketOfWords(numbers.data(), numbers.size(), game);
+}
+
 Checked<Ticket> ParseTicketLine(std::string_view line, const Game& game) {
-    std::vector<std::string_view> words;
+    // The first words are kept, the others only counted: a ticket has no more.
+    std::array<std::string_view, kMostDrawn> words;
+    std::size_t count = 0;
     std::size_t i = 0;
     auto separator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; };
     while (i < line.size()) {
         while (i < line.size() && separator(line[i])) ++i;
         const std::size_t start = i;
         while (i < line.size() && !separator(line[i])) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
+        if (i == start) continue;
+        if (count < words.size()) words[count] = line.substr(start, i - start);
+        ++count;
     }
-    return ParseTicket(words, game);
+    return TicketOfWords(words.data(), count, game);
 }
 
 bool TicketLineReader::Line(std::string_view line, std::vector<Ticket>& tickets) {
@@ -243,8 +405,10 @@ std::vector<RangeRun> RangeRunsOf(const GameCalendar& calendar, const DrawRange&
 
 int TopNumber(const Ticket& ticket) { return *std::max_element(ticket.begin(), ticket.end()); }
 
-DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns)
-    : calendar_(GameCalendar::Of(h.gameId)), rules_(calendar_.game()) {
+DrawMasks::DrawMasks(const DrawHistory& h, StandIns standIns, Popcount popcount)
+    : calendar_(GameCalendar::Of(h.gameId)),
+      rules_(calendar_.game()),
+      popcount_(Usable(popcount)) {
     const Game& game = rules_.game();
     const GameCalendar& calendar = calendar_;
     fewestNumbers_ = game.eras.front().numbers;
@@ -304,42 +468,35 @@ void DrawMasks::Check(const Ticket& ticket, const DrawRange& range, TicketResult
 }
 
 void DrawMasks::CheckDraws(std::uint64_t mask, const DrawRange& range, TicketResult& result) const {
-    thread_local std::vector<int> winners;
-    winners.resize(static_cast<std::size_t>(range.last - range.first + 1));
-    const int count = WinningDraws(words_.data(), range.first, range.last, mask, rules_.FewestWinning(), winners.data());
-    for (int w = 0; w < count; ++w) {
-        DrawMatch m = Match(winners[w], words_[winners[w]], mask);
-        m.prize = rules_.For(eras_[static_cast<std::size_t>(m.draw)], m.matches, m.bonus);
-        if (m.prize == Prize::None) continue;
-        result.wins.push_back(m);
-        ++result.perCategory[static_cast<int>(m.prize)];
+    thread_local std::vector<std::uint32_t> candidates;
+    candidates.resize(static_cast<std::size_t>(range.last - range.first + 1) + kCandidatesSlack);
+    const DrawsCheck check{words_.data(), eras_.data(), rules_};
+#ifdef MORVANE_POPCNT_BUILD
+    if (popcount_ == Popcount::Vector) {
+        RunWithAvx512(check, range.first, range.last, mask, candidates.data(), result);
+        return;
     }
-    // A draw of the fewest winning matches or more matches more than any
-    // other; without one, every draw is looked at.
-    DrawMatch best;
-    if (count > 0) {
-        best = BestMatch(std::span(winners.data(), static_cast<std::size_t>(count)), words_.data(), mask);
-    } else {
-        std::iota(winners.begin(), winners.end(), range.first);
-        best = BestMatch(winners, words_.data(), mask);
+    if (popcount_ == Popcount::Hardware) {
+        RunWithPopcnt(check, range.first, range.last, mask, candidates.data(), result);
+        return;
     }
-    best.prize = rules_.For(eras_[static_cast<std::size_t>(best.draw)], best.matches, best.bonus);
-    // An earlier range's best stays on a tie.
-    if (!result.best || best.matches > result.best->matches ||
-        (best.matches == result.best->matches && best.bonus && !result.best->bonus))
-        result.best = best;
+#endif
+    RunPortably(check, range.first, range.last, mask, candidates.data(), result);
 }
 
 void DrawMasks::CheckExtras(std::uint64_t ticket, const DrawRange& range, TicketResult& result) const {
     const auto first = std::lower_bound(extraDraws_.begin(), extraDraws_.end(), range.first) - extraDraws_.begin();
     const auto last = std::upper_bound(extraDraws_.begin(), extraDraws_.end(), range.last) - extraDraws_.begin();
     const int all = rules_.game().drawn;
-    for (auto i = first; i < last; ++i) {
-        const ExtraMatch m{static_cast<int>(i), std::popcount(extraWords_[static_cast<std::size_t>(i)] & ticket)};
-        if (m.matches == all) result.extraWins.push_back(m);
-        if (!result.extraBest || m.matches > result.extraBest->matches) result.extraBest = m;
+#ifdef MORVANE_POPCNT_BUILD
+    if (popcount_ != Popcount::Portable) {
+        ExtrasWithPopcnt(extraWords_.data(), first, last, ticket, all, result);
+        return;
     }
+#endif
+    ExtrasPortably(extraWords_.data(), first, last, ticket, all, result);
 }
+
 
 TicketResult CheckTicket(const DrawHistory& h, const Ticket& ticket, int first, int last) {
     TicketResult r;

@@ -71,7 +71,9 @@ class TicketLineReader {
 public:
     static constexpr std::size_t kLongestTicketLine = 1000;
 
-    explicit TicketLineReader(const Game& game) : game_(game) {}
+    // `linesBefore`: the lines of the input before the first piece, which
+    // the lines named in errors count.
+    explicit TicketLineReader(const Game& game, int linesBefore = 0) : game_(game), lines_(linesBefore) {}
 
     // Appends the tickets of the whole lines now known to `tickets`. Stops at
     // the first bad line and returns false; Error() then names it.
@@ -151,10 +153,21 @@ std::pair<int, int> ExtraDrawsOf(const DrawHistory& h, const DrawRange& range);
 // set bits of the two words' intersection. The extra draws likewise, without a bonus.
 // Whether a stand-in draw is checked like the others or matches nothing.
 enum class StandIns { Counted, Skipped };
+// How matches are counted, chosen when the program runs: eight draws at a
+// time with AVX-512's vector popcount, one at a time with the processor's
+// popcount instruction, or portably on any processor. A count the processor
+// lacks gives way to the next.
+enum class Popcount { Vector, Hardware, Portable };
+// Whether this processor has the popcount instruction; the vector one.
+bool HardwarePopcount();
+bool VectorPopcount();
 
 class DrawMasks {
 public:
-    explicit DrawMasks(const DrawHistory& h, StandIns standIns = StandIns::Counted);
+    explicit DrawMasks(const DrawHistory& h, StandIns standIns = StandIns::Counted,
+                       Popcount popcount = Popcount::Vector);
+    // The count in use: the one asked for or, where the processor lacks it, the next.
+    Popcount popcount() const { return popcount_; }
     // Checks draws range.first..range.last, and their extra draws, into
     // `result`, whose storage is reused.
     void Check(const Ticket& ticket, const DrawRange& range, TicketResult& result) const;
@@ -166,6 +179,7 @@ private:
 
     const GameCalendar& calendar_;
     PrizeRules rules_;
+    Popcount popcount_;
     int fewestNumbers_ = 0;  // the narrowest range of any era: a ticket within it is checked on every draw
     std::vector<std::uint64_t> words_;
     std::vector<std::uint8_t> eras_;  // the prize era of each draw

@@ -1,172 +1,291 @@
 #include "report/TicketCheckStream.h"
 
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
-#include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
+
+#include "text/UsableCores.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::size_t kReadSize = 64 * 1024;
-// Small enough that the batches in flight hold a few megabytes of output
-// even when every ticket wins hundreds of times.
-constexpr std::size_t kBatchTickets = 16;
 constexpr const char* kNoTicket = "no ticket given";
 
-struct Batch {
+// The lines of a batch: enough that handing one over (a thread woken) costs
+// little beside its work, few enough that the batches in flight hold a few
+// megabytes of output even when every ticket wins hundreds of times. A
+// ticket's results take about 600 bytes and 3 more for each draw checked
+// (a win on some 6 % of the draws), its line about 20.
+std::size_t BatchBytes(const DrawRange& range) {
+    constexpr std::size_t kOutputPerBatch = 256 * 1024;
+    constexpr std::size_t kLineBytes = 20;
+    const std::size_t draws = range.Empty() ? 0 : static_cast<std::size_t>(range.last - range.first + 1);
+    return std::clamp<std::size_t>(kLineBytes * kOutputPerBatch / (600 + 3 * draws), 256, 16 * 1024);
+}
+// A batch only read for its problems.
+constexpr std::size_t kReadBatchBytes = 16 * 1024;
+
+// What the workers do with a batch: check its tickets and write their
+// results, or only read them for the first bad line.
+enum class Pass { Check, Read };
+
+// One batch of lines in the ring, and what its worker made of them.
+struct Slot {
+    std::string lines;     // whole lines; the input's last may lack its line break
+    int linesBefore = 0;   // the input's lines before them
+    std::string after;     // what is wrong right after them: a line too long
     std::vector<Ticket> tickets;
-    bool first = false;  // holds the output's first ticket
-    bool done = false;
-    std::string text;
+    std::string text;      // their results, each ticket with its separator
+    std::string error;     // the first bad line among them
     int standInWins = 0;
+    // Where its batch is (Pipeline::Step), and whether the input ended: the
+    // slot's own lock guards them, which only the threads of its batch take.
+    std::mutex lock;
+    std::condition_variable moved;
+    std::uint32_t step = 0;
+    bool closed = false;
 };
 
-// The batches in input order: the caller adds them, the workers check them
-// in any order, one writer thread writes them in order. Batch k is
-// queue_[k - written_]; a deque keeps the other batches in place while one
-// is added at the back or the written one leaves at the front.
+// The batches in input order, in a ring of slots: the caller fills batch k
+// into slot k % size once batch k - size is written; each worker takes the
+// next batch number from one atomic counter, reads the batch's tickets and
+// checks them into the slot's own text; one writer thread writes the texts
+// in order. Each thread waits on the one slot it needs, under that slot's
+// lock, and each step wakes only the threads waiting on that slot: no lock
+// is shared by all the threads.
 class Pipeline {
 public:
-    Pipeline(const DrawMasks& masks, const CheckWriter& writer, const DrawRange& range, const WriteOut& write,
-             unsigned workers)
-        : masks_(masks), writer_(writer), range_(range), write_(write), limit_(2 * workers + 2) {
+    Pipeline(Pass pass, const DrawMasks& masks, const CheckWriter& writer, const DrawRange& range,
+             const Game& game, const WriteOut& write, unsigned workers)
+        : pass_(pass), masks_(masks), writer_(writer), range_(range), game_(game), write_(write),
+          slots_(4 * workers + 4) {
         threads_.emplace_back(&Pipeline::WriteInOrder, this);
         for (unsigned i = 0; i < workers; ++i) threads_.emplace_back(&Pipeline::Work, this);
     }
     ~Pipeline() { Close(); }
 
-    // Queues one batch; waits while many are not yet written.
-    void Add(const Ticket* tickets, std::size_t count) {
-        std::unique_lock lock(mutex_);
-        roomLeft_.wait(lock, [&] { return queued_ - written_ < limit_; });
-        Batch& b = queue_.emplace_back();
-        b.tickets.assign(tickets, tickets + count);
-        b.first = queued_ == 0;
-        if (!spare_.empty()) {
-            b.text = std::move(spare_.back());
-            spare_.pop_back();
+    // Queues a batch of whole lines, the input's `linesBefore` lines before
+    // them, and what is wrong right after them if anything. When its slot
+    // holds a batch not yet written, waits until half the ring is written,
+    // so as to be woken once for many batches, not once for each.
+    void Add(std::string_view lines, int linesBefore, std::string after = {}) {
+        const std::uint32_t k = queued_++;
+        Slot& s = SlotOf(k);
+        if (!Reached(s, Step(k, kFilled) - 1)) {
+            const std::uint32_t half = k + static_cast<std::uint32_t>(slots_.size()) / 2;
+            Await(SlotOf(half), Step(half, kFilled) - 1);
+            Await(s, Step(k, kFilled) - 1);  // the slot's batch before it written, or none there
         }
-        ++queued_;
-        workToDo_.notify_one();
+        s.lines.assign(lines);
+        s.linesBefore = linesBefore;
+        s.after = std::move(after);
+        Advance(s);
     }
+    // Whether a bad line was met: what follows it is not wanted.
+    bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
 
     // Waits until every batch is written and the threads have ended, then
-    // closes the output. Returns the number of tickets written.
-    int Close() {
-        {
-            std::lock_guard lock(mutex_);
-            if (closing_) return ticketsWritten_;
-            closing_ = true;
+    // closes the output.
+    StreamedCheck Close() {
+        if (!threads_.empty()) {
+            for (Slot& s : slots_) {
+                {
+                    const std::lock_guard held(s.lock);
+                    s.closed = true;
+                }
+                s.moved.notify_all();
+            }
+            for (std::thread& t : threads_) t.join();
+            threads_.clear();
+            if (pass_ == Pass::Check && done_.tickets > 0) write_(writer_.Tail());
+            if (done_.error.empty() && done_.tickets == 0) done_.error = kNoTicket;
         }
-        workToDo_.notify_all();
-        batchDone_.notify_all();
-        for (std::thread& t : threads_) t.join();
-        if (ticketsWritten_ > 0) write_(writer_.Tail());
-        return ticketsWritten_;
+        return done_;
     }
-    // Once closed: the wins written that fell on stand-in draws.
-    int StandInWins() const { return standInWins_; }
 
 private:
+    enum : std::uint32_t { kFilled = 1, kChecked = 2, kWritten = 3 };
+    // Batch k at a step: its slot has passed three steps for each batch before it there.
+    std::uint32_t Step(std::uint32_t k, std::uint32_t step) const {
+        return 3 * (k / static_cast<std::uint32_t>(slots_.size())) + step;
+    }
+
+    Slot& SlotOf(std::uint32_t k) { return slots_[k % slots_.size()]; }
+
+    // Waits until the slot reaches `step`. False when the input ended first:
+    // `batch`, the batch the step is of, never comes.
+    bool Await(Slot& s, std::uint32_t step, std::uint32_t batch = 0) {
+        std::unique_lock held(s.lock);
+        s.moved.wait(held, [&] { return s.step == step || (s.closed && batch >= queued_); });
+        return s.step == step;
+    }
+    bool Reached(Slot& s, std::uint32_t step) {
+        const std::lock_guard held(s.lock);
+        return s.step == step;
+    }
+    // Moves the slot's batch to its next step.
+    static void Advance(Slot& s) {
+        {
+            const std::lock_guard held(s.lock);
+            ++s.step;
+        }
+        s.moved.notify_all();
+    }
+
     void Work() {
         TicketResult result;
-        std::unique_lock lock(mutex_);
         for (;;) {
-            workToDo_.wait(lock, [&] { return started_ < queued_ || closing_; });
-            if (started_ == queued_) return;
-            Batch& b = queue_[started_++ - written_];
-            lock.unlock();
-            b.text.clear();
-            b.standInWins = 0;
-            for (std::size_t i = 0; i < b.tickets.size(); ++i) {
-                masks_.Check(b.tickets[i], range_, result);
-                b.standInWins += writer_.Append(result, b.first && i == 0, b.text);
-            }
-            lock.lock();
-            b.done = true;
-            if (&b == &queue_.front()) batchDone_.notify_one();
+            const std::uint32_t k = next_.fetch_add(1, std::memory_order_relaxed);
+            Slot& s = SlotOf(k);
+            if (!Await(s, Step(k, kFilled), k)) return;
+            s.tickets.clear();
+            s.text.clear();
+            s.standInWins = 0;
+            TicketLineReader reader(game_, s.linesBefore);
+            const bool good = reader.Feed(s.lines, s.tickets) && reader.Finish(s.tickets);
+            s.error = good ? std::string() : reader.Error();
+            if (pass_ == Pass::Check && !Stopped())
+                for (const Ticket& t : s.tickets) {
+                    masks_.Check(t, range_, result);
+                    s.standInWins += writer_.Append(result, false, s.text);
+                }
+            Advance(s);
         }
     }
 
     void WriteInOrder() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            batchDone_.wait(lock, [&] {
-                return (written_ < queued_ && queue_.front().done) || (closing_ && written_ == queued_);
-            });
-            if (written_ == queued_) return;
-            Batch& b = queue_.front();
-            lock.unlock();
-            if (b.first) write_(writer_.Head());
-            write_(b.text);
-            lock.lock();
-            ticketsWritten_ += static_cast<int>(b.tickets.size());
-            standInWins_ += b.standInWins;
-            spare_.push_back(std::move(b.text));
-            queue_.pop_front();
-            ++written_;
-            roomLeft_.notify_one();
+        for (std::uint32_t k = 0;; ++k) {
+            Slot& s = SlotOf(k);
+            if (!Await(s, Step(k, kChecked), k)) return;
+            if (!Stopped()) Take(s);
+            Advance(s);
         }
     }
 
+    // Writes a checked batch; the output's first ticket has no separator.
+    void Take(const Slot& s) {
+        if (pass_ == Pass::Check && !s.tickets.empty()) {
+            std::string_view text = s.text;
+            if (done_.tickets == 0) {
+                write_(writer_.Head());
+                text.remove_prefix(writer_.Separator().size());
+            }
+            write_(text);
+        }
+        done_.tickets += static_cast<int>(s.tickets.size());
+        done_.standInWins += s.standInWins;
+        done_.error = !s.error.empty() ? s.error : s.after;
+        if (!done_.error.empty()) stopped_.store(true, std::memory_order_relaxed);
+    }
+
+    const Pass pass_;
     const DrawMasks& masks_;
     const CheckWriter& writer_;
     const DrawRange range_;
+    const Game& game_;
     const WriteOut& write_;
-    const std::size_t limit_;
+    std::vector<Slot> slots_;
 
-    std::mutex mutex_;
-    std::condition_variable workToDo_, batchDone_, roomLeft_;
-    std::deque<Batch> queue_;
-    std::vector<std::string> spare_;  // the texts of written batches, kept for their storage
-    std::size_t queued_ = 0, started_ = 0, written_ = 0;
-    int ticketsWritten_ = 0;
-    int standInWins_ = 0;
-    bool closing_ = false;
+    std::uint32_t queued_ = 0;                // batches filled: the caller's, read by the others once closed
+    std::atomic<std::uint32_t> next_{0};      // the next batch a worker takes
+    std::atomic<bool> stopped_{false};
+    StreamedCheck done_;                      // the writer thread's until it ends
     std::vector<std::thread> threads_;
 };
 
-// The cores this process may run on.
-unsigned Cores() {
-#ifdef CPU_COUNT
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
-// Reads the input to its end or to its first bad line, handing the tickets
-// of each piece read to `take`.
-template <class Take>
-void ReadTickets(const ReadSome& read, TicketLineReader& reader, Take take) {
+// Cuts the input into batches of whole lines as TicketLineReader reads it:
+// a line that a piece holds whole is read whatever its length, a line cut
+// between pieces may not pass kLongestTicketLine. `answerEachPiece` hands
+// each piece's lines over when it is read, so that a ticket typed at a
+// terminal is answered before the next line comes, and stops reading at
+// the first bad line.
+void ReadBatches(const ReadSome& read, Pipeline& pipeline, const Game& game, std::size_t batchBytes,
+                 bool answerEachPiece) {
+    constexpr std::size_t kLongest = TicketLineReader::kLongestTicketLine;
     std::vector<char> buffer(kReadSize);
-    std::vector<Ticket> tickets;
-    for (bool good = true, more = true; good && more;) {
+    std::string partial, batch;
+    int lines = 0;  // in the batches handed over
+    const auto handOver = [&](std::string after = {}) {
+        const int before = lines;
+        lines += static_cast<int>(std::count(batch.begin(), batch.end(), '\n'));
+        if (!batch.empty() || !after.empty()) pipeline.Add(batch, before, std::move(after));
+        batch.clear();
+    };
+    // The line after the batch's lines.
+    const auto tooLong = [&] {
+        const int at = lines + static_cast<int>(std::count(batch.begin(), batch.end(), '\n')) + 1;
+        handOver("line " + std::to_string(at) + " is longer than a ticket can be");
+    };
+    // Whole lines, handed over a batch at a time.
+    const auto addLines = [&](std::string_view whole) {
+        while (batch.size() + whole.size() > batchBytes) {
+            const std::size_t room = batchBytes > batch.size() ? batchBytes - batch.size() : 1;
+            const std::size_t end = whole.find('\n', room - 1);
+            batch.append(whole.substr(0, end + 1));
+            whole.remove_prefix(end + 1);
+            handOver();
+        }
+        batch.append(whole);
+    };
+    std::optional<TicketLineReader> asked;
+    std::vector<Ticket> unused;
+    if (answerEachPiece) asked.emplace(game);
+    while (!pipeline.Stopped()) {
         const std::size_t n = read(buffer.data(), buffer.size());
-        more = n > 0;
-        good = more ? reader.Feed({buffer.data(), n}, tickets) : reader.Finish(tickets);
-        take(tickets);
-        tickets.clear();
+        if (n == 0) {
+            batch.append(partial);  // a last line without a line break
+            handOver();
+            return;
+        }
+        std::string_view piece(buffer.data(), n);
+        const bool bad = asked && !asked->Feed(piece, unused);
+        unused.clear();
+        const std::size_t first = piece.find('\n');
+        if (first == std::string_view::npos) {
+            partial.append(piece);
+            if (partial.size() > kLongest) return tooLong();
+            continue;
+        }
+        if (!partial.empty()) {
+            if (partial.size() + first > kLongest) return tooLong();
+            batch.append(partial);
+            batch.append(piece.substr(0, first + 1));
+            partial.clear();
+            piece.remove_prefix(first + 1);
+        }
+        const std::size_t last = piece.rfind('\n');
+        if (last != std::string_view::npos) {
+            addLines(piece.substr(0, last + 1));
+            piece.remove_prefix(last + 1);
+        }
+        partial.assign(piece);
+        if (partial.size() > kLongest) return tooLong();
+        if (answerEachPiece) handOver();
+        if (bad) return handOver();
     }
 }
 
-// Reads the whole input and returns its first problem as CheckTicketStream
-// would name it; empty when it holds tickets and nothing else.
-std::string TicketInputProblem(const ReadSome& read, const Game& game) {
-    TicketLineReader reader(game);
-    bool any = false;
-    ReadTickets(read, reader, [&](const std::vector<Ticket>& tickets) { any = any || !tickets.empty(); });
-    if (!reader.Error().empty()) return reader.Error();
-    return any ? std::string() : kNoTicket;
+StreamedCheck RunPass(Pass pass, const DrawHistory& h, const DrawRange& range, CheckFormat format,
+                      const ReadSome& read, const WriteOut& write, unsigned workers, bool nameGame,
+                      bool answerEachPiece) {
+    if (workers == 0) workers = UsableCores();
+    const DrawMasks masks(h);
+    const CheckWriter writer(format, range, h, nameGame);
+    const Game& game = GameOf(h.gameId);
+    Pipeline pipeline(pass, masks, writer, range, game, write, workers);
+    ReadBatches(read, pipeline, game, pass == Pass::Read ? kReadBatchBytes : BatchBytes(range), answerEachPiece);
+    return pipeline.Close();
 }
 
 // The input of `fd` as it comes; a failed read ends it and leaves its errno
@@ -188,18 +307,7 @@ ReadSome ReadFromDescriptor(int fd, int& error) {
 
 StreamedCheck CheckTicketStream(const DrawHistory& h, const DrawRange& range, CheckFormat format,
                                 const ReadSome& read, const WriteOut& write, unsigned workers, bool nameGame) {
-    if (workers == 0) workers = Cores();
-    const DrawMasks masks(h);
-    const CheckWriter writer(format, range, h, nameGame);
-    Pipeline pipeline(masks, writer, range, write, workers);
-    TicketLineReader reader(GameOf(h.gameId));
-    ReadTickets(read, reader, [&](const std::vector<Ticket>& tickets) {
-        for (std::size_t i = 0; i < tickets.size(); i += kBatchTickets)
-            pipeline.Add(tickets.data() + i, std::min(kBatchTickets, tickets.size() - i));
-    });
-    StreamedCheck result{pipeline.Close(), reader.Error(), pipeline.StandInWins()};
-    if (result.error.empty() && result.tickets == 0) result.error = kNoTicket;
-    return result;
+    return RunPass(Pass::Check, h, range, format, read, write, workers, nameGame, true);
 }
 
 ReadSome ReadFromText(std::string_view text) {
@@ -218,12 +326,16 @@ StreamedCheck CheckTicketsOf(const DrawHistory& h, const DrawRange& range, Check
     StreamedCheck checked;
     struct stat file {};
     const off_t start = lseek(fd, 0, SEEK_CUR);
-    if (start >= 0 && fstat(fd, &file) == 0 && S_ISREG(file.st_mode)) {
-        checked.error = TicketInputProblem(read, GameOf(h.gameId));
+    // A regular file is read whole for its first problem, by every worker,
+    // then checked; it changes not while it is read, so no piece needs an
+    // answer before the next.
+    const bool regular = start >= 0 && fstat(fd, &file) == 0 && S_ISREG(file.st_mode);
+    if (regular) {
+        checked.error = RunPass(Pass::Read, h, range, format, read, [](std::string_view) {}, 0, nameGame, false).error;
         if (checked.error.empty() && readError == 0 && lseek(fd, start, SEEK_SET) != start) readError = errno;
     }
     if (checked.error.empty() && readError == 0)
-        checked = CheckTicketStream(h, range, format, read, write, 0, nameGame);
+        checked = RunPass(Pass::Check, h, range, format, read, write, 0, nameGame, !regular);
     if (readError != 0) checked.error = "cannot read " + name + ": " + std::strerror(readError);
     return checked;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Checks tickets as they arrive: the lines are read piece by piece, the
-// tickets checked in batches on every core, and each batch's results written
-// in input order as soon as it and the batches before it are done. Memory
-// stays the same whatever the number of tickets.
+// Checks tickets as they arrive: the input is read piece by piece and cut
+// into batches of whole lines, which workers on every core the process may
+// run on read and check, and each batch's results are written in input order
+// as soon as it and the batches before it are done. Memory stays the same
+// whatever the number of tickets.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -31,7 +32,7 @@ struct StreamedCheck {
 // draws of `range`. On a bad line the tickets before it are still written,
 // then the output is closed (JSON stays one document) and `error` names the
 // line. No ticket at all writes nothing. `workers` 0 takes one thread per
-// core; `nameGame` names the game in JSON.
+// core the process may run on (UsableCores); `nameGame` names the game in JSON.
 StreamedCheck CheckTicketStream(const DrawHistory& h, const DrawRange& range, CheckFormat format,
                                 const ReadSome& read, const WriteOut& write, unsigned workers = 0,
                                 bool nameGame = false);

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "text/UsableCores.h"
 #include "wheels/GreedyWheel.h"
 
 namespace morvane {
@@ -99,8 +100,7 @@ SearchResult SearchWheel(const WheelShape& shape, const SearchSettings& settings
     SearchResult result;
     result.seed = settings.seed;
     result.bound = LowerBound(shape);
-    result.chains = settings.chains > 0 ? settings.chains
-                                        : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    result.chains = settings.chains > 0 ? settings.chains : static_cast<int>(UsableCores());
     result.chains = std::min(result.chains, MostChains(shape));
     const auto cancelled = [&] { return settings.cancel && settings.cancel->load(std::memory_order_relaxed); };
     // The greedy start leaves the last share of the time for meeting the sets

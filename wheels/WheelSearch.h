@@ -21,7 +21,7 @@ namespace morvane {
 struct SearchSettings {
     double seconds = 10;           // the time allowed, the greedy start included (see SearchWheel)
     std::uint64_t seed = 1;
-    int chains = 0;                // one a core when 0
+    int chains = 0;                // one a core this process may run on when 0
     std::optional<int> rounds;     // this many rounds, whatever the clock says
     // Set from another thread, stops the search within a few moves, or the
     // greedy start within a place weighed; the smallest wheel found by then

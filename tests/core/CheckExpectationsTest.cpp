@@ -7,6 +7,7 @@
 #include <numeric>
 #include <random>
 
+#include "history/GameCalendar.h"
 #include "report/CheckExpectations.h"
 #include "report/CheckFormats.h"
 #include "support/StrictJson.h"
@@ -117,6 +118,35 @@ TEST(CheckOutputs, TheExpectedWinsBesideTheCounts) {
     EXPECT_DOUBLE_EQ(double(three["at_most_chance"]), law.AtMost(wins));
 }
 
+// The lines of the usual counts of wins are made once, the others when met:
+// every count, from none to a win on every draw, reads its own chance.
+TEST(CheckOutputs, EveryCountOfWinsReadsItsOwnChance) {
+    const DrawHistory h = InitialHistory();
+    const DrawRange range{0, 142};
+    const std::vector<CategoryExpectation> laws = GameExpectations(GameCalendar::Of(h.gameId), range);
+    constexpr std::size_t kThree = 6;  // 3/7 free play: some 6.5 wins expected over the range
+    for (const int wins : {0, 1, 3, 6, 7, 12, 20, 40, 90, 143}) {
+        TicketResult r = CheckTicket(h, {12, 16, 34, 38, 41, 45, 46}, range.first, range.last);
+        r.perCategory[kThree] = wins;
+        const CountLaw& law = laws[kThree].law;
+        const bool more = wins >= laws[kThree].expected;
+        const std::string text = CheckText({r}, range, GameOf(GameId::Super7));
+        const std::string count = std::to_string(wins);
+        EXPECT_NE(text.find("\n  3/7 free play  " + count + std::string(5 - count.size(), ' ') + "expected " +
+                            SmallNumberText(laws[kThree].expected) + "        chance of " + count +
+                            (more ? " or more: " + SmallNumberText(law.AtLeast(wins))
+                                  : " or fewer: " + SmallNumberText(law.AtMost(wins))) +
+                            "\n"),
+                  std::string::npos)
+            << wins << "\n" << text;
+        const std::string json = CheckJson({r}, range, GameOf(GameId::Super7));
+        const auto three = testing::ParseJson(json)["tickets"][0]["summary"][kThree];
+        EXPECT_EQ(int(three["wins"]), wins);
+        EXPECT_EQ(double(three["at_least_chance"]), law.AtLeast(wins)) << wins;
+        EXPECT_EQ(double(three["at_most_chance"]), law.AtMost(wins)) << wins;
+    }
+}
+
 TEST(SmallNumberText, ThreeFiguresOrTwoDecimals) {
     EXPECT_EQ(SmallNumberText(6.5456), "6.55");
     EXPECT_EQ(SmallNumberText(0.0404), "0.04");
@@ -124,6 +154,12 @@ TEST(SmallNumberText, ThreeFiguresOrTwoDecimals) {
     EXPECT_EQ(SmallNumberText(0.00621), "0.00621");
     EXPECT_EQ(SmallNumberText(0), "0.00");
     EXPECT_EQ(SmallNumberText(1), "1.00");
+    // At the edge of two decimals, and a half rounded to even.
+    EXPECT_EQ(SmallNumberText(0.01), "0.01");
+    EXPECT_EQ(SmallNumberText(0.009999), "0.01000");
+    EXPECT_EQ(SmallNumberText(0.00049999), "0.000500");
+    EXPECT_EQ(SmallNumberText(0.125), "0.12");
+    EXPECT_EQ(SmallNumberText(2.675), "2.67");
 }
 
 }  // namespace

@@ -90,6 +90,52 @@ TEST(CheckTicketStream, WritesWhatCheckingOneByOneGivesInInputOrder) {
     }
 }
 
+// However many workers share the tickets, the output is the one worker's,
+// byte for byte: batches that end unevenly, a lone ticket, a refused line
+// in the middle or one too long (the tickets before it written, the JSON
+// closed), no ticket.
+TEST(CheckTicketStream, AnyNumberOfWorkersWritesWhatOneWrites) {
+    const DrawHistory h = testing::MadeUpHistory(700);
+    const std::string many = RandomTickets(1000 + 37, 12).text;
+    struct Case {
+        const char* name;
+        std::string input;
+        int tickets;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"uneven batches", many, 1037, ""},
+        {"one ticket", "3 9 14 22 30 41 47\n", 1, ""},
+        {"a refused line in the middle", RandomTickets(500, 13).text + "1 2 3 4 5 6 48\n" + many, 500,
+         "line 503: '48' is not a number from 1 to 47"},
+        {"a line longer than any piece", RandomTickets(300, 14).text + "1 2 3" + std::string(6000, ' ') + "4 5 6 7\n" + many,
+         300, "line 303 is longer than a ticket can be"},
+        {"a last line without its line break", many + "3 9 14 22 30 41 47", 1038, ""},
+        {"empty", "", 0, "no ticket given"},
+        {"comments alone", "# none\n\n", 0, "no ticket given"},
+    };
+    for (const Case& c : cases)
+        for (const CheckFormat format : {CheckFormat::Text, CheckFormat::Json}) {
+            Written alone;
+            const StreamedCheck one =
+                CheckTicketStream(h, {0, 699}, format, InRandomPieces(c.input, 2), Into(alone), 1);
+            EXPECT_EQ(one.error, c.error) << c.name;
+            EXPECT_EQ(one.tickets, c.tickets) << c.name;
+            if (c.tickets == 0) EXPECT_EQ(alone.text, "") << c.name;
+            if (format == CheckFormat::Json && c.tickets > 0)
+                EXPECT_EQ(testing::StrictJsonProblem(alone.text), "") << c.name;
+            for (const unsigned workers : {2u, 3u, 8u, 15u, 40u}) {
+                Written out;
+                const StreamedCheck checked =
+                    CheckTicketStream(h, {0, 699}, format, InRandomPieces(c.input, workers), Into(out), workers);
+                EXPECT_EQ(checked.error, one.error) << c.name << ", " << workers << " workers";
+                EXPECT_EQ(checked.tickets, one.tickets) << c.name << ", " << workers << " workers";
+                EXPECT_EQ(checked.standInWins, one.standInWins) << c.name;
+                EXPECT_TRUE(out.text == alone.text) << c.name << ", " << workers << " workers";
+            }
+        }
+}
+
 TEST(CheckJson, OneStrictDocumentWithDrawNumbersBesideTheDates) {
     const DrawHistory h = InitialHistory();
     const Input in = RandomTickets(40, 4);
@@ -197,6 +243,46 @@ TEST(CheckTicketsOf, AFileIsCheckedWholeBeforeItsResults) {
     EXPECT_EQ(p.error, c.error);
     EXPECT_EQ(p.tickets, 50);
     EXPECT_NE(fromPipe.text, "");
+}
+
+// A regular file is read whole, on every core, before any result: an empty
+// one and one refused in its middle write nothing, one ticket writes what
+// one worker writes for it.
+TEST(CheckTicketsOf, ARegularFileWritesAllOrNothing) {
+    const DrawHistory h = InitialHistory();
+    const testing::TempDir folder;
+    const std::string ticket = "3 9 14 22 30 41 47\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "no ticket given"},
+        {"refused in the middle", RandomTickets(2000, 21).text + "1 2 3 4 5 6 48\n" + RandomTickets(2000, 22).text,
+         "line 2003: '48' is not a number from 1 to 47"},
+        {"one ticket", ticket, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.File("tickets");
+        std::ofstream(path, std::ios::trunc) << c.text;
+        std::FILE* file = std::fopen(path.c_str(), "r");
+        ASSERT_NE(file, nullptr);
+        Written out;
+        const StreamedCheck checked =
+            CheckTicketsOf(h, {0, 142}, CheckFormat::Json, fileno(file), "tickets", Into(out));
+        std::fclose(file);
+        EXPECT_EQ(checked.error, c.error) << c.name;
+        if (!c.error.empty()) {
+            EXPECT_EQ(out.text, "") << c.name;
+            continue;
+        }
+        Written alone;
+        CheckTicketStream(h, {0, 142}, CheckFormat::Json, ReadFromText(c.text), Into(alone), 1);
+        EXPECT_EQ(checked.tickets, 1) << c.name;
+        EXPECT_EQ(out.text, alone.text) << c.name;
+        EXPECT_EQ(testing::StrictJsonProblem(out.text), "") << c.name;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "report/TicketCheck.h"
 #include "support/DrawFixtures.h"
+#include "support/GameHistories.h"
 #include "support/TestHistories.h"
 
 namespace morvane {
@@ -80,20 +81,27 @@ TEST(CheckTicket, WinsOnEveryDrawOfTheRangeAndTheEarliestBest) {
 }
 
 // The masks against a plain count of each ticket's numbers in each draw.
-TEST(CheckTicket, MasksAgreeWithCountingEveryNumber) {
+// With either count of matches, on long ranges and on ranges of a few
+// draws, where no draw may match enough to win and the best is any draw.
+class MasksAgree : public ::testing::TestWithParam<Popcount> {};
+
+TEST_P(MasksAgree, WithCountingEveryNumber) {
     const DrawHistory h = testing::MadeUpHistory(600);
-    const DrawMasks masks(h);
+    const DrawMasks masks(h, StandIns::Counted, GetParam());
     std::mt19937 random(5);
     std::vector<int> all(47);
     for (int n = 1; n <= 47; ++n) all[n - 1] = n;
     TicketResult r;
-    for (int round = 0; round < 200; ++round) {
+    int noWin = 0;
+    for (int round = 0; round < 300; ++round) {
         std::shuffle(all.begin(), all.end(), random);
         Ticket t;
         std::copy_n(all.begin(), 7, t.begin());
         std::sort(t.begin(), t.end());
-        const DrawRange range{round % 50, 599 - round % 70};
+        const DrawRange range = round % 3 == 0 ? DrawRange{round, round + round % 4}
+                                               : DrawRange{round % 50, 599 - round % 70};
         masks.Check(t, range, r);
+        noWin += r.wins.empty() ? 1 : 0;
         std::vector<DrawMatch> wins;
         DrawMatch best{-1, -1, false, Prize::None};
         for (int i = range.first; i <= range.last; ++i) {
@@ -119,6 +127,79 @@ TEST(CheckTicket, MasksAgreeWithCountingEveryNumber) {
         for (int c : r.perCategory) counted += c;
         EXPECT_EQ(counted, static_cast<int>(wins.size()));
     }
+    EXPECT_GT(noWin, 50) << "the short ranges check tickets that win nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCount, MasksAgree,
+                         ::testing::Values(Popcount::Vector, Popcount::Hardware, Popcount::Portable),
+                         [](const auto& info) {
+                             return info.param == Popcount::Vector     ? "Vector"
+                                    : info.param == Popcount::Hardware ? "Hardware"
+                                                                       : "Portable";
+                         });
+
+// The three counts agree on every game's whole life, a Lotto Max ticket
+// holding 50 among them, which its early draws leave out.
+TEST(DrawMasks, EveryCountGivesOneResultOnEveryGame) {
+    for (const GameId id : {GameId::Super7, GameId::Max, GameId::Lotto649}) {
+        const DrawHistory h = testing::WholeLifeHistory(id);
+        const Game& game = GameOf(id);
+        const DrawMasks vector(h, StandIns::Counted, Popcount::Vector);
+        const DrawMasks hardware(h, StandIns::Counted, Popcount::Hardware);
+        const DrawMasks portable(h, StandIns::Counted, Popcount::Portable);
+        std::mt19937 random(static_cast<unsigned>(id) + 3);
+        std::vector<int> all(static_cast<std::size_t>(game.MostNumbers()));
+        for (int n = 1; n <= game.MostNumbers(); ++n) all[n - 1] = n;
+        TicketResult a, b, v;
+        int leftOut = 0;
+        for (int round = 0; round < 60; ++round) {
+            std::shuffle(all.begin(), all.end(), random);
+            Ticket t{};
+            std::copy_n(all.begin(), game.drawn, t.begin());
+            std::sort(t.begin(), t.begin() + game.drawn);
+            const DrawRange range{0, h.TotalDraws - 1};
+            hardware.Check(t, range, a);
+            portable.Check(t, range, b);
+            vector.Check(t, range, v);
+            ASSERT_EQ(v.wins.size(), b.wins.size()) << game.name << " " << round;
+            for (std::size_t w = 0; w < v.wins.size(); ++w) {
+                EXPECT_EQ(v.wins[w].draw, b.wins[w].draw);
+                EXPECT_EQ(v.wins[w].matches, b.wins[w].matches);
+                EXPECT_EQ(v.wins[w].bonus, b.wins[w].bonus);
+            }
+            ASSERT_TRUE(v.best && b.best);
+            EXPECT_EQ(v.best->draw, b.best->draw);
+            leftOut += a.leftOut > 0 ? 1 : 0;
+            ASSERT_EQ(a.wins.size(), b.wins.size()) << game.name << " " << round;
+            for (std::size_t w = 0; w < a.wins.size(); ++w) {
+                EXPECT_EQ(a.wins[w].draw, b.wins[w].draw);
+                EXPECT_EQ(a.wins[w].matches, b.wins[w].matches);
+                EXPECT_EQ(a.wins[w].bonus, b.wins[w].bonus);
+                EXPECT_EQ(a.wins[w].prize, b.wins[w].prize);
+            }
+            EXPECT_EQ(a.perCategory, b.perCategory);
+            ASSERT_TRUE(a.best && b.best);
+            EXPECT_EQ(a.best->draw, b.best->draw);
+            EXPECT_EQ(a.best->matches, b.best->matches);
+            EXPECT_EQ(a.leftOut, b.leftOut);
+            EXPECT_FALSE(a.wins.empty()) << "a whole life wins something";
+        }
+        if (id == GameId::Max) EXPECT_GT(leftOut, 0) << "some tickets hold 50";
+    }
+}
+
+// The portable count is the one asked for; the processor's only where it has one.
+TEST(DrawMasks, CountsWithThePopcountAskedFor) {
+    const DrawHistory h = testing::MadeUpHistory(200);
+    EXPECT_EQ(DrawMasks(h, StandIns::Counted, Popcount::Portable).popcount(), Popcount::Portable);
+    EXPECT_EQ(DrawMasks(h, StandIns::Counted, Popcount::Hardware).popcount(),
+              HardwarePopcount() ? Popcount::Hardware : Popcount::Portable);
+    EXPECT_EQ(DrawMasks(h).popcount(), VectorPopcount()     ? Popcount::Vector
+                                       : HardwarePopcount() ? Popcount::Hardware
+                                                            : Popcount::Portable);
+#if defined(__x86_64__)
+    EXPECT_EQ(HardwarePopcount(), __builtin_cpu_supports("popcnt") != 0);
+#endif
 }
 
 TEST(ParseTicket, GoodAndBadLines) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
+#include "text/UsableCores.h"
 #include "wheels/GreedyWheel.h"
 #include "wheels/WheelProof.h"
 #include "wheels/WheelSearch.h"
@@ -35,6 +39,28 @@ TEST(SearchWheel, SmallWheelsMeetTheirGuaranteeAndAreNoLargerThanTheGreedyStart)
         EXPECT_LE(result.lines.size(), result.greedyLines) << name;
         EXPECT_GE(result.lines.size(), result.bound.lines) << name;
     }
+}
+
+// Held to some of the cores, as taskset holds a process, the search runs
+// one chain on each of them, not one on each core of the machine.
+TEST(SearchWheel, RunsOneChainForEachCoreItMayUse) {
+    cpu_set_t whole;
+    ASSERT_EQ(sched_getaffinity(0, sizeof whole, &whole), 0);
+    std::vector<int> cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &whole)) cores.push_back(c);
+    for (const std::size_t allowed : {std::size_t{1}, std::size_t{2}, cores.size()}) {
+        if (allowed > cores.size()) continue;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (std::size_t i = 0; i < allowed; ++i) CPU_SET(cores[i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        EXPECT_EQ(UsableCores(), allowed);
+        const SearchResult result = SearchWheel({12, 7, 4, 4}, Rounds(2, 1, 0));
+        EXPECT_EQ(result.chains, static_cast<int>(allowed)) << allowed << " cores";
+        EXPECT_FALSE(result.lines.empty());
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof whole, &whole), 0);
 }
 
 TEST(SearchWheel, TheGreedyStartMeetsEveryDrawnSet) {
