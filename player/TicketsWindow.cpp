@@ -50,8 +50,8 @@ std::string Said(const QString& sentence, const std::string& words) {
 
 }  // namespace
 
-TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* parent)
-    : QDialog(parent), state_(state), dialogs_(dialogs), game_(LottoSuper7Game()) {
+TicketsWindow::TicketsWindow(const TicketGame& game, SharedState& state, DialogHost& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs), game_(game) {
     setWindowTitle(tr("My tickets: %1").arg(QString::fromStdString(game_.name)));
     model_ = new TicketTableModel(this);
     table_ = new QTableView(this);
@@ -246,8 +246,9 @@ void TicketsWindow::RemoveSelected() {
 }
 
 void OpenMyTickets(ScreenHost& app, ScreenWindow&, int) {
-    if (app.state.ScreenState != Screen::MainMenu) return;
-    auto* window = new TicketsWindow(app.state, app.dialogs, &app.Frame());
+    const TicketGame* game = TicketGameFor(app.state.history.gameId);
+    if (app.state.ScreenState != Screen::MainMenu || game == nullptr) return;
+    auto* window = new TicketsWindow(*game, app.state, app.dialogs, &app.Frame());
     window->setAttribute(Qt::WA_DeleteOnClose);
     AddTableCommands(*window, app.dialogs);
     window->open();

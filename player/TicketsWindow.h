@@ -29,7 +29,8 @@ class TicketsWindow : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(TicketsWindow)
 
 public:
-    TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* parent);
+    // The tickets of `game`, kept in the history file of `state`, which shows that game.
+    TicketsWindow(const TicketGame& game, SharedState& state, DialogHost& dialogs, QWidget* parent);
 
     // Open the add or change dialog, which saves when it is accepted.
     void AddTicket();
@@ -73,7 +74,7 @@ private:
     QPointer<TicketEditDialog> editor_;
 };
 
-// The main menu's "My tickets".
+// The main menu's "My tickets": on the game the main menu shows.
 void OpenMyTickets(ScreenHost& app, ScreenWindow& window, int command);
 
 }  // namespace morvane
