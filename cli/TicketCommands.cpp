@@ -36,6 +36,10 @@ struct Action {
     LoadedHistory file;
 };
 
+// The game whose history file keeps the action's tickets.
+const Game& FileGame(const Action& a) { return GameOf(a.game->id.value_or(GameId::Super7)); }
+std::string FilePath(const Action& a) { return HistoryDatabasePath(FileGame(a)); }
+
 // Parses, reads the game and the saved file. Returns the exit status when
 // the action is done already.
 std::optional<int> Start(QCommandLineParser& parser, const QStringList& arguments, qsizetype minimum,
@@ -51,7 +55,7 @@ std::optional<int> Start(QCommandLineParser& parser, const QStringList& argument
         Say(a.command, "there is no game " + Quoted(game) + "; the games are " + TicketGameNames());
         return ExitUsage;
     }
-    std::optional<LoadedHistory> file = ReadSavedFile(a.command);
+    std::optional<LoadedHistory> file = ReadSavedFile(a.command, FileGame(a));
     if (!file) return ExitRefused;
     a.file = std::move(*file);
     return std::nullopt;
@@ -113,7 +117,7 @@ int RunAdd(const QStringList& arguments) {
     std::sort(t.numbers.begin(), t.numbers.end());
     if (problem = TicketProblem(*a.game, t); !problem.empty()) return Refuse(a, problem);
     if (Find(tickets, t.name)) return Refuse(a, "a ticket named " + Quoted(t.name) + " is saved already for " + a.game->name);
-    if (const std::optional<int> refused = Refusal(a, AddTicket(HistoryDatabasePath(), *a.game, t))) return *refused;
+    if (const std::optional<int> refused = Refusal(a, AddTicket(FilePath(a), *a.game, t))) return *refused;
     return PrintAll(a.command, a.json ? TicketDocument("saved", t) : "saved ticket " + TicketLine(t) + "\n");
 }
 
@@ -137,7 +141,7 @@ int RunRemove(const QStringList& arguments) {
     const SavedTicket* t = Find(tickets, name);
     if (!t) return Refuse(a, NoSuchTicket(a, name), "nothing was removed");
     if (const std::optional<int> refused =
-            Refusal(a, RemoveTicket(HistoryDatabasePath(), *a.game, name), "nothing was removed"))
+            Refusal(a, RemoveTicket(FilePath(a), *a.game, name), "nothing was removed"))
         return *refused;
     return PrintAll(a.command, a.json ? TicketDocument("removed", *t) : "removed ticket " + TicketLine(*t) + "\n");
 }
@@ -195,7 +199,7 @@ int RunImportTickets(const QStringList& arguments) {
         Say(a.command, "nothing was imported");
         return ExitRefused;
     }
-    const TicketSave saved = ImportTickets(HistoryDatabasePath(), *a.game, parsed.tickets);
+    const TicketSave saved = ImportTickets(FilePath(a), *a.game, parsed.tickets);
     if (saved.status == TicketSave::Status::Refused && saved.ticket >= 0)
         return Refuse(a, file + ": line " + std::to_string(parsed.lines[saved.ticket]) + ": " + saved.problem,
                       "nothing was imported");

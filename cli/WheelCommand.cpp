@@ -106,7 +106,7 @@ int RunWheel(const QStringList& arguments) {
     std::optional<SavedTicket> ticket;
     const TicketGame& ticketGame = TicketGameOf(*chosen);
     if (parser.isSet(save)) {
-        const std::optional<LoadedHistory> file = ReadSavedFile(kCommand);
+        const std::optional<LoadedHistory> file = ReadSavedFile(kCommand, GameOf(chosen->game));
         if (!file) return ExitRefused;
         const std::string name = parser.value(save).toStdString();
         const std::string first = OptionValue(parser, from).value_or(DefaultFirstDate(ticketGame, IsoDateToday())), last = parser.value(to).toStdString();
@@ -124,7 +124,7 @@ int RunWheel(const QStringList& arguments) {
     if (!wheel) return Fail(ExitRefused, wheel.error());
     if (ticket) {
         *ticket = WheelTicket(ticketGame, ticket->name, ticket->from, ticket->to, *request, wheel->search.lines);
-        const TicketSave saved = AddTicket(HistoryDatabasePath(), ticketGame, *ticket);
+        const TicketSave saved = AddTicket(HistoryDatabasePath(GameOf(chosen->game)), ticketGame, *ticket);
         if (saved.status != TicketSave::Status::Saved) return Fail(ExitRefused, saved.problem + "; nothing was saved");
     }
     const bool text = !parser.isSet(json) && !parser.isSet(csv);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "history/GameCalendar.h"
+#include "history/TicketTable.h"
 
 namespace morvane {
 namespace {
@@ -70,20 +71,34 @@ std::vector<TableDef> Tables(const Game& game) {
     return tables;
 }
 
-// True when the file holds exactly the tables of `game`; false when it holds no objects at all.
-bool CheckObjects(Connection& c, const std::vector<TableDef>& tables) {
+bool KeepsTickets(int version) { return version >= kFirstDatedVersionWithTickets; }
+
+// True when the file holds exactly the tables of `game` at `version` (the
+// tickets table from version 2 on); false when it holds no objects at all.
+bool CheckObjects(Connection& c, const std::vector<TableDef>& tables, int version) {
     Statement s(c, "SELECT type, name FROM sqlite_schema");
     std::size_t found = 0;
+    const std::size_t expected = tables.size() + (KeepsTickets(version) ? 1 : 0);
     while (s.Step()) {
         const std::string type = s.Text(0), name = s.Text(1);
-        bool known = false;
+        bool known = type == "table" && name == "tickets" && KeepsTickets(version);
         for (const TableDef& t : tables) known = known || (type == "table" && name == t.name);
         if (!known) throw BadHistoryFile("it holds the " + type + " " + name + ", which Morvane never writes here");
         ++found;
     }
     if (found == 0) return false;
-    if (found != tables.size()) throw BadHistoryFile("it lacks some of the tables Morvane writes");
+    if (found != expected) throw BadHistoryFile("it lacks some of the tables Morvane writes");
     return true;
+}
+
+// The tickets of the file, each of which must be of its game.
+std::vector<SavedTicket> ReadTickets(Connection& c, const Game& game) {
+    std::vector<SavedTicket> tickets = ReadTicketTable(c);
+    for (std::size_t i = 0; i < tickets.size(); ++i)
+        if (tickets[i].game != game.title)
+            throw BadHistoryFile("its ticket " + std::to_string(i + 1) + " is of " + tickets[i].game + ", not of " +
+                                 game.title);
+    return tickets;
 }
 
 void CheckColumns(Connection& c, const TableDef& table) {
@@ -191,13 +206,22 @@ void ExpectChanges(Connection& c, int expected, const std::string& what) {
     if (sqlite3_changes(c.Handle()) != expected) throw SqliteError(SQLITE_ERROR, what + " did not change the rows it meant to");
 }
 
+void SetVersion(Connection& c) { c.Execute(("PRAGMA user_version = " + std::to_string(kDatedFileVersion)).c_str()); }
+
 void CreateTables(Connection& c, const Game& game) {
     for (const TableDef& t : Tables(game)) c.Execute(t.Sql().c_str());
+    c.Execute(kTicketTable);
     Statement name(c, "INSERT INTO game (name) VALUES (?1)");
     name.BindText(1, game.name);
     name.Step();
     ExpectChanges(c, 1, "naming the game");
-    c.Execute(("PRAGMA user_version = " + std::to_string(kDatedFileVersion)).c_str());
+    SetVersion(c);
+}
+
+// A file of version 1 gains the tickets table; its draws stay as they are.
+void Upgrade(Connection& c) {
+    c.Execute(kTicketTable);
+    SetVersion(c);
 }
 
 // "?1, ?2, ..., ?n"
@@ -281,21 +305,25 @@ StoredHistory ReadDatedHistory(Connection& c, const Game& game) {
     StoredHistory stored;
     stored.version = CheckedFileVersion(c, kDatedFileVersion, game);
     const std::vector<TableDef> tables = Tables(game);
-    stored.present = CheckObjects(c, tables);
+    stored.present = CheckObjects(c, tables, stored.version);
     if (!stored.present) return stored;
-    if (stored.version != kDatedFileVersion)
+    if (stored.version < 1)
         throw BadHistoryFile("it has file version " + std::to_string(stored.version) + ", which Morvane never writes");
     for (const TableDef& t : tables) CheckColumns(c, t);
     CheckGame(c, game);
     ReadDraws(c, game, stored);
     if (game.HasExtras()) ReadExtras(c, game, stored);
+    if (KeepsTickets(stored.version)) stored.tickets = ReadTickets(c, game);
     return stored;
 }
 
 void WriteDatedHistory(Connection& c, const StoredHistory& stored, const DrawHistory& after) {
     const Game& game = GameOf(after.gameId);
     static const StoredHistory kNone;
-    if (!stored.present) CreateTables(c, game);
+    if (!stored.present)
+        CreateTables(c, game);
+    else if (!KeepsTickets(stored.version))
+        Upgrade(c);
     const StoredHistory& kept = stored.present ? stored : kNone;
     WriteDraws(c, game, kept, after);
     if (game.HasExtras()) WriteExtras(c, game, kept, after);

@@ -101,7 +101,7 @@ constexpr std::array kGames{
          .followedBy = nullptr,
          .linesPerPlay = 3,
          .layout = HistoryLayout::Dated,
-         .keepsTickets = false,
+         .keepsTickets = true,
          .named = true},
     Game{.id = GameId::Lotto649,
          .name = "649",
@@ -123,7 +123,7 @@ constexpr std::array kGames{
          .followedBy = nullptr,
          .linesPerPlay = 1,
          .layout = HistoryLayout::Dated,
-         .keepsTickets = false,
+         .keepsTickets = true,
          .named = true},
 };
 

@@ -54,16 +54,19 @@ TicketSave CheckEdited(const TicketGame& game, const Tickets& before, const Tick
     return {};
 }
 
+// The game whose history file keeps the tickets of `game`.
+const Game& FileGame(const TicketGame& game) { return game.id ? GameOf(*game.id) : UnnamedFileGame(); }
+
 // The file at `path` exists and is at the current version, or why it is not.
-std::string Prepare(const std::string& path) {
+std::string Prepare(const std::string& path, const Game& game) {
     std::error_code ec;
-    const DrawHistory builtIn = InitialHistory();
     if (!std::filesystem::exists(path, ec)) {
-        const SaveResult created = ReplaceHistoryInDatabase(path, builtIn, builtIn);
+        const DrawHistory start = StartingHistory(game.id);
+        const SaveResult created = ReplaceHistoryInDatabase(path, start, start);
         // Another program may have created the file meanwhile: that file serves as well.
         if (created.status == SaveResult::Status::Failed) return created.problem;
     }
-    const LoadedHistory loaded = ReadHistoryDatabase(path, builtIn.gameId);
+    const LoadedHistory loaded = ReadHistoryDatabase(path, game.id);
     if (loaded.status != LoadedHistory::Status::Loaded)
         return loaded.problem.empty() ? "there is no history file" : loaded.problem;
     return loaded.notWritable;
@@ -71,12 +74,13 @@ std::string Prepare(const std::string& path) {
 
 TicketSave Write(const std::string& path, const TicketGame& game,
                  const std::function<TicketSave(Tickets&)>& change) {
-    if (const std::string problem = Prepare(path); !problem.empty()) return Failed(problem);
+    const Game& fileGame = FileGame(game);
+    if (const std::string problem = Prepare(path, fileGame); !problem.empty()) return Failed(problem);
     Connection c(path, SQLITE_OPEN_READWRITE);
     if (c.ReadOnly()) return Failed("the file is read-only");
     WriteTransaction t(c);
-    const StoredHistory stored = ReadStoredHistory(c);
-    if (!stored.present || stored.version != kHistoryFileVersion)
+    const StoredHistory stored = ReadGameFile(c, fileGame);
+    if (!stored.present || stored.version != GameFileVersion(fileGame))
         return Failed("the file is not at this version of Morvane and could not be brought to it");
     Tickets others, mine;
     for (const SavedTicket& ticket : stored.tickets) (ticket.game == game.name ? mine : others).push_back(ticket);

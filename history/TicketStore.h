@@ -44,8 +44,10 @@ TicketSave ImportTickets(const std::string& path, const TicketGame& game, const 
 // In one transaction: gives the file's tickets of `game` to `change`, which
 // edits them and returns empty, or why it refuses; then checks every new or
 // changed ticket against the game's rules and the names for repeats, and
-// writes. A missing file is first created holding the built-in history; a
-// file of an earlier version is brought to this one.
+// writes. A missing file is first created holding the history the game starts
+// from (Lotto Super 7's built-in draws, no draws for the others); a file of an
+// earlier version is brought to this one. `path` is the history file of the
+// ticket game's row.
 TicketSave ChangeTickets(const std::string& path, const TicketGame& game,
                          const std::function<TicketSave(std::vector<SavedTicket>&)>& change);
 

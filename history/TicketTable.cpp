@@ -94,6 +94,8 @@ std::map<Key, const SavedTicket*> ByKey(const std::vector<SavedTicket>& tickets)
 
 }  // namespace
 
+std::vector<SavedTicket> ReadTicketTable(Connection& c) { return ReadTicketRows(c, kFirstVersionWithLines); }
+
 std::vector<SavedTicket> ReadTicketRows(Connection& c, int version) {
     const bool withLines = version >= kFirstVersionWithLines;
     {

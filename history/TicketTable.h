@@ -22,6 +22,8 @@ inline constexpr int kFirstVersionWithLines = 3;
 // values of other types, a ticket of no valid form, a name twice in a game.
 // `version` is the file's, 2 or later.
 std::vector<SavedTicket> ReadTicketRows(Connection& c, int version);
+// The same for a table defined as kTicketTable, as every game's file keeps it today.
+std::vector<SavedTicket> ReadTicketTable(Connection& c);
 
 // Inside a write transaction: makes the table hold `after` where it holds
 // `before`, writing only the rows that differ; tickets are known by their

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "history/Game.h"
+#include "history/GameCalendar.h"
 #include "history/IsoDates.h"
 #include "history/TicketRules.h"
 
@@ -58,9 +59,6 @@ void CheckLines(const DrawMasks& masks, const SavedTicket& t, const DrawRange& s
                      [](const DrawMatch& a, const DrawMatch& b) { return a.draw < b.draw; });
 }
 
-// Draw i falls on day 7 * i.
-int FirstDrawFrom(int day) { return day <= 0 ? 0 : (day + 6) / 7; }
-int LastDrawUntil(int day) { return day < 0 ? -1 : day / 7; }
 
 }  // namespace
 
@@ -69,9 +67,15 @@ std::pair<int, int> TicketSpanDays(const SavedTicket& t) {
     return {from ? from->daysSinceFirstDraw : 0, to ? to->daysSinceFirstDraw : std::numeric_limits<int>::max()};
 }
 
+DrawRange TicketDraws(const GameCalendar& calendar, const SavedTicket& t) {
+    const std::optional<int> from = ReadDayNumber(t.from), to = ReadDayNumber(t.to);
+    const int first = from ? calendar.DrawsUpTo(*from - 1) : 0;
+    return {first, to ? calendar.DrawsUpTo(*to) - 1 : std::numeric_limits<int>::max()};
+}
+
 DrawRange TicketSpan(const DrawHistory& h, const SavedTicket& t, const DrawRange& within) {
-    const auto [from, to] = TicketSpanDays(t);
-    DrawRange span{std::max(within.first, FirstDrawFrom(from)), std::min(within.last, LastDrawUntil(to))};
+    const DrawRange draws = TicketDraws(GameCalendar::Of(h.gameId), t);
+    DrawRange span{std::max(within.first, draws.first), std::min(within.last, draws.last)};
     span.last = std::min(span.last, h.TotalDraws - 1);
     return span;
 }

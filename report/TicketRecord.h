@@ -23,6 +23,10 @@ struct TicketRecord {
 // falls on day 7 * i; the last is the largest int while it plays on.
 std::pair<int, int> TicketSpanDays(const SavedTicket& t);
 
+// The draws of the game's calendar dated within the ticket's span, the
+// last the largest int while it plays on.
+DrawRange TicketDraws(const GameCalendar& calendar, const SavedTicket& t);
+
 // The draws of `h` dated within the ticket's span and within `within`.
 DrawRange TicketSpan(const DrawHistory& h, const SavedTicket& t, const DrawRange& within);
 

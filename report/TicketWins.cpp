@@ -1,7 +1,6 @@
 #include "report/TicketWins.h"
 
 #include "history/GameCalendar.h"
-#include "history/IsoDates.h"
 #include "report/TicketCheck.h"
 #include "report/TicketRecord.h"
 
@@ -26,7 +25,7 @@ std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<Saved
     const GameCalendar& calendar = GameCalendar::Of(game);
     const PrizeRules rules(game);
     for (const SavedTicket& t : tickets) {
-        const auto [from, to] = TicketSpanDays(t);
+        const DrawRange span = TicketDraws(calendar, t);
         std::vector<std::uint64_t> masks;
         for (const std::vector<int>& line : PlayedLines(t)) {
             std::uint64_t mask = 0;
@@ -34,7 +33,7 @@ std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<Saved
             masks.push_back(mask);
         }
         for (const int d : draws) {
-            if (7 * d < from || 7 * d > to || h.Sources[d] == Provenance::StandIn) continue;
+            if (d < span.first || d > span.last || h.Sources[d] == Provenance::StandIn) continue;
             const Draw& draw = h.DrawArchive[d];
             // A line holding a number the draw's era did not draw is not checked against it.
             const std::uint64_t inPlay = (std::uint64_t{2} << calendar.EraOf(d).numbers) - 1;
@@ -46,7 +45,8 @@ std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<Saved
                 const bool bonus = ((masks[i] >> draw[drawn + 1]) & 1) != 0;
                 const Prize prize = rules.For(era, matches, bonus);
                 const int line = t.lines.empty() ? 0 : static_cast<int>(i + 1);
-                if (prize != Prize::None) wins.push_back({t.name, d, matches, bonus, rules.Name(prize), line});
+                if (prize != Prize::None)
+                    wins.push_back({t.name, d, matches, bonus, rules.Name(prize), line, calendar.IsoDate(d)});
             }
         }
     }
@@ -55,7 +55,7 @@ std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<Saved
 
 std::string WinLine(const TicketWin& win) {
     const std::string line = win.line > 0 ? " line " + std::to_string(win.line) : "";
-    return "ticket " + Quoted(win.name) + line + " won " + win.category + " on " + IsoDateOfDraw(win.draw);
+    return "ticket " + Quoted(win.name) + line + " won " + win.category + " on " + win.date;
 }
 
 std::string WinLines(const std::vector<TicketWin>& wins) {

@@ -17,6 +17,7 @@ struct TicketWin {
     bool bonus = false;
     std::string category;  // "4/7"
     int line = 0;          // the winning line of a ticket of several lines, from 1; 0 for a ticket of one line
+    std::string date;      // the draw's, YYYY-MM-DD
 };
 
 // The draws of `after` that a ticket has not been checked against in

@@ -26,7 +26,9 @@ done <<CASES
 2 --count 10 $Q
 2 --count 10 --numbers 1,2,3,4,5,6,7,8 --guarantee 3 $Q
 2 --count 10 --guarantee 3 --json --csv $Q
-2 --count 10 --guarantee 3 --game 649 $Q
+0 --count 10 --guarantee 3 --game 649 $Q
+0 --count 10 --guarantee 3 --game max $Q
+2 --count 10 --guarantee 3 --game keno $Q
 2 --count 10 --guarantee 3 --seconds 0
 2 --count 10 --guarantee 3 --seed -1
 2 --count 10 --guarantee 3 --lines 5 $Q

@@ -167,8 +167,8 @@ TEST(GameHistoryFile, WhatTheProgramNeverWritesIsRefused) {
          nullptr},
         {"a stand-in, which only Lotto Super 7 has", "UPDATE draws SET source = 0 WHERE draw = 3", Status::Unusable,
          "draw 3 has an unknown source"},
-        {"a later version", "PRAGMA user_version = 2", Status::Inaccessible,
-         "it was written by a later version of Morvane (file version 2)"},
+        {"a later version", "PRAGMA user_version = 3", Status::Inaccessible,
+         "it was written by a later version of Morvane (file version 3)"},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -63,11 +63,24 @@ TEST(ReadSearchSettings, TheTimeAllowedAndTheSeed) {
     for (const char* seed : {"-1", "4294967296", "1.5", ""}) EXPECT_FALSE(ReadSearchSettings("1", seed)) << seed;
 }
 
-TEST(WheelGames, Super7Only) {
-    EXPECT_EQ(FindWheelGame("super7")->lineSize, 7);
-    EXPECT_EQ(FindWheelGame("super7")->highest, 47);
-    EXPECT_EQ(FindWheelGame("649"), nullptr);
-    EXPECT_EQ(WheelGameNames(), "super7");
+// Every game has wheels: lines of its count over its widest range.
+TEST(WheelGames, EveryGameWithItsLineSizeAndRange) {
+    struct Case {
+        const char* name;
+        int lineSize, highest;
+        GameId game;
+    };
+    for (const Case& c : {Case{"super7", 7, 47, GameId::Super7}, Case{"max", 7, 50, GameId::Max},
+                          Case{"649", 6, 49, GameId::Lotto649}}) {
+        const WheelGame* g = FindWheelGame(c.name);
+        ASSERT_NE(g, nullptr) << c.name;
+        EXPECT_EQ(g->lineSize, c.lineSize) << c.name;
+        EXPECT_EQ(g->highest, c.highest) << c.name;
+        EXPECT_EQ(g->game, c.game) << c.name;
+    }
+    EXPECT_EQ(FindWheelGame("keno"), nullptr);
+    EXPECT_EQ(FindWheelGame("Lotto Max"), nullptr);
+    EXPECT_EQ(WheelGameNames(), "super7, max, 649");
 }
 
 }  // namespace

@@ -186,17 +186,16 @@ TEST_F(GameMenu, ChoosingAGameShowsItsSavedDrawsChecksItsItemAndRemembersIt) {
     EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
-TEST_F(GameMenu, TicketsAndWheelsAreOnLottoSuper7Only) {
+// Every game keeps tickets and wheels: nothing of them is greyed.
+TEST_F(GameMenu, TicketsAndWheelsAreOnEveryGame) {
     Harness h;
     for (const int item : kGameItems) {
         h.Menu(item);
-        const bool super7 = item == GameMenuItem(GameId::Super7);
         for (const int player : {Menu::MyTickets, Menu::Wheels}) {
-            EXPECT_EQ(h.app->MainMenu().MenuItemEnabled(player), super7) << item << " " << player;
+            EXPECT_TRUE(h.app->MainMenu().MenuItemEnabled(player)) << item << " " << player;
             h.Menu(player);
             const QList<QDialog*> dialogs = h.app->Frame().findChildren<QDialog*>();
-            EXPECT_EQ(std::count_if(dialogs.begin(), dialogs.end(), [](QDialog* d) { return d->isVisible(); }),
-                      super7 ? 1 : 0)
+            EXPECT_EQ(std::count_if(dialogs.begin(), dialogs.end(), [](QDialog* d) { return d->isVisible(); }), 1)
                 << item << " " << player;
             for (QDialog* d : dialogs) d->close();
             Harness::Settle();
