@@ -75,8 +75,6 @@ void MainMenuWindow::ShowGame() {
     sharpTitlePicture_ = SharpGameTitlePicture(game);
     ShowWhetherItHasDraws();
     CheckMenuItem(GameMenuItem(game.id));
-    // The saved tickets and wheels are Lotto Super 7's alone, kept in its file.
-    for (const int item : {Menu::MyTickets, Menu::Wheels}) EnableMenuItem(item, game.keepsTickets);
     host().Frame().SetTitleSuffix(GameTitleSuffix(game));
 }
 

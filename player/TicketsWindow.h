@@ -55,6 +55,9 @@ private:
     void Reload(const std::string& select);
     void ShowRecord();
     int SelectedRow() const;
+    // The game's row of the games' table, and the date of its draw `draw`.
+    const Game& Row() const;
+    QString DrawText(int draw) const;
     void OpenEditor(const SavedTicket& ticket, const std::string& oldName);
     void Save(const SavedTicket& ticket, const std::string& oldName);
     // Whether tickets can be written now; tells the user why not.
