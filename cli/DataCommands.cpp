@@ -107,11 +107,11 @@ int RunImport(const QStringList& arguments) {
         }
     }
     std::string summary = FormatImportSummary(plan.summary);
-    if (parser.isSet(check))
-        summary += "checked only: nothing was written\n";
-    else
-        summary += WinLines(WinsOnDraws(plan.history, TicketsOfGame(saved->tickets, read.title),
-                                        NewDraws(current, plan.history)));
+    if (parser.isSet(check)) return PrintAll(command, summary + "checked only: nothing was written\n");
+    // The saved tickets of the game, checked on the new draws: each win told once.
+    const std::vector<SavedTicket> tickets = TicketsOfGame(saved->tickets, read.title);
+    const std::vector<int> draws = NewDraws(current, plan.history);
+    summary += WinsSummary(WinsOnDraws(plan.history, tickets, draws), TicketsChecked(plan.history, tickets, draws));
     return PrintAll(command, summary);
 }
 

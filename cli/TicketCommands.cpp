@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/StartUp.h"
@@ -83,6 +84,53 @@ std::string NoSuchTicket(const Action& a, const std::string& name) {
     return "no ticket of " + a.game->name + " is named " + Quoted(name) + "; see morvane tickets list";
 }
 
+// The lines of a ticket as typed after tickets add, a lone "/" between two,
+// each checked against the rules of the ticket's span; or what is wrong.
+Checked<std::vector<std::vector<int>>> ReadTicketLines(const TicketGame& game, const SavedTicket& t,
+                                                       const std::vector<std::string>& words) {
+    using Lines = Checked<std::vector<std::vector<int>>>;
+    std::vector<std::vector<std::string_view>> typed(1);
+    for (const std::string& w : words) {
+        if (w == "/")
+            typed.emplace_back();
+        else
+            typed.back().push_back(w);
+    }
+    const NumberRule rule = NumberRuleFor(game, t.from, t.to);
+    std::vector<std::vector<int>> lines;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const std::string where = typed.size() > 1 ? "line " + std::to_string(i + 1) + ": " : "";
+        if (typed[i].empty()) return Lines::Refused(where + "no numbers; a lone / stands between two lines");
+        const Checked<std::vector<int>> numbers = ReadNumberWords(typed[i]);
+        if (!numbers) return Lines::Refused(where + numbers.error());
+        if (std::string problem = NumbersProblem(game, rule, *numbers); !problem.empty()) {
+            const std::string hint = rule.problem.empty() && numbers->size() != static_cast<std::size_t>(rule.count)
+                                         ? CountHint(game, numbers->size())
+                                         : "";
+            return Lines::Refused(where + problem + (hint.empty() ? "" : "; " + hint));
+        }
+        std::vector<int> line = *numbers;
+        std::sort(line.begin(), line.end());
+        const auto same = std::find(lines.begin(), lines.end(), line);
+        if (same != lines.end())
+            return Lines::Refused(where + "the same numbers as line " + std::to_string(same - lines.begin() + 1));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// One line is the ticket's numbers; several are its lines, and its numbers those of them all.
+void SetLines(SavedTicket& t, const std::vector<std::vector<int>>& lines) {
+    if (lines.size() == 1) {
+        t.numbers = lines.front();
+        return;
+    }
+    t.lines = lines;
+    std::set<int> all;
+    for (const std::vector<int>& line : lines) all.insert(line.begin(), line.end());
+    t.numbers.assign(all.begin(), all.end());
+}
+
 int RunAdd(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -94,10 +142,13 @@ int RunAdd(const QStringList& arguments) {
     const QCommandLineOption to = DateOption("to", "The last date it plays; none when not given.");
     const QCommandLineOption note(QStringLiteral("note"), QStringLiteral("A note kept with it."), QStringLiteral("TEXT"));
     parser.addOptions({name, from, to, note});
-    parser.addPositionalArgument(QStringLiteral("numbers"), QStringLiteral("The ticket's numbers."),
-                                 QStringLiteral("N1 .. Nk"));
+    parser.addPositionalArgument(QStringLiteral("numbers"),
+                                 QStringLiteral("The ticket's numbers; a ticket of several lines, such as a Lotto Max play of\n"
+                                                "three, gives each line's numbers, a lone / between two lines."),
+                                 QStringLiteral("N1 .. Nk [/ N1 .. Nk ...]"));
     Action a;
-    if (const std::optional<int> done = Start(parser, arguments, 1, kMostNumbers + 1, a)) return *done;
+    constexpr auto kMostWords = static_cast<qsizetype>((kMostDrawn + 1) * kMostTicketLines);
+    if (const std::optional<int> done = Start(parser, arguments, 1, kMostWords, a)) return *done;
     const std::vector<SavedTicket> tickets = Tickets(a);
     SavedTicket t{a.game->name,
                   parser.isSet(name) ? parser.value(name).toStdString() : FreeTicketName(tickets),
@@ -107,15 +158,10 @@ int RunAdd(const QStringList& arguments) {
                   parser.value(note).toStdString()};
     std::vector<std::string> words;
     for (const QString& w : parser.positionalArguments()) words.push_back(w.toStdString());
-    const std::vector<std::string_view> views(words.begin(), words.end());
-    const Checked<std::vector<int>> numbers = ReadNumberWords(views);
-    if (!numbers) return Refuse(a, numbers.error());
-    std::string problem;
-    if (problem = NumbersProblem(*a.game, NumberRuleFor(*a.game, t.from, t.to), *numbers); !problem.empty())
-        return Refuse(a, problem);
-    t.numbers = *numbers;
-    std::sort(t.numbers.begin(), t.numbers.end());
-    if (problem = TicketProblem(*a.game, t); !problem.empty()) return Refuse(a, problem);
+    const Checked<std::vector<std::vector<int>>> lines = ReadTicketLines(*a.game, t, words);
+    if (!lines) return Refuse(a, lines.error());
+    SetLines(t, *lines);
+    if (const std::string problem = TicketProblem(*a.game, t); !problem.empty()) return Refuse(a, problem);
     if (Find(tickets, t.name)) return Refuse(a, "a ticket named " + Quoted(t.name) + " is saved already for " + a.game->name);
     if (const std::optional<int> refused = Refusal(a, AddTicket(FilePath(a), *a.game, t))) return *refused;
     return PrintAll(a.command, a.json ? TicketDocument("saved", t) : "saved ticket " + TicketLine(t) + "\n");
@@ -243,7 +289,7 @@ struct TicketAction {
 };
 
 constexpr std::array kActions{
-    TicketAction{"add", "save a ticket: N1 .. Nk [--name] [--from] [--to] [--note]", RunAdd},
+    TicketAction{"add", "save a ticket: N1 .. Nk [/ N1 .. Nk ...] [--name] [--from] [--to] [--note]", RunAdd},
     TicketAction{"list", "list the saved tickets", RunList},
     TicketAction{"remove", "remove the ticket NAME", RunRemove},
     TicketAction{"check", "check the saved tickets, or NAME, against their draws [--from] [--to]", RunCheckSaved},

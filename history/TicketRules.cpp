@@ -119,6 +119,16 @@ std::string NumbersProblem(const TicketGame& game, const NumberRule& rule, std::
     return {};
 }
 
+std::string CountHint(const TicketGame& game, std::size_t count) {
+    const Game* fits = nullptr;
+    for (const Game& row : Games()) {
+        if (game.id == row.id || static_cast<std::size_t>(row.drawn) != count) continue;
+        if (fits == nullptr || (fits->lastDraw && !row.lastDraw)) fits = &row;
+    }
+    if (fits == nullptr) return {};
+    return std::string(CountWord(fits->drawn)) + " numbers: for " + fits->title + " add --game " + fits->name;
+}
+
 Checked<std::vector<int>> ReadNumberWords(std::span<const std::string_view> words) {
     std::vector<int> numbers;
     for (const std::string_view w : words) {

@@ -53,6 +53,11 @@ NumberRule NumberRuleFor(const TicketGame& game, std::string_view from, std::str
 // What is wrong with `numbers` (in any order) under `rule`, empty when nothing is.
 std::string NumbersProblem(const TicketGame& game, const NumberRule& rule, std::span<const int> numbers);
 
+// Where a line of `count` numbers belongs when `game` draws another count:
+// "six numbers: for Lotto 6/49 add --game 649", a game still drawn first;
+// empty when no game draws that many.
+std::string CountHint(const TicketGame& game, std::size_t count);
+
 // The words of a ticket's numbers read as whole numbers, or the word that is not one.
 Checked<std::vector<int>> ReadNumberWords(std::span<const std::string_view> words);
 

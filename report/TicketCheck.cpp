@@ -97,6 +97,26 @@ Prize PrizeFor(int matches, bool bonus) {
     return rules.For(0, matches, bonus);
 }
 
+namespace {
+
+const PrizeRules& RulesOf(const Game& game) {
+    static const std::vector<PrizeRules> rules = [] {
+        std::vector<PrizeRules> all;
+        for (const Game& g : Games()) all.emplace_back(g);
+        return all;
+    }();
+    return rules[static_cast<std::size_t>(game.id)];
+}
+
+}  // namespace
+
+const char* PrizeName(const Game& game, Prize p) { return RulesOf(game).Name(p); }
+
+Prize PrizeFor(const Game& game, int draw, int matches, bool bonus) {
+    const auto era = static_cast<int>(GameCalendar::Of(game).PrizeEraIndexOf(draw));
+    return RulesOf(game).For(era, matches, bonus);
+}
+
 Checked<Ticket> ParseTicket(const std::vector<std::string_view>& numbers, const Game& game) {
     Ticket t{};
     const std::size_t count = std::min(static_cast<std::size_t>(game.drawn), t.size());

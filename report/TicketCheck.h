@@ -33,6 +33,12 @@ const char* PrizeName(Prize p);
 // regular numbers; `bonus` whether the ticket holds the bonus number.
 Prize PrizeFor(int matches, bool bonus);
 
+// The same for any game: its category's name ("5/6 + bonus"), and the
+// category that `matches` wins on draw `draw` of its calendar, under the
+// prize table of that draw's date.
+const char* PrizeName(const Game& game, Prize p);
+Prize PrizeFor(const Game& game, int draw, int matches, bool bonus);
+
 // The prize categories of a game, prize era by prize era.
 class PrizeRules {
 public:
@@ -99,6 +105,7 @@ struct DrawMatch {
 struct ExtraMatch {
     int extra = 0;
     int matches = 0;
+    int line = 0;  // the line of a ticket of several lines that matched, from 1; 0 for a ticket of one line
 };
 
 // The draws whose dates lie in from..to (either end open); empty when none.

@@ -1,44 +1,99 @@
 #include "report/TicketFormats.h"
 
 #include <algorithm>
+#include <cctype>
 
-#include "history/IsoDates.h"
+#include "history/GameCalendar.h"
 #include "text/FormatNumber.h"
 #include "text/Utf8Text.h"
 
 namespace morvane {
 namespace {
 
-std::string MatchText(const DrawMatch& m) {
-    return std::to_string(m.matches) + " of 7" + (m.bonus ? " + bonus" : "");
-}
+// The game of a record, whose calendar dates its draws and whose prize tables name its wins.
+struct RecordGame {
+    const Game& game;
+    const GameCalendar& calendar;
+    explicit RecordGame(GameId id) : game(GameOf(id)), calendar(GameCalendar::Of(id)) {}
+    std::string Date(int draw) const { return calendar.IsoDate(draw); }
+    const char* Prize(morvane::Prize p) const { return PrizeName(game, p); }
+};
 
-std::string DrawName(int draw) { return IsoDateOfDraw(draw) + " (draw " + std::to_string(draw + 1) + ")"; }
+std::string MatchText(const RecordGame& g, int matches, bool bonus) {
+    return std::to_string(matches) + " of " + std::to_string(g.game.drawn) + (bonus ? " + bonus" : "");
+}
+std::string MatchText(const RecordGame& g, const DrawMatch& m) { return MatchText(g, m.matches, m.bonus); }
+
+std::string DrawName(const RecordGame& g, int draw) { return g.Date(draw) + " (draw " + std::to_string(draw + 1) + ")"; }
+
+// The categories that some draw of the span pays, bit c for category c;
+// every category of the game when the span holds no draw.
+std::uint32_t CategoriesOf(const RecordGame& g, const DrawRange& span) {
+    if (span.Empty()) return (1u << g.game.categories.size()) - 1;
+    std::uint32_t categories = 0;
+    for (std::size_t e = g.calendar.PrizeEraIndexOf(span.first); e <= g.calendar.PrizeEraIndexOf(span.last); ++e)
+        categories |= g.game.prizeEras[e].categories;
+    return categories;
+}
 
 std::string Plays(const SavedTicket& t) {
     return t.to.empty() ? "from " + t.from + " on" : "from " + t.from + " to " + t.to;
 }
 
-void DrawFields(JsonWriter& w, int draw) {
+void DrawFields(JsonWriter& w, const RecordGame& g, int draw) {
     w.Key("draw");
     w.Value(draw + 1);
     w.Key("date");
-    w.Value(IsoDateOfDraw(draw));
+    w.Value(g.Date(draw));
 }
 
-void MatchJson(JsonWriter& w, const DrawMatch& m) {
+void LineField(JsonWriter& w, int line) {
+    if (line == 0) return;
+    w.Key("line");
+    w.Value(line);
+}
+
+void MatchJson(JsonWriter& w, const RecordGame& g, const DrawMatch& m) {
     w.BeginObject();
-    DrawFields(w, m.draw);
+    DrawFields(w, g, m.draw);
     w.Key("matches");
     w.Value(m.matches);
     w.Key("bonus");
     w.Value(m.bonus);
     w.Key("category");
-    w.Value(m.prize == Prize::None ? Json() : Json(PrizeName(m.prize)));
-    if (m.line > 0) {
-        w.Key("line");
-        w.Value(m.line);
-    }
+    w.Value(m.prize == Prize::None ? Json() : Json(g.Prize(m.prize)));
+    LineField(w, m.line);
+    w.EndObject();
+}
+
+void ExtraMatchJson(JsonWriter& w, const RecordGame& g, const ExtraDrawMatch& m) {
+    w.BeginObject();
+    DrawFields(w, g, m.draw);
+    w.Key("sequence");
+    w.Value(m.sequence);
+    w.Key("matches");
+    w.Value(m.matches);
+    LineField(w, m.line);
+    w.EndObject();
+}
+
+// "maxmillions": the extra draws checked, the whole matches and the best.
+void ExtrasJson(JsonWriter& w, const RecordGame& g, const TicketRecord& r) {
+    std::string key = g.game.extrasName;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    w.Key(key);
+    w.BeginObject();
+    w.Key("checked");
+    w.Value(r.extrasChecked);
+    w.Key("wins");
+    w.BeginArray();
+    for (const ExtraDrawMatch& m : r.extraWins) ExtraMatchJson(w, g, m);
+    w.EndArray();
+    w.Key("best");
+    if (r.extraBest)
+        ExtraMatchJson(w, g, *r.extraBest);
+    else
+        w.Value(Json());
     w.EndObject();
 }
 
@@ -79,17 +134,18 @@ std::string LinesBelow(const SavedTicket& t) {
 std::string LineOf(const DrawMatch& m) { return m.line > 0 ? ", line " + std::to_string(m.line) : ""; }
 
 void RecordJson(JsonWriter& w, const TicketRecord& r) {
+    const RecordGame g(r.game);
     w.BeginObject();
     TicketFields(w, r.ticket);
     const bool empty = r.span.Empty();
     w.Key("checked");
     w.BeginObject();
     w.Key("from");
-    w.Value(empty ? Json() : Json(IsoDateOfDraw(r.span.first)));
+    w.Value(empty ? Json() : Json(g.Date(r.span.first)));
     w.Key("from_draw");
     w.Value(empty ? Json() : Json(r.span.first + 1));
     w.Key("to");
-    w.Value(empty ? Json() : Json(IsoDateOfDraw(r.span.last)));
+    w.Value(empty ? Json() : Json(g.Date(r.span.last)));
     w.Key("to_draw");
     w.Value(empty ? Json() : Json(r.span.last + 1));
     w.Key("draws");
@@ -104,9 +160,9 @@ void RecordJson(JsonWriter& w, const TicketRecord& r) {
     for (const auto& [first, last] : r.standIns.runs) {
         w.BeginObject();
         w.Key("from");
-        w.Value(IsoDateOfDraw(first));
+        w.Value(g.Date(first));
         w.Key("to");
-        w.Value(IsoDateOfDraw(last));
+        w.Value(g.Date(last));
         w.Key("draws");
         w.Value(last - first + 1);
         w.EndObject();
@@ -119,14 +175,16 @@ void RecordJson(JsonWriter& w, const TicketRecord& r) {
     }
     w.Key("wins");
     w.BeginArray();
-    for (const DrawMatch& m : r.result.wins) MatchJson(w, m);
+    for (const DrawMatch& m : r.result.wins) MatchJson(w, g, m);
     w.EndArray();
     w.Key("summary");
     w.BeginArray();
-    for (int c = 0; c < kPrizeCategories; ++c) {
+    const std::uint32_t categories = CategoriesOf(g, r.span);
+    for (std::size_t c = 0; c < g.game.categories.size(); ++c) {
+        if ((categories >> c & 1) == 0) continue;
         w.BeginObject();
         w.Key("category");
-        w.Value(PrizeName(static_cast<Prize>(c)));
+        w.Value(g.Prize(static_cast<Prize>(c)));
         w.Key("wins");
         w.Value(r.result.perCategory[c]);
         w.EndObject();
@@ -134,13 +192,30 @@ void RecordJson(JsonWriter& w, const TicketRecord& r) {
     w.EndArray();
     w.Key("best");
     if (r.result.best)
-        MatchJson(w, *r.result.best);
+        MatchJson(w, g, *r.result.best);
     else
         w.Value(Json());
+    if (g.game.HasExtras()) ExtrasJson(w, g, r);
     w.EndObject();
 }
 
+// The extra draws checked, each whole match, the best match.
+void ExtrasText(const RecordGame& g, const TicketRecord& r, std::string& out) {
+    const std::string name = g.game.extrasName;
+    out += name + " checked: " + std::to_string(r.extrasChecked) + (r.extrasChecked == 1 ? " draw\n" : " draws\n");
+    for (const ExtraDrawMatch& m : r.extraWins)
+        out += "  " + g.Date(m.draw) + "  draw " + std::to_string(m.draw + 1) + "  " + name + " " +
+               std::to_string(m.sequence) + "  (" + MatchText(g, m.matches, false) +
+               (m.line > 0 ? ", line " + std::to_string(m.line) : "") + ")\n";
+    if (r.extraWins.empty()) out += "  no " + name + " prize\n";
+    if (r.extraBest)
+        out += "Best " + name + " match: " + MatchText(g, r.extraBest->matches, false) + " on " +
+               DrawName(g, r.extraBest->draw) + ", " + name + " " + std::to_string(r.extraBest->sequence) +
+               (r.extraBest->line > 0 ? ", line " + std::to_string(r.extraBest->line) : "") + "\n";
+}
+
 void RecordText(const TicketRecord& r, std::string& out) {
+    const RecordGame g(r.game);
     out += "Ticket " + TicketLine(r.ticket) + "\n";
     if (!r.ticket.note.empty()) out += "Note: " + r.ticket.note + "\n";
     out += LinesBelow(r.ticket);
@@ -149,8 +224,8 @@ void RecordText(const TicketRecord& r, std::string& out) {
         return;
     }
     const int count = r.span.last - r.span.first + 1;
-    out += "Checked: " + std::to_string(count) + (count == 1 ? " draw, " : " draws, ") + DrawName(r.span.first) +
-           " to " + DrawName(r.span.last) + "\n";
+    out += "Checked: " + std::to_string(count) + (count == 1 ? " draw, " : " draws, ") + DrawName(g, r.span.first) +
+           " to " + DrawName(g, r.span.last) + "\n";
     if (r.standIns.count > 0)
         out += "Stand-ins, not counted: " + std::to_string(r.standIns.count) + ": " + r.standIns.described + "\n";
     if (r.result.leftOut > 0)
@@ -158,20 +233,23 @@ void RecordText(const TicketRecord& r, std::string& out) {
                (r.result.leftOut == 1 ? " draw\n" : " draws\n");
     const int width = static_cast<int>(std::to_string(r.span.last + 1).size());
     for (const DrawMatch& m : r.result.wins)
-        out += "  " + IsoDateOfDraw(m.draw) + "  draw " + PadLeft(std::to_string(m.draw + 1), width) + "  " +
-               PrizeName(m.prize) + "  (" + MatchText(m) + LineOf(m) + ")\n";
+        out += "  " + g.Date(m.draw) + "  draw " + PadLeft(std::to_string(m.draw + 1), width) + "  " +
+               g.Prize(m.prize) + "  (" + MatchText(g, m) + LineOf(m) + ")\n";
     if (r.result.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
-    for (int c = 0; c < kPrizeCategories; ++c) {
-        std::string name = PrizeName(static_cast<Prize>(c));
+    const std::uint32_t categories = CategoriesOf(g, r.span);
+    for (std::size_t c = 0; c < g.game.categories.size(); ++c) {
+        if ((categories >> c & 1) == 0) continue;
+        std::string name = g.Prize(static_cast<Prize>(c));
         name.resize(15, ' ');
         out += "  " + name + std::to_string(r.result.perCategory[c]) + "\n";
     }
     if (r.result.best)
-        out += "Best match: " + MatchText(*r.result.best) + " on " + DrawName(r.result.best->draw) + LineOf(*r.result.best) +
-               ", " + PrizeName(r.result.best->prize) + "\n";
+        out += "Best match: " + MatchText(g, *r.result.best) + " on " + DrawName(g, r.result.best->draw) +
+               LineOf(*r.result.best) + ", " + g.Prize(r.result.best->prize) + "\n";
     else
         out += "Best match: none (every draw of the span is a stand-in)\n";
+    if (g.game.HasExtras()) ExtrasText(g, r, out);
 }
 
 // {"game": game, "tickets": [each item written by `write`]} and a line break.

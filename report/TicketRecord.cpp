@@ -45,6 +45,16 @@ void CheckLines(const DrawMasks& masks, const SavedTicket& t, const DrawRange& s
             result.wins.push_back(m);
         }
         for (int c = 0; c < kMostPrizeCategories; ++c) result.perCategory[c] += one.perCategory[c];
+        for (ExtraMatch m : one.extraWins) {
+            m.line = line;
+            result.extraWins.push_back(m);
+        }
+        if (one.extraBest && (!result.extraBest || one.extraBest->matches > result.extraBest->matches ||
+                              (one.extraBest->matches == result.extraBest->matches &&
+                               one.extraBest->extra < result.extraBest->extra))) {
+            result.extraBest = one.extraBest;
+            result.extraBest->line = line;
+        }
         // The draws some line was not checked on: those of the line with the largest number.
         result.leftOut = std::max(result.leftOut, one.leftOut);
         result.extrasLeftOut = std::max(result.extrasLeftOut, one.extrasLeftOut);
@@ -57,6 +67,22 @@ void CheckLines(const DrawMasks& masks, const SavedTicket& t, const DrawRange& s
     }
     std::stable_sort(result.wins.begin(), result.wins.end(),
                      [](const DrawMatch& a, const DrawMatch& b) { return a.draw < b.draw; });
+    std::stable_sort(result.extraWins.begin(), result.extraWins.end(),
+                     [](const ExtraMatch& a, const ExtraMatch& b) { return a.extra < b.extra; });
+}
+
+ExtraDrawMatch OnItsDate(const DrawHistory& h, const ExtraMatch& m) {
+    const ExtraDraw& e = h.ExtraDraws[static_cast<std::size_t>(m.extra)];
+    return {e.draw, e.sequence, m.matches, m.line};
+}
+
+// The extra draws of the span, with the whole matches and the best one on their dates.
+void AddExtras(const DrawHistory& h, TicketRecord& record) {
+    if (h.ExtraDraws.empty() || record.span.Empty()) return;
+    const auto [first, last] = ExtraDrawsOf(h, record.span);
+    record.extrasChecked = last - first - record.result.extrasLeftOut;
+    for (const ExtraMatch& m : record.result.extraWins) record.extraWins.push_back(OnItsDate(h, m));
+    if (record.result.extraBest) record.extraBest = OnItsDate(h, *record.result.extraBest);
 }
 
 
@@ -83,9 +109,10 @@ DrawRange TicketSpan(const DrawHistory& h, const SavedTicket& t, const DrawRange
 TicketRecords::TicketRecords(const DrawHistory& h) : h_(h), masks_(h, StandIns::Skipped) {}
 
 TicketRecord TicketRecords::Of(const SavedTicket& t, const DrawRange& within) const {
-    TicketRecord record{t, TicketSpan(h_, t, within), {}, {}};
+    TicketRecord record{t, TicketSpan(h_, t, within), {}, {}, h_.gameId};
     CheckLines(masks_, t, record.span, record.result);
     if (record.span.Empty()) return record;
+    AddExtras(h_, record);
     record.standIns = StandInsIn(h_, record.span.first, record.span.last);
     // A stand-in can be the best match only where no real draw matched a
     // number: the first real draw is then as good.

@@ -1,5 +1,8 @@
 #include "report/TicketWins.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "history/GameCalendar.h"
 #include "report/TicketCheck.h"
 #include "report/TicketRecord.h"
@@ -17,6 +20,31 @@ std::vector<int> NewDraws(const DrawHistory& before, const DrawHistory& after) {
     return draws;
 }
 
+namespace {
+
+std::vector<std::uint64_t> LineMasks(const SavedTicket& t) {
+    std::vector<std::uint64_t> masks;
+    for (const std::vector<int>& line : PlayedLines(t)) {
+        std::uint64_t mask = 0;
+        for (const int n : line) mask |= std::uint64_t{1} << n;
+        masks.push_back(mask);
+    }
+    return masks;
+}
+
+// The regular numbers of a draw, bit n for number n.
+std::uint64_t MaskOf(const Draw& draw, int drawn) {
+    std::uint64_t mask = 0;
+    for (int p = 1; p <= drawn; ++p) mask |= std::uint64_t{1} << draw[p];
+    return mask;
+}
+
+bool Counts(const DrawHistory& h, const DrawRange& span, int d) {
+    return d >= span.first && d <= span.last && h.Sources[d] != Provenance::StandIn;
+}
+
+}  // namespace
+
 std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<SavedTicket>& tickets,
                                    const std::vector<int>& draws) {
     std::vector<TicketWin> wins;
@@ -24,38 +52,60 @@ std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<Saved
     const Game& game = GameOf(h.gameId);
     const GameCalendar& calendar = GameCalendar::Of(game);
     const PrizeRules rules(game);
+    const std::string extraPrize = game.HasExtras() ? std::string("a ") + game.extrasName + " prize" : "";
     for (const SavedTicket& t : tickets) {
         const DrawRange span = TicketDraws(calendar, t);
-        std::vector<std::uint64_t> masks;
-        for (const std::vector<int>& line : PlayedLines(t)) {
-            std::uint64_t mask = 0;
-            for (const int n : line) mask |= std::uint64_t{1} << n;
-            masks.push_back(mask);
-        }
+        const std::vector<std::uint64_t> masks = LineMasks(t);
         for (const int d : draws) {
-            if (d < span.first || d > span.last || h.Sources[d] == Provenance::StandIn) continue;
+            if (!Counts(h, span, d)) continue;
             const Draw& draw = h.DrawArchive[d];
             // A line holding a number the draw's era did not draw is not checked against it.
             const std::uint64_t inPlay = (std::uint64_t{2} << calendar.EraOf(d).numbers) - 1;
             const int era = static_cast<int>(calendar.PrizeEraIndexOf(d));
+            const std::string date = calendar.IsoDate(d);
+            const auto lineOf = [&](std::size_t i) { return t.lines.empty() ? 0 : static_cast<int>(i + 1); };
             for (std::size_t i = 0; i < masks.size(); ++i) {
                 if ((masks[i] & ~inPlay) != 0) continue;
                 int matches = 0;
                 for (int p = 1; p <= drawn; ++p) matches += static_cast<int>((masks[i] >> draw[p]) & 1);
                 const bool bonus = ((masks[i] >> draw[drawn + 1]) & 1) != 0;
                 const Prize prize = rules.For(era, matches, bonus);
-                const int line = t.lines.empty() ? 0 : static_cast<int>(i + 1);
                 if (prize != Prize::None)
-                    wins.push_back({t.name, d, matches, bonus, rules.Name(prize), line, calendar.IsoDate(d)});
+                    wins.push_back({t.name, d, matches, bonus, rules.Name(prize), lineOf(i), date});
+            }
+            // The extra draws of the date: only a line of all their numbers wins.
+            const auto [first, last] = ExtraDrawsOf(h, {d, d});
+            for (int e = first; e < last; ++e) {
+                const ExtraDraw& extra = h.ExtraDraws[static_cast<std::size_t>(e)];
+                const std::uint64_t numbers = MaskOf(extra.numbers, drawn);
+                for (std::size_t i = 0; i < masks.size(); ++i)
+                    if ((masks[i] & ~inPlay) == 0 && (masks[i] & numbers) == numbers)
+                        wins.push_back({t.name, d, drawn, false, extraPrize, lineOf(i), date, extra.sequence});
             }
         }
     }
     return wins;
 }
 
+int TicketsChecked(const DrawHistory& h, const std::vector<SavedTicket>& tickets, const std::vector<int>& draws) {
+    const GameCalendar& calendar = GameCalendar::Of(h.gameId);
+    int checked = 0;
+    for (const SavedTicket& t : tickets) {
+        const DrawRange span = TicketDraws(calendar, t);
+        checked += std::any_of(draws.begin(), draws.end(), [&](int d) { return Counts(h, span, d); }) ? 1 : 0;
+    }
+    return checked;
+}
+
 std::string WinLine(const TicketWin& win) {
     const std::string line = win.line > 0 ? " line " + std::to_string(win.line) : "";
     return "ticket " + Quoted(win.name) + line + " won " + win.category + " on " + win.date;
+}
+
+std::string WinsSummary(const std::vector<TicketWin>& wins, int checked) {
+    if (!wins.empty()) return WinLines(wins);
+    if (checked == 0) return {};
+    return "tickets checked: " + std::to_string(checked) + ", none won\n";
 }
 
 std::string WinLines(const std::vector<TicketWin>& wins) {

@@ -18,6 +18,9 @@ struct TicketWin {
     std::string category;  // "4/7"
     int line = 0;          // the winning line of a ticket of several lines, from 1; 0 for a ticket of one line
     std::string date;      // the draw's, YYYY-MM-DD
+    // The SEQUENCE NUMBER of the extra draw (MAXMILLIONS) of that date that the
+    // line matches whole, a prize told apart; 0 for a win on the main draw.
+    int extra = 0;
 };
 
 // The draws of `after` that a ticket has not been checked against in
@@ -30,9 +33,17 @@ std::vector<int> NewDraws(const DrawHistory& before, const DrawHistory& after);
 std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<SavedTicket>& tickets,
                                    const std::vector<int>& draws);
 
-// "ticket 'Family' won 4/7 on 2026-12-18"; "ticket 'Wheel' line 3 won 4/7 on ...".
+// How many of `tickets` have a draw of `draws` in their span: those the
+// draws were checked for.
+int TicketsChecked(const DrawHistory& h, const std::vector<SavedTicket>& tickets, const std::vector<int>& draws);
+
+// "ticket 'Family' won 4/7 on 2026-12-18"; "ticket 'Wheel' line 3 won 4/7 on ...";
+// "ticket 'Family' line 2 won a MAXMILLIONS prize on 2025-09-05".
 std::string WinLine(const TicketWin& win);
 // One line each, or empty.
 std::string WinLines(const std::vector<TicketWin>& wins);
+// What an import tells of the tickets: each win, or, when none was won,
+// "tickets checked: 3, none won"; empty when no ticket was checked.
+std::string WinsSummary(const std::vector<TicketWin>& wins, int checked);
 
 }  // namespace morvane
