@@ -93,6 +93,9 @@ TicketsWindow::TicketsWindow(const TicketGame& game, SharedState& state, DialogH
     won_ = new QListWidget(this);
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{table_, categories_, won_}) ShowFocus(*view);
     best_ = new QLabel(this);
+    extras_ = new QLabel(this);
+    extras_->setWordWrap(true);
+    extras_->setVisible(Row().HasExtras());
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {add, edit_, remove_}) buttons->addWidget(b);
@@ -117,6 +120,7 @@ TicketsWindow::TicketsWindow(const TicketGame& game, SharedState& state, DialogH
     recordLayout->addWidget(span_);
     recordLayout->addLayout(lists);
     recordLayout->addWidget(best_);
+    recordLayout->addWidget(extras_);
 
     auto* layout = new QVBoxLayout(this);
     auto* tableLabel = new QLabel(tr("&Tickets:"), this);
@@ -174,6 +178,7 @@ void TicketsWindow::ShowRecord() {
     if (row < 0) {
         span_->setText(tr("No ticket is selected."));
         best_->clear();
+        extras_->clear();
         return;
     }
     const TicketRecord& r = model_->Records()[static_cast<std::size_t>(row)];
@@ -191,6 +196,21 @@ void TicketsWindow::ShowRecord() {
     for (const DrawMatch& m : r.result.wins)
         won_->addItem(tr("%1  draw %2  %3").arg(DrawText(m.draw)).arg(m.draw + 1).arg(QString::fromLatin1(prizes.Name(m.prize))) +
                       (m.line > 0 ? tr(", line %1").arg(m.line) : QString()));
+    const QString extras = QString::fromLatin1(Row().extrasName ? Row().extrasName : "");
+    for (const ExtraDrawMatch& e : r.extraWins)
+        won_->addItem(tr("%1  draw %2  %3 draw %4, all %5 numbers").arg(DrawText(e.draw)).arg(e.draw + 1).arg(extras).arg(e.sequence).arg(Row().drawn) +
+                      (e.line > 0 ? tr(", line %1").arg(e.line) : QString()));
+    if (r.extrasChecked == 0)
+        extras_->setText(tr("%1 draws checked: none in the span.").arg(extras));
+    else if (!r.extraBest)
+        extras_->setText(tr("%1 draws checked: %n.", nullptr, r.extrasChecked).arg(extras));
+    else
+        extras_->setText(tr("%1 draws checked: %n; best match %2 of %3 on %4, draw %5.", nullptr, r.extrasChecked)
+                             .arg(extras)
+                             .arg(r.extraBest->matches)
+                             .arg(Row().drawn)
+                             .arg(DrawText(r.extraBest->draw))
+                             .arg(r.extraBest->sequence));
     if (r.result.best)
         best_->setText(tr("Best match: %1 of %2%3 on %4")
                            .arg(r.result.best->matches)

@@ -45,6 +45,8 @@ public:
     QTableWidget* Categories() const { return categories_; }
     QListWidget* WonDraws() const { return won_; }
     QLabel* BestMatch() const { return best_; }
+    // The extra draws (MAXMILLIONS) the selected ticket was checked on; shown for a game that has them.
+    QLabel* ExtraDraws() const { return extras_; }
 
 protected:
     // Keeps the window's size for the next time it opens.
@@ -74,6 +76,7 @@ private:
     QTableWidget* categories_;
     QListWidget* won_;
     QLabel* best_;
+    QLabel* extras_;
     QPointer<TicketEditDialog> editor_;
 };
 

@@ -16,7 +16,8 @@ namespace morvane {
 class DialogHost;
 
 // The message's text: a heading that counts the wins, then one line a win,
-// "'Family', line 2: 4/7 on Tuesday 2025-11-04".
+// "'Family', line 2: 4/7 on Tuesday 2025-11-04"; then, apart, the wins on
+// extra draws: "'Family', line 2: MAXMILLIONS draw 3 on Tuesday 2025-11-04".
 QString TicketWinsText(GameId game, const std::vector<TicketWin>& wins);
 
 // Tells nothing when no ticket won, or when the file's tickets cannot be read.

@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QUrl>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,10 @@
 #include "resources/CommandIds.h"
 #include "screens/entry/DrawEntryScreen.h"
 #include "support/GameHistories.h"
+#include "support/Drops.h"
 #include "support/Harness.h"
+#include "support/OfficialFiles.h"
+#include "support/TempDir.h"
 
 namespace morvane {
 namespace {
@@ -132,6 +137,54 @@ TEST_F(GameTickets, AnEnteredDrawThatASavedTicketWinsIsToldOnceInAnInformationBo
         EXPECT_EQ(h.dialogs.informed.size(), 1u);
         EXPECT_TRUE(h.dialogs.messages.empty());
     }
+}
+
+// A Lotto Max results file dropped that brings a date with MAXMILLIONS
+// draws: the line that is one of them is told apart from the main draw's
+// win, and a line of six of another's seven numbers wins nothing.
+TEST_F(GameTickets, ADroppedLottoMaxFileTellsAMaxmillionsWinApart) {
+    const Game& max = GameOf(GameId::Max);
+    for (const SavedTicket& t :
+         {SavedTicket{"Lotto Max", "Family", {1, 2, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22, 31, 38, 47, 50}, "2025-11-04", "", "",
+                      {{10, 11, 12, 13, 14, 15, 16}, {2, 9, 15, 22, 31, 38, 47}, {1, 5, 9, 13, 17, 21, 50}}},
+          SavedTicket{"Lotto Max", "Sevens", {3, 4, 24, 26, 28, 32, 33}, "2025-11-04", "", ""}})
+        ASSERT_EQ(AddTicket(HistoryDatabasePath(max), *TicketGameFor(GameId::Max), t).status, TicketSave::Status::Saved);
+    testing::OfficialFile file = testing::WholeLifeFile(max, "2025-10-31");
+    const int newest = file.draws;  // Tuesday 2025-11-04
+    file.text += testing::OfficialRow(max, newest, 0, {3, 4, 24, 26, 28, 32, 33, 45});
+    file.text += testing::OfficialRow(max, newest, 1, {6, 7, 8, 11, 12, 14, 18});
+    file.text += testing::OfficialRow(max, newest, 2, {2, 9, 15, 22, 31, 38, 47});
+    file.text += testing::OfficialRow(max, newest, 3, {1, 5, 9, 13, 17, 21, 25});
+    const testing::TempDir dir;
+    const std::string path = dir.File("results.csv");
+    std::ofstream(path, std::ios::binary) << file.text;
+
+    Harness h(GameId::Max, GameDraws::Saved);
+    for (int round = 0; round < 2; ++round) {
+        h.dialogs.confirmations = {true};
+        testing::Drop(h, {QUrl::fromLocalFile(QString::fromStdString(path))});
+    }
+    ASSERT_EQ(h.state.history.TotalDraws, newest + 1);
+    EXPECT_TRUE(h.dialogs.messages.empty()) << h.dialogs.messages.front();
+    ASSERT_EQ(h.dialogs.informed.size(), 1u) << "the second drop brings nothing new";
+    EXPECT_EQ(h.dialogs.informed[0],
+              "Morvane: Your saved tickets won once on the new draws:\n\n"
+              "'Sevens', line 1: 7/7 jackpot on Tuesday 2025-11-04\n\n"
+              "And a MAXMILLIONS prize:\n\n"
+              "'Family', line 2: MAXMILLIONS draw 2 on Tuesday 2025-11-04");
+
+    // The ticket's record keeps the win, beside the MAXMILLIONS draws it was checked on.
+    h.Menu(Menu::MyTickets);
+    auto* tickets = h.app->Frame().findChild<TicketsWindow*>();
+    ASSERT_NE(tickets, nullptr);
+    tickets->Table()->setCurrentIndex(tickets->Model()->index(0, 0));
+    ASSERT_EQ(tickets->WonDraws()->count(), 1);
+    EXPECT_EQ(tickets->WonDraws()->item(0)->text().toStdString(),
+              "2025-11-04  draw " + std::to_string(newest + 1) + "  MAXMILLIONS draw 2, all 7 numbers, line 2");
+    EXPECT_EQ(tickets->ExtraDraws()->text(), "MAXMILLIONS draws checked: 3; best match 7 of 7 on 2025-11-04, draw 2.");
+    tickets->Table()->setCurrentIndex(tickets->Model()->index(1, 0));
+    EXPECT_EQ(tickets->WonDraws()->count(), 1);
+    EXPECT_EQ(tickets->BestMatch()->text(), "Best match: 7 of 7 on 2025-11-04") << tickets->WonDraws()->item(0)->text().toStdString();
 }
 
 // The first draw day of `id` on or after today, found day by day.
