@@ -27,6 +27,7 @@
 #include "player/TicketsWindow.h"
 #include "resources/CommandIds.h"
 #include "screens/entry/DrawEntryScreen.h"
+#include "screens/entry/TicketWinsNotice.h"
 #include "support/GameHistories.h"
 #include "support/Drops.h"
 #include "support/Harness.h"
@@ -75,6 +76,22 @@ void EnterAndSave(Harness& h, const std::vector<int>& regular, int bonus) {
     for (const int n : regular) click(n, MouseButton::Left);
     click(bonus, MouseButton::Right);
     h.Click(Button::SaveNewData);
+}
+
+// My tickets, opened from the Player menu.
+TicketsWindow* OpenTickets(Harness& h) {
+    h.Menu(Menu::MyTickets);
+    auto* tickets = h.app->Frame().findChild<TicketsWindow*>();
+    EXPECT_NE(tickets, nullptr);
+    return tickets;
+}
+
+// Its add dialog; nullptr when either does not open.
+TicketEditDialog* OpenAddDialog(TicketsWindow* tickets) {
+    if (tickets == nullptr) return nullptr;
+    tickets->AddTicket();
+    EXPECT_NE(tickets->Editor(), nullptr);
+    return tickets->Editor();
 }
 
 struct WinsCase {
@@ -174,8 +191,7 @@ TEST_F(GameTickets, ADroppedLottoMaxFileTellsAMaxmillionsWinApart) {
               "'Family', line 2: MAXMILLIONS draw 2 on Tuesday 2025-11-04");
 
     // The ticket's record keeps the win, beside the MAXMILLIONS draws it was checked on.
-    h.Menu(Menu::MyTickets);
-    auto* tickets = h.app->Frame().findChild<TicketsWindow*>();
+    TicketsWindow* tickets = OpenTickets(h);
     ASSERT_NE(tickets, nullptr);
     tickets->Table()->setCurrentIndex(tickets->Model()->index(0, 0));
     ASSERT_EQ(tickets->WonDraws()->count(), 1);
@@ -185,6 +201,39 @@ TEST_F(GameTickets, ADroppedLottoMaxFileTellsAMaxmillionsWinApart) {
     tickets->Table()->setCurrentIndex(tickets->Model()->index(1, 0));
     EXPECT_EQ(tickets->WonDraws()->count(), 1);
     EXPECT_EQ(tickets->BestMatch()->text(), "Best match: 7 of 7 on 2025-11-04") << tickets->WonDraws()->item(0)->text().toStdString();
+}
+
+// The notice's text: the wins on the main draws first, each with its line,
+// category and date, then the MAXMILLIONS wins apart, whatever their order.
+TEST(TicketWinsText, ListsEachWinAndTellsTheMaxmillionsWinsApart) {
+    const TicketWin four{"Family", 0, 4, false, "4/7", 0, "1997-03-14"};
+    const TicketWin jackpot{"Play", 0, 7, false, "7/7 jackpot", 3, "2025-09-05"};
+    const TicketWin extra2{"Play", 0, 7, false, "", 2, "2025-09-05", 3};
+    const TicketWin extra1{"Other", 0, 7, false, "", 0, "2025-09-09", 1};
+    struct TextCase {
+        GameId game;
+        std::vector<TicketWin> wins;
+        const char* text;
+    };
+    const TextCase cases[] = {
+        {GameId::Super7, {four}, "Your saved tickets won once on the new draws:\n\n'Family', line 1: 4/7 on Friday 1997-03-14"},
+        {GameId::Max, {extra2},
+         "Your saved tickets won a MAXMILLIONS prize on the new draws:\n\n'Play', line 2: MAXMILLIONS draw 3 on Friday 2025-09-05"},
+        {GameId::Max, {extra2, extra1},
+         "Your saved tickets won 2 MAXMILLIONS prizes on the new draws:\n\n"
+         "'Play', line 2: MAXMILLIONS draw 3 on Friday 2025-09-05\n'Other', line 1: MAXMILLIONS draw 1 on Tuesday 2025-09-09"},
+        {GameId::Max, {extra2, jackpot, extra1},
+         "Your saved tickets won once on the new draws:\n\n'Play', line 3: 7/7 jackpot on Friday 2025-09-05\n\n"
+         "And 2 MAXMILLIONS prizes:\n\n"
+         "'Play', line 2: MAXMILLIONS draw 3 on Friday 2025-09-05\n'Other', line 1: MAXMILLIONS draw 1 on Tuesday 2025-09-09"},
+        {GameId::Max, {jackpot, extra1},
+         "Your saved tickets won once on the new draws:\n\n'Play', line 3: 7/7 jackpot on Friday 2025-09-05\n\n"
+         "And a MAXMILLIONS prize:\n\n'Other', line 1: MAXMILLIONS draw 1 on Tuesday 2025-09-09"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TicketWinsText(c.game, c.wins).toStdString(), c.text);
+    }
 }
 
 // The first draw day of `id` on or after today, found day by day.
@@ -201,16 +250,14 @@ TEST_F(GameTickets, MyTicketsOpensOnTheGameShownAndNamesIt) {
         Harness h(game.id);
         const QString title = QString::fromLatin1(game.title);
         ASSERT_TRUE(h.app->MainMenu().MenuItemEnabled(Menu::MyTickets));
-        h.Menu(Menu::MyTickets);
-        auto* tickets = h.app->Frame().findChild<TicketsWindow*>();
+        TicketsWindow* tickets = OpenTickets(h);
         ASSERT_NE(tickets, nullptr);
         EXPECT_EQ(tickets->windowTitle(), "My tickets: " + title);
         // The record counts the game's own categories.
         ASSERT_EQ(tickets->Categories()->rowCount(), static_cast<int>(game.categories.size()));
         for (int c = 0; c < tickets->Categories()->rowCount(); ++c)
             EXPECT_EQ(tickets->Categories()->verticalHeaderItem(c)->text(), QString::fromLatin1(game.categories[c].name));
-        tickets->AddTicket();
-        ASSERT_NE(tickets->Editor(), nullptr);
+        ASSERT_NE(OpenAddDialog(tickets), nullptr);
         // Its grid holds the game's widest range, and not one number more.
         EXPECT_NE(tickets->Editor()->NumberButton(game.MostNumbers()), nullptr);
         EXPECT_EQ(tickets->Editor()->NumberButton(game.MostNumbers() + 1), nullptr);
@@ -231,11 +278,7 @@ TEST_F(GameTickets, TheAddDialogStartsOnTheNextDrawOfAGameStillDrawnAndOnLottoSu
     for (const auto& [id, first] : cases) {
         SCOPED_TRACE(GameOf(id).name);
         Harness h(id);
-        h.Menu(Menu::MyTickets);
-        auto* tickets = h.app->Frame().findChild<TicketsWindow*>();
-        ASSERT_NE(tickets, nullptr);
-        tickets->AddTicket();
-        TicketEditDialog* editor = tickets->Editor();
+        TicketEditDialog* editor = OpenAddDialog(OpenTickets(h));
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->findChild<QLineEdit*>("from")->text().toStdString(), first);
         const std::string weekday = DayNames[static_cast<std::size_t>(WeekdayOfDayNumber(*ReadDayNumber(first)))];
@@ -249,11 +292,8 @@ TEST_F(GameTickets, TheAddDialogStartsOnTheNextDrawOfAGameStillDrawnAndOnLottoSu
 // whole, shown with its lines; a 50 is refused as typed for a ticket of 2019-05-10.
 TEST_F(GameTickets, AThreeLineLottoMaxPlayIsSavedAsOneTicket) {
     Harness h(GameId::Max);
-    h.Menu(Menu::MyTickets);
-    auto* tickets = h.app->Frame().findChild<TicketsWindow*>();
-    ASSERT_NE(tickets, nullptr);
-    tickets->AddTicket();
-    TicketEditDialog* editor = tickets->Editor();
+    TicketsWindow* tickets = OpenTickets(h);
+    TicketEditDialog* editor = OpenAddDialog(tickets);
     ASSERT_NE(editor, nullptr);
     editor->findChild<QLineEdit*>("name")->setText("Play");
     QLineEdit* from = editor->findChild<QLineEdit*>("from");

@@ -18,14 +18,6 @@ std::string DrawNumber(GameId game, const char* date) {
     return "draw " + std::to_string(*GameCalendar::Of(game).DrawOn(*ReadDayNumber(date)) + 1);
 }
 
-// The tickets' view of a game: its eras from the games' table.
-TicketGame TicketsOf(GameId id) {
-    const Game& g = GameOf(id);
-    TicketGame t{g.title, {}, id};
-    for (const GameEra& era : g.eras) t.eras.push_back({era.from, g.ShapeIn(era)});
-    return t;
-}
-
 struct SpanCase {
     GameId game;
     const char* from;
@@ -70,7 +62,7 @@ TEST(TicketSpanText, NamesTheDrawsTheDatesCover) {
     };
     for (const SpanCase& c : cases) {
         SCOPED_TRACE(std::string(GameOf(c.game).name) + " " + c.from + ".." + c.to);
-        EXPECT_EQ(TicketSpanText(TicketsOf(c.game), c.from, c.to, c.today).toStdString(), c.said);
+        EXPECT_EQ(TicketSpanText(*TicketGameFor(c.game), c.from, c.to, c.today).toStdString(), c.said);
     }
 }
 
