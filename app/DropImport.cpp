@@ -92,6 +92,8 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file)
             host.dialogs.Message(&window, kTitle,
                                  "The draws of " + std::string(target.game->title) + " have been imported. Choose " +
                                      target.game->title + " in the Game menu to see them.");
+            // That game's tickets are checked now, since its new draws are new only once.
+            TellTicketWins(host.dialogs, &window, target.path, target.history, plan.history);
             return false;
         }
         {

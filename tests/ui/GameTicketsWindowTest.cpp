@@ -190,7 +190,7 @@ TEST_F(GameTickets, ADroppedLottoMaxFileTellsAMaxmillionsWinApart) {
               "And a MAXMILLIONS prize:\n\n"
               "'Family', line 2: MAXMILLIONS draw 2 on Tuesday 2025-11-04");
 
-    // The ticket's record keeps the win, beside the MAXMILLIONS draws it was checked on.
+    // The record keeps the win, beside the MAXMILLIONS draws it was checked on.
     TicketsWindow* tickets = OpenTickets(h);
     ASSERT_NE(tickets, nullptr);
     tickets->Table()->setCurrentIndex(tickets->Model()->index(0, 0));
@@ -201,6 +201,33 @@ TEST_F(GameTickets, ADroppedLottoMaxFileTellsAMaxmillionsWinApart) {
     tickets->Table()->setCurrentIndex(tickets->Model()->index(1, 0));
     EXPECT_EQ(tickets->WonDraws()->count(), 1);
     EXPECT_EQ(tickets->BestMatch()->text(), "Best match: 7 of 7 on 2025-11-04") << tickets->WonDraws()->item(0)->text().toStdString();
+}
+
+// A file of another game than the one shown goes into that game's history,
+// and its tickets' wins are told then, the only time its draws are new.
+TEST_F(GameTickets, AFileOfAnotherGameDroppedTellsThatGamesWins) {
+    const Game& lotto649 = GameOf(GameId::Lotto649);
+    ASSERT_EQ(AddTicket(HistoryDatabasePath(lotto649), *TicketGameFor(GameId::Lotto649),
+                        SavedTicket{"Lotto 6/49", "Saturday", {5, 11, 19, 30, 41, 49}, "2025-11-01", "", ""})
+                  .status,
+              TicketSave::Status::Saved);
+    testing::OfficialFile file = testing::WholeLifeFile(lotto649, "2025-10-29");
+    file.text += testing::OfficialRow(lotto649, file.draws, 0, {5, 11, 19, 30, 41, 49, 2});
+    const testing::TempDir dir;
+    const std::string path = dir.File("results.csv");
+    std::ofstream(path, std::ios::binary) << file.text;
+
+    Harness h;  // Lotto Super 7 shown
+    for (int round = 0; round < 2; ++round) {
+        h.dialogs.confirmations = {true};
+        testing::Drop(h, {QUrl::fromLocalFile(QString::fromStdString(path))});
+    }
+    EXPECT_EQ(h.state.history.gameId, GameId::Super7);
+    ASSERT_EQ(h.dialogs.messages.size(), 2u);
+    EXPECT_NE(h.dialogs.messages[0].find("The draws of Lotto 6/49 have been imported"), std::string::npos);
+    ASSERT_EQ(h.dialogs.informed.size(), 1u) << "the second drop brings nothing new";
+    EXPECT_EQ(h.dialogs.informed[0],
+              "Morvane: Your saved tickets won once on the new draws:\n\n'Saturday', line 1: 6/6 jackpot on Saturday 2025-11-01");
 }
 
 // The notice's text: the wins on the main draws first, each with its line,
