@@ -26,7 +26,9 @@ namespace morvane {
 namespace {
 
 const QCommandLineOption kJson(QStringLiteral("json"), QStringLiteral("Writes JSON."));
-const QCommandLineOption kGame(QStringLiteral("game"), QStringLiteral("The game; Lotto Super 7 when not given."),
+const QCommandLineOption kGame(QStringLiteral("game"),
+                               QStringLiteral("The game: %1, or its title; Lotto Super 7 when not given.")
+                                   .arg(QString::fromStdString(GameNames())),
                                QStringLiteral("NAME"));
 
 // What every action has: its name, the parsed options and the saved file.
@@ -85,7 +87,8 @@ std::string NoSuchTicket(const Action& a, const std::string& name) {
 }
 
 // The lines of a ticket as typed after tickets add, a lone "/" between two,
-// each checked against the rules of the ticket's span; or what is wrong.
+// each checked against the rules of the ticket's span, its numbers in order;
+// or what is wrong. The ticket's own rules (lines that differ) come after.
 Checked<std::vector<std::vector<int>>> ReadTicketLines(const TicketGame& game, const SavedTicket& t,
                                                        const std::vector<std::string>& words) {
     using Lines = Checked<std::vector<std::vector<int>>>;
@@ -111,9 +114,6 @@ Checked<std::vector<std::vector<int>>> ReadTicketLines(const TicketGame& game, c
         }
         std::vector<int> line = *numbers;
         std::sort(line.begin(), line.end());
-        const auto same = std::find(lines.begin(), lines.end(), line);
-        if (same != lines.end())
-            return Lines::Refused(where + "the same numbers as line " + std::to_string(same - lines.begin() + 1));
         lines.push_back(std::move(line));
     }
     return lines;
@@ -143,8 +143,8 @@ int RunAdd(const QStringList& arguments) {
     const QCommandLineOption note(QStringLiteral("note"), QStringLiteral("A note kept with it."), QStringLiteral("TEXT"));
     parser.addOptions({name, from, to, note});
     parser.addPositionalArgument(QStringLiteral("numbers"),
-                                 QStringLiteral("The ticket's numbers; a ticket of several lines, such as a Lotto Max play of\n"
-                                                "three, gives each line's numbers, a lone / between two lines."),
+                                 QStringLiteral("The ticket's numbers; a ticket of several lines, such as a Lotto Max "
+                                                "play of three, gives each line's numbers, a lone / between two lines."),
                                  QStringLiteral("N1 .. Nk [/ N1 .. Nk ...]"));
     Action a;
     constexpr auto kMostWords = static_cast<qsizetype>((kMostDrawn + 1) * kMostTicketLines);
@@ -231,7 +231,8 @@ int RunImportTickets(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Saves the tickets of FILE, a CSV file of lines name,from,to,n1,...,nk under that header:\n"
-        "all of them or, when one is wrong, none. A ticket saved already as it is counts as unchanged."));
+        "all of them or, when one is wrong, none. A ticket saved already as it is counts as unchanged.\n"
+        "The rows of a ticket of several lines follow each other under its name and dates."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A tickets file (CSV)."));
     Action a;
     if (const std::optional<int> done = Start(parser, arguments, 1, 1, a)) return *done;
@@ -261,7 +262,8 @@ int RunImportTickets(const QStringList& arguments) {
 int RunExportTickets(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes the saved tickets as CSV (name,from,to,n1,...), which tickets import reads back.\n"
+        QStringLiteral("Writes the saved tickets as CSV (name,from,to,n1,...), one row a line, which tickets import\n"
+                       "reads back.\n"
                        "A FILE that exists is replaced only once the new one is wholly written."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Where to write; '-' or none for standard output."),
                                  QStringLiteral("[FILE|-]"));

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <map>
 
 #include "history/DrawCalendar.h"
 #include "history/Game.h"
@@ -201,6 +202,10 @@ std::string FormProblem(const TicketGame& game, const SavedTicket& t) {
         return TicketFormProblem(t);
     }
     if (!rule.problem.empty()) return rule.problem;
+    std::map<std::vector<int>, std::size_t> seen;
+    for (std::size_t i = 0; i < t.lines.size(); ++i)
+        if (const auto [at, fresh] = seen.emplace(t.lines[i], i); !fresh)
+            return "line " + std::to_string(i + 1) + " has the same numbers as line " + std::to_string(at->second + 1);
     if (t.numbers.size() <= static_cast<std::size_t>(rule.count))
         return "a wheel of " + game.name + " has more than " + std::to_string(rule.count) + " numbers, not " +
                std::to_string(t.numbers.size());

@@ -131,7 +131,7 @@ std::string LinesBelow(const SavedTicket& t) {
     return out;
 }
 
-std::string LineOf(const DrawMatch& m) { return m.line > 0 ? ", line " + std::to_string(m.line) : ""; }
+std::string LineOf(int line) { return line > 0 ? ", line " + std::to_string(line) : ""; }
 
 void RecordJson(JsonWriter& w, const TicketRecord& r) {
     const RecordGame g(r.game);
@@ -206,12 +206,12 @@ void ExtrasText(const RecordGame& g, const TicketRecord& r, std::string& out) {
     for (const ExtraDrawMatch& m : r.extraWins)
         out += "  " + g.Date(m.draw) + "  draw " + std::to_string(m.draw + 1) + "  " + name + " " +
                std::to_string(m.sequence) + "  (" + MatchText(g, m.matches, false) +
-               (m.line > 0 ? ", line " + std::to_string(m.line) : "") + ")\n";
+               LineOf(m.line) + ")\n";
     if (r.extraWins.empty()) out += "  no " + name + " prize\n";
     if (r.extraBest)
         out += "Best " + name + " match: " + MatchText(g, r.extraBest->matches, false) + " on " +
                DrawName(g, r.extraBest->draw) + ", " + name + " " + std::to_string(r.extraBest->sequence) +
-               (r.extraBest->line > 0 ? ", line " + std::to_string(r.extraBest->line) : "") + "\n";
+               LineOf(r.extraBest->line) + "\n";
 }
 
 void RecordText(const TicketRecord& r, std::string& out) {
@@ -234,7 +234,7 @@ void RecordText(const TicketRecord& r, std::string& out) {
     const int width = static_cast<int>(std::to_string(r.span.last + 1).size());
     for (const DrawMatch& m : r.result.wins)
         out += "  " + g.Date(m.draw) + "  draw " + PadLeft(std::to_string(m.draw + 1), width) + "  " +
-               g.Prize(m.prize) + "  (" + MatchText(g, m) + LineOf(m) + ")\n";
+               g.Prize(m.prize) + "  (" + MatchText(g, m) + LineOf(m.line) + ")\n";
     if (r.result.wins.empty()) out += "  no winning draw\n";
     out += "Wins per category:\n";
     const std::uint32_t categories = CategoriesOf(g, r.span);
@@ -246,7 +246,7 @@ void RecordText(const TicketRecord& r, std::string& out) {
     }
     if (r.result.best)
         out += "Best match: " + MatchText(g, *r.result.best) + " on " + DrawName(g, r.result.best->draw) +
-               LineOf(*r.result.best) + ", " + g.Prize(r.result.best->prize) + "\n";
+               LineOf(r.result.best->line) + ", " + g.Prize(r.result.best->prize) + "\n";
     else
         out += "Best match: none (every draw of the span is a stand-in)\n";
     if (g.game.HasExtras()) ExtrasText(g, r, out);

@@ -85,7 +85,6 @@ void AddExtras(const DrawHistory& h, TicketRecord& record) {
     if (record.result.extraBest) record.extraBest = OnItsDate(h, *record.result.extraBest);
 }
 
-
 }  // namespace
 
 std::pair<int, int> TicketSpanDays(const SavedTicket& t) {

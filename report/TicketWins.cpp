@@ -1,7 +1,9 @@
 #include "report/TicketWins.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "history/GameCalendar.h"
 #include "report/TicketCheck.h"
@@ -43,6 +45,34 @@ bool Counts(const DrawHistory& h, const DrawRange& span, int d) {
     return d >= span.first && d <= span.last && h.Sources[d] != Provenance::StandIn;
 }
 
+// A new draw as every ticket is checked against it, worked out once.
+struct NewDraw {
+    int draw = 0;
+    std::string date;
+    std::uint64_t numbers = 0;   // its regular numbers, bit n for number n
+    int bonus = 0;
+    std::uint64_t inPlay = 0;    // the numbers its era drew
+    int prizeEra = 0;
+    std::vector<std::pair<int, std::uint64_t>> extras;  // each extra draw of its date: its sequence and numbers
+};
+
+std::vector<NewDraw> Prepared(const DrawHistory& h, const std::vector<int>& draws) {
+    const GameCalendar& calendar = GameCalendar::Of(h.gameId);
+    const int drawn = h.game.drawn;
+    std::vector<NewDraw> prepared;
+    for (const int d : draws) {
+        NewDraw n{d, calendar.IsoDate(d), MaskOf(h.DrawArchive[d], drawn), h.DrawArchive[d][drawn + 1],
+                  (std::uint64_t{2} << calendar.EraOf(d).numbers) - 1, static_cast<int>(calendar.PrizeEraIndexOf(d)), {}};
+        const auto [first, last] = ExtraDrawsOf(h, {d, d});
+        for (int e = first; e < last; ++e) {
+            const ExtraDraw& extra = h.ExtraDraws[static_cast<std::size_t>(e)];
+            n.extras.emplace_back(extra.sequence, MaskOf(extra.numbers, drawn));
+        }
+        prepared.push_back(std::move(n));
+    }
+    return prepared;
+}
+
 }  // namespace
 
 std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<SavedTicket>& tickets,
@@ -53,35 +83,27 @@ std::vector<TicketWin> WinsOnDraws(const DrawHistory& h, const std::vector<Saved
     const GameCalendar& calendar = GameCalendar::Of(game);
     const PrizeRules rules(game);
     const std::string extraPrize = game.HasExtras() ? std::string("a ") + game.extrasName + " prize" : "";
+    const std::vector<NewDraw> fresh = Prepared(h, draws);
     for (const SavedTicket& t : tickets) {
         const DrawRange span = TicketDraws(calendar, t);
         const std::vector<std::uint64_t> masks = LineMasks(t);
-        for (const int d : draws) {
-            if (!Counts(h, span, d)) continue;
-            const Draw& draw = h.DrawArchive[d];
-            // A line holding a number the draw's era did not draw is not checked against it.
-            const std::uint64_t inPlay = (std::uint64_t{2} << calendar.EraOf(d).numbers) - 1;
-            const int era = static_cast<int>(calendar.PrizeEraIndexOf(d));
-            const std::string date = calendar.IsoDate(d);
-            const auto lineOf = [&](std::size_t i) { return t.lines.empty() ? 0 : static_cast<int>(i + 1); };
+        const auto lineOf = [&](std::size_t i) { return t.lines.empty() ? 0 : static_cast<int>(i + 1); };
+        for (const NewDraw& d : fresh) {
+            if (!Counts(h, span, d.draw)) continue;
             for (std::size_t i = 0; i < masks.size(); ++i) {
-                if ((masks[i] & ~inPlay) != 0) continue;
-                int matches = 0;
-                for (int p = 1; p <= drawn; ++p) matches += static_cast<int>((masks[i] >> draw[p]) & 1);
-                const bool bonus = ((masks[i] >> draw[drawn + 1]) & 1) != 0;
-                const Prize prize = rules.For(era, matches, bonus);
+                // A line holding a number the draw's era did not draw is not checked against it.
+                if ((masks[i] & ~d.inPlay) != 0) continue;
+                const int matches = std::popcount(masks[i] & d.numbers);
+                const bool bonus = ((masks[i] >> d.bonus) & 1) != 0;
+                const Prize prize = rules.For(d.prizeEra, matches, bonus);
                 if (prize != Prize::None)
-                    wins.push_back({t.name, d, matches, bonus, rules.Name(prize), lineOf(i), date});
+                    wins.push_back({t.name, d.draw, matches, bonus, rules.Name(prize), lineOf(i), d.date});
             }
             // The extra draws of the date: only a line of all their numbers wins.
-            const auto [first, last] = ExtraDrawsOf(h, {d, d});
-            for (int e = first; e < last; ++e) {
-                const ExtraDraw& extra = h.ExtraDraws[static_cast<std::size_t>(e)];
-                const std::uint64_t numbers = MaskOf(extra.numbers, drawn);
+            for (const auto& [sequence, numbers] : d.extras)
                 for (std::size_t i = 0; i < masks.size(); ++i)
-                    if ((masks[i] & ~inPlay) == 0 && (masks[i] & numbers) == numbers)
-                        wins.push_back({t.name, d, drawn, false, extraPrize, lineOf(i), date, extra.sequence});
-            }
+                    if ((masks[i] & ~d.inPlay) == 0 && (masks[i] & numbers) == numbers)
+                        wins.push_back({t.name, d.draw, drawn, false, extraPrize, lineOf(i), d.date, sequence});
         }
     }
     return wins;

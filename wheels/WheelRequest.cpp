@@ -93,6 +93,10 @@ std::span<const WheelGame> WheelGames() {
     return games;
 }
 
+int FewestWheelNumbers(const WheelGame& game) { return std::max(kFewestWheelNumbers, game.lineSize + 1); }
+
+int MostWheelNumbers(const WheelGame& game) { return std::min(kMostWheelNumbers, game.highest); }
+
 const WheelGame* FindWheelGame(std::string_view name) {
     for (const WheelGame& g : WheelGames())
         if (name == g.name) return &g;
@@ -114,9 +118,9 @@ Checked<WheelRequest> ReadWheelRequest(const WheelGame& game, const WheelOptions
         options.numbers ? ParseNumbers(game, *options.numbers) : CountedNumbers(options.count.value_or(""));
     if (!numbers) return Checked<WheelRequest>::Refused(numbers.error());
     const int size = static_cast<int>(numbers->size());
-    const int most = std::min(kMostWheelNumbers, game.highest);
-    if (size <= game.lineSize || size > most)
-        return Checked<WheelRequest>::Refused("a wheel takes " + std::to_string(game.lineSize + 1) + " to " +
+    const int most = MostWheelNumbers(game);
+    if (size < FewestWheelNumbers(game) || size > most)
+        return Checked<WheelRequest>::Refused("a wheel takes " + std::to_string(FewestWheelNumbers(game)) + " to " +
                                               std::to_string(most) + " numbers, not " + std::to_string(size));
     request.numbers = std::move(*numbers);
     request.shape.numbers = size;

@@ -23,6 +23,9 @@ struct WheelGame {
 };
 
 std::span<const WheelGame> WheelGames();
+// The numbers a wheel of `game` is over: 8 (and more than a line) to 30, of its range.
+int FewestWheelNumbers(const WheelGame& game);
+int MostWheelNumbers(const WheelGame& game);
 const WheelGame* FindWheelGame(std::string_view name);
 // "super7, ..."
 std::string WheelGameNames();

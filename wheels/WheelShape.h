@@ -9,6 +9,8 @@ namespace morvane {
 
 using Line = std::uint32_t;
 inline constexpr int kMostWheelNumbers = 30;
+// A wheel is over 8 numbers at the least, whatever the size of its lines.
+inline constexpr int kFewestWheelNumbers = 8;
 
 // "matches if drawn": whenever `drawn` of the drawn numbers are among the
 // chosen, some line holds at least `matches` of them.

@@ -65,9 +65,9 @@ bool SameHistory(const DrawHistory& a, const DrawHistory& b) {
 // Whether the file holds what save k (0: none yet) leaves.
 using Holds = std::function<bool(const LoadedHistory&, int k)>;
 
-void KillAtRandomAndCheck(const char* mode, const Holds& holds) {
+void KillAtRandomAndCheck(const char* mode, const Holds& holds, GameId game = GameId::Super7) {
     testing::TempDir dir;
-    const std::string path = dir.File("history.sqlite");
+    const std::string path = dir.File(GameOf(game).fileName);
     std::mt19937 rng(5);
     std::uniform_int_distribution<int> lifetime(0, 60000);
     int saved = 0;  // the saves the database holds
@@ -77,7 +77,7 @@ void KillAtRandomAndCheck(const char* mode, const Holds& holds) {
         ++rounds;
         const int begun = RunAndKill(path, saved, microseconds(lifetime(rng)), mode);
         journals += std::filesystem::exists(path + "-journal");
-        const LoadedHistory loaded = ReadHistoryDatabase(path, GameId::Super7);
+        const LoadedHistory loaded = ReadHistoryDatabase(path, game);
         ASSERT_NE(loaded.status, LoadedHistory::Status::Unusable) << loaded.problem;
         if (holds(loaded, begun)) {
             saved = begun;
@@ -116,6 +116,19 @@ TEST(CrashDuringTicketSave, TheDatabaseHoldsTheTicketsBeforeOrAfter) {
         if (loaded.status != LoadedHistory::Status::Loaded) return k == 0;
         return SameHistory(loaded.history, InitialHistory()) && loaded.tickets == testing::TicketsAfter(k);
     });
+}
+
+// Lotto Max's own file, created by the first ticket: no draws, and the
+// tickets of three lines from before or after the save.
+TEST(CrashDuringTicketSave, ALottoMaxFileHoldsTheTicketsBeforeOrAfter) {
+    KillAtRandomAndCheck(
+        "max-tickets",
+        [](const LoadedHistory& loaded, int k) {
+            if (loaded.status != LoadedHistory::Status::Loaded) return k == 0;
+            return loaded.history.gameId == GameId::Max && loaded.history.DrawArchive.empty() &&
+                   loaded.tickets == testing::MaxTicketsAfter(k);
+        },
+        GameId::Max);
 }
 
 }  // namespace

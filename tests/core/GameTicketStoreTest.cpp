@@ -3,6 +3,7 @@
 // of a file from before the tickets, and the same exact-schema checks.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,65 @@ TEST(GameTicketStore, BadTicketsAreRefusedAndNothingIsWritten) {
     for (const GameId id : kNewGames) EXPECT_EQ(TicketProblem(Of(id), Good(id)), "");
 }
 
+// A ticket of several lines, its numbers those of its lines.
+SavedTicket Play(GameId id, std::vector<std::vector<int>> lines, std::string from) {
+    std::set<int> all;
+    for (const auto& line : lines) all.insert(line.begin(), line.end());
+    SavedTicket t = Ticket(id, "Play", {all.begin(), all.end()}, std::move(from));
+    t.lines = std::move(lines);
+    return t;
+}
+
+TEST(GameTicketStore, EveryLineOfATicketFollowsTheRulesOfItsSpan) {
+    const std::vector<int> a{3, 4, 24, 26, 28, 32, 33}, b{1, 9, 12, 20, 38, 41, 49}, c{5, 6, 15, 17, 29, 44, 50};
+    struct Case {
+        const char* what;
+        SavedTicket ticket;
+        const char* problem;
+    };
+    const std::vector<Case> cases{
+        {"three lines of Lotto Max", Play(GameId::Max, {a, b, c}, "2025-11-04"), ""},
+        {"a 50 before 2019-05-14", Play(GameId::Max, {a, b, c}, "2019-05-10"),
+         "the line 5 6 15 17 29 44 50: 50 is outside 1..49, the numbers of Lotto Max on 2019-05-10"},
+        {"a line of six", Play(GameId::Max, {a, {1, 9, 12, 20, 38, 41}}, "2025-11-04"),
+         "the line 1 9 12 20 38 41: a ticket of Lotto Max has 7 numbers, not 6"},
+        {"a line twice", Play(GameId::Max, {a, b, a}, "2025-11-04"), "line 3 has the same numbers as line 1"},
+        {"two lines of 6/49", Play(GameId::Lotto649, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 49}}, "2025-11-05"), ""},
+        {"a line of seven on 6/49", Play(GameId::Lotto649, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12, 13}}, "2025-11-05"),
+         "the line 7 8 9 10 11 12 13: a ticket of Lotto 6/49 has 6 numbers, not 7"},
+        {"a number of no line", [&] {
+             SavedTicket t = Play(GameId::Max, {a, b}, "2025-11-04");
+             t.lines[1].back() = 50;
+             return t;
+         }(),
+         "the line 1 9 12 20 38 41 50 has 50, which is not among the ticket's numbers"},
+    };
+    for (const Case& k : cases) {
+        const GameId id = k.ticket.game == "Lotto Max" ? GameId::Max : GameId::Lotto649;
+        EXPECT_EQ(TicketProblem(Of(id), k.ticket), k.problem) << k.what;
+    }
+    // Saved and read back as one ticket of its lines.
+    TempDir dir;
+    const std::string path = dir.File("history-max.sqlite");
+    ASSERT_EQ(AddTicket(path, Of(GameId::Max), cases[0].ticket).status, TicketSave::Status::Saved);
+    EXPECT_EQ(Saved(path, GameId::Max), std::vector<SavedTicket>{cases[0].ticket});
+}
+
+TEST(GameTicketStore, ALineOfAnotherCountNamesTheGameItFits) {
+    struct Case {
+        GameId game;
+        std::size_t count;
+        const char* hint;
+    } cases[] = {
+        {GameId::Max, 6, "six numbers: for Lotto 6/49 add --game 649"},
+        {GameId::Super7, 6, "six numbers: for Lotto 6/49 add --game 649"},
+        {GameId::Lotto649, 7, "seven numbers: for Lotto Max add --game max"},  // a game still drawn first
+        {GameId::Max, 8, ""},
+        {GameId::Lotto649, 5, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CountHint(Of(c.game), c.count), c.hint) << GameOf(c.game).name << " " << c.count;
+}
+
 // A file as the version before the tickets wrote it: its draws, no tickets table, version 1.
 void MakeVersion1(const std::string& path, GameId id) {
     ASSERT_EQ(AddTicket(path, Of(id), Good(id)).status, TicketSave::Status::Saved);
@@ -192,6 +252,25 @@ TEST(GameTicketStore, AVersion1FileGainsTheTicketsTableAndKeepsItsDraws) {
         EXPECT_EQ(Saved(path + "-2", id), std::vector<SavedTicket>{Good(id, "Later")});
         EXPECT_EQ(Version(path + "-2"), "2");
     }
+}
+
+// Lotto Super 7's file of today, version 3, holding a ticket and a wheel:
+// read as it is, not a byte changed, and still written at version 3.
+TEST(GameTicketStore, AVersion3LottoSuper7FileOpensAsItIs) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    const SavedTicket family{"Lotto Super 7", "Family", {3, 9, 17, 25, 33, 41, 47}, "1996-01-05", "", ""};
+    SavedTicket wheel{"Lotto Super 7", "Wheel", {1, 2, 3, 4, 5, 6, 7, 8}, "1996-01-05", "", "", {}};
+    wheel.lines = {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 8}, {2, 3, 4, 5, 6, 7, 8}};
+    ASSERT_EQ(AddTicket(path, LottoSuper7Game(), family).status, TicketSave::Status::Saved);
+    ASSERT_EQ(AddTicket(path, LottoSuper7Game(), wheel).status, TicketSave::Status::Saved);
+    ASSERT_EQ(Version(path), "3");
+    const std::string bytes = FileBytes(path);
+    EXPECT_EQ(Saved(path, GameId::Super7), (std::vector<SavedTicket>{family, wheel}));
+    EXPECT_TRUE(FileBytes(path) == bytes) << "reading the file wrote to it";
+    ASSERT_EQ(RemoveTicket(path, LottoSuper7Game(), "Family").status, TicketSave::Status::Saved);
+    EXPECT_EQ(Version(path), "3");
+    EXPECT_EQ(Saved(path, GameId::Super7), std::vector<SavedTicket>{wheel});
 }
 
 TEST(GameTicketStore, TicketTablesNotAsTheProgramWritesThemMakeTheFileUnusable) {

@@ -50,6 +50,43 @@ TEST(ReadWheelRequest, RefusesWhatNoWheelCanTake) {
     }
 }
 
+// Lotto Max's and 6/49's wheels: lines of the game's count over 8..30 of its
+// numbers; what fits one game and not the other is refused in its words.
+TEST(ReadWheelRequest, EachGameTakesItsCountAndRange) {
+    struct Case {
+        const char* game;
+        std::optional<std::string> numbers, count;
+        std::string guarantee;
+        int lineSize;       // of the request made, 0 when refused
+        std::string error;  // the start of the refusal
+    } cases[] = {
+        {"max", "1,2,3,4,5,6,7,50", {}, "3", 7, ""},
+        {"max", "1,2,3,4,5,6,7,51", {}, "3", 0, "'51' is not a number from 1 to 50"},
+        {"max", "1,2,3,4,5,6,7", {}, "3", 0, "a wheel takes 8 to 30 numbers, not 7"},
+        {"max", {}, "10", "3/7", 7, ""},
+        {"649", "1,2,3,4,5,6,7,49", {}, "3", 6, ""},
+        {"649", "1,2,3,4,5,6,7,50", {}, "3", 0, "'50' is not a number from 1 to 49"},
+        {"649", "1,2,3,4,5,6,7", {}, "3", 0, "a wheel takes 8 to 30 numbers, not 7"},
+        {"649", {}, "31", "3", 0, "a wheel takes 8 to 30 numbers, not 31"},
+        {"649", {}, "10", "3/7", 0, "the guarantee '3/7' counts 7 drawn numbers; a draw has 6"},
+        {"649", {}, "10", "3/6", 6, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + " " + c.numbers.value_or(c.count.value_or("")) + " " + c.guarantee);
+        const WheelGame& game = *FindWheelGame(c.game);
+        EXPECT_EQ(FewestWheelNumbers(game), 8);
+        EXPECT_EQ(MostWheelNumbers(game), 30);
+        const auto request = ReadWheelRequest(game, {c.numbers, c.count, c.guarantee});
+        if (c.lineSize == 0) {
+            ASSERT_FALSE(request);
+            EXPECT_EQ(request.error().substr(0, c.error.size()), c.error);
+            continue;
+        }
+        ASSERT_TRUE(request) << request.error();
+        EXPECT_EQ(request->shape.lineSize, c.lineSize);
+    }
+}
+
 TEST(ReadSearchSettings, TheTimeAllowedAndTheSeed) {
     const auto defaults = ReadSearchSettings(std::nullopt, std::nullopt);
     ASSERT_TRUE(defaults);

@@ -1,7 +1,8 @@
 // Saves the draws of the crash sequence one after another, from save
 // start + 1 on, until it is killed; with "replace", replaces the whole
 // history with the imports of the sequence instead; with "tickets", saves
-// the tickets of the sequence. Before each save it writes the save's number
+// the tickets of the sequence; with "max-tickets", the Lotto Max tickets of
+// three lines into that game's file. Before each save it writes the save's number
 // to standard output.
 #include <unistd.h>
 
@@ -18,13 +19,15 @@ int main(int argc, char** argv) {
     const std::string path = argv[1];
     int k = std::atoi(argv[2]);
     const bool replace = argc == 4 && std::string(argv[3]) == "replace";
-    if (argc == 4 && std::string(argv[3]) == "tickets") {
+    const bool max = argc == 4 && std::string(argv[3]) == "max-tickets";
+    if (argc == 4 && (std::string(argv[3]) == "tickets" || max)) {
+        const morvane::TicketGame& game = *morvane::TicketGameFor(max ? morvane::GameId::Max : morvane::GameId::Super7);
         for (;;) {
             const std::string line = std::to_string(++k) + "\n";
             if (write(1, line.data(), line.size()) < 0) return 3;
-            const morvane::TicketSave saved = morvane::ChangeTickets(
-                path, morvane::LottoSuper7Game(), [k](std::vector<morvane::SavedTicket>& tickets) {
-                    tickets = morvane::testing::TicketsAfter(k);
+            const morvane::TicketSave saved =
+                morvane::ChangeTickets(path, game, [k, max](std::vector<morvane::SavedTicket>& tickets) {
+                    tickets = max ? morvane::testing::MaxTicketsAfter(k) : morvane::testing::TicketsAfter(k);
                     return morvane::TicketSave{};
                 });
             if (saved.status != morvane::TicketSave::Status::Saved) {

@@ -1,6 +1,8 @@
 #pragma once
 // The saves the crash test makes: save k (k = 1, 2, ...) adds a new draw when
 // k is a multiple of three, else changes a draw of the ring.
+#include <set>
+
 #include "history/SaveDraw.h"
 #include "history/SavedTicket.h"
 #include "support/TestHistories.h"
@@ -40,6 +42,24 @@ inline std::vector<SavedTicket> TicketsAfter(int k) {
         const Draw d = MadeUpDraw(static_cast<std::uint32_t>(i * 1000 + k));
         std::vector<int> numbers(d.values.begin(), d.values.begin() + 7);
         tickets.push_back({"Lotto Super 7", "Ticket " + std::to_string(i), numbers, "1994-06-10", "", ""});
+    }
+    return tickets;
+}
+
+// The Lotto Max tickets after ticket save k, likewise: each a play of
+// three lines, its numbers those of its lines.
+inline std::vector<SavedTicket> MaxTicketsAfter(int k) {
+    std::vector<SavedTicket> tickets;
+    for (int i = std::max(1, k - 9); i <= k; ++i) {
+        SavedTicket t{"Lotto Max", "Play " + std::to_string(i), {}, "2025-11-04", "", ""};
+        for (std::uint32_t line = 0; line < 3; ++line) {
+            const Draw d = MadeUpDraw(static_cast<std::uint32_t>(i * 1000 + k) * 3 + line);
+            t.lines.emplace_back(d.values.begin(), d.values.begin() + 7);
+        }
+        std::set<int> all;
+        for (const std::vector<int>& line : t.lines) all.insert(line.begin(), line.end());
+        t.numbers.assign(all.begin(), all.end());
+        tickets.push_back(std::move(t));
     }
     return tickets;
 }
