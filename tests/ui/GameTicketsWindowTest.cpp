@@ -230,6 +230,23 @@ TEST_F(GameTickets, AFileOfAnotherGameDroppedTellsThatGamesWins) {
               "Morvane: Your saved tickets won once on the new draws:\n\n'Saturday', line 1: 6/6 jackpot on Saturday 2025-11-01");
 }
 
+// My tickets' Numbers column: a line, a play's few lines whole, a wheel's
+// many lines by the numbers they are made of.
+TEST(TicketTableModel, ShowsAPlaysLinesWholeAndAWheelByItsNumbers) {
+    const std::vector<std::vector<int>> play{{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14}, {1, 3, 5, 7, 9, 11, 13}};
+    std::vector<std::vector<int>> wheel = play;
+    wheel.push_back({2, 4, 6, 8, 10, 12, 14});
+    const std::vector<int> numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    const std::pair<SavedTicket, const char*> cases[] = {
+        {SavedTicket{"Lotto Max", "One", {3, 4, 24, 26, 28, 32, 33}, "2025-11-04", "", ""}, "3 4 24 26 28 32 33"},
+        {SavedTicket{"Lotto Max", "Play", numbers, "2025-11-04", "", "", play},
+         "1 2 3 4 5 6 7, 8 9 10 11 12 13 14, 1 3 5 7 9 11 13"},
+        {SavedTicket{"Lotto Max", "Wheel", numbers, "2025-11-04", "", "", wheel},
+         "4 lines of 1 2 3 4 5 6 7 8 9 10 11 12 13 14"},
+    };
+    for (const auto& [ticket, shown] : cases) EXPECT_EQ(TicketTableModel::NumbersCell(ticket).toStdString(), shown) << ticket.name;
+}
+
 // The notice's text: the wins on the main draws first, each with its line,
 // category and date, then the MAXMILLIONS wins apart, whatever their order.
 TEST(TicketWinsText, ListsEachWinAndTellsTheMaxmillionsWinsApart) {
