@@ -32,14 +32,6 @@ has_colour() {
   convert "$SHOT" -crop $3x$4+$((ORIGIN_X + $1))+$((ORIGIN_Y + MENU_HEIGHT + $2)) +repage \
     -format %c histogram:info: | grep -qi "#$5"
 }
-find_window() {
-  for _ in $(seq 50); do
-    FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$FOUND" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The line under the picture: the newest draw, in black, where Lotto Super 7
 # would say nothing.
