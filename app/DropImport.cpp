@@ -164,6 +164,8 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
             host.dialogs.Message(&window, kTitle,
                                  Filled(Tr(QT_TRANSLATE_NOOP("DropImport", "The draws of %1 have been imported. Choose %1 in the Game menu to see them.")),
                                         GameTitleText(target.game->title)));
+            // That game's tickets are checked now, since its new draws are new only once.
+            TellTicketWins(host.dialogs, &window, target.path, target.history, plan.history);
             return false;
         }
         const DrawHistory before = std::exchange(s.history, plan.history);

@@ -16,6 +16,7 @@
 #include "app/DropImport.h"
 #include "app/GameCommands.h"
 #include "app/GameTitlePicture.h"
+#include "app/NewestDrawLine.h"
 #include "app/ScreenRegistry.h"
 #include "exchange/DrawRanges.h"
 #include "framework/MainFrame.h"
@@ -82,8 +83,6 @@ void MainMenuWindow::ShowGame() {
     sharpTitlePicture_ = QImage();
     ShowWhetherItHasDraws();
     CheckMenuItem(GameMenuItem(game.id));
-    // The saved tickets and wheels are Lotto Super 7's alone, kept in its file.
-    for (const int item : {Menu::MyTickets, Menu::Wheels}) EnableMenuItem(item, game.keepsTickets);
     host().Frame().SetTitleSuffix(GameTitleSuffix(game));
 }
 
@@ -100,9 +99,9 @@ bool MainMenuWindow::HandleOwnId(int id) {
     return button != nullptr && !button->isEnabled();
 }
 
-// The line under the picture that says how many draws are stand-ins, or how
-// to bring in the draws; it is cleared whole before it is written, since
-// its length changes.
+// The line under the picture that says how many draws are stand-ins, how
+// to bring in the draws, or a game's newest draw; it is cleared whole before
+// it is written, since its length changes.
 constexpr Box kStandInLine{0, 204, 639, 228};
 
 constexpr QPoint kTitlePictureAt{213, 65};
@@ -116,7 +115,10 @@ void MainMenuWindow::Paint(DeviceContext& dc) {
     dc.DrawImage(kTitlePictureAt.x(), kTitlePictureAt.y(), TitlePicture());
     dc.SetBkColor(colour::LightGrey);
     FillBox(dc, kStandInLine, 1, colour::LightGrey);
-    const std::string notice = Notice(state().history);
+    // A game still drawn shows its newest draw on the line, unless a notice takes it.
+    std::string notice = Notice(state().history);
+    const bool newestDraw = notice.empty();
+    if (newestDraw) notice = NewestDrawLine(state().history).toStdString();
     // For a screen reader: the picture by its game's name, then the notice.
     std::vector<ScreenItem> items{
         {.role = QAccessible::Graphic,
@@ -130,7 +132,7 @@ void MainMenuWindow::Paint(DeviceContext& dc) {
     }
     Describe(std::move(items));
     if (notice.empty()) return;
-    dc.SetTextColor(colour::Maroon);
+    dc.SetTextColor(newestDraw ? colour::Black : colour::Maroon);
     const int width = QFontMetrics(font()).horizontalAdvance(QString::fromStdString(notice));
     dc.TextOut((kWidth - width) / 2, kStandInLine.top + 5, notice);
 }

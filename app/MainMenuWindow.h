@@ -15,9 +15,8 @@ public:
     bool HandleOwnId(int id) override;
 
     // Shows the game of the shared history: its picture, its item checked
-    // in the Game menu, its name in the window's title, the analysis
-    // buttons greyed while it has no draws, and the tickets and wheels
-    // greyed on another game than Lotto Super 7. Repaints the window.
+    // in the Game menu, its name in the window's title, and the analysis
+    // buttons greyed while it has no draws. Repaints the window.
     void ShowGame();
     // Greys the analysis buttons exactly while the game has no draws, and
     // repaints the window, whose notice says how to bring draws in.

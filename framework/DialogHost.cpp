@@ -16,12 +16,23 @@ void ModalDialogHost::RunModal(const DialogResource& dialog, QWidget* owner) {
     box.exec();
 }
 
-void ModalDialogHost::Message(QWidget* owner, const std::string& title, const std::string& text) {
-    // The text can quote names from a file, so it is never read as rich text.
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, owner);
+namespace {
+
+// The text can quote names from a file, so it is never read as rich text.
+void ShowMessage(QMessageBox::Icon icon, QWidget* owner, const std::string& title, const std::string& text) {
+    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+}  // namespace
+
+void ModalDialogHost::Message(QWidget* owner, const std::string& title, const std::string& text) {
+    ShowMessage(QMessageBox::Warning, owner, title, text);
+}
+
+void ModalDialogHost::Inform(QWidget* owner, const std::string& title, const std::string& text) {
+    ShowMessage(QMessageBox::Information, owner, title, text);
 }
 
 SaveChoice ModalDialogHost::AskToSave(QWidget* owner, const std::string& title,

@@ -20,6 +20,8 @@ public:
     virtual void RunModal(const DialogResource& dialog, QWidget* owner) = 0;
     // A message box with one OK button.
     virtual void Message(QWidget* owner, const std::string& title, const std::string& text) = 0;
+    // The same for good news, as the tickets' wins: an information box, not a warning.
+    virtual void Inform(QWidget* owner, const std::string& title, const std::string& text) = 0;
     // A question answered Save, Discard or Cancel; Escape and the box's close answer Cancel.
     virtual SaveChoice AskToSave(QWidget* owner, const std::string& title,
                                  const std::string& question) = 0;
@@ -48,6 +50,7 @@ class SilentDialogHost : public DialogHost {
 public:
     void RunModal(const DialogResource&, QWidget*) override {}
     void Message(QWidget*, const std::string&, const std::string&) override {}
+    void Inform(QWidget*, const std::string&, const std::string&) override {}
     SaveChoice AskToSave(QWidget*, const std::string&, const std::string&) override {
         return SaveChoice::Cancel;
     }
@@ -71,6 +74,7 @@ class ModalDialogHost : public DialogHost {
 public:
     void RunModal(const DialogResource& dialog, QWidget* owner) override;
     void Message(QWidget* owner, const std::string& title, const std::string& text) override;
+    void Inform(QWidget* owner, const std::string& title, const std::string& text) override;
     SaveChoice AskToSave(QWidget* owner, const std::string& title,
                          const std::string& question) override;
     bool Confirm(QWidget* owner, const std::string& title, const std::string& question,

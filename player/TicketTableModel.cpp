@@ -3,6 +3,18 @@
 #include <numeric>
 
 namespace morvane {
+namespace {
+
+// A play's few lines show whole; a wheel's many lines by the numbers they are made of.
+constexpr std::size_t kLinesShownWhole = 3;
+
+}  // namespace
+
+QString TicketTableModel::NumbersCell(const SavedTicket& t) {
+    if (t.lines.empty()) return QString::fromStdString(NumbersText(t.numbers));
+    if (t.lines.size() <= kLinesShownWhole) return QString::fromStdString(LinesText(t.lines));
+    return tr("%n lines of %1", nullptr, static_cast<int>(t.lines.size())).arg(QString::fromStdString(NumbersText(t.numbers)));
+}
 
 void TicketTableModel::SetRecords(std::vector<TicketRecord> records) {
     beginResetModel();
@@ -24,13 +36,13 @@ QVariant TicketTableModel::data(const QModelIndex& index, int role) const {
     const SavedTicket& t = r.ticket;
     switch (index.column()) {
     case Name: return QString::fromStdString(t.name);
-    case Numbers: return QString::fromStdString(NumbersText(t.numbers));
+    case Numbers: return NumbersCell(t);
     case From: return QString::fromStdString(t.from);
     case To: return t.to.empty() ? tr("plays on") : QString::fromStdString(t.to);
     case Wins: return std::accumulate(r.result.perCategory.begin(), r.result.perCategory.end(), 0);
     case Best:
         if (!r.result.best) return tr("none");
-        return tr("%1 of 7%2").arg(r.result.best->matches).arg(r.result.best->bonus ? tr(" + bonus") : QString());
+        return tr("%1 of %2%3").arg(r.result.best->matches).arg(drawn_).arg(r.result.best->bonus ? tr(" + bonus") : QString());
     case Note: return QString::fromStdString(t.note);
     default: return {};
     }

@@ -18,6 +18,7 @@
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
+#include "history/GameCalendar.h"
 #include "history/HistoryDatabase.h"
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
@@ -34,7 +35,6 @@ constexpr const char* kTitle = "Morvane";
 // The settings' group of the window.
 const QString kGroup = QStringLiteral("TicketsWindow");
 
-QString DrawText(int draw) { return QString::fromStdString(IsoDateOfDraw(draw)); }
 
 // A count of wins per category, right-aligned as numbers are.
 QTableWidgetItem* CountItem(const QString& text) {
@@ -50,10 +50,10 @@ std::string Said(const QString& sentence, const std::string& words) {
 
 }  // namespace
 
-TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* parent)
-    : QDialog(parent), state_(state), dialogs_(dialogs), game_(LottoSuper7Game()) {
+TicketsWindow::TicketsWindow(const TicketGame& game, SharedState& state, DialogHost& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs), game_(game) {
     setWindowTitle(tr("My tickets: %1").arg(QString::fromStdString(game_.name)));
-    model_ = new TicketTableModel(this);
+    model_ = new TicketTableModel(Row().drawn, this);
     table_ = new QTableView(this);
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -78,19 +78,24 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
 
     span_ = new QLabel(this);
     span_->setWordWrap(true);
-    categories_ = new QTableWidget(kPrizeCategories, 1, this);
+    // The game's categories, of every prize era, best first.
+    const std::span<const GameCategory> categories = Row().categories;
+    categories_ = new QTableWidget(static_cast<int>(categories.size()), 1, this);
     categories_->setHorizontalHeaderLabels({tr("Wins")});
     categories_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     categories_->setTabKeyNavigation(false);
     categories_->horizontalHeader()->setStretchLastSection(true);
-    for (int c = 0; c < kPrizeCategories; ++c)
-        categories_->setVerticalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(PrizeName(static_cast<Prize>(c)))));
+    for (int c = 0; c < categories_->rowCount(); ++c)
+        categories_->setVerticalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(categories[static_cast<std::size_t>(c)].name)));
     // Every category shows, with no scroll bar.
     categories_->setMinimumHeight(categories_->horizontalHeader()->sizeHint().height() +
                                   categories_->verticalHeader()->length() + 2 * categories_->frameWidth());
     won_ = new QListWidget(this);
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{table_, categories_, won_}) ShowFocus(*view);
     best_ = new QLabel(this);
+    extras_ = new QLabel(this);
+    extras_->setWordWrap(true);
+    extras_->setVisible(Row().HasExtras());
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {add, edit_, remove_}) buttons->addWidget(b);
@@ -115,6 +120,7 @@ TicketsWindow::TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* p
     recordLayout->addWidget(span_);
     recordLayout->addLayout(lists);
     recordLayout->addWidget(best_);
+    recordLayout->addWidget(extras_);
 
     auto* layout = new QVBoxLayout(this);
     auto* tableLabel = new QLabel(tr("&Tickets:"), this);
@@ -154,6 +160,10 @@ void TicketsWindow::hideEvent(QHideEvent* event) {
 
 TicketEditDialog* TicketsWindow::Editor() const { return editor_; }
 
+const Game& TicketsWindow::Row() const { return GameOf(*game_.id); }
+
+QString TicketsWindow::DrawText(int draw) const { return QString::fromStdString(GameCalendar::Of(Row()).IsoDate(draw)); }
+
 int TicketsWindow::SelectedRow() const {
     const QModelIndexList rows = table_->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();
@@ -164,10 +174,11 @@ void TicketsWindow::ShowRecord() {
     edit_->setEnabled(row >= 0);
     remove_->setEnabled(row >= 0);
     won_->clear();
-    for (int c = 0; c < kPrizeCategories; ++c) categories_->setItem(c, 0, CountItem(QString()));
+    for (int c = 0; c < categories_->rowCount(); ++c) categories_->setItem(c, 0, CountItem(QString()));
     if (row < 0) {
         span_->setText(tr("No ticket is selected."));
         best_->clear();
+        extras_->clear();
         return;
     }
     const TicketRecord& r = model_->Records()[static_cast<std::size_t>(row)];
@@ -178,13 +189,31 @@ void TicketsWindow::ShowRecord() {
                            .arg(QString::fromStdString(r.ticket.name), DrawText(r.span.first), DrawText(r.span.last)) +
                        tr(" %n stand-in(s) left out.", nullptr, r.standIns.count));
     }
-    for (int c = 0; c < kPrizeCategories; ++c)
-        categories_->setItem(c, 0, CountItem(QString::number(r.result.perCategory[c])));
+    for (int c = 0; c < categories_->rowCount(); ++c)
+        categories_->setItem(c, 0, CountItem(QString::number(r.result.perCategory[static_cast<std::size_t>(c)])));
+    const PrizeRules prizes(Row());
     for (const DrawMatch& m : r.result.wins)
-        won_->addItem(tr("%1  draw %2  %3").arg(DrawText(m.draw)).arg(m.draw + 1).arg(QString::fromLatin1(PrizeName(m.prize))) +
+        won_->addItem(tr("%1  draw %2  %3").arg(DrawText(m.draw)).arg(m.draw + 1).arg(QString::fromLatin1(prizes.Name(m.prize))) +
                       (m.line > 0 ? tr(", line %1").arg(m.line) : QString()));
+    const QString extras = QString::fromLatin1(Row().extrasName ? Row().extrasName : "");
+    for (const ExtraDrawMatch& e : r.extraWins)
+        won_->addItem(tr("%1  draw %2  %3 draw %4, all %5 numbers").arg(DrawText(e.draw)).arg(e.draw + 1).arg(extras).arg(e.sequence).arg(Row().drawn) +
+                      (e.line > 0 ? tr(", line %1").arg(e.line) : QString()));
+    if (r.extrasChecked == 0)
+        extras_->setText(tr("%1 draws checked: none in the span.").arg(extras));
+    else if (!r.extraBest)
+        extras_->setText(tr("%1 draws checked: %n.", nullptr, r.extrasChecked).arg(extras));
+    else
+        extras_->setText(tr("%1 draws checked: %n; best match %2 of %3 on %4, draw %5.", nullptr, r.extrasChecked)
+                             .arg(extras)
+                             .arg(r.extraBest->matches)
+                             .arg(Row().drawn)
+                             .arg(DrawText(r.extraBest->draw))
+                             .arg(r.extraBest->sequence));
     if (r.result.best)
-        best_->setText(tr("Best match: %1 of 7%2 on %3").arg(r.result.best->matches)
+        best_->setText(tr("Best match: %1 of %2%3 on %4")
+                           .arg(r.result.best->matches)
+                           .arg(Row().drawn)
                            .arg(r.result.best->bonus ? tr(" + bonus") : QString(), DrawText(r.result.best->draw)));
     else
         best_->setText(tr("Best match: none"));
@@ -245,8 +274,9 @@ void TicketsWindow::RemoveSelected() {
 }
 
 void OpenMyTickets(ScreenHost& app, ScreenWindow&, int) {
-    if (app.state.ScreenState != Screen::MainMenu) return;
-    auto* window = new TicketsWindow(app.state, app.dialogs, &app.Frame());
+    const TicketGame* game = TicketGameFor(app.state.history.gameId);
+    if (app.state.ScreenState != Screen::MainMenu || game == nullptr) return;
+    auto* window = new TicketsWindow(*game, app.state, app.dialogs, &app.Frame());
     window->setAttribute(Qt::WA_DeleteOnClose);
     AddTableCommands(*window, app.dialogs);
     window->open();

@@ -29,7 +29,8 @@ class TicketsWindow : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(TicketsWindow)
 
 public:
-    TicketsWindow(SharedState& state, DialogHost& dialogs, QWidget* parent);
+    // The tickets of `game`, kept in the history file of `state`, which shows that game.
+    TicketsWindow(const TicketGame& game, SharedState& state, DialogHost& dialogs, QWidget* parent);
 
     // Open the add or change dialog, which saves when it is accepted.
     void AddTicket();
@@ -44,6 +45,8 @@ public:
     QTableWidget* Categories() const { return categories_; }
     QListWidget* WonDraws() const { return won_; }
     QLabel* BestMatch() const { return best_; }
+    // The extra draws (MAXMILLIONS) the selected ticket was checked on; shown for a game that has them.
+    QLabel* ExtraDraws() const { return extras_; }
 
 protected:
     // Keeps the window's size for the next time it opens.
@@ -54,6 +57,9 @@ private:
     void Reload(const std::string& select);
     void ShowRecord();
     int SelectedRow() const;
+    // The game's row of the games' table, and the date of its draw `draw`.
+    const Game& Row() const;
+    QString DrawText(int draw) const;
     void OpenEditor(const SavedTicket& ticket, const std::string& oldName);
     void Save(const SavedTicket& ticket, const std::string& oldName);
     // Whether tickets can be written now; tells the user why not.
@@ -70,10 +76,11 @@ private:
     QTableWidget* categories_;
     QListWidget* won_;
     QLabel* best_;
+    QLabel* extras_;
     QPointer<TicketEditDialog> editor_;
 };
 
-// The main menu's "My tickets".
+// The main menu's "My tickets": on the game the main menu shows.
 void OpenMyTickets(ScreenHost& app, ScreenWindow& window, int command);
 
 }  // namespace morvane

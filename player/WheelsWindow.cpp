@@ -42,8 +42,8 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-WheelsWindow::WheelsWindow(SharedState& state, DialogHost& dialogs, QWidget* parent)
-    : QDialog(parent), state_(state), dialogs_(dialogs), game_(WheelGames().front()) {
+WheelsWindow::WheelsWindow(const WheelGame& game, SharedState& state, DialogHost& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs), game_(game) {
     setWindowTitle(tr("Wheels: %1").arg(Text(TicketGameOf(game_).name)));
 
     auto* grid = new QGroupBox(tr("Your &numbers (%1 to %2 of them)").arg(game_.lineSize + 1).arg(std::min(kMostWheelNumbers, game_.highest)), this);
@@ -285,8 +285,11 @@ void WheelsWindow::Save() {
 }
 
 void OpenWheels(ScreenHost& app, ScreenWindow&, int) {
-    if (app.state.ScreenState != Screen::MainMenu) return;
-    auto* window = new WheelsWindow(app.state, app.dialogs, &app.Frame());
+    const auto games = WheelGames();
+    const auto game = std::find_if(games.begin(), games.end(),
+                                   [&](const WheelGame& g) { return g.game == app.state.history.gameId; });
+    if (app.state.ScreenState != Screen::MainMenu || game == games.end()) return;
+    auto* window = new WheelsWindow(*game, app.state, app.dialogs, &app.Frame());
     window->setAttribute(Qt::WA_DeleteOnClose);
     AddTableCommands(*window, app.dialogs);
     window->open();

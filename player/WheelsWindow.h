@@ -31,7 +31,8 @@ class WheelsWindow : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(WheelsWindow)
 
 public:
-    WheelsWindow(SharedState& state, DialogHost& dialogs, QWidget* parent);
+    // Wheels of `game`, saved as tickets in the history file of `state`, which shows that game.
+    WheelsWindow(const WheelGame& game, SharedState& state, DialogHost& dialogs, QWidget* parent);
     ~WheelsWindow() override;
 
     // Starts the search for the picked numbers and guarantee; false, with the
@@ -88,7 +89,7 @@ private:
     std::thread worker_;
 };
 
-// The main menu's "Wheels".
+// The main menu's "Wheels": on the game the main menu shows.
 void OpenWheels(ScreenHost& app, ScreenWindow& window, int command);
 
 }  // namespace morvane

@@ -8,7 +8,6 @@
 #include "framework/ScreenHost.h"
 #include "framework/ScreenWindow.h"
 #include "framework/SelectionsFit.h"
-#include "history/Game.h"
 #include "history/HistoryDatabase.h"
 #include "history/SaveDraw.h"
 #include "resources/CommandIds.h"
@@ -43,8 +42,7 @@ void SaveEntry(ScreenHost& host, ScreenWindow& entryScreen, const Draw& draw) {
         const DrawHistory before = std::exchange(s.history, std::move(after));
         FitSelectionsToGame(s, before.game);
         BackToDateSelection(host, entryScreen, index);
-        if (GameOf(s.history.gameId).keepsTickets)
-            TellTicketWins(host.dialogs, &host.ScreenInUse(), s.HistoryFile, before, s.history);
+        TellTicketWins(host.dialogs, &host.ScreenInUse(), s.HistoryFile, before, s.history);
         return;
     }
     case SaveResult::Status::Failed:

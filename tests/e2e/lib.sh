@@ -92,6 +92,15 @@ expect_pixel() {
   done
   fail "pixel ($1, $2) is $got, expected $3${4:+ ($4)}"
 }
+# Waits up to ten seconds for a visible window whose name matches; FOUND is its id.
+find_window() {
+  for _ in $(seq 100); do
+    FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$FOUND" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 window_title() { xdotool getwindowname "$WINDOW"; }
 expect_title() {
   for _ in $(seq 50); do [ "$(window_title)" = "$1" ] && return 0; sleep 0.1; done

@@ -14,14 +14,6 @@ for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 sleep 0.5
 start_app '^Morvane$'
 
-find_player() {
-  for _ in $(seq 100); do
-    PLAYER=$(xdotool search --onlyvisible --name '^Morvane - Player$' 2>/dev/null | head -1 || true)
-    [ -n "$PLAYER" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
 # Alt+G drops the Game menu over the grey below the menu bar, on the left
@@ -45,7 +37,8 @@ xdotool key Right; sleep 0.3
 xdotool key Down; sleep 0.2
 xdotool key Down; sleep 0.3
 xdotool key Return
-find_player || fail "the Player menu opened no window"
+find_window '^Morvane - Player$' || fail "the Player menu opened no window"
+PLAYER=$FOUND
 read -r opened_w opened_h < <(size_of "$PLAYER" | tr x ' ')
 [ "$opened_w" -le 1366 ] && [ "$opened_h" -le 768 ] || fail "the player's window opened at ${opened_w}x$opened_h, past the screen"
 

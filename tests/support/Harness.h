@@ -36,6 +36,10 @@ public:
     void Message(QWidget*, const std::string& title, const std::string& text) override {
         messages.push_back(title + ": " + text);
     }
+    // Good news is kept apart from the warnings, so that a test tells which box it was.
+    void Inform(QWidget*, const std::string& title, const std::string& text) override {
+        informed.push_back(title + ": " + text);
+    }
     // Answers with the next scripted answer; a question nobody scripted fails the test.
     SaveChoice AskToSave(QWidget*, const std::string& title, const std::string& question) override {
         questions.push_back(title + ": " + question);
@@ -109,6 +113,7 @@ public:
     }
     std::vector<std::string> shown;
     std::vector<std::string> messages;
+    std::vector<std::string> informed;  // the information boxes
     std::vector<std::string> questions;
     std::vector<SaveChoice> answers;
     std::vector<bool> confirmations;

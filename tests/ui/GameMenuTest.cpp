@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -335,7 +336,15 @@ TEST_F(GameMenu, DroppingTheOfficialFileOnAnEmptyGameBringsItsAnalysesToLife) {
     EXPECT_EQ(h.state.history.TotalDraws, file.draws);
     EXPECT_TRUE(RandomSetIn(h.state, 49));  // the file ends before Lotto Max's 1..50
     EXPECT_EQ(EnabledButtons(h.app->MainMenu()).size(), h.app->MainMenu().ButtonIds().size());
-    EXPECT_EQ(Notice(h), "");
+    // The line under the picture shows the newest draw of the file, 2012-12-28, and its MAXMILLIONS draws.
+    const Draw& newest = h.state.history.DrawArchive.back();
+    std::string drawn;
+    for (int p = 1; p <= 7; ++p) drawn += std::to_string(newest[p]) + (p < 7 ? " " : "");
+    const auto extras = std::count_if(h.state.history.ExtraDraws.begin(), h.state.history.ExtraDraws.end(),
+                                      [&](const ExtraDraw& e) { return e.draw == file.draws - 1; });
+    ASSERT_GT(extras, 1);
+    EXPECT_EQ(Notice(h), "Friday December 28, 2012: " + drawn + ", bonus " + std::to_string(newest[8]) + ", " +
+                             std::to_string(extras) + " MAXMILLIONS draws");
     const LoadedHistory saved = ReadHistoryDatabase(HistoryDatabasePath(GameOf(GameId::Max)), GameId::Max);
     ASSERT_EQ(saved.status, LoadedHistory::Status::Loaded);
     EXPECT_EQ(saved.history.DrawArchive, h.state.history.DrawArchive);
@@ -364,7 +373,11 @@ void EnterAndSaveTheNextDraw(Harness& h) {
 // entry screens are left for the main menu; Lotto Max's first draw, of
 // 1..49, takes the random set back to that range.
 TEST_F(GameMenu, EnteringTheFirstDrawOfAnEmptyGameBringsItsAnalysesToLife) {
-    for (const GameId id : {GameId::Max, GameId::Lotto649}) {
+    // The main menu's line then shows that draw, the newest.
+    const std::pair<GameId, const char*> games[] = {
+        {GameId::Max, "Friday September 25, 2009: 1 2 3 4 5 6 7, bonus 8, no MAXMILLIONS draws"},
+        {GameId::Lotto649, "Saturday June 12, 1982: 1 2 3 4 5 6, bonus 7"}};
+    for (const auto& [id, newest] : games) {
         SCOPED_TRACE(GameOf(id).name);
         Harness h(id, GameDraws::None);
         if (id == GameId::Max) RandomSetOf(h.state).set = kSetWithFifty;
@@ -375,7 +388,7 @@ TEST_F(GameMenu, EnteringTheFirstDrawOfAnEmptyGameBringsItsAnalysesToLife) {
         h.Click(Button::Exit);
         ASSERT_EQ(h.state.ScreenState, Screen::MainMenu);
         EXPECT_EQ(EnabledButtons(h.app->MainMenu()).size(), h.app->MainMenu().ButtonIds().size());
-        EXPECT_EQ(Notice(h), "");
+        EXPECT_EQ(Notice(h), newest);
         h.Click(Button::OpenFrequencyAnalyzer);
         EXPECT_EQ(h.state.ScreenState, Screen::FrequencyAnalyzer);
     }

@@ -227,8 +227,8 @@ TEST(TabKey, LeavesEveryTableOfThePlayersWindowsAtOnePress) {
             if (!player) break;
         }
     }
-    // Is it chance? and Odds; My tickets' tickets, categories and won draws; the wheel's lines.
-    EXPECT_EQ(tables, 6);
+    // Is it chance? and Odds; My tickets' tickets, categories and won draws; a ticket's lines; the wheel's lines.
+    EXPECT_EQ(tables, 7);
 }
 
 // Each view of the player's window opens with the focus on its first choice,

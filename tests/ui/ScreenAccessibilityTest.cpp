@@ -425,7 +425,8 @@ TEST(ScreenAccessibility, DateScreensReadTheSelectedDrawAndItsNumbers) {
     }
 }
 
-// The main menu names its game's picture and, with no draws, the notice it draws.
+// The main menu names its game's picture and the line it draws under it:
+// with no draws the notice, with draws the newest one.
 TEST(ScreenAccessibility, MainMenuNamesItsPictureAndNotice) {
     for (const GameDraws draws : {GameDraws::WholeLife, GameDraws::None}) {
         Harness h(GameId::Max, draws);
@@ -440,13 +441,11 @@ TEST(ScreenAccessibility, MainMenuNamesItsPictureAndNotice) {
         const TextRecord* notice = nullptr;
         for (const TextRecord& r : menu.TextLog())
             if (r.y == 209) notice = &r;
-        if (draws == GameDraws::None) {
-            ASSERT_TRUE(notice);
-            ASSERT_EQ(texts.size(), 1u);
-            EXPECT_EQ(texts[0].name.toStdString(), notice->text);
-        } else {
-            EXPECT_TRUE(texts.empty());
-        }
+        ASSERT_TRUE(notice);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].name.toStdString(), notice->text);
+        const std::string start = draws == GameDraws::None ? "No draws of Lotto Max yet" : "Friday November 27, 2026: ";
+        EXPECT_EQ(notice->text.rfind(start, 0), 0u) << notice->text;
     }
 }
 

@@ -153,13 +153,16 @@ TEST(TicketWinsInTheWindow, AnEnteredDrawTellsTheWinningTicketsOnce) {
     testing::OpenEntry(h, 105);
     testing::EnterDraw(h, Draw{{1, 2, 3, 4, 5, 6, 7, 8}});
     h.Click(Button::SaveNewData);
-    ASSERT_EQ(h.dialogs.messages.size(), 1u);
-    EXPECT_EQ(h.dialogs.messages[0],
-              "Morvane: Your saved tickets won on the new draws:\n\nticket 'Family' won 7/7 jackpot on 1997-03-07\n");
+    // Good news: an information box, not a warning.
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    ASSERT_EQ(h.dialogs.informed.size(), 1u);
+    EXPECT_EQ(h.dialogs.informed[0],
+              "Morvane: Your saved tickets won once on the new draws:\n\n'Family', line 1: 7/7 jackpot on Friday 1997-03-07");
     // Saving the same draw again brings nothing new to tell.
     h.Click(Button::OpenSubScreen);
     h.Click(Button::SaveNewData);
-    EXPECT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.informed.size(), 1u);
+    EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
 TEST(TicketWinsInTheWindow, ADroppedImportTellsTheWinningTicketsOnce) {
@@ -180,10 +183,11 @@ TEST(TicketWinsInTheWindow, ADroppedImportTellsTheWinningTicketsOnce) {
         ASSERT_TRUE(testing::Drop(h, {QUrl::fromLocalFile(QString::fromStdString(file))}));
     }
     EXPECT_EQ(h.dialogs.questions.size(), 2u);
-    ASSERT_EQ(h.dialogs.messages.size(), 1u) << "the second drop brings nothing new";
-    EXPECT_EQ(h.dialogs.messages[0], "Morvane: Your saved tickets won on the new draws:\n\n"
-                                     "ticket 'Family' won 7/7 jackpot on 1997-03-14\n"
-                                     "ticket 'Other' won 4/7 on 1997-03-07\n");
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    ASSERT_EQ(h.dialogs.informed.size(), 1u) << "the second drop brings nothing new";
+    EXPECT_EQ(h.dialogs.informed[0], "Morvane: Your saved tickets won 2 times on the new draws:\n\n"
+                                     "'Family', line 1: 7/7 jackpot on Friday 1997-03-14\n"
+                                     "'Other', line 1: 4/7 on Friday 1997-03-07");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include "app/StartUp.h"
 #include "history/HistoryDatabase.h"
+#include "history/IsoDates.h"
+#include "history/TicketRules.h"
 #include "player/WheelsWindow.h"
 #include "resources/CommandIds.h"
 #include "support/Harness.h"
@@ -171,6 +173,61 @@ TEST(WheelsWindow, PicksThatMakeNoWheelAreRefusedBeforeARun) {
     w->Drawn()->setValue(4);
     w->Matches()->setValue(6);
     EXPECT_EQ(w->Matches()->value(), 4);
+}
+
+// Wheels opens on the game the main menu shows, names it, and makes lines
+// of its count from its current range.
+TEST(WheelsWindow, OpensOnTheGameShownAndNamesIt) {
+    for (const Game& game : Games()) {
+        SCOPED_TRACE(game.name);
+        Harness h(game.id);
+        ASSERT_TRUE(h.app->MainMenu().MenuItemEnabled(Menu::Wheels));
+        WheelsWindow* w = OpenWheels(h);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Wheels: ") + QString::fromLatin1(game.title));
+        EXPECT_EQ(w->LinesTable()->columnCount(), game.drawn);
+        EXPECT_EQ(w->Drawn()->maximum(), game.drawn);
+        EXPECT_TRUE(w->NumberButton(game.MostNumbers())->isEnabled());
+        EXPECT_EQ(w->findChildren<QPushButton*>(QString(), Qt::FindChildrenRecursively).size() -
+                      w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(),
+                  game.MostNumbers())
+            << "one button a number of the game";
+        w->close();
+        Harness::Settle();
+    }
+}
+
+// Lotto 6/49's wheel: lines of six, saved as a ticket of that game.
+TEST(WheelsWindow, ALotto649WheelIsOfLinesOfSixAndSavedInItsOwnFile) {
+    for (const Game& game : Games()) testing::RemoveSavedHistory(game);
+    Harness h(GameId::Lotto649);
+    h.Menu(Menu::Wheels);
+    auto* w = h.app->Frame().findChild<WheelsWindow*>();
+    ASSERT_NE(w, nullptr);
+    for (const int n : {2, 7, 11, 19, 23, 30, 38, 44, 49}) QTest::mouseClick(w->NumberButton(n), Qt::LeftButton);
+    w->Drawn()->setValue(4);
+    w->Matches()->setValue(3);
+    w->Seconds()->setValue(0.3);
+    ASSERT_TRUE(w->Run()) << w->Status()->text().toStdString();
+    ASSERT_TRUE(WaitForEnd(*w, std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->Wheel().has_value()) << w->Status()->text().toStdString();
+    const int lines = w->LinesTable()->rowCount();
+    ASSERT_GT(lines, 1);
+    for (int row = 0; row < lines; ++row) {
+        ASSERT_NE(w->LinesTable()->item(row, 5), nullptr) << row;
+        EXPECT_FALSE(w->LinesTable()->item(row, 5)->text().isEmpty());
+    }
+    h.dialogs.texts = {std::string("Nine")};
+    w->Save();
+    EXPECT_TRUE(h.dialogs.messages.empty()) << h.dialogs.messages.front();
+    const std::vector<SavedTicket> saved = ReadHistoryDatabase(HistoryDatabasePath(GameOf(GameId::Lotto649)), GameId::Lotto649).tickets;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].game, "Lotto 6/49");
+    EXPECT_EQ(saved[0].from, DefaultFirstDate(*TicketGameFor(GameId::Lotto649), IsoDateToday()));
+    ASSERT_EQ(static_cast<int>(saved[0].lines.size()), lines);
+    for (const std::vector<int>& line : saved[0].lines) EXPECT_EQ(line.size(), 6u);
+    EXPECT_TRUE(ReadHistoryDatabase(HistoryDatabasePath(), GameId::Super7).tickets.empty());
 }
 
 }  // namespace
