@@ -105,6 +105,13 @@
             <numerusform>%1 of %n draws are stand-ins, not the real results: drop the official results file here.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, %n %1 draws</source>
+        <translation>
+            <numerusform>, %n %1 draw</numerusform>
+            <numerusform>, %n %1 draws</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScreenText</name>
@@ -128,6 +135,50 @@
     </message>
 </context>
 <context>
+    <name>TicketEditDialog</name>
+    <message numerus="yes">
+        <source>Ready to save: a ticket of %n lines.</source>
+        <translation>
+            <numerusform>Ready to save: a ticket of %n line.</numerusform>
+            <numerusform>Ready to save: a ticket of %n lines.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TicketTableModel</name>
+    <message numerus="yes">
+        <source>%n lines of %1</source>
+        <translation>
+            <numerusform>%n line of %1</numerusform>
+            <numerusform>%n lines of %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TicketWinsNotice</name>
+    <message numerus="yes">
+        <source>Your saved tickets won %n times on the new draws:</source>
+        <translation>
+            <numerusform>Your saved tickets won %n time on the new draws:</numerusform>
+            <numerusform>Your saved tickets won %n times on the new draws:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n %1 prizes:</source>
+        <translation>
+            <numerusform>And %n %1 prize:</numerusform>
+            <numerusform>And %n %1 prizes:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved tickets won %n %1 prizes on the new draws:</source>
+        <translation>
+            <numerusform>Your saved tickets won %n %1 prize on the new draws:</numerusform>
+            <numerusform>Your saved tickets won %n %1 prizes on the new draws:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TicketsWindow</name>
     <message numerus="yes">
         <source>&apos;%1&apos; checked against %n draw(s), %2 to %3;</source>
@@ -141,6 +192,20 @@
         <translation>
             <numerusform> %n stand-in left out.</numerusform>
             <numerusform> %n stand-ins left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 draws checked: %n.</source>
+        <translation>
+            <numerusform>%1 draws checked: %n.</numerusform>
+            <numerusform>%1 draws checked: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 draws checked: %n; best match %2 of %3 on %4, draw %5.</source>
+        <translation>
+            <numerusform>%1 draws checked: %n; best match %2 of %3 on %4, draw %5.</numerusform>
+            <numerusform>%1 draws checked: %n; best match %2 of %3 on %4, draw %5.</numerusform>
         </translation>
     </message>
 </context>

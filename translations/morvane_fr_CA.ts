@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>Nothing was written: %1.</source>
-        <translation>Rien n’a été écrit : %1.</translation>
+        <translation>Rien n’a été écrit&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Import Results</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>The saved history %1 cannot be used: %2.</source>
-        <translation>L’historique enregistré %1 ne peut pas être utilisé : %2.</translation>
+        <translation>L’historique enregistré %1 ne peut pas être utilisé&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n draw(s) of %1 exported to %2.</source>
@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>The saved tickets cannot be read: %1.</source>
-        <translation>Les billets enregistrés ne peuvent pas être lus : %1.</translation>
+        <translation>Les billets enregistrés ne peuvent pas être lus&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No ticket of %1 is saved; add one in My tickets.</source>
@@ -962,6 +962,25 @@
         <translation>
             <numerusform>%1 de %n tirage est fictif, pas un vrai résultat : déposez ici le fichier officiel de résultats.</numerusform>
             <numerusform>%1 des %n tirages sont fictifs, pas les vrais résultats : déposez ici le fichier officiel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, bonus %3</source>
+        <translation>%1&#xa0;: %2, complémentaire %3</translation>
+    </message>
+    <message>
+        <source>, no %1 draws</source>
+        <translation>, aucun tirage %1</translation>
+    </message>
+    <message>
+        <source>, one %1 draw</source>
+        <translation>, un tirage %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n %1 draws</source>
+        <translation>
+            <numerusform>, %n tirage %1</numerusform>
+            <numerusform>, %n tirages %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1724,6 +1743,37 @@
         <source>Ready to save.</source>
         <translation>Prêt à enregistrer.</translation>
     </message>
+    <message>
+        <source>Add a l&amp;ine</source>
+        <translation>Ajouter une l&amp;igne</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve the line</source>
+        <translation>&amp;Retirer la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Lines:</source>
+        <translation>&amp;Lignes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ready to save: a ticket of %n lines.</source>
+        <translation>
+            <numerusform>Prêt à enregistrer&#xa0;: un billet de %n ligne.</numerusform>
+            <numerusform>Prêt à enregistrer&#xa0;: un billet de %n lignes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>(no numbers yet)</source>
+        <translation>(aucun numéro pour l’instant)</translation>
+    </message>
 </context>
 <context>
     <name>TicketTableModel</name>
@@ -1734,10 +1784,6 @@
     <message>
         <source>none</source>
         <translation>aucun</translation>
-    </message>
-    <message>
-        <source>%1 of 7%2</source>
-        <translation>%1 sur 7%2</translation>
     </message>
     <message>
         <source> + bonus</source>
@@ -1770,6 +1816,61 @@
     <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1</source>
+        <translation>
+            <numerusform>%n ligne de %1</numerusform>
+            <numerusform>%n lignes de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2%3</source>
+        <translation>%1 sur %2%3</translation>
+    </message>
+</context>
+<context>
+    <name>TicketWinsNotice</name>
+    <message>
+        <source>%1 draw %2</source>
+        <translation>%1, tirage %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 on %4</source>
+        <translation>%1, ligne %2&#xa0;: %3 le %4</translation>
+    </message>
+    <message>
+        <source>Your saved tickets won once on the new draws:</source>
+        <translation>Vos billets enregistrés ont gagné une fois aux nouveaux tirages&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved tickets won %n times on the new draws:</source>
+        <translation>
+            <numerusform>Vos billets enregistrés ont gagné %n fois aux nouveaux tirages&#xa0;:</numerusform>
+            <numerusform>Vos billets enregistrés ont gagné %n fois aux nouveaux tirages&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>And a %1 prize:</source>
+        <translation>Et un lot %1&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n %1 prizes:</source>
+        <translation>
+            <numerusform>Et %n lot %1&#xa0;:</numerusform>
+            <numerusform>Et %n lots %1&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your saved tickets won a %1 prize on the new draws:</source>
+        <translation>Vos billets enregistrés ont gagné un lot %1 aux nouveaux tirages&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved tickets won %n %1 prizes on the new draws:</source>
+        <translation>
+            <numerusform>Vos billets enregistrés ont gagné %n lot %1 aux nouveaux tirages&#xa0;:</numerusform>
+            <numerusform>Vos billets enregistrés ont gagné %n lots %1 aux nouveaux tirages&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1835,10 +1936,6 @@
         <translation>, ligne %1</translation>
     </message>
     <message>
-        <source>Best match: %1 of 7%2 on %3</source>
-        <translation>Meilleur résultat&#xa0;: %1 sur 7%2 le %3</translation>
-    </message>
-    <message>
         <source> + bonus</source>
         <translation> + complémentaire</translation>
     </message>
@@ -1879,6 +1976,32 @@
             <numerusform> %n tirage de remplacement écarté.</numerusform>
             <numerusform> %n tirages de remplacement écartés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1  draw %2  %3 draw %4, all %5 numbers</source>
+        <translation>%1  tirage %2  %3, tirage %4, les %5 numéros</translation>
+    </message>
+    <message>
+        <source>%1 draws checked: none in the span.</source>
+        <translation>Tirages %1 vérifiés&#xa0;: aucun dans la période.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 draws checked: %n.</source>
+        <translation>
+            <numerusform>Tirages %1 vérifiés&#xa0;: %n.</numerusform>
+            <numerusform>Tirages %1 vérifiés&#xa0;: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 draws checked: %n; best match %2 of %3 on %4, draw %5.</source>
+        <translation>
+            <numerusform>Tirages %1 vérifiés&#xa0;: %n; meilleur résultat %2 sur %3 le %4, tirage %5.</numerusform>
+            <numerusform>Tirages %1 vérifiés&#xa0;: %n; meilleur résultat %2 sur %3 le %4, tirage %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best match: %1 of %2%3 on %4</source>
+        <translation>Meilleur résultat&#xa0;: %1 sur %2%3 le %4</translation>
     </message>
 </context>
 <context>
@@ -1946,7 +2069,7 @@
     </message>
     <message>
         <source>Nothing was updated: %1.</source>
-        <translation>Rien n’a été mis à jour : %1.</translation>
+        <translation>Rien n’a été mis à jour&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The results of %1 are not published for download.</source>
@@ -1956,7 +2079,7 @@
         <source>Nothing was updated:
 
 %1</source>
-        <translation>Rien n’a été mis à jour :
+        <translation>Rien n’a été mis à jour&#xa0;:
 
 %1</translation>
     </message>
@@ -1964,13 +2087,13 @@
         <source>Nothing was updated: the saved history was changed outside this window since it was read.
 
 %1</source>
-        <translation>Rien n’a été mis à jour : l’historique enregistré a été modifié hors de cette fenêtre depuis sa lecture.
+        <translation>Rien n’a été mis à jour&#xa0;: l’historique enregistré a été modifié hors de cette fenêtre depuis sa lecture.
 
 %1</translation>
     </message>
     <message>
         <source>The update failed: %1.</source>
-        <translation>La mise à jour a échoué : %1.</translation>
+        <translation>La mise à jour a échoué&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&amp;Update results</source>

@@ -1,6 +1,7 @@
 #include "screens/entry/TicketWinsNotice.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <optional>
 
 #include "framework/DialogHost.h"
@@ -8,18 +9,20 @@
 #include "history/HistoryDatabase.h"
 #include "history/IsoDates.h"
 #include "history/TicketStore.h"
+#include "framework/Translations.h"
 
 namespace morvane {
 namespace {
 
-QString Tr(const char* text, int n = -1) { return QCoreApplication::translate("TicketWinsNotice", text, nullptr, n); }
-
-// "Tuesday 2025-11-04".
+// "Tuesday 2025-11-04"; "mardi 2025-11-04" in French.
 QString LongDate(const std::string& date) {
     const std::optional<int> day = ReadDayNumber(date);
     if (!day) return QString::fromStdString(date);
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(DayNames[static_cast<std::size_t>(WeekdayOfDayNumber(*day))]),
-                                       QString::fromStdString(date));
+    const auto weekday = static_cast<std::size_t>(WeekdayOfDayNumber(*day));  // 0: Sunday
+    const QString name = ShownLanguage() == Language::French
+                             ? QLocale(QLocale::French, QLocale::Canada).dayName(weekday == 0 ? 7 : static_cast<int>(weekday))
+                             : QString::fromLatin1(DayNames[weekday]);
+    return QStringLiteral("%1 %2").arg(name, QString::fromStdString(date));
 }
 
 // A ticket of one line has its line 1.
@@ -30,8 +33,8 @@ QString Listed(const std::vector<const TicketWin*>& wins, const QString& extras)
     QString text;
     for (const TicketWin* w : wins) {
         const QString what = w->extra == 0 ? QString::fromStdString(w->category)
-                                           : Tr("%1 draw %2").arg(extras).arg(w->extra);
-        text += QLatin1Char('\n') + Tr("%1, line %2: %3 on %4")
+                                           : QCoreApplication::translate("TicketWinsNotice", "%1 draw %2").arg(extras).arg(w->extra);
+        text += QLatin1Char('\n') + QCoreApplication::translate("TicketWinsNotice", "%1, line %2: %3 on %4")
                                         .arg(QString::fromStdString(Quoted(w->name)))
                                         .arg(LineOf(*w))
                                         .arg(what, LongDate(w->date));
@@ -49,15 +52,22 @@ QString TicketWinsText(GameId game, const std::vector<TicketWin>& wins) {
     const QString extras = QString::fromLatin1(extrasName ? extrasName : "");
     QString text;
     if (!main.empty()) {
-        text = main.size() == 1 ? Tr("Your saved tickets won once on the new draws:")
-                                : Tr("Your saved tickets won %n times on the new draws:", static_cast<int>(main.size()));
+        const int n = static_cast<int>(main.size());
+        text = n == 1 ? QCoreApplication::translate("TicketWinsNotice", "Your saved tickets won once on the new draws:")
+                      : QCoreApplication::translate("TicketWinsNotice", "Your saved tickets won %n times on the new draws:",
+                                                    nullptr, n);
         text += QLatin1Char('\n') + Listed(main, extras);
     }
     if (!extra.empty()) {
         const int n = static_cast<int>(extra.size());
-        QString heading = !main.empty() ? (n == 1 ? Tr("And a %1 prize:") : Tr("And %n %1 prizes:", n))
-                          : n == 1      ? Tr("Your saved tickets won a %1 prize on the new draws:")
-                                        : Tr("Your saved tickets won %n %1 prizes on the new draws:", n);
+        QString heading;
+        if (!main.empty())
+            heading = n == 1 ? QCoreApplication::translate("TicketWinsNotice", "And a %1 prize:")
+                             : QCoreApplication::translate("TicketWinsNotice", "And %n %1 prizes:", nullptr, n);
+        else
+            heading = n == 1 ? QCoreApplication::translate("TicketWinsNotice", "Your saved tickets won a %1 prize on the new draws:")
+                             : QCoreApplication::translate("TicketWinsNotice",
+                                                           "Your saved tickets won %n %1 prizes on the new draws:", nullptr, n);
         text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + heading.arg(extras) + QLatin1Char('\n') +
                 Listed(extra, extras);
     }
