@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "framework/PrivateSettings.h"
 
@@ -128,5 +129,21 @@ QString ShownNumber(const QString& english) {
 }
 
 std::string GameTitleText(const char* title) { return QCoreApplication::translate("Game", title).toStdString(); }
+
+QString PrizeCategoryText(const std::string& category) {
+    // The core's names are the matches ("6/7") and one of these words after them.
+    static const char* const kWords[] = {
+        QT_TRANSLATE_NOOP("PrizeCategory", " + bonus"),
+        QT_TRANSLATE_NOOP("PrizeCategory", " jackpot"),
+        QT_TRANSLATE_NOOP("PrizeCategory", " free play"),
+    };
+    for (const char* word : kWords) {
+        const std::string_view w(word);
+        if (category.size() > w.size() && std::string_view(category).substr(category.size() - w.size()) == w)
+            return QString::fromStdString(category.substr(0, category.size() - w.size())) +
+                   QCoreApplication::translate("PrizeCategory", word);
+    }
+    return QString::fromStdString(category);
+}
 
 }  // namespace morvane

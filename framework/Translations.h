@@ -52,6 +52,10 @@ QString ShownNumber(const QString& english);
 // A game's title as the language shown writes it ("Lotto Max" in both).
 std::string GameTitleText(const char* title);
 
+// A prize category as the core names it ("6/7 + bonus", "7/7 jackpot",
+// "2/6 free play") in the language shown ("6/7 + complémentaire", ...).
+QString PrizeCategoryText(const std::string& category);
+
 // A translated `text` with its %1, %2, ... given `args` at once (so that an
 // argument that holds "%2" stays as it is), as UTF-8.
 template <typename... Args>

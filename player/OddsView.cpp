@@ -29,12 +29,7 @@ QString OddsView::OddsText(const std::string& odds) {
 }
 
 // A prize category as the core names it ("6/7 + bonus") in the language shown.
-QString OddsView::CategoryText(const std::string& category) {
-    const std::string bonus = " + bonus";
-    if (category.size() > bonus.size() && category.compare(category.size() - bonus.size(), bonus.size(), bonus) == 0)
-        return Text(category.substr(0, category.size() - bonus.size())) + tr(" + bonus");
-    return Text(category);
-}
+QString OddsView::CategoryText(const std::string& category) { return PrizeCategoryText(category); }
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "framework/MainFrame.h"
 #include "framework/ScreenHost.h"
 #include "framework/SharedState.h"
+#include "framework/Translations.h"
 #include "history/GameCalendar.h"
 #include "history/HistoryDatabase.h"
 #include "history/IsoDates.h"
@@ -86,7 +87,7 @@ TicketsWindow::TicketsWindow(const TicketGame& game, SharedState& state, DialogH
     categories_->setTabKeyNavigation(false);
     categories_->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < categories_->rowCount(); ++c)
-        categories_->setVerticalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(categories[static_cast<std::size_t>(c)].name)));
+        categories_->setVerticalHeaderItem(c, new QTableWidgetItem(PrizeCategoryText(categories[static_cast<std::size_t>(c)].name)));
     // Every category shows, with no scroll bar.
     categories_->setMinimumHeight(categories_->horizontalHeader()->sizeHint().height() +
                                   categories_->verticalHeader()->length() + 2 * categories_->frameWidth());
@@ -193,7 +194,7 @@ void TicketsWindow::ShowRecord() {
         categories_->setItem(c, 0, CountItem(QString::number(r.result.perCategory[static_cast<std::size_t>(c)])));
     const PrizeRules prizes(Row());
     for (const DrawMatch& m : r.result.wins)
-        won_->addItem(tr("%1  draw %2  %3").arg(DrawText(m.draw)).arg(m.draw + 1).arg(QString::fromLatin1(prizes.Name(m.prize))) +
+        won_->addItem(tr("%1  draw %2  %3").arg(DrawText(m.draw)).arg(m.draw + 1).arg(PrizeCategoryText(prizes.Name(m.prize))) +
                       (m.line > 0 ? tr(", line %1").arg(m.line) : QString()));
     const QString extras = QString::fromLatin1(Row().extrasName ? Row().extrasName : "");
     for (const ExtraDrawMatch& e : r.extraWins)

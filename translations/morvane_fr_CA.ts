@@ -1233,10 +1233,6 @@
         <source>never</source>
         <translation>jamais</translation>
     </message>
-    <message>
-        <source> + bonus</source>
-        <translation> + complémentaire</translation>
-    </message>
 </context>
 <context>
     <name>OverdueChartScreen</name>
@@ -1285,6 +1281,21 @@
     <message>
         <source>Morvane - Player</source>
         <translation>Morvane - Joueur</translation>
+    </message>
+</context>
+<context>
+    <name>PrizeCategory</name>
+    <message>
+        <source> + bonus</source>
+        <translation> + complémentaire</translation>
+    </message>
+    <message>
+        <source> jackpot</source>
+        <translation> gros lot</translation>
+    </message>
+    <message>
+        <source> free play</source>
+        <translation> participation gratuite</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ int LineOf(const TicketWin& win) { return win.line > 0 ? win.line : 1; }
 QString Listed(const std::vector<const TicketWin*>& wins, const QString& extras) {
     QString text;
     for (const TicketWin* w : wins) {
-        const QString what = w->extra == 0 ? QString::fromStdString(w->category)
+        const QString what = w->extra == 0 ? PrizeCategoryText(w->category)
                                            : QCoreApplication::translate("TicketWinsNotice", "%1 draw %2").arg(extras).arg(w->extra);
         text += QLatin1Char('\n') + QCoreApplication::translate("TicketWinsNotice", "%1, line %2: %3 on %4")
                                         .arg(QString::fromStdString(Quoted(w->name)))

@@ -12,6 +12,7 @@
 
 #include "framework/LanguageDates.h"
 #include "framework/Translations.h"
+#include "history/Game.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -208,6 +209,31 @@ TEST_F(LanguageSetting, ADateFollowsTheLanguageShown) {
     EXPECT_EQ(LongDateText(day).toStdString(), "Tuesday November 4, 2025");
     ASSERT_TRUE(ShowLanguage(Language::French, {QStringLiteral(MORVANE_TRANSLATIONS_DIR)}));
     EXPECT_EQ(LongDateText(day).toStdString(), "mardi 4 novembre 2025");
+}
+
+// Every category name of the games' prize tables, in French; English as the core names them.
+TEST_F(LanguageSetting, APrizeCategoryIsNamedInTheLanguageShown) {
+    struct Case {
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {
+        {"7/7 jackpot", "7/7 gros lot"},
+        {"6/7 + bonus", "6/7 + complémentaire"},
+        {"5/6", "5/6"},
+        {"2/6 free play", "2/6 participation gratuite"},
+        {"bonus", "bonus"},  // no matches before the word: not a category
+    };
+    for (const Case& c : cases) EXPECT_EQ(PrizeCategoryText(c.english).toStdString(), c.english) << "in English";
+    ASSERT_TRUE(ShowLanguage(Language::French, {QStringLiteral(MORVANE_TRANSLATIONS_DIR)}));
+    for (const Case& c : cases) EXPECT_EQ(PrizeCategoryText(c.english).toStdString(), c.french);
+    // Every category of every game that has a word has it in French.
+    for (const Game& game : Games())
+        for (const GameCategory& category : game.categories) {
+            const std::string name = category.name;
+            if (name.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) continue;
+            EXPECT_NE(PrizeCategoryText(name).toStdString(), name) << name << " keeps its English word";
+        }
 }
 
 }  // namespace
