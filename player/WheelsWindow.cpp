@@ -46,7 +46,7 @@ WheelsWindow::WheelsWindow(const WheelGame& game, SharedState& state, DialogHost
     : QDialog(parent), state_(state), dialogs_(dialogs), game_(game) {
     setWindowTitle(tr("Wheels: %1").arg(Text(TicketGameOf(game_).name)));
 
-    auto* grid = new QGroupBox(tr("Your &numbers (%1 to %2 of them)").arg(game_.lineSize + 1).arg(std::min(kMostWheelNumbers, game_.highest)), this);
+    auto* grid = new QGroupBox(tr("Your &numbers (%1 to %2 of them)").arg(FewestWheelNumbers(game_)).arg(MostWheelNumbers(game_)), this);
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->setSpacing(2);
     for (int n = 1; n <= game_.highest; ++n) {
@@ -169,7 +169,7 @@ bool WheelsWindow::Run() {
     }
     const std::string guarantee = std::to_string(matches_->value()) + "/" + std::to_string(drawn_->value());
     if (numbers.empty()) {
-        status_->setText(tr("Pick %1 to %2 numbers on the grid.").arg(game_.lineSize + 1).arg(std::min(kMostWheelNumbers, game_.highest)));
+        status_->setText(tr("Pick %1 to %2 numbers on the grid.").arg(FewestWheelNumbers(game_)).arg(MostWheelNumbers(game_)));
         return false;
     }
     const Checked<WheelRequest> request = ReadWheelRequest(game_, {numbers, std::nullopt, guarantee});

@@ -47,7 +47,7 @@
     <message numerus="yes">
         <source>%1 - %n Draws</source>
         <translation>
-            <numerusform>%1 - %n Draw</numerusform>
+            <numerusform>%1 - %n Draws</numerusform>
             <numerusform>%1 - %n Draws</numerusform>
         </translation>
     </message>
@@ -84,14 +84,14 @@
     <message numerus="yes">
         <source>%n Draws</source>
         <translation>
-            <numerusform>%n Draw</numerusform>
+            <numerusform>%n Draws</numerusform>
             <numerusform>%n Draws</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in play: %n Draws</source>
         <translation>
-            <numerusform>%1 in play: %n Draw</numerusform>
+            <numerusform>%1 in play: %n Draws</numerusform>
             <numerusform>%1 in play: %n Draws</numerusform>
         </translation>
     </message>
@@ -119,7 +119,7 @@
         <source>(%n Draws)</source>
         <comment>after a date</comment>
         <translation>
-            <numerusform>(%n Draw)</numerusform>
+            <numerusform>(%n Draws)</numerusform>
             <numerusform>(%n Draws)</numerusform>
         </translation>
     </message>

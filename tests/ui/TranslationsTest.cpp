@@ -13,6 +13,7 @@
 #include "framework/LanguageDates.h"
 #include "framework/Translations.h"
 #include "history/Game.h"
+#include "screens/analyses/ChartPeriod.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -234,6 +235,15 @@ TEST_F(LanguageSetting, APrizeCategoryIsNamedInTheLanguageShown) {
             if (name.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) continue;
             EXPECT_NE(PrizeCategoryText(name).toStdString(), name) << name << " keeps its English word";
         }
+}
+
+// The painted period labels keep the words `render` writes in English,
+// "1 Draws" included, with English's own plural forms loaded.
+TEST_F(LanguageSetting, APeriodLabelInEnglishIsTheOneRenderWrites) {
+    ASSERT_TRUE(ShowLanguage(Language::English, {QStringLiteral(MORVANE_TRANSLATIONS_DIR)}));
+    for (int p = 1; p <= 5; ++p)
+        for (const int draws : {1, 2, 104})
+            EXPECT_EQ(PeriodLabelShown(p, draws), PeriodChartLabelOf(p, draws)) << p << " " << draws;
 }
 
 }  // namespace

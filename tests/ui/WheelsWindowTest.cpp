@@ -188,6 +188,9 @@ TEST(WheelsWindow, OpensOnTheGameShownAndNamesIt) {
         EXPECT_EQ(w->LinesTable()->columnCount(), game.drawn);
         EXPECT_EQ(w->Drawn()->maximum(), game.drawn);
         EXPECT_TRUE(w->NumberButton(game.MostNumbers())->isEnabled());
+        // Every game's wheel is over 8 to 30 numbers, as `morvane wheel` takes them.
+        EXPECT_FALSE(w->Run());
+        EXPECT_NE(w->Status()->text().indexOf("Pick 8 to 30 numbers"), -1) << w->Status()->text().toStdString();
         EXPECT_EQ(w->findChildren<QPushButton*>(QString(), Qt::FindChildrenRecursively).size() -
                       w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(),
                   game.MostNumbers())
