@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenuBar>
 
 #include "framework/DialogHost.h"
 #include "framework/MainFrame.h"
@@ -35,10 +36,15 @@ void ShowLanguageChoice(ScreenWindow& mainMenu) {
 
 void ChooseLanguage(ScreenHost& app, ScreenWindow& window, int command) {
     const Language chosen = command == Menu::French ? Language::French : Language::English;
+    QMenuBar* bar = window.MenuBar();
     const bool shown = ShowLanguage(chosen);
     if (!shown) ShowLanguage(Language::English);
     // Every window's texts change now, not once the events come round.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // A menu bar that had the keyboard (after F10) loses its highlighted menu
+    // when the menus' titles change, and Enter would open nothing: the
+    // keyboard goes back to the window, as Escape gives it.
+    if (bar && bar->hasFocus() && bar->activeAction() == nullptr) window.setFocus(Qt::OtherFocusReason);
     app.Frame().ShowTitle();
     app.MainMenu().InvalidateDrawingArea();
     ShowLanguageChoice(app.MainMenu());
