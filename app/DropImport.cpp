@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ImportSummaryText.h"
 #include "app/StartUp.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/ResultsArchive.h"
@@ -115,7 +116,7 @@ bool TellHandedImport(ScreenHost& host, ScreenWindow& window, const ImportWay& w
                                      NewDraws(target.history, plan.history)));
     if (way.answer && *way.answer) (*way.answer)(true, told);
     QString text = Tr(QT_TRANSLATE_NOOP("DropImport", "The draw results of %1 have been imported.")).arg(QString::fromStdString(name)) +
-                   QStringLiteral("\n\n") + QString::fromStdString(told);
+                   QStringLiteral("\n\n") + ImportSummaryText(told);
     if (target.shown) {
         const DrawHistory before = std::exchange(host.state.history, plan.history);
         FitSelectionsToGame(host.state, before.game);
@@ -152,7 +153,8 @@ bool ImportFile(ScreenHost& host, ScreenWindow& window, const std::string& file,
     }
     const std::string summary = FormatImportSummary(plan.summary);
     if (way.ask && !host.dialogs.Confirm(&window, kTitle,
-                                         Filled(Tr(QT_TRANSLATE_NOOP("DropImport", "Import the draw results of %1?")), name) + "\n\n" + summary,
+                                         Filled(Tr(QT_TRANSLATE_NOOP("DropImport", "Import the draw results of %1?")), name) +
+                                             "\n\n" + ImportSummaryText(summary).toStdString(),
                                          Filled(Tr(QT_TRANSLATE_NOOP("DropImport", "Import")))))
         return false;
 

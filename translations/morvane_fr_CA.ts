@@ -937,6 +937,73 @@
     </message>
 </context>
 <context>
+    <name>ImportSummary</name>
+    <message>
+        <source>game: %1</source>
+        <translation>jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>rows read: %1</source>
+        <translation>lignes lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>rows skipped: %1</source>
+        <translation>lignes sautées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>draws replaced: %1 (%2 with other numbers)</source>
+        <translation>tirages remplacés&#xa0;: %1 (%2 par d’autres numéros)</translation>
+    </message>
+    <message>
+        <source>draws added: %1</source>
+        <translation>tirages ajoutés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 draws replaced: %2 (%3 with other numbers)</source>
+        <translation>tirages %1 remplacés&#xa0;: %2 (%3 par d’autres numéros)</translation>
+    </message>
+    <message>
+        <source>%1 draws added: %2</source>
+        <translation>tirages %1 ajoutés&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 draws dropped: %2</source>
+        <translation>tirages %1 retirés&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>history: %1 draws, %2..%3</source>
+        <translation>historique&#xa0;: %1 tirages, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>history: 0 draws</source>
+        <translation>historique&#xa0;: aucun tirage</translation>
+    </message>
+    <message>
+        <source>%1 draws: %2</source>
+        <translation>tirages %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>stand-ins remaining: 0</source>
+        <translation>tirages de remplacement restants&#xa0;: 0</translation>
+    </message>
+    <message>
+        <source>tickets checked: %1, none won</source>
+        <translation>billets vérifiés&#xa0;: %1, aucun gagnant</translation>
+    </message>
+    <message>
+        <source>ticket %1 line %2 won a %3 prize on %4</source>
+        <translation>le billet %1, ligne %2, a gagné un lot %3 le %4</translation>
+    </message>
+    <message>
+        <source>ticket %1 won %2 on %3</source>
+        <translation>le billet %1 a gagné %2 le %3</translation>
+    </message>
+    <message>
+        <source>ticket %1 line %2 won %3 on %4</source>
+        <translation>le billet %1, ligne %2, a gagné %3 le %4</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommands</name>
     <message>
         <source>The French translation cannot be found beside the program; the window stays in English.</source>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/LanguageDates.h"
+#include "app/ImportSummaryText.h"
 #include "framework/Translations.h"
 #include "history/Game.h"
 #include "screens/analyses/ChartPeriod.h"
@@ -244,6 +245,41 @@ TEST_F(LanguageSetting, APeriodLabelInEnglishIsTheOneRenderWrites) {
     for (int p = 1; p <= 5; ++p)
         for (const int draws : {1, 2, 104})
             EXPECT_EQ(PeriodLabelShown(p, draws), PeriodChartLabelOf(p, draws)) << p << " " << draws;
+}
+
+// An import's summary as the window shows it: each line of a known form in
+// French, the others (warnings) as the core wrote them; English as it is.
+TEST_F(LanguageSetting, AnImportSummaryIsShownLineByLineInTheLanguageShown) {
+    struct Case {
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {
+        {"game: Lotto Max", "jeu\u00a0: Lotto Max"},
+        {"rows read: 4198", "lignes lues\u00a0: 4198"},
+        {"draws replaced: 2 (1 with other numbers)", "tirages remplacés\u00a0: 2 (1 par d’autres numéros)"},
+        {"MAXMILLIONS draws added: 2898", "tirages MAXMILLIONS ajoutés\u00a0: 2898"},
+        {"history: 1300 draws, 2009-09-25..2026-12-29", "historique\u00a0: 1300 tirages, du 2009-09-25 au 2026-12-29"},
+        {"history: 0 draws", "historique\u00a0: aucun tirage"},
+        {"MAXMILLIONS draws: 2898", "tirages MAXMILLIONS\u00a0: 2898"},
+        {"tickets checked: 3, none won", "billets vérifiés\u00a0: 3, aucun gagnant"},
+        {"ticket 'Family' won 4/7 on 2026-12-18", "le billet 'Family' a gagné 4/7 le 2026-12-18"},
+        {"ticket 'Family' line 2 won 6/7 + bonus on 2026-12-18",
+         "le billet 'Family', ligne 2, a gagné 6/7 + complémentaire le 2026-12-18"},
+        {"ticket '50%2' line 2 won a MAXMILLIONS prize on 2025-09-05",
+         "le billet '50%2', ligne 2, a gagné un lot MAXMILLIONS le 2025-09-05"},  // a name's %2 stays
+        {"warning: 2 MAXMILLIONS draws repeat the main draw", "warning: 2 MAXMILLIONS draws repeat the main draw"},
+        {"stand-ins remaining: 3 (draws 4..6)", "stand-ins remaining: 3 (draws 4..6)"},  // no form for ranges
+    };
+    std::string english, french;
+    for (const Case& c : cases) {
+        english += std::string(c.english) + "\n";
+        french += std::string(c.french) + "\n";
+    }
+    EXPECT_EQ(ImportSummaryText(english).toStdString(), english) << "English is shown as the core writes it";
+    ASSERT_TRUE(ShowLanguage(Language::French, {QStringLiteral(MORVANE_TRANSLATIONS_DIR)}));
+    for (const Case& c : cases) EXPECT_EQ(ImportSummaryText(c.english).toStdString(), c.french);
+    EXPECT_EQ(ImportSummaryText(english).toStdString(), french) << "line by line, the line ends kept";
 }
 
 }  // namespace
