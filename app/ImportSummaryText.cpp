@@ -40,7 +40,7 @@ const QRegularExpression kWin(QStringLiteral(R"(^ticket ('.*?')( line (\d+))? wo
 
 // `text` with %1, %2, ... given `args` at once, so that an argument holding
 // "%2" stays as it is.
-QString Filled(const QString& text, const QStringList& args) {
+QString WithArguments(const QString& text, const QStringList& args) {
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
@@ -60,14 +60,14 @@ QString LineText(const QString& line) {
         if (!m.hasMatch()) continue;
         QStringList captured = m.capturedTexts();
         captured.removeFirst();  // the whole line
-        return Filled(QCoreApplication::translate("ImportSummary", form.text), captured);
+        return WithArguments(QCoreApplication::translate("ImportSummary", form.text), captured);
     }
     if (const QRegularExpressionMatch m = kWin.match(line); m.hasMatch()) {
         const QString category = PrizeCategoryText(m.captured(4).toStdString());
         if (m.captured(3).isEmpty())
-            return Filled(QCoreApplication::translate("ImportSummary", "ticket %1 won %2 on %3"),
+            return WithArguments(QCoreApplication::translate("ImportSummary", "ticket %1 won %2 on %3"),
                           {m.captured(1), category, m.captured(5)});
-        return Filled(QCoreApplication::translate("ImportSummary", "ticket %1 line %2 won %3 on %4"),
+        return WithArguments(QCoreApplication::translate("ImportSummary", "ticket %1 line %2 won %3 on %4"),
                       {m.captured(1), m.captured(3), category, m.captured(5)});
     }
     return line;
